@@ -1,0 +1,142 @@
+#include "file_management/app_settings.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+
+#include "pals/common/logger.h"
+
+namespace vyk {
+namespace {
+
+constinit logger_handle log_{"APP_SETTINGS"};
+
+struct language_row {
+    const char* code;
+    const char* name;
+};
+
+constexpr language_row languages[] = {
+    {"en", "English"}, {"zh", "汉语"},     {"es", "Español"}, {"de", "Deutsch"},
+    {"fr", "Français"}, {"it", "Italiano"}, {"jv", "日本語"},
+};
+
+const language_row& row_of(language value) {
+    const auto i = static_cast<std::int32_t>(value);
+    return (i >= 0 && i < 7) ? languages[i] : languages[0];
+}
+
+// A JSON number as a 32-bit integer, a fraction cut toward zero. Booleans are
+// refused unless `allow_bool`; values beyond 32 bits are refused.
+std::int32_t read_int(const nlohmann::json& j, bool allow_bool) {
+    if (j.is_boolean() && allow_bool) {
+        return j.get<bool>() ? 1 : 0;
+    }
+    if (!j.is_number()) {
+        throw std::invalid_argument("not a number");
+    }
+    const double v = std::trunc(j.get<double>());
+    if (!(v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())) {
+        throw std::out_of_range("number out of range");
+    }
+    return static_cast<std::int32_t>(v);
+}
+
+}  // namespace
+
+std::string language_code_to_string(language value) { return row_of(value).code; }
+
+std::string language_display_name(language value) { return row_of(value).name; }
+
+void to_json(nlohmann::json& j, const app_settings& s) {
+    j = nlohmann::json::object();
+    j["beta_update"] = s.beta_update;
+    j["grid_zoom"] = s.grid_zoom;
+    j["is_demo_mode"] = s.is_demo_mode;
+    j["is_first_time_launch"] = s.is_first_time_launch;
+    j["is_opted_in_for_analytics"] = s.is_opted_in_for_analytics;
+    j["is_professional_app_mode"] = static_cast<std::int32_t>(s.is_professional_app_mode);
+    j["language_code"] = static_cast<std::int32_t>(s.language_code);
+    j["last_used_export_pdf_file_path"] = s.last_used_export_pdf_file_path;
+    j["last_used_file_path"] = s.last_used_file_path;
+    j["version"] = s.version;
+}
+
+void from_json(const nlohmann::json& j, app_settings& s) {
+    if (!j.is_object()) {
+        throw std::invalid_argument("settings are not an object");
+    }
+    s.is_demo_mode = j.at("is_demo_mode").get<bool>();
+    s.is_opted_in_for_analytics = j.at("is_opted_in_for_analytics").get<bool>();
+    s.is_first_time_launch = j.at("is_first_time_launch").get<bool>();
+    s.is_professional_app_mode = static_cast<app_mode>(read_int(j.at("is_professional_app_mode"), false));
+    s.version = j.at("version").get<std::string>();
+
+    s.language_code = language::english;
+    if (const auto it = j.find("language_code"); it != j.end()) {
+        const auto value = read_int(*it, false);
+        s.language_code = (value >= 0 && value <= 6) ? static_cast<language>(value) : language::english;
+    }
+    s.grid_zoom = 100;
+    if (const auto it = j.find("grid_zoom"); it != j.end()) {
+        s.grid_zoom = read_int(*it, true);
+    }
+    s.last_used_file_path.clear();
+    if (const auto it = j.find("last_used_file_path"); it != j.end()) {
+        s.last_used_file_path = it->get<std::string>();
+    }
+    s.last_used_export_pdf_file_path.clear();
+    if (const auto it = j.find("last_used_export_pdf_file_path"); it != j.end()) {
+        s.last_used_export_pdf_file_path = it->get<std::string>();
+    }
+    s.beta_update = false;
+    if (const auto it = j.find("beta_update"); it != j.end()) {
+        s.beta_update = it->get<bool>();
+    }
+}
+
+void write(std::string_view path, const app_settings& settings) {
+    // Written beside the file and moved over it, so that a failed write never
+    // leaves a half-written settings file behind.
+    const std::string target(path);
+    const std::string temporary = target + ".tmp";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        VYK_LOG_INFO(log_, "write error: could not open file {}", target);
+        return;
+    }
+    try {
+        out << nlohmann::json(settings).dump();
+        out.close();
+        if (!out) {
+            throw std::runtime_error("write failed");
+        }
+        std::filesystem::rename(temporary, target);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        VYK_LOG_INFO(log_, "write error: file data corrupted {}", target);
+    }
+}
+
+app_settings read(std::string_view path, app_settings defaults) {
+    std::ifstream in{std::string(path), std::ios::binary};
+    if (!in) {
+        VYK_LOG_INFO(log_, "read error: file does not exist {}", path);
+        return defaults;
+    }
+    try {
+        nlohmann::json j;
+        in >> j;  // the first JSON value; what follows it is not looked at
+        app_settings filled{};
+        from_json(j, filled);
+        return filled;
+    } catch (const std::exception&) {
+        VYK_LOG_INFO(log_, "read error: file data corrupted {}", path);
+        return defaults;
+    }
+}
+
+}  // namespace vyk

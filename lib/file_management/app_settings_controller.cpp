@@ -1,0 +1,38 @@
+#include "file_management/app_settings_controller.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "pals/common/logger.h"
+
+namespace vyk {
+namespace {
+constinit logger_handle log_{"APP_SETTINGS"};
+}
+
+app_settings_controller::app_settings_controller(std::string_view working_folder)
+    : path_(fmt::format("{}/app_settings.json", working_folder)) {
+    current_.version.clear();
+    VYK_LOG_INFO(log_, "working path {}", path_);
+    if (!std::ifstream(path_)) {
+        current_ = defaults_;
+        write(path_, current_);
+    }
+}
+
+app_settings& app_settings_controller::get_settings() {
+    current_ = read(path_, defaults_);
+    return current_;
+}
+
+void app_settings_controller::submit() { write(path_, current_); }
+
+void app_settings_controller::set_grid_zoom(int zoom) {
+    auto copy = get_settings();
+    copy.grid_zoom = zoom;
+    current_ = copy;
+    write(path_, current_);
+}
+
+}  // namespace vyk

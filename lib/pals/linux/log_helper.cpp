@@ -1,0 +1,59 @@
+#include "pals/linux/log_helper.h"
+
+#include <mutex>
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include "pals/common/logger.h"
+
+namespace vyk::mini_pals::logging {
+namespace {
+
+struct logging_state {
+    std::mutex mutex;
+    std::string directory;
+    std::string file_path;
+};
+
+logging_state& state() {
+    static logging_state s;
+    return s;
+}
+
+std::string join_locked(const std::string& directory, const std::string& file_name) {
+    return directory + "/" + file_name;
+}
+
+constinit logger_handle log_{"LOG"};
+
+}  // namespace
+
+void LogHelper::InitializeLogging(std::string log_directory) {
+    std::string path;
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        s.directory = std::move(log_directory);
+        s.file_path = join_locked(s.directory, "VykLog.txt");
+        path = s.file_path;
+
+        std::vector<spdlog::sink_ptr> sinks;
+        sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
+        sinks.push_back(std::make_shared<spdlog::sinks::stdout_color_sink_mt>(spdlog::color_mode::automatic));
+        set_shared_sinks(std::move(sinks));
+    }
+    VYK_LOG_INFO(log_, "logfile is {}", path);
+}
+
+void LogHelper::Teardown() {
+    std::lock_guard lock(state().mutex);
+}
+
+std::string log_directory_file(const std::string& file_name) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return join_locked(s.directory, file_name);
+}
+
+}  // namespace vyk::mini_pals::logging

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <spdlog/sinks/ostream_sink.h>
+
+#include "file_management/app_settings_controller.h"
+#include "pals/common/logger.h"
+
+namespace fs = std::filesystem;
+using vyk::app_settings;
+using vyk::app_settings_controller;
+
+namespace {
+
+constexpr const char* default_file =
+    R"({"beta_update":false,"grid_zoom":100,"is_demo_mode":false,"is_first_time_launch":true,)"
+    R"("is_opted_in_for_analytics":false,"is_professional_app_mode":0,"language_code":0,)"
+    R"("last_used_export_pdf_file_path":"","last_used_file_path":"","version":"0.0.0"})";
+
+// A complete file with every member away from its default.
+constexpr const char* full_file =
+    R"({"beta_update":true,"grid_zoom":140,"is_demo_mode":true,"is_first_time_launch":false,)"
+    R"("is_opted_in_for_analytics":true,"is_professional_app_mode":1,"language_code":3,)"
+    R"("last_used_export_pdf_file_path":"/pdf","last_used_file_path":"/proj","version":"1.2.3"})";
+
+class app_settings_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vyk_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        // One log buffer for the whole process: loggers keep the sinks they were
+        // created with.
+        static std::ostringstream buffer;
+        static const bool installed = [] {
+            vyk::set_shared_sinks({std::make_shared<spdlog::sinks::ostream_sink_mt>(buffer)});
+            return true;
+        }();
+        (void)installed;
+        log_ = &buffer;
+        log_->str("");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string file() const { return (dir_ / "app_settings.json").string(); }
+    void put(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
+    std::string contents() const {
+        std::ifstream in(file(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // Replaces one member's value text in the full file ("" removes it).
+    static std::string edit(const std::string& member, const std::string& value) {
+        std::string text = full_file;
+        const auto key = "\"" + member + "\":";
+        const auto at = text.find(key);
+        auto end = text.find_first_of(",}", at);
+        if (value.empty()) {
+            text.erase(at, end - at + (text[end] == ',' ? 1 : 0));
+        } else {
+            text.replace(at + key.size(), end - at - key.size(), value);
+        }
+        return text;
+    }
+
+    fs::path dir_;
+    std::ostringstream* log_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(app_settings_test, first_start_writes_the_defaults_byte_for_byte) {
+    app_settings_controller c(dir_.string());
+    EXPECT_EQ(contents(), default_file);
+    const auto& s = c.get_settings();
+    EXPECT_TRUE(s.is_first_time_launch);
+    EXPECT_EQ(s.version, "0.0.0");
+    EXPECT_EQ(s.grid_zoom, 100);
+    EXPECT_EQ(s, app_settings{});
+}
+
+TEST_F(app_settings_test, an_existing_file_is_left_as_it_is_and_read_whole) {
+    put(full_file);
+    app_settings_controller c(dir_.string());
+    EXPECT_EQ(contents(), full_file);
+    const auto& s = c.get_settings();
+    EXPECT_TRUE(s.beta_update);
+    EXPECT_EQ(s.grid_zoom, 140);
+    EXPECT_TRUE(s.is_demo_mode);
+    EXPECT_FALSE(s.is_first_time_launch);
+    EXPECT_TRUE(s.is_opted_in_for_analytics);
+    EXPECT_EQ(s.is_professional_app_mode, vyk::app_mode::professional_mode);
+    EXPECT_EQ(s.language_code, vyk::language::german);
+    EXPECT_EQ(s.last_used_export_pdf_file_path, "/pdf");
+    EXPECT_EQ(s.last_used_file_path, "/proj");
+    EXPECT_EQ(s.version, "1.2.3");
+    vyk::write(file(), s);
+    EXPECT_EQ(contents(), full_file) << "write gives back the same bytes";
+}
+
+TEST_F(app_settings_test, optional_members_and_number_forms) {
+    struct row {
+        std::string member, value;
+        int grid_zoom;
+        vyk::language language;
+        bool beta;
+    };
+    using L = vyk::language;
+    for (const auto& r : {
+             row{"grid_zoom", "", 100, L::german, true},
+             row{"grid_zoom", "120.7", 120, L::german, true},
+             row{"grid_zoom", "true", 1, L::german, true},
+             row{"language_code", "", 140, L::english, true},
+             row{"language_code", "9", 140, L::english, true},
+             row{"language_code", "-1", 140, L::english, true},
+             row{"language_code", "6", 140, L::japanese, true},
+             row{"beta_update", "", 140, L::german, false},
+             row{"last_used_file_path", "", 140, L::german, true},
+         }) {
+        put(edit(r.member, r.value));
+        app_settings_controller c(dir_.string());
+        const auto& s = c.get_settings();
+        EXPECT_EQ(s.grid_zoom, r.grid_zoom) << r.member << "=" << r.value;
+        EXPECT_EQ(s.language_code, r.language) << r.member << "=" << r.value;
+        EXPECT_EQ(s.beta_update, r.beta) << r.member << "=" << r.value;
+        EXPECT_EQ(s.version, "1.2.3") << r.member << "=" << r.value;
+    }
+}
+
+TEST_F(app_settings_test, a_malformed_file_reads_as_the_defaults_as_a_whole) {
+    app_settings defaults;
+    for (const auto& text : {
+             edit("version", ""),
+             edit("is_demo_mode", "1"),
+             edit("is_professional_app_mode", "true"),
+             edit("language_code", "\"de\""),
+             edit("beta_update", "0"),
+             edit("last_used_file_path", "3"),
+             edit("grid_zoom", "1e20"),
+             std::string("[1,2]"),
+             std::string("{\"is_demo_mode\":"),
+             std::string(""),
+         }) {
+        put(text);
+        log_->str("");
+        app_settings_controller c(dir_.string());
+        EXPECT_EQ(c.get_settings(), defaults) << text;
+        EXPECT_NE(log_->str().find("read error: file data corrupted " + file()), std::string::npos) << text;
+        EXPECT_EQ(contents(), text) << "a failed read does not rewrite the file";
+    }
+}
+
+TEST_F(app_settings_test, text_after_the_object_is_not_looked_at) {
+    put(std::string(full_file) + " trailing garbage {");
+    app_settings_controller c(dir_.string());
+    EXPECT_EQ(c.get_settings().grid_zoom, 140);
+}
+
+TEST_F(app_settings_test, two_controllers_over_one_file_stay_in_step) {
+    app_settings_controller startup(dir_.string());
+    app_settings_controller back_end(dir_.string());
+    startup.set_grid_zoom(125);
+    EXPECT_EQ(back_end.get_settings().grid_zoom, 125);
+
+    back_end.current().is_demo_mode = true;  // an edit that is not written ...
+    EXPECT_FALSE(back_end.get_settings().is_demo_mode);  // ... is lost at the next read
+
+    back_end.current().language_code = vyk::language::french;
+    back_end.submit();
+    EXPECT_EQ(startup.get_settings().language_code, vyk::language::french);
+}
+
+TEST_F(app_settings_test, missing_file_and_unwritable_folder_are_logged_not_thrown) {
+    const auto missing = (dir_ / "nope" / "app_settings.json").string();
+    EXPECT_EQ(vyk::read(missing, app_settings{}), app_settings{});
+    EXPECT_NE(log_->str().find("read error: file does not exist " + missing), std::string::npos);
+    vyk::write(missing, app_settings{});
+    EXPECT_NE(log_->str().find("write error: could not open file " + missing), std::string::npos);
+}
+
+TEST(language, codes_and_names) {
+    using L = vyk::language;
+    EXPECT_EQ(vyk::language_code_to_string(L::english), "en");
+    EXPECT_EQ(vyk::language_code_to_string(L::chinese), "zh");
+    EXPECT_EQ(vyk::language_code_to_string(L::japanese), "jv");
+    EXPECT_EQ(vyk::language_code_to_string(static_cast<L>(7)), "en");
+    EXPECT_EQ(vyk::language_code_to_string(static_cast<L>(-1)), "en");
+    EXPECT_EQ(vyk::language_display_name(L::french), "Français");
+    EXPECT_EQ(vyk::language_display_name(L::japanese), "日本語");
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "runtime/async_dispatch_queue.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+struct recorder {
+    std::mutex m;
+    std::vector<int> order;
+    std::vector<std::thread::id> threads;
+    void add(int i) {
+        std::lock_guard lock(m);
+        order.push_back(i);
+        threads.push_back(std::this_thread::get_id());
+    }
+};
+}  // namespace
+
+TEST(async_dispatch_queue, async_posts_run_in_order_on_one_other_thread) {
+    async_dispatch_queue q;
+    recorder r;
+    for (int i = 0; i < 3; ++i) q.async_impl([&, i] { r.add(i); });
+    q.sync_impl([] {});
+    EXPECT_EQ(r.order, (std::vector<int>{0, 1, 2}));
+    EXPECT_NE(r.threads[0], std::this_thread::get_id());
+    EXPECT_EQ(r.threads[0], r.threads[1]);
+    EXPECT_EQ(r.threads[1], r.threads[2]);
+}
+
+TEST(async_dispatch_queue, async_post_from_the_worker_runs_inline) {
+    async_dispatch_queue q;
+    recorder r;
+    q.sync_impl([&] {
+        q.async_impl([&] { r.add(1); });
+        r.add(2);
+    });
+    EXPECT_EQ(r.order, (std::vector<int>{1, 2}));
+}
+
+TEST(async_dispatch_queue, sync_post_waits_behind_queued_tasks) {
+    async_dispatch_queue q;
+    recorder r;
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    q.async_impl([&, released] {
+        released.wait();
+        r.add(1);
+    });
+    q.async_impl([&] { r.add(2); });
+    auto sync = std::async(std::launch::async, [&] { q.sync_impl([&] { r.add(3); }); });
+    EXPECT_EQ(sync.wait_for(50ms), std::future_status::timeout);
+    release.set_value();
+    sync.get();
+    EXPECT_EQ(r.order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(async_dispatch_queue, sync_post_on_its_own_thread_runs_inline_instead_of_deadlocking) {
+    async_dispatch_queue q;
+    std::atomic<bool> inner{false};
+    auto done = std::async(std::launch::async, [&] { q.sync_impl([&] { q.sync_impl([&] { inner = true; }); }); });
+    ASSERT_EQ(done.wait_for(5s), std::future_status::ready);
+    EXPECT_TRUE(inner);
+}
+
+TEST(async_dispatch_queue, sync_post_passes_an_exception_back_and_the_queue_goes_on) {
+    async_dispatch_queue q;
+    EXPECT_THROW(q.sync_impl([] { throw std::runtime_error("x"); }), std::runtime_error);
+    q.async_impl([] { throw std::runtime_error("escapes an async task"); });
+    std::atomic<bool> ran{false};
+    q.sync_impl([&] { ran = true; });
+    EXPECT_TRUE(ran);
+}
+
+TEST(async_dispatch_queue, process_until_with_a_true_predicate_returns_at_once) {
+    async_dispatch_queue q;
+    q.process_until([] { return true; });
+    std::atomic<bool> ran{false};
+    q.sync_impl([&] { ran = true; });
+    EXPECT_TRUE(ran);
+}
+
+TEST(async_dispatch_queue, process_until_delivers_on_the_caller_then_hands_back) {
+    async_dispatch_queue q;
+    recorder r;
+    std::atomic<bool> flag{false};
+    std::thread poster([&] {
+        std::this_thread::sleep_for(20ms);
+        q.async_impl([&] { r.add(1); });
+        q.async_impl([&] {
+            r.add(2);
+            flag = true;
+        });
+    });
+    q.process_until([&] { return flag.load(); });
+    poster.join();
+    ASSERT_EQ(r.order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(r.threads[0], std::this_thread::get_id());
+    EXPECT_EQ(r.threads[1], std::this_thread::get_id());
+    // later posts go to the restarted dispatcher thread
+    q.sync_impl([&] { r.add(3); });
+    EXPECT_NE(r.threads[2], std::this_thread::get_id());
+}
+
+TEST(async_dispatch_queue, destroying_drops_queued_tasks_and_releases_sync_posters) {
+    std::atomic<bool> dropped_ran{false};
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    std::future<void> sync_poster;
+    {
+        async_dispatch_queue q;
+        q.async_impl([released] { released.wait(); });
+        q.async_impl([&] { dropped_ran = true; });
+        sync_poster = std::async(std::launch::async, [&] { q.sync_impl([&] { dropped_ran = true; }); });
+        std::this_thread::sleep_for(20ms);
+        std::thread opener([&] {
+            std::this_thread::sleep_for(20ms);
+            release.set_value();
+        });
+        opener.detach();
+    }
+    ASSERT_EQ(sync_poster.wait_for(5s), std::future_status::ready);
+    EXPECT_NO_THROW(sync_poster.get());
+    EXPECT_FALSE(dropped_ran);
+}
+
+TEST(dispatch_templates, async_copies_arguments_and_sync_passes_references) {
+    async_dispatch_queue q;
+    std::function<void(int, std::string)> cb = [](int, std::string) {};
+    int seen = 0;
+    std::function<void(int&)> bump = [&](int& v) {
+        ++v;
+        seen = v;
+    };
+    vyk::dispatch_async_impl(q, cb, 1, std::string("a"));
+    int value = 41;
+    vyk::dispatch_sync(q, bump, value);
+    EXPECT_EQ(value, 42);
+    EXPECT_EQ(seen, 42);
+}
