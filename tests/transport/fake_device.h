@@ -156,7 +156,7 @@ private:
     options options_;
     handler handler_;
     std::promise<std::uint16_t> port_;
-    std::future<std::uint16_t> port_future_ = port_.get_future();
+    std::shared_future<std::uint16_t> port_future_ = port_.get_future().share();
     std::atomic<bool> stop_{false};
     std::atomic<int> accepted_{0};
     std::thread thread_;
