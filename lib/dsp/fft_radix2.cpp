@@ -162,13 +162,20 @@ const block_fn wide_block_butterflies = choose_block_fn();
 }
 
 [[gnu::always_inline]] inline void block16(double* x, double* y, const twiddles& tw16, const twiddles& tw8) {
-    plain_butterfly(x, y, 4);
+    // Worked on in local copies: no aliasing, so the compiler keeps the values in registers.
+    double lx[16];
+    double ly[16];
+    __builtin_memcpy(lx, x, sizeof lx);
+    __builtin_memcpy(ly, y, sizeof ly);
+    plain_butterfly(lx, ly, 4);
     for (long j = 1; j < 4; ++j) {
-        scalar_butterfly(x, y, 4, j, tw16);
+        scalar_butterfly(lx, ly, 4, j, tw16);
     }
-    block4(x + 8, y + 8);
-    block4(x + 12, y + 12);
-    block8(x, y, tw8);
+    block4(lx + 8, ly + 8);
+    block4(lx + 12, ly + 12);
+    block8(lx, ly, tw8);
+    __builtin_memcpy(x, lx, sizeof lx);
+    __builtin_memcpy(y, ly, sizeof ly);
 }
 
 struct small_twiddles {
@@ -205,30 +212,94 @@ void split_radix_block(double* x, double* y, long length, const fft_sine_table& 
     }
 }
 
-// Bit-reversal permutation: element i swaps with element reverse(i).
-void bit_reverse(int n, double* x, double* y) {
-    static constexpr auto byte_reverse = [] {
-        std::array<std::uint8_t, 256> table{};
-        for (unsigned b = 0; b < 256; ++b) {
-            unsigned r = 0;
-            for (unsigned k = 0; k < 8; ++k) {
-                r |= ((b >> k) & 1U) << (7 - k);
-            }
-            table[b] = static_cast<std::uint8_t>(r);
+constexpr std::array<std::uint8_t, 256> byte_reverse = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        unsigned r = 0;
+        for (unsigned k = 0; k < 8; ++k) {
+            r |= ((b >> k) & 1U) << (7 - k);
         }
-        return table;
-    }();
-    const int shift = 32 - std::countr_zero(static_cast<std::uint32_t>(n));
-    for (std::uint32_t i = 1; i + 1 < static_cast<std::uint32_t>(n); ++i) {
-        const std::uint32_t r = (std::uint32_t{byte_reverse[i & 0xFF]} << 24) |
-                                (std::uint32_t{byte_reverse[(i >> 8) & 0xFF]} << 16) |
-                                (std::uint32_t{byte_reverse[(i >> 16) & 0xFF]} << 8) |
-                                std::uint32_t{byte_reverse[i >> 24]};
-        const std::uint32_t j = r >> shift;
+        table[b] = static_cast<std::uint8_t>(r);
+    }
+    return table;
+}();
+
+// The lowest `bits` bits of v in reverse order.
+inline std::uint32_t reverse_bits(std::uint32_t v, int bits) {
+    if (bits == 0) {
+        return 0;
+    }
+    const std::uint32_t r = (std::uint32_t{byte_reverse[v & 0xFF]} << 24) |
+                            (std::uint32_t{byte_reverse[(v >> 8) & 0xFF]} << 16) |
+                            (std::uint32_t{byte_reverse[(v >> 16) & 0xFF]} << 8) | std::uint32_t{byte_reverse[v >> 24]};
+    return r >> (32 - bits);
+}
+
+// Bit-reversal permutation of a small array: element i swaps with element reverse(i).
+void bit_reverse_simple(double* a, int log2n) {
+    const auto n = std::uint32_t{1} << log2n;
+    for (std::uint32_t i = 1; i + 1 < n; ++i) {
+        const std::uint32_t j = reverse_bits(i, log2n);
         if (i < j) {
-            std::swap(x[i], x[j]);
-            std::swap(y[i], y[j]);
+            std::swap(a[i], a[j]);
         }
+    }
+}
+
+// The same permutation done tile by tile so that every cache line is read and
+// written once. An index is split into (high, middle, low) with `tile_bits`
+// bits at each end; reversal maps tile `middle` onto tile reverse(middle),
+// transposing it with its rows and columns reversed. Each pair of tiles is
+// copied out and written back permuted.
+void bit_reverse_tiled(double* a, int log2n) {
+    constexpr int tile_bits = 3;
+    constexpr int tile = 1 << tile_bits;
+    constexpr std::array<std::uint32_t, tile> rev = {0, 4, 2, 6, 1, 5, 3, 7};
+    const int middle_bits = log2n - 2 * tile_bits;
+    const int high_shift = log2n - tile_bits;
+    const std::uint32_t middle_count = std::uint32_t{1} << middle_bits;
+    double first[tile][tile];
+    double second[tile][tile];
+    // Reads tile `middle` into buf already permuted: element (hi, lo) lands at
+    // (reverse(lo), reverse(hi)), its place in the partner tile.
+    auto load = [&](double (&buf)[tile][tile], std::uint32_t middle) {
+        for (std::uint32_t hi = 0; hi < tile; ++hi) {
+            const double* row = a + ((hi << high_shift) | (middle << tile_bits));
+            for (std::uint32_t lo = 0; lo < tile; ++lo) {
+                buf[rev[lo]][rev[hi]] = row[lo];
+            }
+        }
+    };
+    // Writes a permuted tile into tile `middle`, row by row.
+    auto store = [&](const double (&buf)[tile][tile], std::uint32_t middle) {
+        for (std::uint32_t r = 0; r < tile; ++r) {
+            __builtin_memcpy(a + ((r << high_shift) | (middle << tile_bits)), buf[r], sizeof buf[r]);
+        }
+    };
+    for (std::uint32_t middle = 0; middle < middle_count; ++middle) {
+        const std::uint32_t partner = reverse_bits(middle, middle_bits);
+        if (partner < middle) {
+            continue;
+        }
+        load(first, middle);
+        if (partner == middle) {
+            store(first, middle);
+        } else {
+            load(second, partner);
+            store(first, partner);
+            store(second, middle);
+        }
+    }
+}
+
+void bit_reverse(int n, double* x, double* y) {
+    const int log2n = std::countr_zero(static_cast<std::uint32_t>(n));
+    if (log2n >= 6) {
+        bit_reverse_tiled(x, log2n);
+        bit_reverse_tiled(y, log2n);
+    } else {
+        bit_reverse_simple(x, log2n);
+        bit_reverse_simple(y, log2n);
     }
 }
 
