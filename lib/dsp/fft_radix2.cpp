@@ -263,8 +263,10 @@ void bit_reverse_tiled(double* a, int log2n) {
     // Reads tile `middle` into buf already permuted: element (hi, lo) lands at
     // (reverse(lo), reverse(hi)), its place in the partner tile.
     auto load = [&](double (&buf)[tile][tile], std::uint32_t middle) {
+#pragma GCC unroll 8
         for (std::uint32_t hi = 0; hi < tile; ++hi) {
             const double* row = a + ((hi << high_shift) | (middle << tile_bits));
+#pragma GCC unroll 8
             for (std::uint32_t lo = 0; lo < tile; ++lo) {
                 buf[rev[lo]][rev[hi]] = row[lo];
             }
@@ -272,6 +274,7 @@ void bit_reverse_tiled(double* a, int log2n) {
     };
     // Writes a permuted tile into tile `middle`, row by row.
     auto store = [&](const double (&buf)[tile][tile], std::uint32_t middle) {
+#pragma GCC unroll 8
         for (std::uint32_t r = 0; r < tile; ++r) {
             __builtin_memcpy(a + ((r << high_shift) | (middle << tile_bits)), buf[r], sizeof buf[r]);
         }
