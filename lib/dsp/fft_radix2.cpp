@@ -23,6 +23,8 @@ using twiddles = fft_sine_table::stage_twiddles;
 
 typedef double v2d __attribute__((vector_size(16)));
 typedef double v4d __attribute__((vector_size(32)));
+typedef long long v2i __attribute__((vector_size(16)));
+typedef long long v4i __attribute__((vector_size(32)));
 
 template <typename T>
 [[gnu::always_inline]] inline void load(T& v, const double* p) {
@@ -88,14 +90,15 @@ template <typename T>
                        tw.cos1[j], tw.sin1[j], tw.cos3[j], tw.sin3[j]);
 }
 
-// Butterflies j = 1 .. q-1 of one block, W of them at a time in vectors of type V.
-template <typename V, long W>
+// Butterflies j = 0 .. q-1 of one block, W at a time in vectors of type V
+// (q a multiple of W). Lane 0 of the first group is j = 0, whose butterfly has
+// twiddles of 1 and is taken from the unmultiplied values, as in the scalar form.
+template <typename V, typename M, long W>
 [[gnu::always_inline]] inline void block_butterflies(double* x, double* y, long q, const twiddles& tw) {
-    const long head = q < W ? q : W;
-    for (long j = 1; j < head; ++j) {
-        scalar_butterfly(x, y, q, j, tw);
-    }
-    for (long j = W; j < q; j += W) {
+    M first_lane{};
+    first_lane[0] = -1;
+    const M no_lane{};
+    for (long j = 0; j < q; j += W) {
         V x0, x1, x2, x3, y0, y1, y2, y3, c1, s1, c3, s3;
         load(x0, x + j);
         load(x1, x + q + j);
@@ -109,7 +112,23 @@ template <typename V, long W>
         load(s1, tw.sin1 + j);
         load(c3, tw.cos3 + j);
         load(s3, tw.sin3 + j);
-        twiddled_butterfly(x0, x1, x2, x3, y0, y1, y2, y3, c1, s1, c3, s3);
+        const M plain = j == 0 ? first_lane : no_lane;
+        V r1 = x0 - x2;
+        x0 = x0 + x2;
+        V r2 = x1 - x3;
+        x1 = x1 + x3;
+        V t1 = y0 - y2;
+        y0 = y0 + y2;
+        V t2 = y1 - y3;
+        y1 = y1 + y3;
+        const V t3 = r1 - t2;
+        r1 = r1 + t2;
+        t2 = r2 - t1;
+        r2 = r2 + t1;
+        x2 = plain ? r1 : r1 * c1 - t2 * s1;
+        y2 = plain ? -t2 : -t2 * c1 - r1 * s1;
+        x3 = plain ? t3 : t3 * c3 + r2 * s3;
+        y3 = plain ? r2 : r2 * c3 - t3 * s3;
         store(x + j, x0);
         store(x + q + j, x1);
         store(x + 2 * q + j, x2);
@@ -120,23 +139,6 @@ template <typename V, long W>
         store(y + 3 * q + j, y3);
     }
 }
-
-using block_fn = void (*)(double*, double*, long, const twiddles&);
-
-void block_butterflies_sse2(double* x, double* y, long q, const twiddles& tw) {
-    block_butterflies<v2d, 2>(x, y, q, tw);
-}
-
-[[gnu::target("avx")]] void block_butterflies_avx(double* x, double* y, long q, const twiddles& tw) {
-    block_butterflies<v4d, 4>(x, y, q, tw);
-}
-
-block_fn choose_block_fn() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") ? block_butterflies_avx : block_butterflies_sse2;
-}
-
-const block_fn wide_block_butterflies = choose_block_fn();
 
 // Length-2 butterfly at x[0], x[1].
 [[gnu::always_inline]] inline void pair_butterfly(double* x, double* y) {
@@ -161,16 +163,14 @@ const block_fn wide_block_butterflies = choose_block_fn();
     block4(x, y);
 }
 
+template <typename V, typename M, long W>
 [[gnu::always_inline]] inline void block16(double* x, double* y, const twiddles& tw16, const twiddles& tw8) {
     // Worked on in local copies: no aliasing, so the compiler keeps the values in registers.
     double lx[16];
     double ly[16];
     __builtin_memcpy(lx, x, sizeof lx);
     __builtin_memcpy(ly, y, sizeof ly);
-    plain_butterfly(lx, ly, 4);
-    for (long j = 1; j < 4; ++j) {
-        scalar_butterfly(lx, ly, 4, j, tw16);
-    }
+    block_butterflies<V, M, W>(lx, ly, 4, tw16);
     block4(lx + 8, ly + 8);
     block4(lx + 12, ly + 12);
     block8(lx, ly, tw8);
@@ -183,32 +183,47 @@ struct small_twiddles {
     twiddles tw16;
 };
 
-// The split-radix sub-transform of one block of length L (output bit-reversed
-// within the block). Blocks of up to 16 points are written out without calls.
-void split_radix_block(double* x, double* y, long length, const fft_sine_table& table, const small_twiddles& small) {
-    while (length > 16) {
-        const long q = length / 4;
-        plain_butterfly(x, y, q);
-        wide_block_butterflies(x, y, q, table.stage(static_cast<int>(length)));
-        split_radix_block(x + 2 * q, y + 2 * q, q, table, small);
-        split_radix_block(x + 3 * q, y + 3 * q, q, table, small);
-        length /= 2;  // the first half, in place of a third recursive call
-    }
-    switch (length) {
-    case 16:
-        block16(x, y, small.tw16, small.tw8);
-        break;
-    case 8:
-        block8(x, y, small.tw8);
-        break;
-    case 4:
-        block4(x, y);
-        break;
-    case 2:
-        pair_butterfly(x, y);
-        break;
-    default:
-        break;
+// All butterflies of a transform of length n, depth first: a block of length
+// L > 16, then its two quarters and its half (kept on an explicit stack), down
+// to blocks of at most 16 points, which are written out in full.
+template <typename V, typename M, long W>
+[[gnu::always_inline]] inline void split_radix(double* x, double* y, long n, const fft_sine_table& table,
+                                               const small_twiddles& small) {
+    struct block {
+        long offset;
+        long length;
+    };
+    block pending[128];  // at most two entries per halving
+    int top = 0;
+    pending[top++] = {0, n};
+    while (top > 0) {
+        const block b = pending[--top];
+        double* bx = x + b.offset;
+        double* by = y + b.offset;
+        long length = b.length;
+        while (length > 16) {
+            const long q = length / 4;
+            block_butterflies<V, M, W>(bx, by, q, table.stage(static_cast<int>(length)));
+            pending[top++] = {bx - x + 2 * q, q};
+            pending[top++] = {bx - x + 3 * q, q};
+            length /= 2;
+        }
+        switch (length) {
+        case 16:
+            block16<V, M, W>(bx, by, small.tw16, small.tw8);
+            break;
+        case 8:
+            block8(bx, by, small.tw8);
+            break;
+        case 4:
+            block4(bx, by);
+            break;
+        case 2:
+            pair_butterfly(bx, by);
+            break;
+        default:
+            break;
+        }
     }
 }
 
@@ -306,6 +321,26 @@ void bit_reverse(int n, double* x, double* y) {
     }
 }
 
+using transform_fn = void (*)(double*, double*, int, const fft_sine_table&, const small_twiddles&);
+
+void transform_sse2(double* x, double* y, int n, const fft_sine_table& table, const small_twiddles& small) {
+    split_radix<v2d, v2i, 2>(x, y, n, table, small);
+    bit_reverse(n, x, y);
+}
+
+[[gnu::target("avx")]] void transform_avx(double* x, double* y, int n, const fft_sine_table& table,
+                                          const small_twiddles& small) {
+    split_radix<v4d, v4i, 4>(x, y, n, table, small);
+    bit_reverse(n, x, y);
+}
+
+transform_fn choose_transform() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") ? transform_avx : transform_sse2;
+}
+
+const transform_fn transform_in_place = choose_transform();
+
 }  // namespace
 
 int fft_radix2(int direction, int n, double* re, double* im) {
@@ -334,8 +369,7 @@ int fft_radix2(int direction, int n, double* re, double* im) {
     if (n >= 16) {
         small.tw16 = table.stage(16);
     }
-    split_radix_block(re, im, n, table, small);
-    bit_reverse(n, re, im);
+    transform_in_place(re, im, n, table, small);
     if (backward) {
         const double scale = 1.0 / n;
         const double negative_scale = -scale;
