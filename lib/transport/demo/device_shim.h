@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "transport/hdevice_descriptor.h"
+
 namespace vyk::device_shim {
 
 /// Replies of one processing pass; every element is one whole reply, ';' included.
@@ -63,6 +65,8 @@ public:
     void stop();
     /// Writes the configuration, indented by 2, to its file (nothing when the path is empty).
     void save_file();
+    /// The descriptor under which the demo finder reports this device at list `index`.
+    hdevice_descriptor_t describe(std::uint16_t index) const;
     /// Empties both byte queues and brings the configuration to its idle state.
     void reset();
 
