@@ -120,8 +120,11 @@ void device_shim::write_input(const char* bytes, std::size_t count) {
 }
 
 std::size_t device_shim::read_output(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) {
+    // Waits longer than a day are cut to a day, so that the deadline cannot overflow.
+    constexpr std::uint64_t longest_wait_ms = 24ull * 60 * 60 * 1000;
     std::unique_lock lock(mutex_);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::min(timeout_ms, longest_wait_ms));
     output_signal_.wait_until(lock, deadline, [this] { return !output_queue_.empty(); });
     const std::size_t count = std::min(capacity, output_queue_.size());
     std::copy_n(output_queue_.begin(), count, buffer);
@@ -227,7 +230,8 @@ void device_shim::dispatch_one(const std::string& text, reply_list& replies) {
             accepted = apply_setter(entry, key, current, rest, replies);
         }
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "command '{}' failed: {}", command, e.what());
+        // Only the key is logged: the value may be a passcode.
+        VYK_LOG_ERROR(log_, "command of '{}' failed: {}", key, e.what());
         accepted = false;
     }
     if (!accepted) {

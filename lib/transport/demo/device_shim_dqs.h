@@ -43,6 +43,8 @@ public:
     /// a demo subwoofer of `type` over it; empty when no configuration could be obtained.
     static std::unique_ptr<device_shim_dqs> make_shim(const std::string& file_name, std::int32_t type);
 
+    std::int32_t type() const noexcept { return type_; }
+
     /// The default configuration of a subwoofer type.
     static nlohmann::json default_config(std::int32_t type);
     /// "CPC" follows "SPC": unlocked ("1") without a passcode, locked ("0") with one.

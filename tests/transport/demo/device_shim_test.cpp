@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -83,6 +84,12 @@ TEST(device_shim, read_output_waits_no_longer_than_asked_and_hands_out_at_most_i
     }
     EXPECT_EQ(pieces, "Z1POW|1;Z1P|OW1;|");
     EXPECT_EQ(device->read_output(part, sizeof part, 0), 0u);
+
+    // The longest timeout still waits for the reply instead of overflowing its deadline.
+    device->write_input("Z1?;", 4);
+    char reply[16];
+    const auto n = device->read_output(reply, sizeof reply, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(std::string(reply, n), "Z1zone;");
 }
 
 TEST(device_shim, reset_drops_pending_replies) {
