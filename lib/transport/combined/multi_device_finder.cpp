@@ -5,6 +5,8 @@
 #include "transport/dc_exception.h"
 #include "transport/demo/shim_finder.h"
 #include "transport/network_device_finder.h"
+#include "transport/usb/hid_device_finder.h"
+#include "transport/usb/usb_device_finder.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
 
@@ -59,8 +61,10 @@ std::shared_ptr<device_finder> make_multi_device_finder(
     if (wanted(2)) {
         slots[1] = std::make_shared<network_device_finder>(1);
     }
-    // Kind 3 fills slots 3 (USB, finder index 3) and 4 (HID, finder index 4) once
-    // those transports are part of the build.
+    if (wanted(3)) {
+        slots[3] = std::make_shared<usb_device_finder>(3);
+        slots[4] = std::make_shared<hid_device_finder>(4);
+    }
     return std::make_shared<multi_device_finder>(std::move(slots));
 }
 

@@ -27,10 +27,10 @@ class demo_devices : public shim_test::log_folder_test {
 protected:
     void SetUp() override {
         log_folder_test::SetUp();
-        // The library's demo groups, in the library's order.
+        // The library's transport kinds and demo groups, in the library's order. No
+        // search: that would enumerate the machine's USB and HID devices.
         finder = vyk::mini_pals::discovery_and_connection::make_multi_device_finder(
             {0, 3, 1, 2}, vyk::device_shim::make_demo_shims({1, 0, 2, 4, 3, 5}));
-        finder->search();
         hdevice_descriptor_t d;
         for (int i = 0; i < 30 && found.size() < 7; ++i) {
             if (finder->next(d)) found[d.friendly_name + "/" + d.model_code] = d;

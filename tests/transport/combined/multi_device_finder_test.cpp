@@ -11,6 +11,8 @@
 #include "transport/demo/device_shim_ven_ia.h"
 #include "transport/demo/shim_finder.h"
 #include "transport/network_device_finder.h"
+#include "transport/usb/hid_device_finder.h"
+#include "transport/usb/usb_device_finder.h"
 
 namespace dac = vyk::mini_pals::discovery_and_connection;
 using dac::make_multi_device_finder;
@@ -102,10 +104,14 @@ TEST(make_multi_device_finder, fills_the_slots_of_the_kinds_asked_for) {
     EXPECT_TRUE(dynamic_cast<vyk::device_shim::shim_finder*>(combined.slot(0).get()));
     EXPECT_TRUE(dynamic_cast<dac::network_device_finder*>(combined.slot(1).get()));
     EXPECT_FALSE(combined.slot(2));
+    EXPECT_TRUE(dynamic_cast<dac::usb_device_finder*>(combined.slot(3).get()));
+    EXPECT_TRUE(dynamic_cast<dac::hid_device_finder*>(combined.slot(4).get()));
 
     auto network_only = make_multi_device_finder({2}, {});
     auto& net = dynamic_cast<multi_device_finder&>(*network_only);
-    EXPECT_FALSE(net.slot(0));
+    for (const std::size_t empty : {0u, 2u, 3u, 4u}) {
+        EXPECT_FALSE(net.slot(empty)) << empty;
+    }
     EXPECT_TRUE(net.slot(1));
     hdevice_descriptor_t d;
     EXPECT_FALSE(network_only->next(d));
