@@ -74,15 +74,15 @@ TEST(device_shim, read_output_waits_no_longer_than_asked_and_hands_out_at_most_i
     char buffer[8];
     EXPECT_EQ(device->read_output(buffer, sizeof buffer, 0), 0u);
 
-    // Both replies come from one pass and are then read in pieces of at most five.
+    // Both replies come from one pass and are then read in chunks of at most five.
     device->write_input("Z1POW?;Z1POW?;", 14);
     char part[5];
-    std::string pieces;
+    std::string chunks;
     for (int i = 0; i < 3; ++i) {
         const auto n = device->read_output(part, sizeof part, shim_test::reply_wait_ms);
-        pieces += std::string(part, n) + "|";
+        chunks += std::string(part, n) + "|";
     }
-    EXPECT_EQ(pieces, "Z1POW|1;Z1P|OW1;|");
+    EXPECT_EQ(chunks, "Z1POW|1;Z1P|OW1;|");
     EXPECT_EQ(device->read_output(part, sizeof part, 0), 0u);
 
     // The longest timeout still waits for the reply instead of overflowing its deadline.
