@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vyk {
+
+/// Per-unit value table of a device: one row per unit key, kept as parallel
+/// vectors. A row gives the range and step of values offered in that unit, a
+/// conversion factor (units per millisecond of sound travel), and how a value
+/// is shown: a pattern with two replacement fields (whole part, remainder) and
+/// the size of the whole part's unit in table units.
+struct unit_format_table {
+    std::vector<int> keys;
+    std::vector<double> min;
+    std::vector<double> max;
+    std::vector<double> step;
+    std::vector<double> factor;
+    std::vector<std::string> patterns;
+    std::vector<double> divisors;
+
+    void append(int key, double min_value, double max_value, double step_value, double factor_value,
+                std::string pattern, double divisor);
+
+    /// Index of the first row with `key`, or -1.
+    int row_of(int key) const;
+
+    /// `value` in the unit of `key`: rounded to whole table units first
+    /// (halves away from zero), then split into the whole part and the
+    /// remainder, so 199.6 cm shows as 2.00 m and 71.7 in as 6' 0". Empty for
+    /// a key without a row or a value that is not finite; a negative value is
+    /// shown as its magnitude after a minus sign.
+    std::string format(double value, int key) const;
+};
+
+}  // namespace vyk
