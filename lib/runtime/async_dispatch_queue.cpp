@@ -45,6 +45,15 @@ void async_dispatch_queue::stop_thread() {
     worker_.join();
 }
 
+void async_dispatch_queue::run_front(std::unique_lock<std::mutex>& lock) {
+    auto task = std::move(tasks_.front());
+    tasks_.pop_front();
+    lock.unlock();
+    run_guarded(task);
+    task = nullptr;  // destroyed before the lock is taken again
+    lock.lock();
+}
+
 void async_dispatch_queue::run_guarded(std::function<void()>& task) {
     try {
         task();
@@ -63,12 +72,7 @@ void async_dispatch_queue::worker_loop() {
         if (stopped_) {
             break;
         }
-        auto task = std::move(tasks_.front());
-        tasks_.pop_front();
-        lock.unlock();
-        run_guarded(task);
-        task = nullptr;
-        lock.lock();
+        run_front(lock);
     }
     delivering_ = {};
 }
@@ -124,12 +128,7 @@ void async_dispatch_queue::process_until(const std::function<bool()>& p) {
         if (tasks_.empty()) {
             break;
         }
-        auto task = std::move(tasks_.front());
-        tasks_.pop_front();
-        lock.unlock();
-        run_guarded(task);
-        task = nullptr;
-        lock.lock();
+        run_front(lock);
     }
     delivering_ = previous;
     lock.unlock();

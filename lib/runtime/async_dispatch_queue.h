@@ -29,6 +29,8 @@ private:
     void stop_thread();
     void worker_loop();
     bool on_worker() const;
+    // Runs the front task with the lock released; `lock` is held on entry and exit.
+    void run_front(std::unique_lock<std::mutex>& lock);
     static void run_guarded(std::function<void()>& task);
 
     std::thread worker_;

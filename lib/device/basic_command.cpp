@@ -1,0 +1,88 @@
+#include "device/basic_command.h"
+
+#include <utility>
+
+namespace vyk {
+
+basic_command::basic_command(int reply_mode, std::string name, std::string mnemonic, std::string value,
+                             reply_checker checker, std::optional<std::int64_t> timeout_ms)
+    : mnemonic_(std::move(mnemonic)),
+      setter_text_(mnemonic_ + value + ";"),
+      getter_text_(mnemonic_ + "?;"),
+      name_(std::move(name)),
+      checker_(checker),
+      timeout_ms_(timeout_ms.value_or(default_timeout_ms)),
+      reply_mode_(reply_mode) {}
+
+basic_command::basic_command(int reply_mode, std::string name, std::string mnemonic, std::string value,
+                             std::optional<std::int64_t> timeout_ms)
+    : basic_command(reply_mode, std::move(name), std::move(mnemonic), std::move(value), default_reply_checker,
+                    timeout_ms) {}
+
+basic_command::basic_command(pure_query_t, int reply_mode, std::string name, std::string mnemonic)
+    : mnemonic_(std::move(mnemonic)), getter_text_(mnemonic_ + "?;"), name_(std::move(name)), reply_mode_(reply_mode) {}
+
+basic_command::basic_command(raw_setter_t, int reply_mode, std::string name, std::string text)
+    : mnemonic_(std::move(text)), setter_text_(mnemonic_ + ";"), name_(std::move(name)), reply_mode_(reply_mode) {}
+
+command_message basic_command::setter() const {
+    return {setter_text_, timeout_ms_, reply_mode_ == 0 || reply_mode_ == 2};
+}
+
+command_message basic_command::getter() const {
+    return {getter_text_, timeout_ms_, reply_mode_ == 0 || reply_mode_ == 1};
+}
+
+command::VSR basic_command::judge_setter_reply(std::string_view message) const {
+    if (message.empty() || message == mnemonic_) return VSR::confirmed;
+    const std::string_view setter{setter_text_};
+    // The echo of the setter, or any leading part of it.
+    if (!setter.empty() && setter.substr(0, setter.size() - 1).starts_with(message)) return VSR::confirmed;
+    if (message.starts_with(setter)) return VSR::confirmed;
+    if (message.front() != '!') return VSR::not_mine;
+    if (judge_setter_reply(message.substr(1)) == VSR::confirmed) return VSR::rejected;
+    if (message.size() <= 2) return VSR::not_mine;
+    // "!" and an error letter in front of the echo.
+    return judge_setter_reply(message.substr(2)) == VSR::confirmed ? VSR::rejected : VSR::not_mine;
+}
+
+command::VSR basic_command::verify_setter(std::string_view message) {
+    return judge_setter_reply(message);
+}
+
+command::VGR basic_command::verify_getter(std::string_view message) {
+    if (message.starts_with('!') && message.ends_with('?')) {
+        if (message.substr(1).starts_with(mnemonic_) ||
+            (message.size() >= 2 && message.substr(2).starts_with(mnemonic_))) {
+            return VGR::rejected;
+        }
+    }
+    const bool mine = message.starts_with(mnemonic_);
+    if (mine) result_text_.assign(message.substr(mnemonic_.size()));
+    if (setter_text_.empty()) return mine ? VGR::verified : VGR::not_mine;
+    if (checker_(message, setter_text_)) return VGR::verified;
+    return mine ? VGR::query_again : VGR::not_mine;
+}
+
+std::string basic_command::redact(std::string_view text) const {
+    if (!secret_) return std::string(text);
+    std::string out;
+    std::string_view rest = text;
+    // A raw setter's mnemonic is its whole text, value included, so it is not kept.
+    if (!getter_text_.empty() && rest.starts_with(mnemonic_)) {
+        out.assign(mnemonic_);
+        rest.remove_prefix(mnemonic_.size());
+    }
+    std::string_view tail;
+    if (rest.ends_with("?;")) {
+        tail = "?;";
+    } else if (rest.ends_with(';')) {
+        tail = ";";
+    }
+    rest.remove_suffix(tail.size());
+    if (!rest.empty()) out += "<redacted>";
+    out += tail;
+    return out;
+}
+
+}  // namespace vyk

@@ -1,0 +1,108 @@
+#include "transport/connection_helper.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "pals/common/logger.h"
+
+namespace vyk {
+namespace {
+constinit logger_handle log_{"connection_helper"};
+
+bool is_terminator(char c) {
+    return c == '\0' || c == '\n' || c == ';';
+}
+}  // namespace
+
+void connection_helper::rx_msg_buf::push(std::string&& message) {
+    if ((write_ + 1) % slots == read_) {
+        VYK_LOG_INFO(log_, "Warning: discarding oldest message in circular buffer");
+        ring_[read_].clear();
+        read_ = (read_ + 1) % slots;
+    }
+    ring_[write_] = std::move(message);
+    write_ = (write_ + 1) % slots;
+}
+
+std::string connection_helper::rx_msg_buf::pop() {
+    if (empty()) return {};
+    std::string out = std::move(ring_[read_]);
+    ring_[read_].clear();
+    read_ = (read_ + 1) % slots;
+    return out;
+}
+
+connection_helper::connection_helper(std::shared_ptr<device_connection> connection)
+    : connection_(std::move(connection)), unsolicited_([](std::string&&) { return false; }) {}
+
+connection_helper::~connection_helper() {
+    if (!connection_) return;
+    try {
+        run_stop_commands();
+    } catch (const std::exception& e) {
+        VYK_LOG_ERROR(log_, "stop commands failed: {}", e.what());
+    }
+    VYK_LOG_INFO(log_, "~connection_helper()");
+}
+
+void connection_helper::set_interruption_hook(const interruption_hook& hook) {
+    hook_.install = hook.install;
+    hook_.remove = hook.remove;
+}
+
+bool connection_helper::scan(std::size_t start) {
+    std::size_t m = 0;
+    bool terminated = false;
+    for (std::size_t i = start; i < fill_; ++i) {
+        if (!is_terminator(buffer_[i])) continue;
+        buffer_[i] = '\0';
+        ring_.push(std::string(buffer_.data() + m, i - m));
+        m = i + 1;
+        terminated = true;
+    }
+    if (terminated) {
+        if (m >= fill_) {
+            fill_ = 0;
+        } else {
+            std::memmove(buffer_.data(), buffer_.data() + m, fill_ - m);
+            fill_ -= m;
+        }
+    } else if (fill_ == buffer_.size()) {
+        // A full buffer without a terminator is passed on as one message.
+        ring_.push(std::string(buffer_.data(), fill_));
+        fill_ = 0;
+    }
+    return !ring_.empty();
+}
+
+std::optional<std::string> connection_helper::read_message(std::int64_t timeout_ms) {
+    const auto start = clock::now();
+    if (scan(0)) return ring_.pop();
+    std::int64_t t = timeout_ms;
+    for (;;) {
+        const std::size_t n = connection_->readBytes(buffer_.data() + fill_, buffer_.size() - fill_,
+                                                     static_cast<std::uint64_t>(std::max<std::int64_t>(t, 0)));
+        if (n > 0) {
+            const std::size_t old_fill = fill_;
+            fill_ += std::min(n, buffer_.size() - fill_);
+            if (scan(old_fill)) return ring_.pop();
+        }
+        const auto e = std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - start).count();
+        if (e >= t) return std::nullopt;
+        t -= e;
+    }
+}
+
+type_erased_guard connection_helper::override_settings(settings replacement) {
+    auto saved = std::make_shared<settings>(std::exchange(settings_, std::move(replacement)));
+    return type_erased_guard([this, saved] { settings_ = std::move(*saved); });
+}
+
+type_erased_guard connection_helper::suspend_progress() {
+    auto saved = std::make_shared<settings>(settings_);
+    settings_.progress = nullptr;
+    return type_erased_guard([this, saved] { settings_ = std::move(*saved); });
+}
+
+}  // namespace vyk

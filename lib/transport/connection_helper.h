@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "device/command.h"
+#include "device/command_generator.h"
+#include "runtime/type_erased_guard.h"
+#include "transport/device_connection.h"
+#include "transport/device_connection_interruption_hook.h"
+
+namespace vyk {
+
+/// The command/response engine over one device connection: cuts the received byte
+/// stream into messages, runs commands and command generators with verified replies,
+/// retries and reconnects, and runs the session's start and stop commands.
+/// One thread at a time drives an engine.
+class connection_helper {
+public:
+    using device_connection = mini_pals::discovery_and_connection::device_connection;
+    using interruption_hook = mini_pals::discovery_and_connection::device_connection_interruption_hook;
+    using clock = std::chrono::steady_clock;
+
+    struct settings {
+        /// Called after each successful command of a generator with (done, total).
+        std::function<void(std::size_t, std::size_t)> progress;
+        /// execute_with_retry runs a failed generator once more.
+        bool retry = true;
+        /// With retry: reconnect before the second run; without: disconnect after a failure.
+        bool reconnect = true;
+    };
+
+    /// Received messages not yet consumed: a ring of 100 slots holding at most 99.
+    class rx_msg_buf {
+    public:
+        static constexpr std::size_t slots = 100;
+        /// Stores a message; when full, the oldest is discarded (with a warning).
+        void push(std::string&& message);
+        /// The oldest message, or an empty string when there is none.
+        std::string pop();
+        bool empty() const noexcept { return read_ == write_; }
+        std::size_t count() const noexcept { return (write_ + slots - read_) % slots; }
+
+    private:
+        std::array<std::string, slots> ring_;
+        std::size_t read_ = 0;
+        std::size_t write_ = 0;
+    };
+
+    static constexpr std::size_t receive_buffer_size = 2048;
+    /// Every wait for a reply lasts at least this long.
+    static constexpr std::int64_t min_wait_ms = 100;
+
+    explicit connection_helper(std::shared_ptr<device_connection> connection);
+    connection_helper(connection_helper&&) noexcept = default;
+    connection_helper& operator=(connection_helper&&) = delete;
+    connection_helper(const connection_helper&) = delete;
+    connection_helper& operator=(const connection_helper&) = delete;
+    /// Runs the stop commands once when a connection is held.
+    ~connection_helper();
+
+    void set_interruption_hook(const interruption_hook& hook);
+
+    /// The oldest received message, waiting up to the timeout for bytes.
+    std::optional<std::string> read_message(std::int64_t timeout_ms);
+
+    /// Runs one command; false after a transport or verification failure (logged).
+    bool execute(command& c);
+    bool waitAndVerifySetResult(command& c, clock::time_point start);
+    bool waitAndVerifyGetResult(command& c, clock::time_point getter_start, bool& requery, bool& start_over);
+
+    /// Runs a whole generator (null succeeds at once); stops at the first failure.
+    bool execute_internal(command_generator* generator);
+    /// Runs a generator under the retry policy of the settings.
+    bool execute_with_retry(const std::unique_ptr<command_generator>& generator);
+
+    bool reconnect();
+    bool reconnect_to_target();
+    void disconnect();
+
+    /// Replaces the start and stop commands and runs the start commands (reconnecting
+    /// first when the connection is closed).
+    bool set_session_commands(std::unique_ptr<command_generator> start, std::unique_ptr<command_generator> stop);
+    bool run_stop_commands();
+
+    /// Installs new settings; the returned guard puts the previous ones back.
+    type_erased_guard override_settings(settings replacement);
+
+    const std::shared_ptr<device_connection>& connection() const noexcept { return connection_; }
+    rx_msg_buf& received() noexcept { return ring_; }
+
+private:
+    bool scan(std::size_t start);
+    type_erased_guard suspend_progress();
+
+    std::unique_ptr<command_generator> reconnect_cmds_;
+    std::unique_ptr<command_generator> start_cmds_;
+    std::unique_ptr<command_generator> stop_cmds_;
+    std::shared_ptr<device_connection> connection_;
+    interruption_hook hook_;
+    std::array<char, receive_buffer_size> buffer_{};
+    rx_msg_buf ring_;
+    std::size_t fill_ = 0;
+    std::function<bool(std::string&&)> unsolicited_;
+    settings settings_;
+    // Ends of the current command's setter wait and of the command as a whole.
+    clock::time_point setter_deadline_{};
+    clock::time_point command_deadline_{};
+};
+
+}  // namespace vyk

@@ -1,0 +1,232 @@
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "pals/common/logger.h"
+#include "transport/connection_helper.h"
+#include "transport/dc_exception.h"
+
+namespace vyk {
+namespace {
+constinit logger_handle log_{"connection_helper"};
+
+using mini_pals::discovery_and_connection::dc_exception;
+using VSR = command::VSR;
+using VGR = command::VGR;
+
+std::int64_t ms_since(connection_helper::clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(connection_helper::clock::now() - t).count();
+}
+
+// What of a sent or received text may go to the log.
+std::string loggable(const command& c, std::string_view text) {
+    return c.carries_secret() ? c.redact(text) : std::string(text);
+}
+
+void send_text(connection_helper::device_connection& connection, const command& c, std::string_view text) {
+    VYK_LOG_TRACE(log_, "TX: '{}'", loggable(c, text));
+    connection.sendBytes(text.data(), text.size());
+}
+}  // namespace
+
+bool connection_helper::execute(command& c) {
+    const command_message s = c.setter();
+    const command_message g = c.getter();
+    VYK_LOG_INFO(log_, "execute command '{}'", c.name());
+    const auto start = clock::now();
+    // However replies and restarts go, the command as a whole ends within its
+    // setter and getter timeouts (and the getter's last re-query pause).
+    std::int64_t budget = 0;
+    if (!s.text.empty() && s.wait_for_reply) budget += std::max(s.timeout_ms, min_wait_ms);
+    if (!g.text.empty() && g.wait_for_reply) budget += std::max(g.timeout_ms, min_wait_ms) + g.timeout_ms / 10;
+    command_deadline_ = start + std::chrono::milliseconds(budget);
+    try {
+        bool start_over = false;
+        for (;;) {
+            start_over = false;
+            if (!s.text.empty()) {
+                setter_deadline_ = clock::now() + std::chrono::milliseconds(std::max(s.timeout_ms, min_wait_ms));
+                send_text(*connection_, c, s.text);
+                if (s.wait_for_reply) {
+                    while (!waitAndVerifySetResult(c, start)) {
+                    }
+                }
+            }
+            bool requery = true;
+            auto getter_start = clock::now();
+            while (!g.text.empty() && requery) {
+                if (start_over) break;
+                send_text(*connection_, c, g.text);
+                if (!g.wait_for_reply) {
+                    requery = false;  // nothing will judge a reply: the query goes out once
+                    break;
+                }
+                while (!waitAndVerifyGetResult(c, getter_start, requery, start_over)) {
+                }
+            }
+            if (!start_over) return true;
+            if (clock::now() >= command_deadline_) {
+                throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+            }
+        }
+    } catch (const dc_exception& e) {
+        VYK_LOG_ERROR(log_, "Got error during execution in '{}' : {}", e.where(), e.what());
+        return false;
+    }
+}
+
+bool connection_helper::waitAndVerifySetResult(command& c, clock::time_point start) {
+    const command_message s = c.setter();
+    const std::int64_t remaining = s.timeout_ms - ms_since(start);
+    const std::int64_t window = remaining >= min_wait_ms ? remaining : min_wait_ms;
+    auto message = read_message(window);
+    if (!message) throw dc_exception("Command failed (via setter)", "read");
+    VYK_LOG_INFO(log_, "RX: {}", loggable(c, *message));
+    const VSR verdict = c.verify_setter(*message);
+    switch (verdict) {
+        case VSR::rejected:
+            throw dc_exception("Command failed (via setter)", "waitAndVerifySetResult");
+        case VSR::confirmed:
+            return true;
+        case VSR::not_mine:
+            unsolicited_(std::move(*message));
+            // A stream of unrelated messages must not hold the setter past its timeout.
+            if (clock::now() >= setter_deadline_) {
+                throw dc_exception("Command failed (via setter)", "waitAndVerifySetResult");
+            }
+            return false;
+    }
+    throw std::logic_error("Internal logic error, unexpected VSR result from cmd.verify_setter(res)");
+}
+
+bool connection_helper::waitAndVerifyGetResult(command& c, clock::time_point getter_start, bool& requery,
+                                               bool& start_over) {
+    const command_message g = c.getter();
+    const std::int64_t remaining = g.timeout_ms - ms_since(getter_start);
+    const std::int64_t half = remaining / 2;
+    const std::int64_t window = half > min_wait_ms ? half : min_wait_ms;
+    auto message = read_message(window);
+    if (!message) {
+        if (remaining <= 0) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+        requery = true;
+        return true;
+    }
+    VYK_LOG_INFO(log_, "RX: {}", loggable(c, *message));
+    const VGR verdict = c.verify_getter(*message);
+    if (verdict == VGR::not_mine) unsolicited_(std::move(*message));
+    if (verdict == VGR::verified) {
+        requery = false;
+        return true;
+    }
+    if (verdict == VGR::rejected ||
+        (remaining < 0 && (verdict == VGR::query_again || verdict == VGR::set_again || verdict == VGR::not_mine))) {
+        throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+    }
+    switch (verdict) {
+        case VGR::not_mine:
+            return false;
+        case VGR::query_again:
+            requery = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(g.timeout_ms / 10));
+            return true;
+        case VGR::set_again:
+            start_over = true;
+            return true;
+        default:
+            break;
+    }
+    throw std::logic_error("Internal logic error, unexpected VGR result from cmd.verify_getter(res)");
+}
+
+bool connection_helper::execute_internal(command_generator* generator) {
+    if (generator == nullptr) return true;
+    generator->rewind();
+    while (generator->has_next()) {
+        command& c = generator->next();
+        VYK_LOG_INFO(log_, "Trying command: {}", c.name());
+        if (!execute(c)) return false;
+        if (settings_.progress) settings_.progress(generator->position(), generator->size());
+    }
+    return true;
+}
+
+bool connection_helper::execute_with_retry(const std::unique_ptr<command_generator>& generator) {
+    if (!connection_->is_open() && !reconnect()) return false;
+    if (execute_internal(generator.get())) return true;
+    if (settings_.retry) {
+        if (settings_.reconnect && !reconnect()) return false;
+        return execute_internal(generator.get());
+    }
+    if (settings_.reconnect) disconnect();
+    return false;
+}
+
+bool connection_helper::reconnect_to_target() {
+    const auto descriptor = connection_->info();
+    try {
+        connection_->reconnect(hook_);
+        VYK_LOG_INFO(log_, "Connected to device: {}", descriptor.friendly_name);
+        // Bytes of the old connection belong to nothing that is still pending.
+        fill_ = 0;
+        return true;
+    } catch (const dc_exception& e) {
+        VYK_LOG_ERROR(log_, "Failed to re-connect to device: {}, fn={}, error={}:", descriptor.friendly_name,
+                      e.where(), e.what());
+        return false;
+    }
+}
+
+bool connection_helper::reconnect() {
+    if (!reconnect_to_target()) {
+        VYK_LOG_INFO(log_, "reconnect failed because reconnect_to_target failed (1)");
+        return false;
+    }
+    const auto suspended = suspend_progress();
+    if (!execute_internal(reconnect_cmds_.get())) {
+        VYK_LOG_INFO(log_, "reconnect failed because reconnect_cmds failed (2)");
+        disconnect();
+        return false;
+    }
+    if (!execute_internal(start_cmds_.get())) {
+        VYK_LOG_INFO(log_, "reconnect failed because start_cmds failed (3)");
+        disconnect();
+        return false;
+    }
+    return true;
+}
+
+void connection_helper::disconnect() {
+    const auto descriptor = connection_->info();
+    try {
+        connection_->close(hook_);
+        VYK_LOG_INFO(log_, "Disconnected from device: {}", descriptor.friendly_name);
+    } catch (const dc_exception& e) {
+        VYK_LOG_ERROR(log_, "Failed to disconnect from device: {}, fn={}, error={}:", descriptor.friendly_name,
+                      e.where(), e.what());
+    }
+}
+
+bool connection_helper::set_session_commands(std::unique_ptr<command_generator> start,
+                                             std::unique_ptr<command_generator> stop) {
+    start_cmds_ = std::move(start);
+    stop_cmds_ = std::move(stop);
+    if (!connection_->is_open()) return reconnect();
+    if (!start_cmds_) return true;
+    const auto suspended = suspend_progress();
+    return execute_internal(start_cmds_.get());
+}
+
+bool connection_helper::run_stop_commands() {
+    if (!stop_cmds_) return true;
+    bool ok = false;
+    {
+        const auto suspended = suspend_progress();
+        ok = execute_internal(stop_cmds_.get());
+    }
+    stop_cmds_.reset();
+    start_cmds_.reset();
+    return ok;
+}
+
+}  // namespace vyk

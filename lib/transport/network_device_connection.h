@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "pals/linux/socket_handle.h"
+#include "transport/device_connection.h"
+
+namespace vyk::mini_pals::discovery_and_connection {
+
+/// One TCP connection to a network device's command service.
+class network_device_connection : public device_connection {
+public:
+    static constexpr int default_connect_wait_ms = 5000;
+
+    /// Connects at once; throws dc_exception when that fails.
+    explicit network_device_connection(const hdevice_descriptor_t& descriptor,
+                                       int connect_wait_ms = default_connect_wait_ms);
+    virtual ~network_device_connection();
+
+    hdevice_descriptor_t info() override;
+    std::size_t sendBytes(const char* data, std::size_t length) override;
+    std::size_t readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) override;
+    bool is_open() override;
+    void close(const device_connection_interruption_hook& hook) override;
+    void reconnect(const device_connection_interruption_hook& hook) override;
+
+private:
+    struct socket_state {
+        net::socket_handle socket;
+        hdevice_descriptor_t descriptor;
+    };
+    static std::unique_ptr<socket_state> open(const hdevice_descriptor_t& descriptor, int connect_wait_ms);
+
+    std::unique_ptr<socket_state> state_;
+    int connect_wait_ms_;
+};
+
+}  // namespace vyk::mini_pals::discovery_and_connection

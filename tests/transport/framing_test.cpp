@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <spdlog/sinks/ostream_sink.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "pals/common/logger.h"
+#include "scripted_connection.h"
+#include "transport/connection_helper.h"
+
+using vyk::connection_helper;
+using vyk::test::scripted_connection;
+
+namespace {
+
+struct framing : ::testing::Test {
+    std::shared_ptr<scripted_connection> conn = std::make_shared<scripted_connection>();
+    connection_helper helper{conn};
+};
+
+}  // namespace
+
+TEST_F(framing, terminators_cut_messages_and_the_tail_stays_buffered) {
+    conn->incoming = {std::string("A;B\nC", 5)};
+    EXPECT_EQ(helper.read_message(50), "A");
+    EXPECT_EQ(helper.read_message(50), "B");
+    EXPECT_EQ(helper.read_message(20), std::nullopt);
+    conn->incoming = {std::string("D\0", 2)};
+    EXPECT_EQ(helper.read_message(50), "CD") << "the tail joins the next bytes; NUL ends it";
+}
+
+TEST_F(framing, consecutive_terminators_give_empty_messages_and_cr_is_ordinary) {
+    conn->incoming = {";;", "X\r;\n"};
+    EXPECT_EQ(helper.read_message(50), "");
+    EXPECT_EQ(helper.read_message(50), "");
+    EXPECT_EQ(helper.read_message(50), "X\r");
+    EXPECT_EQ(helper.read_message(50), "");
+}
+
+TEST_F(framing, a_message_split_over_reads_is_joined) {
+    conn->incoming = {"Z1V", "OL-2", "0;"};
+    EXPECT_EQ(helper.read_message(200), "Z1VOL-20");
+}
+
+TEST_F(framing, a_full_buffer_without_terminator_is_one_message) {
+    conn->incoming = {std::string(2048, 'x'), "y;"};
+    EXPECT_EQ(helper.read_message(50), std::string(2048, 'x'));
+    EXPECT_EQ(helper.read_message(50), "y") << "the rest of the stream starts fresh";
+}
+
+TEST_F(framing, queued_messages_are_returned_without_reading) {
+    conn->incoming = {"A;B;C;"};
+    EXPECT_EQ(helper.read_message(50), "A");
+    const auto reads = conn->read_timeouts.size();
+    EXPECT_EQ(helper.read_message(50), "B");
+    EXPECT_EQ(helper.read_message(50), "C");
+    EXPECT_EQ(conn->read_timeouts.size(), reads);
+}
+
+TEST_F(framing, nothing_arriving_gives_no_value_after_about_the_timeout) {
+    const auto t0 = connection_helper::clock::now();
+    EXPECT_EQ(helper.read_message(60), std::nullopt);
+    EXPECT_GE(connection_helper::clock::now() - t0, std::chrono::milliseconds(60));
+    EXPECT_EQ(conn->read_timeouts.front(), 60u);
+}
+
+TEST(rx_msg_buf, a_ring_of_100_slots_holds_99_and_drops_the_oldest_with_one_warning) {
+    auto stream = std::make_shared<std::ostringstream>();
+    vyk::set_shared_sinks({std::make_shared<spdlog::sinks::ostream_sink_mt>(*stream)});
+    connection_helper::rx_msg_buf ring;
+    EXPECT_TRUE(ring.empty());
+    EXPECT_EQ(ring.pop(), "");
+    for (int i = 0; i < 99; ++i) ring.push(std::to_string(i));
+    EXPECT_EQ(ring.count(), 99u);
+    EXPECT_EQ(stream->str().find("discarding"), std::string::npos);
+    ring.push("99");
+    EXPECT_EQ(ring.count(), 99u);
+    const std::string log = stream->str();
+    const auto first = log.find("Warning: discarding oldest message in circular buffer");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find("Warning: discarding", first + 1), std::string::npos);
+    EXPECT_EQ(ring.pop(), "1");
+    for (int i = 2; i < 99; ++i) ring.pop();
+    EXPECT_EQ(ring.pop(), "99");
+    EXPECT_TRUE(ring.empty());
+}
