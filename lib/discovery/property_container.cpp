@@ -1,0 +1,1 @@
+#include "discovery/property_container.h"
