@@ -282,16 +282,17 @@ TEST_F(engine, session_commands_run_on_set_and_on_reconnect_and_stop_commands_on
     auto stop = vyk::make_basic_command_generator();
     stop->add(2, "stop", "SP", "1");
     int progress_calls = 0;
-    const auto guard = helper->override_settings({[&](size_t, size_t) { ++progress_calls; }, true, true});
-    EXPECT_TRUE(helper->set_session_commands(std::move(start), std::move(stop)));
-    EXPECT_EQ(conn->sent, (strings{"ST1;", "ST?;"}));
-    EXPECT_EQ(conn->reconnects, 0) << "an open connection only runs the start commands";
+    {  // the guard must not outlive the engine
+        const auto guard = helper->override_settings({[&](size_t, size_t) { ++progress_calls; }, true, true});
+        EXPECT_TRUE(helper->set_session_commands(std::move(start), std::move(stop)));
+        EXPECT_EQ(conn->sent, (strings{"ST1;", "ST?;"}));
+        EXPECT_EQ(conn->reconnects, 0) << "an open connection only runs the start commands";
 
-    conn->open = false;
-    EXPECT_TRUE(helper->reconnect());
-    EXPECT_EQ(conn->sent, (strings{"ST1;", "ST?;", "ST1;", "ST?;"}));
-    EXPECT_EQ(progress_calls, 0) << "start commands never report progress";
-
+        conn->open = false;
+        EXPECT_TRUE(helper->reconnect());
+        EXPECT_EQ(conn->sent, (strings{"ST1;", "ST?;", "ST1;", "ST?;"}));
+        EXPECT_EQ(progress_calls, 0) << "start commands never report progress";
+    }
     helper.reset();
     EXPECT_EQ(conn->sent, (strings{"ST1;", "ST?;", "ST1;", "ST?;", "SP1;", "SP?;"}));
 }

@@ -1,0 +1,70 @@
+#include "transport/usb/hid_device_connection.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "transport/usb/hid_report.h"
+
+namespace vyk::mini_pals::discovery_and_connection {
+
+bool write_report(hid_device_handle& device, const std::uint8_t* bytes, std::size_t length) {
+    const hid_report report = encode_hid_report(bytes, length);
+    return device.write(report.data(), report.size()) == static_cast<int>(report.size());
+}
+
+bool read_report(hid_device_handle& device, std::vector<std::uint8_t>& payload) {
+    hid_report report{};
+    const int n = device.read_timeout(report.data(), report.size(), hid_read_timeout_ms);
+    auto decoded = decode_hid_report(report, n);
+    if (!decoded) return false;
+    payload = std::move(*decoded);
+    return true;
+}
+
+hid_device_connection::hid_device_connection(hdevice_descriptor_t descriptor, std::shared_ptr<hid_api> api)
+    : descriptor_(std::move(descriptor)), api_(std::move(api)) {
+    device_ = api_->open_path(descriptor_.address);
+    if (device_ == nullptr) throw dc_exception("failed to open hid device on path", "open_dev");
+}
+
+hdevice_descriptor_t hid_device_connection::info() { return descriptor_; }
+
+bool hid_device_connection::is_open() { return device_ != nullptr; }
+
+void hid_device_connection::close(const device_connection_interruption_hook&) {
+    device_.reset();
+    rx_ready_ = false;
+    rx_payload_.clear();
+}
+
+void hid_device_connection::reconnect(const device_connection_interruption_hook& hook) {
+    close(hook);
+    device_ = api_->open_path(descriptor_.address);
+    if (device_ == nullptr) throw dc_exception("failed to open hid device on path", "sendBytes");
+}
+
+std::size_t hid_device_connection::sendBytes(const char* data, std::size_t length) {
+    const auto command = parse_hid_command(std::string_view(data, length));
+    if (command.error) throw dc_exception(command.error.message, command.error.where);
+    if (device_ == nullptr || !write_report(*device_, command.bytes.data(), command.bytes.size())) {
+        throw dc_exception("hid_write failed", "sendBytes");
+    }
+    // The device answers at once; the reply waits here for the next read.
+    rx_ready_ = read_report(*device_, rx_payload_);
+    return length;
+}
+
+std::size_t hid_device_connection::readBytes(char* buffer, std::size_t capacity, std::uint64_t) {
+    if (!rx_ready_) {
+        if (device_ == nullptr) return 0;
+        rx_ready_ = read_report(*device_, rx_payload_);
+        if (!rx_ready_) return 0;
+    }
+    const std::string text = hid_reply_text(rx_payload_);
+    const std::size_t n = std::min(capacity, text.size());
+    std::memcpy(buffer, text.data(), n);
+    rx_ready_ = false;
+    return n;
+}
+
+}  // namespace vyk::mini_pals::discovery_and_connection

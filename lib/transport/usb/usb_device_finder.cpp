@@ -1,0 +1,133 @@
+#include "transport/usb/usb_device_finder.h"
+
+#include <array>
+#include <limits>
+
+#include "transport/usb/libusb_device_connection.h"
+#include "transport/usb/old_dqs_subs_connection.h"
+#include "transport/usb/usb_string_descriptor.h"
+
+namespace vyk::mini_pals::discovery_and_connection {
+namespace {
+
+constexpr std::uint16_t english_language = 0x0409;
+constexpr std::size_t max_paths_per_row = 256;
+
+bool read_string(usb_device_handle& handle, std::uint8_t index, std::string& out) {
+    std::array<std::uint8_t, 257> buffer{};
+    buffer[0] = 255;
+    const int rc = handle.get_string_descriptor(index, english_language, buffer.data(), 255);
+    if (rc < 0) return false;
+    out = usb_string_descriptor_text(buffer.data(), rc);
+    return true;
+}
+
+}  // namespace
+
+bool probe_device(usb_api& api, const usb_device_summary& device, std::int16_t release_number,
+                  std::string& product, std::string& serial) {
+    const auto handle = api.open(device.path);
+    if (handle == nullptr) return false;
+    if (release_number == -1) {
+        std::vector<usb_interface> interfaces;
+        if (!handle->interfaces(interfaces) || interfaces.size() < 2) return false;
+    } else if (device.release_number != static_cast<std::uint16_t>(release_number)) {
+        return false;
+    }
+    product.clear();
+    if (device.product_string_index != 0 && !read_string(*handle, device.product_string_index, product)) {
+        return false;
+    }
+    serial = "NA";
+    if (device.serial_string_index != 0 && !read_string(*handle, device.serial_string_index, serial)) return false;
+    return true;
+}
+
+usb_device_finder::usb_device_finder(std::uint64_t finder_index, std::shared_ptr<usb_api> api, sleep_function sleep)
+    : finder_index_(finder_index),
+      context_(std::make_shared<usb_context>()),
+      api_(std::move(api)),
+      sleep_(std::move(sleep)) {}
+
+void usb_device_finder::stop() {}
+
+void usb_device_finder::search() {
+    std::lock_guard lock(context_->mutex);
+    const auto present = api_->list_devices();
+    for (const usb_device_entry& entry : usb_device_table()) {
+        std::size_t paths = 0;
+        for (const usb_device_summary& device : present) {
+            if (!entry_matches(entry, device)) continue;
+            if (++paths > max_paths_per_row) break;
+            std::string product;
+            std::string serial;
+            if (!probe_device(*api_, device, entry.release_number, product, serial)) continue;
+            if (product.empty()) product = entry.display_name;
+
+            bool known = false;
+            for (auto& [id, record] : context_->devices) {
+                if (record.device_path == device.path) {
+                    record.pending = true;
+                    known = true;
+                    break;
+                }
+            }
+            if (known) continue;
+            // Ids are never reused; once all are given out, no new device is listed.
+            if (context_->devices.size() > std::numeric_limits<std::uint16_t>::max()) continue;
+
+            const std::uint16_t id = context_->next_id++;
+            usb_device_record record;
+            record.pending = true;
+            record.device_path = device.path;
+            record.entry = entry;
+            record.descriptor.finder_index = std::numeric_limits<std::uint64_t>::max();
+            record.descriptor.withdrawn = false;
+            record.descriptor.port = id;
+            record.descriptor.address = "USB: " + std::to_string(id);
+            record.descriptor.friendly_name = product;
+            record.descriptor.model_code = entry.model_code;
+            record.descriptor.serial_number = serial;
+            record.descriptor.connection_kind = 1;
+            context_->devices.emplace(id, std::move(record));
+        }
+    }
+}
+
+bool usb_device_finder::next(hdevice_descriptor_t& out) {
+    std::lock_guard lock(context_->mutex);
+    bool found = false;
+    for (auto& [id, record] : context_->devices) {
+        if (!record.pending) continue;
+        record.pending = false;
+        out = record.descriptor;
+        found = true;
+        break;
+    }
+    out.finder_index = finder_index_;
+    return found;
+}
+
+std::shared_ptr<device_connection> usb_device_finder::connect(const hdevice_descriptor_t& descriptor) {
+    std::lock_guard lock(context_->mutex);
+    const auto it = context_->devices.find(descriptor.port);
+    if (it == context_->devices.end()) throw dc_exception("The device is no longer available", "connect");
+    const usb_device_record& record = it->second;
+    const device_connection_interruption_hook hook;
+    if (record.entry.renesas) {
+        auto c = std::make_shared<renesas_usb_device_connection>(descriptor, record.entry, record.device_path, api_);
+        c->reconnect(hook);
+        return c;
+    }
+    if (record.entry.release_number == -1) {
+        auto c = std::make_shared<libusb_device_connection>(descriptor, record.entry, record.device_path, api_);
+        c->reconnect(hook);
+        return c;
+    }
+    auto inner = std::make_shared<libusb_device_connection>(descriptor, record.entry, record.device_path, api_);
+    auto c = usb_devices::make_old_dqs_subs_connection(std::move(inner), sleep_);
+    c->reconnect(hook);
+    return c;
+}
+
+}  // namespace vyk::mini_pals::discovery_and_connection

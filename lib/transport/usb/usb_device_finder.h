@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "pals/common/usb_devices/usb_device_table.h"
+#include "pals/linux/usb_api.h"
+#include "transport/usb/transport_interfaces.h"
+
+namespace vyk::mini_pals::discovery_and_connection {
+
+/// One found USB device.
+struct usb_device_record {
+    /// Set when a search finds the device (again); cleared when `next` reports it.
+    bool pending = false;
+    std::string device_path;
+    usb_device_entry entry;
+    hdevice_descriptor_t descriptor;
+};
+
+/// Finds the USB devices of the catalog and opens connections to them.
+class usb_device_finder : public device_finder {
+public:
+    using sleep_function = std::function<void(std::chrono::milliseconds)>;
+
+    struct usb_context {
+        std::mutex mutex;
+        /// Id of the next newly found device.
+        std::uint16_t next_id = 0;
+        /// Records by id, never removed while the finder lives.
+        std::map<std::uint16_t, usb_device_record> devices;
+    };
+
+    /// `sleep` is what the older subwoofers' start sequence waits with.
+    explicit usb_device_finder(std::uint64_t finder_index, std::shared_ptr<usb_api> api = make_libusb_api(),
+                               sleep_function sleep = {});
+
+    void stop() override;
+    void search() override;
+    bool next(hdevice_descriptor_t& out) override;
+    std::shared_ptr<device_connection> connect(const hdevice_descriptor_t& descriptor) override;
+    virtual ~usb_device_finder() = default;
+
+private:
+    std::uint64_t finder_index_;
+    std::shared_ptr<usb_context> context_;
+    std::shared_ptr<usb_api> api_;
+    sleep_function sleep_;
+};
+
+/// Opens a present device and reads its product and serial-number strings;
+/// false when it cannot be opened or read, or when `release_number` (other
+/// than -1) differs from the device's, or when a model without release number
+/// lacks the interface its pipes are on. The serial is "NA" when the device
+/// declares none.
+bool probe_device(usb_api& api, const usb_device_summary& device, std::int16_t release_number,
+                  std::string& product, std::string& serial);
+
+}  // namespace vyk::mini_pals::discovery_and_connection

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <random>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "dsp/fft_radix2.h"
+#include "dsp/fft_sine_table.h"
+#include "reference/fft_reference.h"
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+struct test_signal {
+    std::vector<double> re;
+    std::vector<double> im;
+};
+
+test_signal random_signal(int n, unsigned seed) {
+    std::mt19937_64 gen(seed);
+    std::uniform_real_distribution<double> dist(-1.0, 1.0);
+    test_signal s{std::vector<double>(static_cast<std::size_t>(n)), std::vector<double>(static_cast<std::size_t>(n))};
+    for (int i = 0; i < n; ++i) {
+        s.re[static_cast<std::size_t>(i)] = dist(gen);
+        s.im[static_cast<std::size_t>(i)] = dist(gen);
+    }
+    return s;
+}
+
+// The transform written out stage by stage with the split-radix index rule and
+// the quarter-wave lookup, the order in which the method is usually stated.
+// The library runs the same butterflies depth first; the results must agree bit
+// for bit.
+void stagewise_fft(int direction, long n, double* x, double* y, const vyk::fft_sine_table& table) {
+    const bool backward = direction == -1;
+    if (backward) {
+        for (long i = 0; i < n; ++i) {
+            y[i] = -y[i];
+        }
+    }
+    const long big = table.length();
+    for (long length = n; length >= 4; length /= 2) {
+        const long q = length / 4;
+        for (long j = 0; j < q; ++j) {
+            const long t1 = j * (big / length);
+            const long t3 = 3 * j * (big / length);
+            const double cc1 = j == 0 ? 1.0 : table.cosine_at(t1);
+            const double ss1 = j == 0 ? 0.0 : table.sine_at(t1);
+            const double cc3 = j == 0 ? 1.0 : table.cosine_at(t3);
+            const double ss3 = j == 0 ? 0.0 : table.sine_at(t3);
+            long is = j;
+            long id = 2 * length;
+            while (is < n - 1) {
+                for (long i0 = is; i0 < n - 1; i0 += id) {
+                    const long i1 = i0 + q, i2 = i1 + q, i3 = i2 + q;
+                    double r1 = x[i0] - x[i2];
+                    x[i0] += x[i2];
+                    double r2 = x[i1] - x[i3];
+                    x[i1] += x[i3];
+                    double s1 = y[i0] - y[i2];
+                    y[i0] += y[i2];
+                    double s2 = y[i1] - y[i3];
+                    y[i1] += y[i3];
+                    const double s3 = r1 - s2;
+                    r1 = r1 + s2;
+                    s2 = r2 - s1;
+                    r2 = r2 + s1;
+                    if (j == 0) {
+                        x[i2] = r1;
+                        y[i2] = -s2;
+                        x[i3] = s3;
+                        y[i3] = r2;
+                    } else {
+                        x[i2] = r1 * cc1 - s2 * ss1;
+                        y[i2] = -s2 * cc1 - r1 * ss1;
+                        x[i3] = s3 * cc3 + r2 * ss3;
+                        y[i3] = r2 * cc3 - s3 * ss3;
+                    }
+                }
+                is = 2 * id - length + j;
+                id = 4 * id;
+            }
+        }
+    }
+    long is = 0;
+    long id = 4;
+    while (is < n - 1) {
+        for (long i0 = is; i0 < n; i0 += id) {
+            const double xa = x[i0], ya = y[i0];
+            x[i0] = xa + x[i0 + 1];
+            x[i0 + 1] = xa - x[i0 + 1];
+            y[i0] = ya + y[i0 + 1];
+            y[i0 + 1] = ya - y[i0 + 1];
+        }
+        is = 2 * id - 2;
+        id = 4 * id;
+    }
+    long j = 0;
+    for (long i = 0; i < n - 1; ++i) {
+        if (i < j) {
+            std::swap(x[i], x[j]);
+            std::swap(y[i], y[j]);
+        }
+        long k = n / 2;
+        while (k <= j) {
+            j -= k;
+            k /= 2;
+        }
+        j += k;
+    }
+    if (backward) {
+        const double scale = 1.0 / static_cast<double>(n);
+        for (long i = 0; i < n; ++i) {
+            x[i] *= scale;
+            y[i] *= -scale;
+        }
+    }
+}
+
+bool bitwise_equal(const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+}  // namespace
+
+TEST(fft_radix2, rejects_sizes_that_are_not_powers_of_two) {
+    for (const int n : {0, 1, -4, 6, 12}) {
+        std::vector<double> re{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        std::vector<double> im{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+        const auto re0 = re;
+        const auto im0 = im;
+        EXPECT_EQ(vyk::fft_radix2(0, n, re.data(), im.data()), -1) << n;
+        EXPECT_EQ(re, re0) << n;
+        EXPECT_EQ(im, im0) << n;
+    }
+}
+
+TEST(fft_radix2, closed_forms) {
+    // n = 2: only the length-2 butterfly.
+    double re2[2] = {3.0, 1.0};
+    double im2[2] = {-1.0, 2.0};
+    ASSERT_EQ(vyk::fft_radix2(0, 2, re2, im2), 0);
+    EXPECT_EQ(re2[0], 4.0);
+    EXPECT_EQ(re2[1], 2.0);
+    EXPECT_EQ(im2[0], 1.0);
+    EXPECT_EQ(im2[1], -3.0);
+
+    for (const int n : {4, 8, 64, 1024}) {
+        const auto un = static_cast<std::size_t>(n);
+        // Unit impulse at 0: all ones.
+        std::vector<double> re(un, 0.0), im(un, 0.0);
+        re[0] = 1.0;
+        ASSERT_EQ(vyk::fft_radix2(0, n, re.data(), im.data()), 0);
+        for (std::size_t k = 0; k < un; ++k) {
+            EXPECT_NEAR(re[k], 1.0, 1e-15) << n << " " << k;
+            EXPECT_NEAR(im[k], 0.0, 1e-15) << n << " " << k;
+        }
+        // Constant 1: n at bin 0, zero elsewhere.
+        re.assign(un, 1.0);
+        im.assign(un, 0.0);
+        ASSERT_EQ(vyk::fft_radix2(0, n, re.data(), im.data()), 0);
+        EXPECT_NEAR(re[0], n, 1e-12);
+        for (std::size_t k = 1; k < un; ++k) {
+            EXPECT_NEAR(std::hypot(re[k], im[k]), 0.0, 1e-12) << n << " " << k;
+        }
+        // A single complex tone e^(2 pi i k0 m / n): n at bin k0 only; the sign of the
+        // exponent fixes the forward convention.
+        const int k0 = n / 4 + 1;
+        for (int m = 0; m < n; ++m) {
+            re[static_cast<std::size_t>(m)] = std::cos(2 * pi * k0 * m / n);
+            im[static_cast<std::size_t>(m)] = std::sin(2 * pi * k0 * m / n);
+        }
+        ASSERT_EQ(vyk::fft_radix2(0, n, re.data(), im.data()), 0);
+        for (int k = 0; k < n; ++k) {
+            const double expected = k == k0 ? n : 0.0;
+            EXPECT_NEAR(re[static_cast<std::size_t>(k)], expected, 1e-9 * n) << n << " " << k;
+            EXPECT_NEAR(im[static_cast<std::size_t>(k)], 0.0, 1e-9 * n) << n << " " << k;
+        }
+    }
+}
+
+TEST(fft_radix2, matches_numpy_in_both_directions) {
+    using namespace dsp_reference;
+    const int n = fft_n;
+    for (const int direction : {0, 1, 5, -1}) {
+        std::vector<double> re(fft_in_re, fft_in_re + n), im(fft_in_im, fft_in_im + n);
+        ASSERT_EQ(vyk::fft_radix2(direction, n, re.data(), im.data()), 0);
+        const double* want_re = direction == -1 ? fft_backward_re : fft_forward_re;
+        const double* want_im = direction == -1 ? fft_backward_im : fft_forward_im;
+        for (int k = 0; k < n; ++k) {
+            EXPECT_NEAR(re[static_cast<std::size_t>(k)], want_re[k], 1e-13) << direction << " " << k;
+            EXPECT_NEAR(im[static_cast<std::size_t>(k)], want_im[k], 1e-13) << direction << " " << k;
+        }
+    }
+}
+
+TEST(fft_radix2, forward_then_backward_returns_the_input) {
+    const int n = 1 << 14;
+    const test_signal in = random_signal(n, 7);
+    test_signal s = in;
+    ASSERT_EQ(vyk::fft_radix2(0, n, s.re.data(), s.im.data()), 0);
+    ASSERT_EQ(vyk::fft_radix2(-1, n, s.re.data(), s.im.data()), 0);
+    for (std::size_t i = 0; i < in.re.size(); ++i) {
+        ASSERT_NEAR(s.re[i], in.re[i], 1e-13) << i;
+        ASSERT_NEAR(s.im[i], in.im[i], 1e-13) << i;
+    }
+}
+
+TEST(fft_radix2, equals_the_stagewise_split_radix_bit_for_bit) {
+    const vyk::fft_sine_table big(1 << 13);
+    for (int n = 2; n <= (1 << 13); n *= 2) {
+        for (const int direction : {0, -1}) {
+            const test_signal in = random_signal(n, static_cast<unsigned>(n + direction));
+            test_signal expected = in;
+            stagewise_fft(direction, n, expected.re.data(), expected.im.data(), big);
+            test_signal got = in;
+            ASSERT_EQ(vyk::fft_radix2(direction, n, got.re.data(), got.im.data()), 0);
+            EXPECT_TRUE(bitwise_equal(got.re, expected.re)) << n << " " << direction;
+            EXPECT_TRUE(bitwise_equal(got.im, expected.im)) << n << " " << direction;
+        }
+    }
+}
+
+TEST(fft_radix2, table_grows_to_the_largest_size_and_is_reused) {
+    const int n_big = 4096;
+    test_signal s = random_signal(n_big, 1);
+    ASSERT_EQ(vyk::fft_radix2(0, n_big, s.re.data(), s.im.data()), 0);
+    const vyk::fft_sine_table& after_big = vyk::fft_sine_table::acquire(2);
+    EXPECT_EQ(after_big.length(), 4096);
+    EXPECT_EQ(after_big.sines().size(), 1025u);
+
+    // A smaller transform steps through the big table: same result as a table of its own size.
+    const int n_small = 1024;
+    const test_signal in = random_signal(n_small, 2);
+    test_signal expected = in;
+    stagewise_fft(0, n_small, expected.re.data(), expected.im.data(), vyk::fft_sine_table(n_small));
+    test_signal got = in;
+    ASSERT_EQ(vyk::fft_radix2(0, n_small, got.re.data(), got.im.data()), 0);
+    EXPECT_EQ(&vyk::fft_sine_table::acquire(2), &after_big);
+    EXPECT_TRUE(bitwise_equal(got.re, expected.re));
+    EXPECT_TRUE(bitwise_equal(got.im, expected.im));
+
+    s = random_signal(8192, 3);
+    ASSERT_EQ(vyk::fft_radix2(0, 8192, s.re.data(), s.im.data()), 0);
+    EXPECT_EQ(vyk::fft_sine_table::acquire(2).length(), 8192);
+    // The replaced table is still readable.
+    EXPECT_EQ(after_big.length(), 4096);
+    EXPECT_EQ(after_big.sines()[1024], 1.0);
+}
+
+TEST(fft_radix2, threads_growing_the_table_at_once_get_exact_results) {
+    // Each thread walks up through the sizes, so the shared table is replaced while
+    // other threads transform with it.
+    constexpr int max_log2 = 15;
+    const vyk::fft_sine_table reference_table(1 << max_log2);
+    std::vector<test_signal> inputs, expected;
+    for (int e = 1; e <= max_log2; ++e) {
+        inputs.push_back(random_signal(1 << e, static_cast<unsigned>(100 + e)));
+        expected.push_back(inputs.back());
+        stagewise_fft(0, 1 << e, expected.back().re.data(), expected.back().im.data(), reference_table);
+    }
+    constexpr int thread_count = 8;
+    std::vector<int> failures(thread_count, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < thread_count; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 3; ++round) {
+                for (int e = 1 + (t + round) % 3; e <= max_log2; ++e) {
+                    test_signal s = inputs[static_cast<std::size_t>(e - 1)];
+                    if (vyk::fft_radix2(0, 1 << e, s.re.data(), s.im.data()) != 0 ||
+                        !bitwise_equal(s.re, expected[static_cast<std::size_t>(e - 1)].re) ||
+                        !bitwise_equal(s.im, expected[static_cast<std::size_t>(e - 1)].im)) {
+                        ++failures[static_cast<std::size_t>(t)];
+                    }
+                }
+            }
+        });
+    }
+    for (auto& th : threads) {
+        th.join();
+    }
+    for (int t = 0; t < thread_count; ++t) {
+        EXPECT_EQ(failures[static_cast<std::size_t>(t)], 0) << t;
+    }
+}

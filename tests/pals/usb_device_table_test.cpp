@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "pals/common/usb_devices/usb_device_table.h"
+
+using namespace vyk::mini_pals::discovery_and_connection;
+using vyk::mini_pals::usb_device_summary;
+
+TEST(UsbDeviceTable, CatalogShape) {
+    const auto& table = usb_device_table();
+    ASSERT_EQ(table.size(), 73u);
+    int plain = 0, renesas = 0, with_release = 0;
+    std::map<usb_interface_guid, int> subwoofer_guids;
+    std::set<std::string> codes;
+    std::set<std::tuple<int, int, int>> identities;
+    for (const auto& e : table) {
+        EXPECT_FALSE(e.model_code.empty());
+        EXPECT_FALSE(e.display_name.empty());
+        EXPECT_TRUE(codes.insert(e.model_code).second) << e.model_code;
+        // no two rows can take the same device
+        EXPECT_TRUE(identities.insert({e.vendor_id, e.product_id, e.release_number}).second) << e.model_code;
+        if (e.renesas) {
+            ++renesas;
+            EXPECT_EQ(e.release_number, -1);
+        } else if (e.release_number == -1) {
+            ++plain;
+        } else {
+            ++with_release;
+            EXPECT_GE(e.release_number, 0x0100);
+            EXPECT_LE(e.release_number, 0x0120);
+            ++subwoofer_guids[e.interface_guid];
+        }
+    }
+    EXPECT_EQ(plain, 49);
+    EXPECT_EQ(renesas, 2);
+    EXPECT_EQ(with_release, 22);
+    ASSERT_EQ(subwoofer_guids.size(), 2u);
+    std::set<int> sharing;
+    for (const auto& [guid, count] : subwoofer_guids) sharing.insert(count);
+    EXPECT_EQ(sharing, (std::set<int>{1, 21}));
+    // rows that answer to the same ids always carry a release number
+    for (const auto& a : table)
+        for (const auto& b : table)
+            if (&a != &b && a.vendor_id == b.vendor_id && a.product_id == b.product_id) {
+                EXPECT_NE(a.release_number, -1) << a.model_code << " / " << b.model_code;
+            }
+}
+
+TEST(UsbDeviceTable, ParsesBracedGuids) {
+    const auto guid = parse_interface_guid("{01234567-89AB-cdef-0011-223344556677}");
+    ASSERT_TRUE(guid);
+    EXPECT_EQ(*guid, (usb_interface_guid{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x00, 0x11, 0x22, 0x33,
+                                         0x44, 0x55, 0x66, 0x77}));
+    for (const char* bad : {"", "01234567-89AB-CDEF-0011-223344556677", "{01234567-89AB-CDEF-0011-22334455667}",
+                            "{01234567-89AB-CDEF-0011-2233445566778}", "{0123456789AB-CDEF-0011-2233-44556677}",
+                            "{01234567-89AB-CDEF-0011-22334455667G}"}) {
+        EXPECT_FALSE(parse_interface_guid(bad)) << bad;
+    }
+}
+
+TEST(UsbDeviceTable, MatchesByIdsAndReleaseNumber) {
+    usb_device_entry plain{{}, "X", "X", -1, false, 0x1111, 0x0002};
+    usb_device_entry sub{{}, "S", "S", 0x0103, false, 0x1111, 0x0003};
+    usb_device_summary dev{"usb:1-1", 0x1111, 0x0002, 0x0999, 0, 0};
+    EXPECT_TRUE(entry_matches(plain, dev));  // any release number
+    dev.vendor_id = 0x1112;
+    EXPECT_FALSE(entry_matches(plain, dev));
+    usb_device_summary subdev{"usb:1-2", 0x1111, 0x0003, 0x0103, 0, 0};
+    EXPECT_TRUE(entry_matches(sub, subdev));
+    subdev.release_number = 0x0104;
+    EXPECT_FALSE(entry_matches(sub, subdev));
+}
