@@ -1,0 +1,60 @@
+#include "device/target_profile_manager.h"
+
+#include <memory>
+#include <mutex>
+
+#include "device/target_profile.h"
+
+namespace vyk {
+
+target_profile_manager::target_profile_manager(int selection)
+    : target_profile_manager(make_brand_selection(selection), default_profile_catalog()) {}
+
+target_profile_manager::target_profile_manager(const brand_selection& selection, const profile_catalog& catalog)
+    : selection_(selection) {
+    switch (selection_.list_kind) {
+        case 0:
+            register_all(catalog.whole);
+            register_all(catalog.subwoofers);
+            break;
+        case 1:
+            register_all(catalog.subwoofers);
+            break;
+        case 2:
+            register_all(catalog.receivers);
+            break;
+        default:
+            break;
+    }
+}
+
+void target_profile_manager::register_all(const std::vector<const target_profile*>& list) {
+    for (const target_profile* profile : list) {
+        if (selection_.brand_filter != 0 && profile->brand() != selection_.brand_filter) {
+            continue;
+        }
+        models_[profile->model_code()] = profile;
+        profiles_.push_back(profile);
+    }
+}
+
+const target_profile* target_profile_manager::find(std::string_view model_code) const {
+    const auto it = models_.find(model_code);
+    return it == models_.end() ? nullptr : it->second;
+}
+
+const target_profile* target_profile_manager::lookup(std::string_view model_code) {
+    static std::mutex mutex;
+    static std::shared_ptr<const target_profile_manager> shared;
+    const target_profile_manager* registry = nullptr;
+    {
+        std::lock_guard lock(mutex);
+        if (!shared) {
+            shared = std::make_shared<const target_profile_manager>(0);
+        }
+        registry = shared.get();
+    }
+    return registry->find(model_code);
+}
+
+}  // namespace vyk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace vyk {
+
+/// Identity of the device a project was made for.
+struct device_info {
+    std::string friendly_name;
+    std::string model_name;
+    std::string brand_name;
+    std::string serial_number;
+
+    bool operator==(const device_info&) const = default;
+};
+
+void to_json(nlohmann::json& j, const device_info& info);
+/// All four members are required strings.
+void from_json(const nlohmann::json& j, device_info& info);
+
+}  // namespace vyk

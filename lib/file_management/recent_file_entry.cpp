@@ -1,0 +1,51 @@
+#include "file_management/recent_file_entry.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace vyk {
+namespace {
+constexpr std::int64_t ticks_per_millisecond = 10000;
+}
+
+std::int64_t current_tick_count() {
+    using ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    return std::chrono::duration_cast<ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+recent_file_entry make_recent_file_entry(std::string_view path, const device_info& info) {
+    const auto slash = path.rfind('/');
+    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    const auto extension = path.find(".vyk3", start);
+    const auto end = extension == std::string_view::npos ? path.size() : extension;
+    return recent_file_entry{std::string(path.substr(start, end - start)), std::string(path), current_tick_count(),
+                             info};
+}
+
+void to_json(nlohmann::json& j, const recent_file_entry& entry) {
+    j = nlohmann::json{{"file_name", entry.file_name},
+                       {"file_path", entry.file_path},
+                       {"info", entry.info},
+                       {"last_access", entry.last_access / ticks_per_millisecond}};
+}
+
+void from_json(const nlohmann::json& j, recent_file_entry& entry) {
+    entry.file_name = j.at("file_name").get<std::string>();
+    entry.file_path = j.at("file_path").get<std::string>();
+    entry.info = j.at("info").get<device_info>();
+    const auto& access = j.at("last_access");
+    if (!access.is_number()) {
+        throw std::invalid_argument("last_access must be a number");
+    }
+    // Whole milliseconds, cut toward zero; refuse what would overflow the ticks.
+    const double ms = std::trunc(access.get<double>());
+    constexpr double limit = static_cast<double>(std::numeric_limits<std::int64_t>::max() / ticks_per_millisecond);
+    if (!(std::fabs(ms) <= limit)) {
+        throw std::out_of_range("last_access out of range");
+    }
+    entry.last_access = static_cast<std::int64_t>(ms) * ticks_per_millisecond;
+}
+
+}  // namespace vyk

@@ -1,0 +1,90 @@
+#include "file_management/recent_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "pals/common/logger.h"
+
+namespace vyk {
+namespace {
+constinit logger_handle log_{"FILE_MANAGER"};
+}
+
+bool write_recent_files(const std::string& path, const std::vector<recent_file_entry>& list) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return false;
+    }
+    out << nlohmann::json(list).dump();
+    return static_cast<bool>(out);
+}
+
+recent_files::recent_files(std::string_view folder) : path_(fmt::format("{}/recent_files.json", folder)) {}
+
+void recent_files::read_recent_files() {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) {
+        VYK_LOG_INFO(log_, "file does not exist {}", path_);
+        return;
+    }
+    try {
+        nlohmann::json j;
+        in >> j;
+        auto list = j.get<std::vector<recent_file_entry>>();
+        std::lock_guard lock(mutex_);
+        list_ = std::move(list);
+    } catch (const std::exception& e) {
+        VYK_LOG_ERROR(log_, "json exception on read of path {}: {}", path_, e.what());
+    }
+}
+
+std::vector<recent_file_entry>::iterator recent_files::find_locked(std::string_view path) {
+    return std::find_if(list_.begin(), list_.end(), [&](const recent_file_entry& e) { return e.file_path == path; });
+}
+
+void recent_files::write_locked() const { write_recent_files(path_, list_); }
+
+void recent_files::record_saved(std::string_view path, const device_info& info) {
+    auto entry = make_recent_file_entry(path, info);
+    std::lock_guard lock(mutex_);
+    if (auto it = find_locked(path); it != list_.end()) {
+        *it = std::move(entry);
+    } else {
+        list_.insert(list_.begin(), std::move(entry));
+    }
+    write_locked();
+}
+
+void recent_files::record_opened(std::string_view path, const device_info& info) {
+    std::lock_guard lock(mutex_);
+    if (auto it = find_locked(path); it != list_.end()) {
+        it->last_access = current_tick_count();
+    } else {
+        list_.insert(list_.begin(), make_recent_file_entry(path, info));
+    }
+    write_locked();
+}
+
+bool recent_files::remove_recent_file(std::string_view path, bool delete_file) {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = find_locked(path); it != list_.end()) {
+            list_.erase(it);
+            write_locked();
+        }
+    }
+    if (!delete_file) {
+        return true;
+    }
+    return std::remove(std::string(path).c_str()) == 0;
+}
+
+std::vector<recent_file_entry> recent_files::entries() const {
+    std::lock_guard lock(mutex_);
+    return list_;
+}
+
+}  // namespace vyk

@@ -1,0 +1,29 @@
+#include "model/customization_info.h"
+
+namespace vyk {
+namespace {
+
+freq_t clamp_frequency(freq_t value, const value_descriptor_t<freq_t>& d) {
+    if (value > d.max) return d.max;
+    if (value < d.min) return d.min;
+    return d.min + d.step * ((value - d.min) / d.step);
+}
+
+double clamp_level(double value, const value_descriptor_t<double>& d) {
+    if (value > d.max) return d.max;
+    if (value < d.min) return d.min;
+    return d.min + static_cast<double>(static_cast<long long>((value - d.min) * 8.0)) * 0.125;
+}
+
+}  // namespace
+
+void clamp_room_curve(customization_info& info) {
+    info.deep_bass_boost_fmid = clamp_frequency(info.deep_bass_boost_fmid, deep_bass_boost_fmid_limits);
+    info.deep_bass_boost_level = clamp_level(info.deep_bass_boost_level, deep_bass_boost_level_limits);
+    info.room_gain_f_mid = clamp_frequency(info.room_gain_f_mid, room_gain_f_mid_limits);
+    info.room_gain_level = clamp_level(info.room_gain_level, room_gain_level_limits);
+    info.high_freq_tilt_freq = clamp_frequency(info.high_freq_tilt_freq, high_freq_tilt_freq_limits);
+    info.high_freq_tilt_level = clamp_level(info.high_freq_tilt_level, high_freq_tilt_level_limits);
+}
+
+}  // namespace vyk

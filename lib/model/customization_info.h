@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/dictionary.h"
+#include "model/freq.h"
+#include "model/speaker_combination.h"
+#include "runtime/value_descriptor.h"
+
+namespace vyk {
+
+/// Crossover settings of one speaker combination.
+struct speaker_info_t {
+    /// Order of the high-pass filter: 0 flat, 1 first order, and so on.
+    enum class order_t : std::int32_t {};
+
+    freq_t fx = 0;
+    order_t high_pass_order_ordinal{};
+    double low_pass_q = 0.0;
+    freq_t max_eq_fs = 5000;
+
+    bool operator==(const speaker_info_t&) const = default;
+};
+
+/// Settings of one subwoofer combination.
+struct subwoofer_info_t {
+    /// Order of the high-pass filter: 0 flat, 1 first order, and so on.
+    enum class order_t : std::int32_t {};
+
+    freq_t fx = 0;
+    order_t high_pass_order_ordinal{};
+    freq_t high_pass_freq = 0;
+    freq_t min_eq_freq = 0;
+
+    bool operator==(const subwoofer_info_t&) const = default;
+};
+
+/// Target customization of one speaker profile: the room curve and the
+/// per-combination settings.
+struct customization_info {
+    freq_t deep_bass_boost_fmid = 50;
+    double deep_bass_boost_level = 0.0;
+    freq_t room_gain_f_mid = 200;
+    double room_gain_level = 0.0;
+    freq_t high_freq_tilt_freq = 100;
+    double high_freq_tilt_level = 0.0;
+    dictionary<const speaker_combination*, speaker_info_t> speaker_combination_infos;
+    dictionary<const speaker_combination*, subwoofer_info_t> subwoofer_combination_infos;
+
+    bool operator==(const customization_info&) const = default;
+};
+
+/// Limits of the room-curve frequencies (also the bounds of their settings rows).
+inline constexpr value_descriptor_t<freq_t> deep_bass_boost_fmid_limits{20, 80, 5};
+inline constexpr value_descriptor_t<freq_t> room_gain_f_mid_limits{150, 300, 10};
+inline constexpr value_descriptor_t<freq_t> high_freq_tilt_freq_limits{0, 10000, 50};
+/// Limits of the room-curve levels in dB; levels lie on a grid of 1/8 dB.
+inline constexpr value_descriptor_t<double> deep_bass_boost_level_limits{0.0, 6.0, 0.125};
+inline constexpr value_descriptor_t<double> room_gain_level_limits{0.0, 6.0, 0.125};
+inline constexpr value_descriptor_t<double> high_freq_tilt_level_limits{-12.0, 6.0, 0.125};
+
+/// Clamps the six room-curve values into their limits and snaps them down
+/// onto their grids.
+void clamp_room_curve(customization_info& info);
+
+}  // namespace vyk

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "device/measurement_context.h"
+#include "device/target_profile_manager.h"
+#include "model/speaker.h"
+#include "model/speaker_profile.h"
+#include "profile_fixture.h"
+
+using namespace vyk;
+using vyk::testing::fixture_profile;
+
+namespace {
+
+struct null_firmware final : firmware_manager {
+    offer update_offer(const property_value&) const override { return {}; }
+    bool is_current(const property_value&) const override { return true; }
+    setup update_setup() const override { return {}; }
+    std::unique_ptr<command_generator> update_commands(std::string_view, const property_value&, setup&) const override {
+        return nullptr;
+    }
+    std::unique_ptr<command_generator> resume_update_commands(std::string_view, const property_value&,
+                                                              std::uint32_t&) const override {
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(base_target_profile, identity_defaults_and_static_lookups) {
+    for (const auto& [brand, text] : std::vector<std::pair<int, const char*>>{
+             {0, "All"}, {1, "Pellorwinde"}, {2, "Strandel"}, {3, "Velqor"}, {7, "unknown"}, {-1, "unknown"}}) {
+        fixture_profile p(brand, "CODE", "Name");
+        EXPECT_EQ(p.brand_name(), text) << brand;
+        EXPECT_EQ(p.brand(), brand);
+    }
+    fixture_profile p(1, "KVR-X1", "Receiver X1");
+    EXPECT_EQ(p.model_code(), "KVR-X1");
+    EXPECT_EQ(p.model_name(), "Receiver X1");
+    EXPECT_EQ(p.get_firmware_manager(), nullptr);
+    EXPECT_EQ(p.get_pairing_manager(), nullptr);
+    EXPECT_EQ(p.calibration_sweep_commands(), nullptr);
+    EXPECT_EQ(p.make_self_update_firmware_manager(), nullptr);
+    EXPECT_EQ(p.get_auto_phase_manager(), nullptr);
+    EXPECT_EQ(p.make_auto_level_manager(), nullptr);
+    auto poke = p.poke_commands();
+    ASSERT_NE(poke, nullptr);
+    EXPECT_EQ(poke->size(), 0u);
+
+    EXPECT_EQ(p.lookup_speaker("Front Left"), speakers::front_left());
+    EXPECT_EQ(p.lookup_speaker_profile("Profile 2"), speaker_profiles::profile_2());
+    EXPECT_THROW(p.lookup_speaker("None"), target_profile_serializer::lookup_error);
+
+    fixture_profile owning(std::make_unique<null_firmware>(), nullptr, 2, "SUB", "Sub");
+    ASSERT_NE(owning.get_firmware_manager(), nullptr);
+    EXPECT_TRUE(owning.get_firmware_manager()->offers_update_on_connect());
+    EXPECT_FALSE(owning.get_firmware_manager()->requires_host_minimum_check());
+    bool supported = true;
+    EXPECT_EQ(owning.get_firmware_manager()->host_minimum_version_commands(supported), nullptr);
+    EXPECT_FALSE(supported);
+}
+
+TEST(brand_selection, selection_numbers) {
+    struct row {
+        int n, brand, filter, kind;
+        std::vector<int> transports;
+    };
+    for (const auto& r : {row{0, 0, 0, 0, {0, 3, 1, 2}}, row{1, 1, 2, 1, {1, 0}}, row{2, 2, 1, 1, {1, 0}},
+                          row{3, 3, 0, 2, {2, 0}}, row{9, 9, 0, 0, {0, 3, 1, 2}}}) {
+        const auto s = make_brand_selection(r.n);
+        EXPECT_EQ(s.requested_brand, r.brand) << r.n;
+        EXPECT_EQ(s.brand_filter, r.filter) << r.n;
+        EXPECT_EQ(s.list_kind, r.kind) << r.n;
+        EXPECT_EQ(s.transport_kinds, r.transports) << r.n;
+    }
+}
+
+TEST(target_profile_manager, registers_by_list_kind_and_brand_filter) {
+    const fixture_profile a(1, "A", "a"), b(2, "B", "b"), a_again(1, "A", "a2"), sub(2, "S", "s"), rcv(3, "R", "r");
+    const profile_catalog catalog{{&a, &b, &a_again}, {&sub}, {&rcv}};
+
+    const target_profile_manager all({0, 0, 0, {}}, catalog);
+    EXPECT_EQ(all.profiles(), (std::vector<const target_profile*>{&a, &b, &a_again, &sub}));
+    EXPECT_EQ(all.models().size(), 3u);
+    EXPECT_EQ(all.find("A"), &a_again) << "a later profile with the same code replaces the earlier in the map";
+    EXPECT_EQ(all.find(""), nullptr);
+    EXPECT_EQ(all.find("a"), nullptr);
+
+    const target_profile_manager brand2({0, 2, 0, {}}, catalog);
+    EXPECT_EQ(brand2.profiles(), (std::vector<const target_profile*>{&b, &sub}));
+
+    EXPECT_EQ(target_profile_manager({0, 0, 1, {}}, catalog).profiles(), (std::vector<const target_profile*>{&sub}));
+    EXPECT_EQ(target_profile_manager({0, 0, 2, {}}, catalog).profiles(), (std::vector<const target_profile*>{&rcv}));
+    const target_profile_manager none({0, 0, 5, {}}, catalog);
+    EXPECT_TRUE(none.profiles().empty());
+    EXPECT_EQ(none.find("A"), nullptr);
+}
+
+TEST(target_profile_manager, process_wide_lookup_misses_unknown_codes) {
+    EXPECT_EQ(target_profile_manager::lookup("no such model"), nullptr);
+    EXPECT_EQ(target_profile_manager::lookup(""), nullptr);
+}
+
+TEST(measurement_context, base_defaults) {
+    struct minimal : measurement_context {
+        std::unique_ptr<measurement_context> clone() const override { return std::make_unique<minimal>(*this); }
+        const speaker_profile* default_speaker_profile() const override { return speaker_profiles::profile_1(); }
+        std::vector<const speaker_profile*> speaker_profiles(const std::vector<const speaker_profile*>& m) const override {
+            return m;
+        }
+        region_of_room region_of(const speaker_profile*, const speaker*) const override { return region_of_room::FRONT; }
+        double chirp_level_offset() const override { return 0.0; }
+        void set_chirp_level_offset(double) override {}
+        std::size_t number_of_positions(const speaker_profile*) const override { return 5; }
+        const crossover_option_set& crossover_options(const speaker_profile*, const speaker_combination*) const override {
+            return options;
+        }
+        int available_filter_count(const speaker_profile*, const speaker*, const measurement_context&,
+                                   int fallback) const override {
+            return fallback;
+        }
+        dictionary<const speaker_profile*, std::vector<const speaker*>> speakers() const override { return {}; }
+        std::vector<measurement_info> measurements() const override { return {}; }
+        SPEAKER_ID speaker_id(const speaker*, const speaker_profile*) const override { return SPEAKER_ID::NONE; }
+        bool equals(const measurement_context&) const override { return true; }
+        customize_results customize() override { return {}; }
+        std::string profile_name(const speaker_profile*) const override { return "P"; }
+        crossover_option_set options{0, {80}, {}};
+    } context;
+    EXPECT_TRUE(context.has_own_target(speaker_combinations::fronts()));
+    EXPECT_EQ(context.get_distance_units(), distance_units::metric);
+    const auto [distance, units, reference] = context.reference_distance(speaker_profiles::profile_1());
+    EXPECT_EQ(distance, 0.0);
+    EXPECT_EQ(units, distance_units::metric);
+    EXPECT_EQ(reference, speakers::none());
+    EXPECT_EQ(static_cast<int>(SPEAKER_ID::SUBWOOFER_BACK_RIGHT), 33);
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <spdlog/sinks/ostream_sink.h>
+
+#include "file_management/recent_files.h"
+#include "pals/common/logger.h"
+
+namespace fs = std::filesystem;
+using vyk::device_info;
+using vyk::recent_file_entry;
+using vyk::recent_files;
+
+namespace {
+
+std::ostringstream& log_buffer() {
+    static std::ostringstream buffer;
+    static const bool installed = [] {
+        vyk::set_shared_sinks({std::make_shared<spdlog::sinks::ostream_sink_mt>(buffer)});
+        return true;
+    }();
+    (void)installed;
+    return buffer;
+}
+
+class recent_files_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log_buffer().str("");
+        dir_ = fs::temp_directory_path() /
+               ("vyk_recent_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string list_file() const { return (dir_ / "recent_files.json").string(); }
+    std::string contents() const {
+        std::ifstream in(list_file(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void put(const std::string& text) const { std::ofstream(list_file(), std::ios::binary) << text; }
+
+    fs::path dir_;
+    const device_info amp{"Living room", "Model A", "Pellorwinde", "SN1"};
+    const device_info sub{"Basement", "Model B", "Strandel", "SN2"};
+};
+
+}  // namespace
+
+TEST(recent_file_entry, titles_from_paths) {
+    struct row {
+        const char* path;
+        const char* title;
+    };
+    for (const auto& r : {row{"C:/Rooms/Living.vyk3", "Living"}, row{"D:/a/verylongprojectname.vyk3", "verylongprojectname"},
+                          row{"C:\\Rooms\\Living.vyk3", "C:\\Rooms\\Living"}, row{"/home/u/notes.txt", "notes.txt"},
+                          row{"plain", "plain"}, row{"/x/a.vyk3.vyk3", "a"}, row{"/dir.vyk3/b", "b"}}) {
+        const auto e = vyk::make_recent_file_entry(r.path, {});
+        EXPECT_EQ(e.file_name, r.title) << r.path;
+        EXPECT_EQ(e.file_path, r.path);
+    }
+    const auto before = vyk::current_tick_count();
+    const auto e = vyk::make_recent_file_entry("a.vyk3", {});
+    EXPECT_GE(e.last_access, before);
+    EXPECT_LE(e.last_access, vyk::current_tick_count());
+}
+
+TEST(recent_file_entry, json_form_is_compact_sorted_and_in_milliseconds) {
+    recent_file_entry e{"Living", "/r/Living.vyk3", 17'000'000'123'4567, {"F", "M", "B", "S"}};
+    EXPECT_EQ(nlohmann::json(std::vector{e}).dump(),
+              R"([{"file_name":"Living","file_path":"/r/Living.vyk3","info":{"brand_name":"B","friendly_name":"F",)"
+              R"("model_name":"M","serial_number":"S"},"last_access":17000000123}])");
+    const auto back = nlohmann::json(e).get<recent_file_entry>();
+    EXPECT_EQ(back.last_access, 170'000'001'230'000) << "cut to whole milliseconds";
+    EXPECT_EQ(back.info, e.info);
+
+    auto j = nlohmann::json(e);
+    j["last_access"] = 12.9;
+    EXPECT_EQ(j.get<recent_file_entry>().last_access, 120000);
+    for (const auto& bad : {nlohmann::json(true), nlohmann::json("12"), nlohmann::json(1e300)}) {
+        j["last_access"] = bad;
+        EXPECT_ANY_THROW(j.get<recent_file_entry>()) << bad;
+    }
+}
+
+TEST_F(recent_files_test, saving_updates_in_place_or_adds_first_and_writes_the_file) {
+    recent_files list(dir_.string());
+    list.record_saved("/p/one.vyk3", amp);
+    list.record_saved("/p/two.vyk3", amp);
+    list.record_saved("/p/one.vyk3", sub);  // listed: stays second, new device
+    const auto entries = list.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].file_path, "/p/two.vyk3");
+    EXPECT_EQ(entries[1].file_path, "/p/one.vyk3");
+    EXPECT_EQ(entries[1].info, sub);
+
+    recent_files again(dir_.string());
+    again.read_recent_files();
+    ASSERT_EQ(again.entries().size(), 2u);
+    EXPECT_EQ(again.entries()[1].info, sub);
+}
+
+TEST_F(recent_files_test, opening_a_listed_project_changes_only_its_time) {
+    recent_files list(dir_.string());
+    list.record_saved("/p/one.vyk3", amp);
+    list.record_saved("/p/two.vyk3", amp);
+    const auto before = list.entries();
+    list.record_opened("/p/one.vyk3", sub);
+    const auto after = list.entries();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1].file_path, "/p/one.vyk3");
+    EXPECT_EQ(after[1].info, amp);
+    EXPECT_GE(after[1].last_access, before[1].last_access);
+    list.record_opened("/p/three.vyk3", sub);
+    EXPECT_EQ(list.entries()[0].file_path, "/p/three.vyk3");
+}
+
+TEST_F(recent_files_test, unreadable_lists_are_logged_and_ignored_whole) {
+    recent_files list(dir_.string());
+    list.read_recent_files();
+    EXPECT_NE(log_buffer().str().find("file does not exist " + list_file()), std::string::npos);
+
+    for (const std::string text : {R"({"a":1})",
+                                   R"([{"file_name":"a","file_path":"/a","last_access":1}])",
+                                   R"([{"file_name":"a","file_path":"/a","info":{"brand_name":"","friendly_name":"","model_name":"","serial_number":""},"last_access":1},3])",
+                                   "[{"}) {
+        put(text);
+        log_buffer().str("");
+        recent_files bad(dir_.string());
+        bad.read_recent_files();
+        EXPECT_TRUE(bad.entries().empty()) << text;
+        EXPECT_NE(log_buffer().str().find("json exception on read of path " + list_file() + ": "), std::string::npos)
+            << text;
+    }
+    put(R"({"a":1})");
+    recent_files object_file(dir_.string());
+    object_file.read_recent_files();
+    EXPECT_NE(log_buffer().str().find("type must be array, but is object"), std::string::npos);
+    object_file.record_saved("/p/x.vyk3", amp);  // the next change rewrites the file
+    recent_files reread(dir_.string());
+    reread.read_recent_files();
+    EXPECT_EQ(reread.entries().size(), 1u);
+}
+
+TEST_F(recent_files_test, removing_entries_and_files) {
+    const auto project = (dir_ / "proj.vyk3").string();
+    std::ofstream(project) << "{}";
+    recent_files list(dir_.string());
+    list.record_saved(project, amp);
+    const auto written = contents();
+
+    EXPECT_TRUE(list.remove_recent_file("/not/listed.vyk3", false));
+    EXPECT_EQ(contents(), written) << "not listed: the file is left untouched";
+
+    const auto unlisted = (dir_ / "other.vyk3").string();
+    std::ofstream(unlisted) << "{}";
+    EXPECT_TRUE(list.remove_recent_file(unlisted, true)) << "deleted although not listed";
+    EXPECT_FALSE(fs::exists(unlisted));
+
+    EXPECT_TRUE(list.remove_recent_file(project, true));
+    EXPECT_FALSE(fs::exists(project));
+    EXPECT_EQ(contents(), "[]");
+    EXPECT_FALSE(list.remove_recent_file(project, true)) << "nothing left to delete";
+}
+
+TEST_F(recent_files_test, a_worker_may_change_the_list_while_another_thread_reads_it) {
+    recent_files list(dir_.string());
+    std::thread worker([&] {
+        for (int i = 0; i < 200; ++i) list.record_opened("/p/" + std::to_string(i % 7) + ".vyk3", amp);
+    });
+    for (int i = 0; i < 200; ++i) {
+        const auto copy = list.entries();
+        EXPECT_LE(copy.size(), 7u);
+    }
+    worker.join();
+    EXPECT_EQ(list.entries().size(), 7u);
+}
