@@ -141,6 +141,11 @@ measurement_file read_measurement_file(const nlohmann::json& j, const profile_lo
     return out;
 }
 
+std::pair<const measurement_position*, CCurve> position_curve_from_json(const nlohmann::json& entry) {
+    const auto* position = measurement_position_from_json(entry.at("key"));
+    return {position, entry.at("value").get<CCurve>()};
+}
+
 measurements_t read_measurements(const nlohmann::json& j) {
     return dictionary_from_json(j, speaker_profile_from_json, [](const nlohmann::json& speakers) {
         return dictionary_from_json(speakers, speaker_from_json, [](const nlohmann::json& positions) {

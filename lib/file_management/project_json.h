@@ -43,6 +43,10 @@ vyk::measurement_metadata read_measurement_metadata(const nlohmann::json& j,
                                                     const profile_lookup& lookup = registered_profile);
 measurement_file read_measurement_file(const nlohmann::json& j, const profile_lookup& lookup = registered_profile);
 
+/// One {"key": position name, "value": curve} entry: the position is resolved
+/// first, then the curve is read.
+std::pair<const measurement_position*, CCurve> position_curve_from_json(const nlohmann::json& entry);
+
 /// profile -> speaker -> position -> curve, names resolved through the current serializer.
 measurements_t read_measurements(const nlohmann::json& j);
 

@@ -199,6 +199,15 @@ TEST(project_json, malformed_files_fail_cleanly) {
     EXPECT_THROW(write_project(unknown_model, lookup), std::runtime_error);
 }
 
+TEST(project_json, position_curve_entries) {
+    const auto [position, curve] = position_curve_from_json(
+        json::parse(golden).at("measurements").at(0).at("value").at(0).at("value").at(0));
+    EXPECT_EQ(position, measurement_positions::position(1));
+    EXPECT_EQ(curve.m_Text, "Front Left");
+    EXPECT_THROW(position_curve_from_json(json::parse(R"({"key":"Position 0","value":{}})")),
+                 target_profile_serializer::lookup_error);
+}
+
 TEST(project_json, progress_and_profile_names) {
     EXPECT_EQ(progress_to_json(progress_t::done), "done");
     EXPECT_EQ(progress_to_json(static_cast<progress_t>(9)), "customizing_context");
