@@ -31,6 +31,12 @@ public:
     /// as real parts, zero imaginary parts.
     CCurve(std::size_t count, std::uint64_t rate, const double* samples);
 
+    /// A flat frequency-domain curve of `count` points on a logarithmic grid
+    /// from 15 Hz: point k is 15 r^k with r = (top / 15)^(1 / count), the last
+    /// point is `top` exactly (so the last step is the widest); every point has
+    /// `level` dB and phase 0 (format 2).
+    static CCurve flat_log_grid(std::size_t count, double top, double level);
+
     CCurve(const CCurve&) = default;
     CCurve& operator=(const CCurve&) = default;
     /// The moved-from curve keeps its domain and format and is left empty.
@@ -42,6 +48,23 @@ public:
     void resize(std::size_t n);
 
     std::size_t size() const noexcept { return m_ivIndex.values.size(); }
+
+    /// Multiplies every value by the real number k (magnitudes by |k|, phases
+    /// plus pi for k < 0). Leaves the curve in polar form.
+    void scale(double k);
+    /// Replaces every magnitude by its square (power values). Polar form after.
+    void square_magnitudes();
+    /// Replaces every magnitude by its square root. Polar form after.
+    void sqrt_magnitudes();
+    /// Maps every phase into (-pi, pi]. Polar form after.
+    void wrap_phase();
+    /// Maps every phase into [0, 2 pi). Polar form after.
+    void wrap_phase_positive();
+
+    /// A new curve of the points start .. start + count - 1, with this curve's
+    /// domain and format and no name; count < 1 takes the rest of the curve.
+    /// Throws std::runtime_error when the range does not lie inside the curve.
+    CCurve splice(std::int64_t start, std::int64_t count) const;
 
     CIndexVect m_ivIndex;
     CComplexVect m_cvData;

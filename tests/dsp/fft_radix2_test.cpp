@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <complex>
 #include <cstring>
@@ -227,15 +229,17 @@ TEST(fft_radix2, equals_the_stagewise_split_radix_bit_for_bit) {
 }
 
 TEST(fft_radix2, table_grows_to_the_largest_size_and_is_reused) {
-    const int n_big = 4096;
+    // The table is shared by the whole process: start above whatever earlier
+    // transforms in this process left behind.
+    const int n_big = std::max(4096, 2 * vyk::fft_sine_table::acquire(2).length());
     test_signal s = random_signal(n_big, 1);
     ASSERT_EQ(vyk::fft_radix2(0, n_big, s.re.data(), s.im.data()), 0);
     const vyk::fft_sine_table& after_big = vyk::fft_sine_table::acquire(2);
-    EXPECT_EQ(after_big.length(), 4096);
-    EXPECT_EQ(after_big.sines().size(), 1025u);
+    EXPECT_EQ(after_big.length(), n_big);
+    EXPECT_EQ(after_big.sines().size(), static_cast<std::size_t>(n_big / 4 + 1));
 
     // A smaller transform steps through the big table: same result as a table of its own size.
-    const int n_small = 1024;
+    const int n_small = n_big / 4;
     const test_signal in = random_signal(n_small, 2);
     test_signal expected = in;
     stagewise_fft(0, n_small, expected.re.data(), expected.im.data(), vyk::fft_sine_table(n_small));
@@ -245,12 +249,12 @@ TEST(fft_radix2, table_grows_to_the_largest_size_and_is_reused) {
     EXPECT_TRUE(bitwise_equal(got.re, expected.re));
     EXPECT_TRUE(bitwise_equal(got.im, expected.im));
 
-    s = random_signal(8192, 3);
-    ASSERT_EQ(vyk::fft_radix2(0, 8192, s.re.data(), s.im.data()), 0);
-    EXPECT_EQ(vyk::fft_sine_table::acquire(2).length(), 8192);
+    s = random_signal(2 * n_big, 3);
+    ASSERT_EQ(vyk::fft_radix2(0, 2 * n_big, s.re.data(), s.im.data()), 0);
+    EXPECT_EQ(vyk::fft_sine_table::acquire(2).length(), 2 * n_big);
     // The replaced table is still readable.
-    EXPECT_EQ(after_big.length(), 4096);
-    EXPECT_EQ(after_big.sines()[1024], 1.0);
+    EXPECT_EQ(after_big.length(), n_big);
+    EXPECT_EQ(after_big.sines()[n_big / 4], 1.0);
 }
 
 TEST(fft_radix2, threads_growing_the_table_at_once_get_exact_results) {

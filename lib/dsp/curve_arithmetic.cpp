@@ -1,0 +1,102 @@
+#include "dsp/curve_arithmetic.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "dsp/curve_interpolation.h"
+#include "model/curve.h"
+
+namespace vyk {
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr double two_pi = 6.283185307179586;
+constexpr double magnitude_floor = 1e-40;
+constexpr double magnitude_ceiling = 1e40;
+
+/// The other curve on this curve's grid: the other itself, or its resampling
+/// kept in `storage`.
+CCurve& on_grid_of(const CCurve& curve, CCurve& other, std::optional<CCurve>& storage) {
+    if (same_grid(curve, other)) {
+        return other;
+    }
+    storage.emplace(resample(other, curve));
+    return *storage;
+}
+
+}  // namespace
+
+void add_power(CCurve& curve, CCurve& other) {
+    std::optional<CCurve> storage;
+    CCurve& o = on_grid_of(curve, other, storage);
+    curve.wrap_phase_positive();
+    o.wrap_phase_positive();
+    auto& a = curve.m_cvData.RealVect;
+    auto& b = curve.m_cvData.ImagVect;
+    const auto& oa = o.m_cvData.RealVect;
+    const auto& ob = o.m_cvData.ImagVect;
+    const std::size_t n = curve.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double p_power = a[i];
+        const double q_power = oa[i] * oa[i];
+        const double p = b[i];
+        double q = ob[i];
+        while (p - q > pi) {
+            q += two_pi;
+        }
+        while (p - q < -pi) {
+            q -= two_pi;
+        }
+        a[i] = p_power + q_power;
+        b[i] = (p * p_power + q * q_power) / (p_power + q_power);
+    }
+}
+
+void add_power(CCurve& curve, const CCurve& other) {
+    CCurve copy = other;
+    add_power(curve, copy);
+}
+
+void multiply(CCurve& curve, CCurve& other) {
+    std::optional<CCurve> storage;
+    CCurve& o = on_grid_of(curve, other, storage);
+    curve.m_cvData.to_polar();
+    o.m_cvData.to_polar();
+    auto& a = curve.m_cvData.RealVect;
+    auto& b = curve.m_cvData.ImagVect;
+    const std::size_t n = curve.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        a[i] *= o.m_cvData.RealVect[i];
+        b[i] += o.m_cvData.ImagVect[i];
+    }
+}
+
+void divide(CCurve& curve, CCurve& other) {
+    std::optional<CCurve> storage;
+    CCurve& o = on_grid_of(curve, other, storage);
+    curve.m_cvData.to_polar();
+    o.m_cvData.to_polar();
+    const auto& x = curve.m_ivIndex.values;
+    auto& a = curve.m_cvData.RealVect;
+    auto& b = curve.m_cvData.ImagVect;
+    const std::size_t n = curve.size();
+    if (n >= 2 && x[0] == 0.0 && a[0] <= 0.001 * a[1]) {
+        a[0] = 0.0;
+        b[0] = 0.0;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = o.m_cvData.RealVect[i];
+        if (d >= magnitude_floor) {
+            a[i] /= d;
+            b[i] -= o.m_cvData.ImagVect[i];
+        } else if (a[i] >= magnitude_floor) {
+            a[i] = magnitude_ceiling;
+            b[i] -= o.m_cvData.ImagVect[i];
+        } else {
+            a[i] = 0.0;
+            b[i] = 0.0;
+        }
+    }
+}
+
+}  // namespace vyk
