@@ -4,10 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <spdlog/sinks/ostream_sink.h>
-
 #include "file_management/app_settings_controller.h"
-#include "pals/common/logger.h"
+#include "log_capture.h"
 
 namespace fs = std::filesystem;
 using vyk::app_settings;
@@ -33,16 +31,7 @@ protected:
                ("vyk_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        // One log buffer for the whole process: loggers keep the sinks they were
-        // created with.
-        static std::ostringstream buffer;
-        static const bool installed = [] {
-            vyk::set_shared_sinks({std::make_shared<spdlog::sinks::ostream_sink_mt>(buffer)});
-            return true;
-        }();
-        (void)installed;
-        log_ = &buffer;
-        log_->str("");
+        logs_ = std::make_unique<vyk::testing::log_capture>("APP_SETTINGS");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -69,7 +58,7 @@ protected:
     }
 
     fs::path dir_;
-    std::ostringstream* log_ = nullptr;
+    std::unique_ptr<vyk::testing::log_capture> logs_;
 };
 
 }  // namespace
@@ -147,10 +136,10 @@ TEST_F(app_settings_test, a_malformed_file_reads_as_the_defaults_as_a_whole) {
              std::string(""),
          }) {
         put(text);
-        log_->str("");
+        logs_->clear();
         app_settings_controller c(dir_.string());
         EXPECT_EQ(c.get_settings(), defaults) << text;
-        EXPECT_NE(log_->str().find("read error: file data corrupted " + file()), std::string::npos) << text;
+        EXPECT_NE(logs_->text().find("read error: file data corrupted " + file()), std::string::npos) << text;
         EXPECT_EQ(contents(), text) << "a failed read does not rewrite the file";
     }
 }
@@ -178,9 +167,9 @@ TEST_F(app_settings_test, two_controllers_over_one_file_stay_in_step) {
 TEST_F(app_settings_test, missing_file_and_unwritable_folder_are_logged_not_thrown) {
     const auto missing = (dir_ / "nope" / "app_settings.json").string();
     EXPECT_EQ(vyk::read(missing, app_settings{}), app_settings{});
-    EXPECT_NE(log_->str().find("read error: file does not exist " + missing), std::string::npos);
+    EXPECT_NE(logs_->text().find("read error: file does not exist " + missing), std::string::npos);
     vyk::write(missing, app_settings{});
-    EXPECT_NE(log_->str().find("write error: could not open file " + missing), std::string::npos);
+    EXPECT_NE(logs_->text().find("write error: could not open file " + missing), std::string::npos);
 }
 
 TEST(language, codes_and_names) {

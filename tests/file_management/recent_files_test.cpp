@@ -5,10 +5,8 @@
 #include <sstream>
 #include <thread>
 
-#include <spdlog/sinks/ostream_sink.h>
-
 #include "file_management/recent_files.h"
-#include "pals/common/logger.h"
+#include "log_capture.h"
 
 namespace fs = std::filesystem;
 using vyk::device_info;
@@ -17,20 +15,10 @@ using vyk::recent_files;
 
 namespace {
 
-std::ostringstream& log_buffer() {
-    static std::ostringstream buffer;
-    static const bool installed = [] {
-        vyk::set_shared_sinks({std::make_shared<spdlog::sinks::ostream_sink_mt>(buffer)});
-        return true;
-    }();
-    (void)installed;
-    return buffer;
-}
-
 class recent_files_test : public ::testing::Test {
 protected:
     void SetUp() override {
-        log_buffer().str("");
+        logs_ = std::make_unique<vyk::testing::log_capture>("FILE_MANAGER");
         dir_ = fs::temp_directory_path() /
                ("vyk_recent_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
@@ -46,6 +34,7 @@ protected:
     }
     void put(const std::string& text) const { std::ofstream(list_file(), std::ios::binary) << text; }
 
+    std::unique_ptr<vyk::testing::log_capture> logs_;
     fs::path dir_;
     const device_info amp{"Living room", "Model A", "Pellorwinde", "SN1"};
     const device_info sub{"Basement", "Model B", "Strandel", "SN2"};
@@ -124,24 +113,24 @@ TEST_F(recent_files_test, opening_a_listed_project_changes_only_its_time) {
 TEST_F(recent_files_test, unreadable_lists_are_logged_and_ignored_whole) {
     recent_files list(dir_.string());
     list.read_recent_files();
-    EXPECT_NE(log_buffer().str().find("file does not exist " + list_file()), std::string::npos);
+    EXPECT_NE(logs_->text().find("file does not exist " + list_file()), std::string::npos);
 
     for (const std::string text : {R"({"a":1})",
                                    R"([{"file_name":"a","file_path":"/a","last_access":1}])",
                                    R"([{"file_name":"a","file_path":"/a","info":{"brand_name":"","friendly_name":"","model_name":"","serial_number":""},"last_access":1},3])",
                                    "[{"}) {
         put(text);
-        log_buffer().str("");
+        logs_->clear();
         recent_files bad(dir_.string());
         bad.read_recent_files();
         EXPECT_TRUE(bad.entries().empty()) << text;
-        EXPECT_NE(log_buffer().str().find("json exception on read of path " + list_file() + ": "), std::string::npos)
+        EXPECT_NE(logs_->text().find("json exception on read of path " + list_file() + ": "), std::string::npos)
             << text;
     }
     put(R"({"a":1})");
     recent_files object_file(dir_.string());
     object_file.read_recent_files();
-    EXPECT_NE(log_buffer().str().find("type must be array, but is object"), std::string::npos);
+    EXPECT_NE(logs_->text().find("type must be array, but is object"), std::string::npos);
     object_file.record_saved("/p/x.vyk3", amp);  // the next change rewrites the file
     recent_files reread(dir_.string());
     reread.read_recent_files();

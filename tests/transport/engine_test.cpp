@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <functional>
 #include <map>
@@ -13,6 +12,7 @@
 
 #include "device/command_generators.h"
 #include "device/command_kinds.h"
+#include "log_capture.h"
 #include "pals/common/logger.h"
 #include "scripted_connection.h"
 #include "transport/connection_helper.h"
@@ -25,16 +25,6 @@ using strings = std::vector<std::string>;
 
 namespace {
 
-// Captures everything the engine logs, at every level.
-struct log_capture {
-    std::shared_ptr<std::ostringstream> stream = std::make_shared<std::ostringstream>();
-    log_capture() {
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(*stream);
-        vyk::set_shared_sinks({sink});
-        vyk::get_or_create_logger("connection_helper")->set_level(spdlog::level::trace);
-    }
-    std::string text() const { return stream->str(); }
-};
 
 // A device that echoes setters and answers getters from its registers; `mnemonics`
 // tells where the command word ends.
@@ -52,7 +42,7 @@ std::function<strings(const std::string&)> register_device(std::map<std::string,
 }
 
 struct engine : ::testing::Test {
-    log_capture logs;
+    vyk::testing::log_capture logs{"connection_helper"};
     std::shared_ptr<scripted_connection> conn = std::make_shared<scripted_connection>();
     std::unique_ptr<connection_helper> helper = std::make_unique<connection_helper>(conn);
 };

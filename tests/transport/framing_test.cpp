@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "log_capture.h"
 #include "pals/common/logger.h"
 #include "scripted_connection.h"
 #include "transport/connection_helper.h"
@@ -67,17 +67,16 @@ TEST_F(framing, nothing_arriving_gives_no_value_after_about_the_timeout) {
 }
 
 TEST(rx_msg_buf, a_ring_of_100_slots_holds_99_and_drops_the_oldest_with_one_warning) {
-    auto stream = std::make_shared<std::ostringstream>();
-    vyk::set_shared_sinks({std::make_shared<spdlog::sinks::ostream_sink_mt>(*stream)});
+    vyk::testing::log_capture logs{"connection_helper"};
     connection_helper::rx_msg_buf ring;
     EXPECT_TRUE(ring.empty());
     EXPECT_EQ(ring.pop(), "");
     for (int i = 0; i < 99; ++i) ring.push(std::to_string(i));
     EXPECT_EQ(ring.count(), 99u);
-    EXPECT_EQ(stream->str().find("discarding"), std::string::npos);
+    EXPECT_EQ(logs.text().find("discarding"), std::string::npos);
     ring.push("99");
     EXPECT_EQ(ring.count(), 99u);
-    const std::string log = stream->str();
+    const std::string log = logs.text();
     const auto first = log.find("Warning: discarding oldest message in circular buffer");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(log.find("Warning: discarding", first + 1), std::string::npos);
