@@ -16,4 +16,18 @@ std::optional<unsigned int> parse_hex_field(std::string_view field) {
     return value;
 }
 
+transport_error decode_hex_bytes(std::string_view hex, std::vector<std::uint8_t>& out) {
+    out.clear();
+    out.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const auto value = parse_hex_field(hex.substr(i, 2));
+        if (!value) {
+            out.clear();
+            return {"PARSER ERROR (read uint8 failed)", "read_uint8_t"};
+        }
+        out.push_back(static_cast<std::uint8_t>(*value & 0xFF));
+    }
+    return {};
+}
+
 }  // namespace vyk::mini_pals::discovery_and_connection

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vyk::mini_pals::discovery_and_connection {
 
@@ -18,5 +20,10 @@ struct transport_error {
     const char* where = nullptr;
     explicit operator bool() const noexcept { return message != nullptr; }
 };
+
+/// Decodes consecutive pairs of hexadecimal digits of `hex` (an even count)
+/// into `out`. On a pair that does not parse, `out` is emptied and the error
+/// of an unreadable byte is returned.
+transport_error decode_hex_bytes(std::string_view hex, std::vector<std::uint8_t>& out);
 
 }  // namespace vyk::mini_pals::discovery_and_connection

@@ -13,16 +13,7 @@ hid_command_bytes parse_hid_command(std::string_view text) {
         result.error = {"bad tx length", "sendBytes"};
         return result;
     }
-    result.bytes.reserve(text.size() / 2);
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const auto value = parse_hex_field(text.substr(i, 2));
-        if (!value) {
-            result.bytes.clear();
-            result.error = {"PARSER ERROR (read uint8 failed)", "read_uint8_t"};
-            return result;
-        }
-        result.bytes.push_back(static_cast<std::uint8_t>(*value & 0xFF));
-    }
+    result.error = decode_hex_bytes(text, result.bytes);
     return result;
 }
 

@@ -3,6 +3,7 @@
 namespace vyk::usb_devices {
 
 using mini_pals::discovery_and_connection::parse_hex_field;
+using mini_pals::discovery_and_connection::decode_hex_bytes;
 
 pseudo_command classify_pseudo_command(std::string_view text) {
     if (text.starts_with(send_vsr_prefix)) return pseudo_command::send_vsr;
@@ -46,16 +47,7 @@ raw_send_bytes parse_raw_send(std::string_view text) {
         result.error = {"PARSER ERROR (bad total length)", "Perform_raw_send"};
         return result;
     }
-    result.bytes.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto value = parse_hex_field(data.substr(2 * i, 2));
-        if (!value) {
-            result.bytes.clear();
-            result.error = {"PARSER ERROR (read uint8 failed)", "read_uint8_t"};
-            return result;
-        }
-        result.bytes.push_back(static_cast<std::uint8_t>(*value & 0xFF));
-    }
+    result.error = decode_hex_bytes(data, result.bytes);
     return result;
 }
 
