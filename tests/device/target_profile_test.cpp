@@ -4,6 +4,7 @@
 #include "device/target_profile_manager.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
+#include "context_fixture.h"
 #include "profile_fixture.h"
 
 using namespace vyk;
@@ -101,31 +102,7 @@ TEST(target_profile_manager, process_wide_lookup_misses_unknown_codes) {
 }
 
 TEST(measurement_context, base_defaults) {
-    struct minimal : measurement_context {
-        std::unique_ptr<measurement_context> clone() const override { return std::make_unique<minimal>(*this); }
-        const speaker_profile* default_speaker_profile() const override { return speaker_profiles::profile_1(); }
-        std::vector<const speaker_profile*> speaker_profiles(const std::vector<const speaker_profile*>& m) const override {
-            return m;
-        }
-        region_of_room region_of(const speaker_profile*, const speaker*) const override { return region_of_room::FRONT; }
-        double chirp_level_offset() const override { return 0.0; }
-        void set_chirp_level_offset(double) override {}
-        std::size_t number_of_positions(const speaker_profile*) const override { return 5; }
-        const crossover_option_set& crossover_options(const speaker_profile*, const speaker_combination*) const override {
-            return options;
-        }
-        int available_filter_count(const speaker_profile*, const speaker*, const measurement_context&,
-                                   int fallback) const override {
-            return fallback;
-        }
-        dictionary<const speaker_profile*, std::vector<const speaker*>> speakers() const override { return {}; }
-        std::vector<measurement_info> measurements() const override { return {}; }
-        SPEAKER_ID speaker_id(const speaker*, const speaker_profile*) const override { return SPEAKER_ID::NONE; }
-        bool equals(const measurement_context&) const override { return true; }
-        customize_results customize() override { return {}; }
-        std::string profile_name(const speaker_profile*) const override { return "P"; }
-        crossover_option_set options{0, {80}, {}};
-    } context;
+    vyk::testing::plan_context context;
     EXPECT_TRUE(context.has_own_target(speaker_combinations::fronts()));
     EXPECT_EQ(context.get_distance_units(), distance_units::metric);
     const auto [distance, units, reference] = context.reference_distance(speaker_profiles::profile_1());
