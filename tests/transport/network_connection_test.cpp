@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "expect_dc_exception.h"
 #include "device/command_generators.h"
 #include "fake_device.h"
 #include "netns.h"
@@ -38,15 +39,6 @@ std::uint16_t unused_port() {
     return ntohs(sa.sin_port);
 }
 
-void expect_dc_failure(const std::function<void()>& f, const std::string& message, const std::string& where) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected " << message;
-    } catch (const dc_exception& e) {
-        EXPECT_EQ(e.what(), message);
-        EXPECT_EQ(std::string(e.where()), where);
-    }
-}
 
 std::string read_some(network_device_connection& c, std::uint64_t timeout_ms = 1000) {
     char buf[256];
@@ -57,13 +49,13 @@ std::string read_some(network_device_connection& c, std::uint64_t timeout_ms = 1
 
 TEST(network_connection, a_refused_connection_is_an_error) {
     const auto port = unused_port();
-    expect_dc_failure([&] { network_device_connection c(loopback(port)); }, "got system error code 111", "connect");
+    vyk::testing::expect_dc_exception([&] { network_device_connection c(loopback(port)); }, "got system error code 111", "connect");
 }
 
 TEST(network_connection, an_address_that_is_not_dotted_ipv4_is_refused) {
     auto d = loopback(1);
     d.address = "device.local";
-    expect_dc_failure([&] { network_device_connection c(d); }, "inet_pton failed", "inet_pton");
+    vyk::testing::expect_dc_exception([&] { network_device_connection c(d); }, "inet_pton failed", "inet_pton");
 }
 
 TEST(network_connection, an_unanswered_connect_times_out) {
@@ -76,7 +68,7 @@ TEST(network_connection, an_unanswered_connect_times_out) {
     ASSERT_TRUE(vyk::test::set_link_up("vykdrop1"));
     auto d = loopback(4000);
     d.address = "10.231.7.2";
-    expect_dc_failure([&] { network_device_connection c(d, 100); }, "got system error code 110", "connect timed out");
+    vyk::testing::expect_dc_exception([&] { network_device_connection c(d, 100); }, "got system error code 110", "connect timed out");
 }
 
 TEST(network_connection, read_timeout_data_and_orderly_close) {
@@ -99,7 +91,7 @@ TEST(network_connection, read_timeout_data_and_orderly_close) {
     EXPECT_EQ(read_some(c), "BYE;");
     EXPECT_EQ(read_some(c), "") << "an orderly close reads as nothing";
     EXPECT_FALSE(c.is_open()) << "and leaves the connection closed";
-    expect_dc_failure([&] { c.sendBytes("X;", 2); }, "attempted to convert an invalid Socket to the raw type", "SOCKET");
+    vyk::testing::expect_dc_exception([&] { c.sendBytes("X;", 2); }, "attempted to convert an invalid Socket to the raw type", "SOCKET");
 
     c.reconnect({});
     EXPECT_TRUE(c.is_open());
@@ -116,7 +108,7 @@ TEST(network_connection, a_reset_connection_throws_on_read) {
     ASSERT_NE(port, 0);
     network_device_connection c(loopback(port));
     c.sendBytes("X;", 2);
-    expect_dc_failure([&] { read_some(c); }, "remote has reset the connection", "send");
+    vyk::testing::expect_dc_exception([&] { read_some(c); }, "remote has reset the connection", "send");
 }
 
 TEST(network_connection, sending_after_the_peer_is_gone_throws_instead_of_killing_the_process) {

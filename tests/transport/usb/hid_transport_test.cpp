@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "transport/expect_dc_exception.h"
 #include "fake_hid_api.h"
 #include "transport/usb/hid_device_connection.h"
 #include "transport/usb/hid_device_finder.h"
@@ -18,16 +19,7 @@ struct hid_fixture : ::testing::Test {
     const std::string code{hid_subwoofer_model_codes[0]};
 };
 
-template <typename F>
-void expect_dc_exception(F&& f, const std::string& message, const std::string& where) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected " << message;
-    } catch (const dc_exception& e) {
-        EXPECT_EQ(e.what(), message);
-        EXPECT_EQ(std::string(e.where()), where);
-    }
-}
+using vyk::testing::expect_dc_exception;
 
 std::vector<std::uint8_t> report_of(std::vector<std::uint8_t> head) {
     head.resize(64, 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "transport/expect_dc_exception.h"
 #include "transport/usb/old_dqs_subs_connection.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
@@ -74,16 +75,7 @@ struct adapter_fixture : ::testing::Test {
     }
 };
 
-template <typename F>
-void expect_dc_exception(F&& f, const std::string& message, const std::string& where) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected " << message;
-    } catch (const dc_exception& e) {
-        EXPECT_EQ(e.what(), message);
-        EXPECT_EQ(std::string(e.where()), where);
-    }
-}
+using vyk::testing::expect_dc_exception;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "transport/expect_dc_exception.h"
 #include "fake_usb_api.h"
 #include "transport/usb/libusb_device_connection.h"
 #include "transport/usb/usb_device_finder.h"
@@ -56,16 +57,7 @@ struct usb_fixture : ::testing::Test {
     }
 };
 
-template <typename F>
-void expect_dc_exception(F&& f, const std::string& message, const std::string& where) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected " << message;
-    } catch (const dc_exception& e) {
-        EXPECT_EQ(e.what(), message);
-        EXPECT_EQ(std::string(e.where()), where);
-    }
-}
+using vyk::testing::expect_dc_exception;
 
 }  // namespace
 
