@@ -124,6 +124,11 @@ void make_bandpass_window(double w, double* ratios, double* weights) {
 std::uint64_t smooth_complex_response(std::size_t n, std::vector<double>& re, std::vector<double>& im,
                                       std::vector<double>& freq, double width, double density,
                                       std::int32_t bandpass_window, bool normalise, bool rectangular) {
+    // The splines and the output grid need two input points; fewer leave the
+    // vectors as they are.
+    if (n < 2) {
+        return n;
+    }
     const bool erb = width < 0.0;
     const double w = erb ? -width : width;
     smoothing_window window;

@@ -36,7 +36,8 @@ void make_bandpass_window(double w, double* ratios, double* weights);
 /// running mean; where the input grid is too coarse for the window, natural
 /// splines of log power and phase stand in. `rectangular`: output re/im of the
 /// magnitude (square root of the power); otherwise power in re and phase
-/// (radians, not wrapped) in im. Returns the number of output points.
+/// (radians, not wrapped) in im. Returns the number of output points. Fewer
+/// than two input points are left unchanged (n is returned).
 std::uint64_t smooth_complex_response(std::size_t n, std::vector<double>& re, std::vector<double>& im,
                                       std::vector<double>& freq, double width, double density,
                                       std::int32_t bandpass_window, bool normalise, bool rectangular);

@@ -52,6 +52,17 @@ TEST(smooth_complex_response, output_grids) {
         EXPECT_DOUBLE_EQ(resp.freq.front(), r.first);
         EXPECT_NEAR(resp.freq.back(), r.last, 0.005);
     }
+    // Fewer than two points: nothing to fit or resample from, left unchanged.
+    for (const double density : {25.0, -1.0, 0.0}) {
+        response one{{100.0}, {0.5}, {0.25}};
+        EXPECT_EQ(one.smooth(sixth, density), 1u);
+        EXPECT_EQ(one.freq, std::vector<double>{100.0});
+        EXPECT_EQ(one.re, std::vector<double>{0.5});
+        EXPECT_EQ(one.im, std::vector<double>{0.25});
+        response none;
+        EXPECT_EQ(none.smooth(sixth, density), 0u);
+        EXPECT_TRUE(none.freq.empty());
+    }
     response iso = make_response(1.0, 12000, flat{});
     iso.smooth(sixth, -1);
     EXPECT_EQ(iso.freq[5], 63.0);
@@ -88,11 +99,10 @@ TEST(smooth_complex_response, matches_the_direct_reference_in_all_three_regimes)
         EXPECT_NEAR(r.freq[u], smoothing_freq[i], 1e-9 * smoothing_freq[i]);
         const double mag = std::hypot(r.re[u], r.im[u]);
         const double ph = std::atan2(r.im[u], r.re[u]);
-        // Spline regimes agree to rounding; the window average looks the window
-        // shape up in its 1001-entry table, the reference evaluates it exactly.
-        const double tol = smoothing_kind[i] == 1 ? 2e-3 : 1e-9;
-        EXPECT_NEAR(mag, smoothing_magnitude[i], tol) << smoothing_freq[i] << " kind " << smoothing_kind[i];
-        EXPECT_NEAR(ph, smoothing_phase[i], tol) << smoothing_freq[i] << " kind " << smoothing_kind[i];
+        // Every regime agrees to rounding: the window average takes each point's
+        // weight from the first table ratio above the point's ratio to the centre.
+        EXPECT_NEAR(mag, smoothing_magnitude[i], 1e-9) << smoothing_freq[i] << " kind " << smoothing_kind[i];
+        EXPECT_NEAR(ph, smoothing_phase[i], 1e-9) << smoothing_freq[i] << " kind " << smoothing_kind[i];
     }
 }
 

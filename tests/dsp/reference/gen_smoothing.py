@@ -4,9 +4,10 @@ window, weights normalised, magnitude output, 25 points per octave).
 
 The input response is given by a formula (repeated in the test) on a 10 Hz grid
 from 0 to 24000 Hz. Each output point is computed here the way the smoother
-defines it, but independently: window points as a weighted average with the
-window shape evaluated directly at every input frequency (no table), sparse
-points from scipy's natural CubicSpline of log power and phase.
+defines it, but independently: window points as a weighted average whose
+weight for an input point at ratio x to the centre is the tabulated weight of
+the first table ratio above x, sparse points from scipy's natural CubicSpline
+of log power and phase.
 
 Run from this folder: ./gen_smoothing.py > smoothing_reference.h
 """
@@ -34,12 +35,15 @@ def roex(x):
     return (1 + g) * np.exp(-g)
 
 
+table = roex(ratios)
+
 log_spline = CubicSpline(freq, np.log(power), bc_type="natural")
 phase_spline = CubicSpline(freq, phase, bc_type="natural")
 
 first = max(freq[1], 5.0)
 count = 2 + int(np.trunc(density * np.log2(min(freq[-1], 24000.0) / first)))
-grid = [first * 2 ** (k / density) for k in range(count) if first * 2 ** (k / density) <= freq[-1]]
+ratio = 2.0 ** (1.0 / density)
+grid = [first * ratio ** k for k in range(count) if first * ratio ** k <= freq[-1]]
 
 kind, out_mag, out_phase = [], [], []
 for fc in grid:
@@ -53,7 +57,9 @@ for fc in grid:
     inside = (freq >= lo) & (freq < hi)
     if inside.sum() >= 10:
         kind.append(1)
-        w = roex(freq[inside] / fc)
+        # The first table entry t >= 1 whose ratio exceeds x.
+        t = np.maximum(np.searchsorted(ratios, freq[inside] / fc, side="right"), 1)
+        w = table[t]
         p = w * power[inside]
         out_mag.append(np.sqrt(p.sum() / w.sum()))
         out_phase.append(float((p * phase[inside]).sum() / p.sum()))
