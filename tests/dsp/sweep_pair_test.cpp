@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "dsp/dsp_engine.h"
+#include "log_capture.h"
 #include "reference/sweep_pair_reference.h"
 
 using vyk::CDSPEngine;
@@ -81,4 +83,32 @@ TEST(find_consecutive_chirps, single_burst_pairs_with_the_loudest_other_window) 
     EXPECT_FALSE(CDSPEngine::FindConsecutiveWindowedLogChirps(s.data(), s.size(), short_length, f1, f2, fa, fb));
     // An empty recording gives nothing.
     EXPECT_FALSE(CDSPEngine::FindConsecutiveWindowedLogChirps(s.data(), 0, short_length, f1, f2, fa, fb));
+}
+
+TEST(find_consecutive_chirps, rejections_are_logged_as_errors_to_curve) {
+    struct row {
+        std::uint64_t n, p1, p2;
+        std::vector<std::string> messages;
+    };
+    // Peaks at p - 1, D = 5: with n = 8 and one peak at 3 no second window lies
+    // outside the exclusion zone, so the pair (0, 3) goes on to the bounds check.
+    for (const auto& r : {row{600, 150, 351, {"distance exceeds 2 chirps"}},
+                          row{600, 41, 159, {"chirps are out of bounds of signal: 99 100 600"}},
+                          row{8, 4, 4,
+                              {"failed to find the second max energy point",
+                               "chirps are out of bounds of signal: 1 100 8"}}}) {
+        vyk::testing::log_capture logs("CURVE");
+        EXPECT_FALSE(find_impulses(r.n, r.p1, r.p2).has_value());
+        const std::string text = logs.text();
+        std::size_t from = 0;
+        for (const auto& m : r.messages) {
+            const std::size_t at = text.find(m, from);
+            ASSERT_NE(at, std::string::npos) << m << " in " << text;
+            const std::size_t line = text.rfind('\n', at);
+            const std::string head = text.substr(line == std::string::npos ? 0 : line, at - line);
+            EXPECT_NE(head.find("error"), std::string::npos) << text;
+            from = at + m.size();
+        }
+        EXPECT_EQ(text.find("chirps are out of bounds", from), std::string::npos) << text;
+    }
 }
