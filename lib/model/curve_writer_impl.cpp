@@ -1,5 +1,6 @@
 #include "model/curve_writer_impl.h"
 
+#include <algorithm>
 #include <fstream>
 #include <locale>
 #include <utility>
@@ -23,7 +24,10 @@ bool CCurveWriter_impl::enabled() const { return true; }
 
 void CCurveWriter_impl::write(CCurve& curve) {
     const bool frequency_domain = curve.m_ivIndex.domain == 0;
-    const std::string file_name = prefix_ + (frequency_domain ? " " : "") + curve.m_Text + ".txt";
+    std::string file_name = prefix_ + (frequency_domain ? " " : "") + curve.m_Text + ".txt";
+    // Names are text, not paths: a separator in a prefix or curve name must not
+    // lead the file out of the log directory.
+    std::replace(file_name.begin(), file_name.end(), '/', '_');
     std::ofstream out(mini_pals::logging::log_directory_file(file_name), std::ios::out | std::ios::trunc);
     out.imbue(std::locale::classic());
     out.precision(16);

@@ -93,12 +93,24 @@ TEST_F(CurveWriterTest, time_curve_and_empty_prefix_file_names) {
 
 TEST_F(CurveWriterTest, unopenable_file_is_skipped) {
     vyk::CCurveWriter_impl writer;
-    writer.set_prefix("missing_folder/");
+    fs::create_directories(dir_ / "x.txt");  // a folder where the file would go
     CCurve take(1, 1000, nullptr);
     take.m_ivIndex.domain = 1;
     take.m_Text = "x";
     writer.write(take);
-    EXPECT_FALSE(fs::exists(dir_ / "missing_folder"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "x.txt"));
+}
+
+TEST_F(CurveWriterTest, separators_in_names_stay_inside_the_log_directory) {
+    vyk::CCurveWriter_impl writer;
+    writer.set_prefix("../up/");
+    CCurve take(1, 1000, nullptr);
+    take.m_Text = "a/b";
+    writer.write(take);
+    EXPECT_TRUE(fs::exists(dir_ / ".._up_a_b.txt"));
+    EXPECT_FALSE(fs::exists(dir_.parent_path() / "up"));
+    const std::string text = read_file(dir_ / ".._up_a_b.txt");
+    EXPECT_NE(text.find("measurement name= ../up/a/b\n"), std::string::npos);  // the name itself is kept
 }
 
 TEST_F(CurveWriterTest, process_writer_discards_curves) {
