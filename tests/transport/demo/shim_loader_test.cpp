@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <sstream>
 
+#include "log_capture.h"
 #include "pals/linux/log_helper.h"
 #include "shim_test_support.h"
 #include "transport/demo/device_shim_dqs.h"
@@ -79,6 +81,47 @@ TEST_F(shim_loading, no_device_without_a_usable_file) {
     for (const auto& shim : shims) {
         EXPECT_FALSE(shim);
     }
+}
+
+namespace {
+
+// True when the capture holds a line of this level whose message is exactly `message`.
+bool logged(const vyk::testing::log_capture& logs, const std::string& level, const std::string& message) {
+    std::istringstream lines(logs.text());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[" + level + "]") != std::string::npos && line.size() >= message.size() + 2 &&
+            line.compare(line.size() - message.size() - 2, std::string::npos, "] " + message) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(shim_loading, logs_creation_and_writes_of_the_file_under_the_shim_logger) {
+    vyk::testing::log_capture logs("SHIM");
+    const std::string path = file("DQ__pe_demo.json").string();
+    auto sub = device_shim_dqs::make_shim("DQ__pe_demo.json", DQS_TYPE_0);
+    ASSERT_TRUE(sub);
+    sub.reset();
+    for (const auto& message : {"could not open device shim configuration file at '" + path +
+                                    "'. Creating default configuration based on file name.",
+                                "trying to update config file " + path, std::string("config file updated")}) {
+        EXPECT_TRUE(logged(logs, "info", message)) << message << "\nin\n" << logs.text();
+    }
+
+    logs.clear();
+    EXPECT_FALSE(device_shim_ven_ia::make_shim("no_such_folder/VEN_ia_demo.json"));
+    EXPECT_TRUE(logged(logs, "error", "Could not create device shim configuration file demo profile configuration"))
+        << logs.text();
+
+    // A folder in place of the file: the write fails and is only logged.
+    logs.clear();
+    std::filesystem::create_directory(file("taken"));
+    { device_shim_ven_ia amp(file("taken").string(), std::istringstream("{}")); }
+    EXPECT_TRUE(logged(logs, "info", "failed to update config file")) << logs.text();
+    EXPECT_FALSE(logged(logs, "info", "config file updated")) << logs.text();
 }
 
 TEST_F(shim_loading, demo_groups_in_the_order_asked) {
