@@ -43,7 +43,12 @@ const target_profile& profile_of(const nlohmann::json& model, const profile_look
 }
 
 std::int64_t ticks_from_milliseconds(const nlohmann::json& j) {
-    const auto ms = int64_from_json(j);
+    std::int64_t ms = 0;
+    try {
+        ms = int64_from_json(j);
+    } catch (const std::out_of_range&) {
+        throw std::out_of_range("measurement_date out of range");
+    }
     constexpr auto limit = std::numeric_limits<std::int64_t>::max() / ticks_per_millisecond;
     if (ms > limit || ms < -limit) {
         throw std::out_of_range("measurement_date out of range");

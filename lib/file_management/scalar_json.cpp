@@ -1,5 +1,9 @@
 #include "file_management/scalar_json.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace vyk {
@@ -27,6 +31,20 @@ double double_from_json(const nlohmann::json& j) {
 
 std::int64_t int64_from_json(const nlohmann::json& j) {
     require_number(j);
+    // Values that no 64-bit signed integer holds are refused rather than
+    // wrapped (unsigned) or converted with undefined results (floating point).
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            throw std::out_of_range("number out of range: " + j.dump());
+        }
+    } else if (j.is_number_float()) {
+        const double v = std::trunc(j.get<double>());
+        constexpr double bound = 9223372036854775808.0;  // 2^63
+        if (!(v >= -bound && v < bound)) {
+            throw std::out_of_range("number out of range: " + j.dump());
+        }
+        return static_cast<std::int64_t>(v);
+    }
     return j.get<std::int64_t>();
 }
 

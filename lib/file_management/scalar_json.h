@@ -15,6 +15,8 @@ freq_t freq_from_json(const nlohmann::json& j);
 
 /// Any JSON number; a boolean or anything else fails with type error 302.
 double double_from_json(const nlohmann::json& j);
+/// As double_from_json, a fraction cut toward zero; a number outside the
+/// 64-bit signed range fails with std::out_of_range.
 std::int64_t int64_from_json(const nlohmann::json& j);
 
 nlohmann::json doubles_to_json(const std::vector<double>& values);

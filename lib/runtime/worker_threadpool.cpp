@@ -116,7 +116,9 @@ void worker_threadpool::help_until(const std::function<bool()>& ready) {
         } else if (stop_) {
             return;
         } else {
-            task_finished_.wait(lock);
+            // A future fed from outside this pool becomes ready without any
+            // notification here, so look at it again now and then.
+            task_finished_.wait_for(lock, std::chrono::milliseconds(5));
         }
     }
 }

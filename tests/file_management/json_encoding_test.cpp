@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <limits>
 #include <string>
 
 #include "file_management/current_serializer.h"
@@ -142,6 +143,12 @@ TEST(scalar_json, numbers_frequencies_and_vectors) {
     EXPECT_EQ(type_error_of(json(true), double_from_json),
               "302:[json.exception.type_error.302] type must be number, but is boolean");
     EXPECT_EQ(int64_from_json(json(1.9)), 1);
+    EXPECT_EQ(int64_from_json(json(-1.9)), -1);
+    EXPECT_EQ(int64_from_json(json(std::numeric_limits<std::int64_t>::min())), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(int64_from_json(json(std::uint64_t{1} << 62)), std::int64_t{1} << 62);
+    EXPECT_THROW(int64_from_json(json(std::numeric_limits<std::uint64_t>::max())), std::out_of_range);
+    EXPECT_THROW(int64_from_json(json(1e300)), std::out_of_range);
+    EXPECT_THROW(int64_from_json(json(-1e19)), std::out_of_range);
 
     const std::vector<double> v{1.5, -2.0, 0.0};
     EXPECT_EQ(doubles_to_json(v).dump(), "[1.5,-2.0,0.0]");

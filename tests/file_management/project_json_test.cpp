@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <limits>
 
 #include "file_management/current_serializer.h"
 #include "file_management/project_json.h"
@@ -188,6 +189,8 @@ TEST(project_json, malformed_files_fail_cleanly) {
         {golden_with("/measurements/0/value/0/value/0/value/m_cvData/RealVect", json::array({1.0})),
          "other curve \"Front Left\": points and values differ in length"},
         {golden_with("/measurement_metadata/measurement_date", 1e300), "other measurement_date out of range"},
+        {golden_with("/measurement_metadata/measurement_date", std::numeric_limits<std::uint64_t>::max()),
+         "other measurement_date out of range"},
         {json::array(), "json 304"},
         {json(nullptr), "json 304"},
     };

@@ -217,3 +217,24 @@ TEST(worker_threadpool_waiter, get_all_waits_for_every_task_before_rethrowing) {
     EXPECT_THROW(waiter.get_all(out), std::runtime_error);
     EXPECT_TRUE(slow_done);
 }
+
+TEST(worker_threadpool_waiter, waiting_on_a_worker_for_a_future_fed_from_outside_the_pool_returns) {
+    worker_threadpool pool(worker_threadpool_config{1, 30s});
+    std::promise<int> outside;
+    std::atomic<bool> waiting{false};
+    auto task = pool.emplace_rt([&] {
+        worker_threadpool_waiter<int> waiter(&pool);
+        waiter.add(outside.get_future());
+        waiting = true;
+        std::vector<int> values;
+        waiter.get_all(values);
+        return values.at(0);
+    });
+    while (!waiting) {
+        std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(20ms);  // let the worker settle into its wait
+    outside.set_value(5);
+    ASSERT_EQ(task.wait_for(20s), std::future_status::ready) << "waiter never saw the outside future";
+    EXPECT_EQ(task.get(), 5);
+}
