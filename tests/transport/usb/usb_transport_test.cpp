@@ -105,6 +105,13 @@ TEST_F(usb_fixture, FinderReportsProbedDevices) {
     ASSERT_TRUE(finder.next(d));
     EXPECT_EQ(d.port, 1);
     EXPECT_FALSE(finder.next(d));
+
+    // a known device that cannot be probed is not reported by that search
+    first->openable = false;
+    finder.search();
+    ASSERT_TRUE(finder.next(d));
+    EXPECT_EQ(d.port, 1);
+    EXPECT_FALSE(finder.next(d));
 }
 
 TEST_F(usb_fixture, SubwooferRowsMatchByReleaseNumber) {
