@@ -28,7 +28,8 @@ struct fake_usb_device {
     /// (-1: all).
     int write_result = 0;
     int write_accepts = -1;
-    /// Result of input transfers when packets are waiting (an error ends them).
+    /// Result of input transfers when packets are waiting: the packet arrives,
+    /// then the transfer ends with this result.
     int read_result = 0;
     int control_result = 0;
 
@@ -105,13 +106,13 @@ public:
         d_->transfers.push_back(t);
         d_->events.push_back("read");
         if (d_->in_packets.empty()) return usb_result::error_timeout;
-        if (d_->read_result != 0) return d_->read_result;
         auto packet = std::move(d_->in_packets.front());
         d_->in_packets.pop_front();
         if (static_cast<int>(packet.size()) > length) return usb_result::error_overflow;
+        // The packet arrives; an error result then ends the transfer.
         std::copy(packet.begin(), packet.end(), data);
         transferred = static_cast<int>(packet.size());
-        return 0;
+        return d_->read_result;
     }
 
     int control_transfer(std::uint8_t request_type, std::uint8_t request, std::uint16_t value, std::uint16_t index,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "log_capture.h"
 #include "transport/expect_dc_exception.h"
 #include "transport/usb/old_dqs_subs_connection.h"
 
@@ -19,6 +20,7 @@ public:
     std::deque<std::string> device_replies;  // one per read; none: the read times out
     std::vector<std::uint64_t> read_timeouts;
     bool opened = false;
+    bool send_fails = false;
 
     hdevice_descriptor_t info() override {
         hdevice_descriptor_t d;
@@ -27,6 +29,7 @@ public:
     }
     std::size_t sendBytes(const char* data, std::size_t length) override {
         events.push_back("send " + std::string(data, length));
+        if (send_fails) throw dc_exception("Failed to write to the USB pipe. error = -4", "sendBytes");
         return length;
     }
     std::size_t readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) override {
@@ -82,7 +85,10 @@ using vyk::testing::expect_dc_exception;
 TEST_F(adapter_fixture, StartSequence) {
     EXPECT_FALSE(adapter->is_open());
     inner->device_replies = {"a", "b", "c", "d", "e", "f"};
+    vyk::testing::log_capture logs{"USB_DEVICES"};
     adapter->reconnect(hook);
+    for (const char* dropped : {"Dropped a", "Dropped e"}) EXPECT_NE(logs.text().find(dropped), std::string::npos);
+    EXPECT_EQ(logs.text().find("Dropped f"), std::string::npos);
     EXPECT_TRUE(adapter->is_open());
     EXPECT_EQ(inner->events, (std::vector<std::string>{"reconnect", "timeout 10000", "control 0", "sleep 100",
                                                        "control 128"}));
@@ -178,6 +184,22 @@ TEST_F(adapter_fixture, PseudoCommands) {
     EXPECT_EQ(read(), "<RAW_SEND>00020A0B");
     inner->device_replies = {"a", "b", "c", "d", "e12"};
     EXPECT_EQ(send("<GET_IGNORE_FAILURE_BUT_READ_500ms>"), 3u);
+}
+
+TEST_F(adapter_fixture, FailedWritesAndTheLastSentText) {
+    open();
+    inner->send_fails = true;
+    // plain commands and the unanswered kind count as sent even when the write fails
+    expect_dc_exception([&] { send("t1;"); }, "Failed to write to the USB pipe. error = -4", "sendBytes");
+    expect_dc_exception([&] { send("<SEND_WITH_FAKE_RX_LF>u2;"); }, "Failed to write to the USB pipe. error = -4",
+                        "sendBytes");
+    EXPECT_EQ(read(), "");  // no stand-in reply for a failed write
+    // a failed raw send does not
+    expect_dc_exception([&] { send("<RAW_SEND>00010A;"); }, "Failed to write to the USB pipe. error = -4",
+                        "sendBytes");
+    inner->send_fails = false;
+    send("<GET>");
+    EXPECT_EQ(read(), "<SEND_WITH_FAKE_RX_LF>u2;");
 }
 
 TEST_F(adapter_fixture, CloseClearsTheDeviceFirst) {

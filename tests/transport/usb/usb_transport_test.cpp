@@ -105,6 +105,13 @@ TEST_F(usb_fixture, FinderReportsProbedDevices) {
     ASSERT_TRUE(finder.next(d));
     EXPECT_EQ(d.port, 1);
     EXPECT_FALSE(finder.next(d));
+
+    // a known device that cannot be probed is not reported by that search
+    first->openable = false;
+    finder.search();
+    ASSERT_TRUE(finder.next(d));
+    EXPECT_EQ(d.port, 1);
+    EXPECT_FALSE(finder.next(d));
 }
 
 TEST_F(usb_fixture, SubwooferRowsMatchByReleaseNumber) {
@@ -234,6 +241,25 @@ TEST_F(usb_fixture, Timeouts) {
     EXPECT_FALSE(c->is_open());
 }
 
+TEST_F(usb_fixture, ReadTimeoutKeepsWhatArrived) {
+    auto d = add_device(*api, row("DQ8"), "usb:1-1");
+    auto c = open(row("DQ8"), "usb:1-1");
+    char buf[512];
+    // the wait ran out after a packet: the packet is the read, the connection stays open
+    d->in_packets.push_back({'a', 'b'});
+    d->read_result = usb_result::error_timeout;
+    ASSERT_EQ(c->readBytes(buf, sizeof buf, 250), 2u);
+    EXPECT_EQ(std::string(buf, 2), "ab");
+    EXPECT_TRUE(c->is_open());
+    // running into the shorter pipe timeout is a failed transfer
+    c->set_timeout(100);
+    d->in_packets.push_back({'c'});
+    expect_dc_exception([&] { c->readBytes(buf, sizeof buf, 250); },
+                        "Failed to write to get overlapped result. Error = -7", "readBytes");
+    EXPECT_EQ(d->transfers.back().timeout_ms, 100u);
+    EXPECT_FALSE(c->is_open());
+}
+
 TEST_F(usb_fixture, TransferErrors) {
     struct error_case {
         bool write;
@@ -284,6 +310,10 @@ TEST_F(usb_fixture, ShortWriteIsAnError) {
 TEST_F(usb_fixture, ClosedConnection) {
     auto d = add_device(*api, row("DQ8"), "usb:1-1");
     auto c = open(row("DQ8"), "usb:1-1");
+    // reopening an open connection closes it first
+    c->reconnect(hook);
+    EXPECT_EQ(d->events, (std::vector<std::string>{"open", "claim 1", "release 1", "close", "open", "claim 1"}));
+    EXPECT_TRUE(c->is_open());
     EXPECT_TRUE(c->control_request(0x80));
     c->close(hook);
     c->close(hook);
@@ -295,7 +325,7 @@ TEST_F(usb_fixture, ClosedConnection) {
     expect_dc_exception([&] { c->readBytes(buf, sizeof buf, 10); }, "Failed to read from the USB pipe", "readBytes");
     c->reconnect(hook);
     EXPECT_TRUE(c->is_open());
-    EXPECT_EQ(std::count(d->events.begin(), d->events.end(), "open"), 2);
+    EXPECT_EQ(std::count(d->events.begin(), d->events.end(), "open"), 3);
 }
 
 TEST_F(usb_fixture, ReadsWholePacketsAndKeepsTheRest) {
