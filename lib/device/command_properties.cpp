@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -245,7 +246,14 @@ std::string custom_formated_basic_property_impl::value_text(const property_value
 }
 
 ofsset_selection::ofsset_selection(std::string_view key, std::string mnemonic)
-    : basic_property_impl(key, std::move(mnemonic), parse_int, {}, {}) {}
+    : basic_property_impl(
+          key, std::move(mnemonic),
+          [](base_basic_property_impl& p, std::string_view expected, std::string_view received) {
+              // The device's smallest int has no program-side selection below it.
+              const auto v = read_device_int(received);
+              return v && *v != std::numeric_limits<std::int32_t>::min() && parse_int(p, expected, received);
+          },
+          {}, {}) {}
 
 std::string ofsset_selection::value_text(const property_value& v) const {
     return fmt::format("{}", static_cast<long long>(std::get<int>(v)) + 1);

@@ -131,4 +131,9 @@ int file::min_profile_progress() const {
     return smallest;
 }
 
+void file::sort_profile_progress() {
+    static const std::vector<const speaker_profile*> unlisted;
+    profile_progress.sort_by_rank(dsp_parameters ? dsp_parameters->speaker_profiles : unlisted);
+}
+
 }  // namespace vyk

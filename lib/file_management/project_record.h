@@ -122,6 +122,11 @@ struct file : persisted_file {
 
     /// The smallest progress of any profile, 0 when there is none.
     int min_profile_progress() const;
+
+    /// Orders profile_progress as the device lists its speaker profiles;
+    /// profiles the device does not list (or all, without a parameter block)
+    /// come last and keep their relative order.
+    void sort_profile_progress();
 };
 
 }  // namespace vyk

@@ -7,6 +7,7 @@
 #include "device/crossover_option_set.h"
 #include "device/measurement_bindings.h"
 #include "device/profile_dsp_parameters.h"
+#include "model/sampling_frequency.h"
 
 namespace {
 
@@ -25,6 +26,17 @@ TEST(profile_dsp_parameters, highest_rate_takes_the_first_of_equals) {
     EXPECT_EQ(vyk::index_of_highest_rate(rates, [](double r) { return r; }), 6u);
     const std::vector<double> twins{44100, 48000, 32000, 48000};
     EXPECT_EQ(vyk::index_of_highest_rate(twins, [](double r) { return r; }), 1u);
+
+    namespace sf = vyk::sampling_frequencies;
+    vyk::profile_dsp_parameters block;
+    block.sampling_frequencies = {sf::khz_32(), sf::khz_44_1(), sf::khz_48(), sf::khz_88_2(),
+                                  sf::khz_96(),  sf::khz_176_4(), sf::khz_192()};
+    EXPECT_EQ(vyk::highest_sampling_frequency(block), sf::khz_192());
+    const vyk::basic_sampling_frequency second_48("48 kHz", 48000);
+    block.sampling_frequencies = {sf::khz_32(), sf::khz_48(), &second_48, sf::khz_44_1()};
+    EXPECT_EQ(vyk::highest_sampling_frequency(block), sf::khz_48());
+    block.sampling_frequencies.clear();
+    EXPECT_THROW(vyk::highest_sampling_frequency(block), std::out_of_range);
 }
 
 TEST(crossover_option_set, ranges) {

@@ -140,6 +140,9 @@ TEST(target_property, family_members) {
     auto read = input.check_value();
     EXPECT_EQ(read->next().verify_getter("SRC3"), VGR::verified);
     EXPECT_TRUE(property_value_equals(*input.value(), 2));
+    // The smallest device int has no selection below it: refused, value kept.
+    EXPECT_EQ(input.check_value()->next().verify_getter("SRC-2147483648"), VGR::rejected);
+    EXPECT_TRUE(property_value_equals(*input.value(), 2));
     EXPECT_THROW(input.set_value(1.5), std::bad_variant_access);
 
     auto trim = make_stupid_kvr_formated_trim({"trim"}, "TRM");

@@ -97,3 +97,26 @@ TEST(project_record, mapping_and_progress_minimum) {
                           {speaker_profiles::profile_3(), progress_t::measuring}};
     EXPECT_EQ(f.min_profile_progress(), 1);
 }
+
+TEST(project_record, profile_progress_follows_the_device_order) {
+    const speaker_profile* p3 = speaker_profiles::profile_3();
+    const speaker_profile* p4 = speaker_profiles::profile_4();
+    const auto order = [](const file& f) {
+        std::vector<const speaker_profile*> out;
+        for (const auto& [profile, progress] : f.profile_progress) out.push_back(profile);
+        return out;
+    };
+    file f;
+    f.profile_progress = {
+        {p4, progress_t::done}, {p3, progress_t::measuring}, {p2(), progress_t::done}, {p1(), progress_t::calculate}};
+    f.sort_profile_progress();  // no parameter block: nothing is listed, nothing moves
+    EXPECT_EQ(order(f), (std::vector<const speaker_profile*>{p4, p3, p2(), p1()}));
+
+    // The device lists P1 and P3; P4 and P2 are unlisted and keep their order.
+    profile_dsp_parameters block;
+    block.speaker_profiles = {p1(), p3};
+    f.dsp_parameters = &block;
+    f.sort_profile_progress();
+    EXPECT_EQ(order(f), (std::vector<const speaker_profile*>{p1(), p3, p4, p2()}));
+    EXPECT_EQ(f.profile_progress.at(p1()), progress_t::calculate);
+}
