@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,7 +22,7 @@ protected:
     void SetUp() override {
         logs_ = std::make_unique<vyk::testing::log_capture>("FILE_MANAGER");
         dir_ = fs::temp_directory_path() /
-               ("vyk_recent_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("vyk_recent_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
