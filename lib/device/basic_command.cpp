@@ -10,7 +10,7 @@ basic_command::basic_command(int reply_mode, std::string name, std::string mnemo
       setter_text_(mnemonic_ + value + ";"),
       getter_text_(mnemonic_ + "?;"),
       name_(std::move(name)),
-      checker_(checker),
+      checker_(checker != nullptr ? checker : default_reply_checker),
       timeout_ms_(timeout_ms.value_or(default_timeout_ms)),
       reply_mode_(reply_mode) {}
 

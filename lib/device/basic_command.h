@@ -29,7 +29,8 @@ class basic_command : public command {
 public:
     static constexpr std::int64_t default_timeout_ms = 5000;
 
-    /// Setter mnemonic + value + ";", getter mnemonic + "?;", judged by `checker`.
+    /// Setter mnemonic + value + ";", getter mnemonic + "?;", judged by `checker`
+    /// (a null checker stands for the default one).
     basic_command(int reply_mode, std::string name, std::string mnemonic, std::string value,
                   reply_checker checker, std::optional<std::int64_t> timeout_ms = std::nullopt);
     /// As above with the default reply checker.

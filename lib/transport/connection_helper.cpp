@@ -13,6 +13,12 @@ constinit logger_handle log_{"connection_helper"};
 bool is_terminator(char c) {
     return c == '\0' || c == '\n' || c == ';';
 }
+
+// Puts `replacement` into `slot` and returns a guard that puts the previous value back.
+type_erased_guard type_erased_backup(connection_helper::settings& slot, connection_helper::settings replacement) {
+    auto saved = std::make_shared<connection_helper::settings>(std::exchange(slot, std::move(replacement)));
+    return type_erased_guard([&slot, saved] { slot = std::move(*saved); });
+}
 }  // namespace
 
 void connection_helper::rx_msg_buf::push(std::string&& message) {
@@ -95,8 +101,7 @@ std::optional<std::string> connection_helper::read_message(std::int64_t timeout_
 }
 
 type_erased_guard connection_helper::override_settings(settings replacement) {
-    auto saved = std::make_shared<settings>(std::exchange(settings_, std::move(replacement)));
-    return type_erased_guard([this, saved] { settings_ = std::move(*saved); });
+    return type_erased_backup(settings_, std::move(replacement));
 }
 
 type_erased_guard connection_helper::suspend_progress() {

@@ -109,6 +109,11 @@ TEST(reply_checkers, default_and_prefix) {
 
     basic_command c(0, "n", "Z1VOL", "-20", vyk::prefix_reply_checker);
     EXPECT_EQ(c.verify_getter("Z1VOL-2"), VGR::verified);
+
+    // A null checker (also what a literal 0 timeout turns into) judges like the default one.
+    basic_command unchecked(0, "n", "Z1VOL", "-20", 0);
+    EXPECT_EQ(unchecked.verify_getter("Z1VOL-20"), VGR::verified);
+    EXPECT_EQ(unchecked.verify_getter("Z1VOL-2"), VGR::query_again);
 }
 
 TEST(basic_command, copies_are_independent) {

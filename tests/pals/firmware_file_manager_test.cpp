@@ -49,6 +49,10 @@ TEST_F(firmware_stream, a_failed_open_names_its_path_and_the_object_stays_usable
     }
     EXPECT_EQ(fw->file_name(), dir.string() + "upd.upd");
     EXPECT_EQ(fw->open("/upd.upd"), 19);
+    EXPECT_THROW(fw->open("/"), std::runtime_error) << "a folder is no update file";
+    EXPECT_EQ(fw->file_name(), dir.string() + "/");
+    char buf[4];
+    EXPECT_FALSE(fw->read(buf, 1, 0)) << "nothing is left open after the failed attempt";
 }
 
 TEST_F(firmware_stream, an_empty_folder_takes_full_paths) {

@@ -101,6 +101,30 @@ TEST_F(discovery, after_stop_the_sockets_are_reopened) {
     EXPECT_TRUE(next_within(finder, d, std::chrono::milliseconds(2000)));
 }
 
+TEST_F(discovery, an_address_that_cannot_be_bound_does_not_stop_the_others) {
+    if (!vyk::test::run_quietly("ip link add vykbusy0 type veth peer name vykbusy1")) GTEST_SKIP() << "no veth links";
+    ASSERT_TRUE(vyk::test::set_ipv4("vykbusy0", "10.231.8.1", "255.255.255.0", "10.231.8.255"));
+    ASSERT_TRUE(vyk::test::set_link_up("vykbusy0"));
+    // Someone else holds the discovery port on 10.231.8.1 (without address reuse), which
+    // also keeps the wildcard socket from binding: only 127.0.0.1 is left.
+    const int holder = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(discovery_port);
+    ::inet_pton(AF_INET, "10.231.8.1", &sa.sin_addr);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+
+    network_device_finder finder(1);
+    EXPECT_EQ(finder.socket_count(), 3u);
+    finder.search();
+    const auto answer = datagram_bytes(identity("Den", "AVR", "123"));
+    send_to_finder(answer.data(), answer.size());
+    hdevice_descriptor_t d;
+    EXPECT_TRUE(next_within(finder, d, std::chrono::milliseconds(2000)));
+    EXPECT_EQ(d.friendly_name, "Den");
+    ::close(holder);
+}
+
 // The finder in this namespace, a device in a second one, linked by a veth pair: the
 // request travels as a real broadcast and the device is then spoken to over TCP.
 TEST_F(discovery, finds_a_device_across_a_veth_pair_and_talks_to_it) {

@@ -208,9 +208,11 @@ TEST_F(engine, a_generator_stops_at_the_first_failure_and_reports_progress) {
     EXPECT_FALSE(helper->execute_internal(&gen));
     EXPECT_EQ(gen.position(), 3u);
     EXPECT_EQ(progress, (std::vector<std::pair<size_t, size_t>>{{1, 5}, {2, 5}}));
+    const auto sent = conn->sent.size();
     EXPECT_TRUE(helper->execute_internal(nullptr));
     vyk::basic_command_generator empty;
     EXPECT_TRUE(helper->execute_internal(&empty));
+    EXPECT_EQ(conn->sent.size(), sent) << "null and empty generators send nothing";
 }
 
 TEST_F(engine, retry_policy) {

@@ -1,6 +1,8 @@
 #include "pals/common/firmware_file_manager.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -11,7 +13,10 @@ std::int64_t firmware_file_manager_cimpl::open(std::string name) {
     if (stream_.is_open()) stream_.close();
     std::ifstream fresh(path_, std::ios::binary);
     stream_ = std::move(fresh);
-    if (!stream_.is_open()) {
+    // A folder opens as a stream too, with a nonsense size; only files are update files.
+    std::error_code ec;
+    if (!stream_.is_open() || std::filesystem::is_directory(path_, ec)) {
+        stream_.close();
         throw std::runtime_error(fmt::format("Firmware update stream ({}) could not be opened", path_));
     }
     stream_.seekg(0, std::ios::end);
