@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "device/command_generator.h"
+#include "device/commands/command_generator.h"
 
 namespace vyk {
 

@@ -1,4 +1,4 @@
-#include "device/command_generators.h"
+#include "device/commands/command_generators.h"
 #include "device/target_profile.h"
 #include "model/measurement_position.h"
 #include "model/sampling_frequency.h"

@@ -9,11 +9,12 @@
 
 #include <fmt/format.h>
 
-#include "device/basic_command.h"
-#include "device/command_generators.h"
-#include "device/command_kinds.h"
-#include "device/device_text.h"
-#include "device/reply_checkers.h"
+#include "device/commands/basic_command.h"
+#include "device/commands/command_generators.h"
+#include "device/commands/hex_text.h"
+#include "device/commands/command_kinds.h"
+#include "device/commands/device_text.h"
+#include "device/commands/reply_checkers.h"
 
 namespace vyk {
 namespace {
@@ -42,13 +43,6 @@ private:
     std::string text_;
     std::function<bool(std::string_view, std::string_view)> parse_;
 };
-
-std::optional<int> hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -193,21 +187,12 @@ std::unique_ptr<command_generator> readonly_property_impl::set_value(property_va
 
 void utf8_encoded_readonly_property::store_value(property_value v) {
     const std::string& hex = std::get<std::string>(v);
-    std::string decoded;
-    if (hex.size() % 2 != 0) {
-        decoded = "Error";
-    } else {
-        for (std::size_t i = 0; i < hex.size(); i += 2) {
-            const auto hi = hex_digit(hex[i]);
-            const auto lo = hex_digit(hex[i + 1]);
-            if (!hi || !lo) {
-                decoded = "Error";
-                break;
-            }
-            decoded.push_back(static_cast<char>(*hi * 16 + *lo));
-        }
+    std::vector<std::uint8_t> bytes;
+    if (hex.size() % 2 != 0 || !hex_text::decode_pairs(hex, bytes)) {
+        readonly_property_impl::store_value(std::string("Error"));
+        return;
     }
-    readonly_property_impl::store_value(std::move(decoded));
+    readonly_property_impl::store_value(std::string(bytes.begin(), bytes.end()));
 }
 
 formated_basic_property_impl::formated_basic_property_impl(std::string_view key, std::string mnemonic, parser parse,

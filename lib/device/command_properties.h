@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "device/command.h"
+#include "device/commands/command.h"
 #include "device/target_property.h"
 
 namespace vyk {

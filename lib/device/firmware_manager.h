@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "device/command_generator.h"
+#include "device/commands/command_generator.h"
 #include "device/property_value.h"
 
 namespace vyk {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "device/command_generators.h"
+#include "device/commands/command_generators.h"
 
 namespace vyk {
 

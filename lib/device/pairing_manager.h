@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "device/command_generator.h"
+#include "device/commands/command_generator.h"
 
 namespace vyk {
 

@@ -16,8 +16,14 @@ struct profile_catalog {
     std::vector<const target_profile*> receivers;
 };
 
-/// The program's catalog. The device families are listed in it, in the order
-/// the registry registers them.
+/// The program's catalog: the one installed at start-up, or an empty catalog
+/// before that. The device families sit above this library, so the program
+/// hands their catalog down instead of this library naming them.
 const profile_catalog& default_profile_catalog();
+
+/// Makes `catalog` the program's catalog. Called once at start-up, before the
+/// first registry is built (a registry keeps the catalog it was built from);
+/// the catalog must live until the process ends.
+void install_profile_catalog(const profile_catalog& catalog);
 
 }  // namespace vyk

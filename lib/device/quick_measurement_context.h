@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "device/command_generator.h"
+#include "device/commands/command_generator.h"
 
 namespace vyk {
 

@@ -10,7 +10,7 @@
 
 #include "device/auto_level_manager.h"
 #include "device/auto_phase_manager.h"
-#include "device/command_generator.h"
+#include "device/commands/command_generator.h"
 #include "device/firmware_manager.h"
 #include "device/measurement_context.h"
 #include "device/pairing_manager.h"

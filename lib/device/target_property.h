@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "device/command_generator.h"
+#include "device/commands/command_generator.h"
 #include "device/property_value.h"
 
 namespace vyk {

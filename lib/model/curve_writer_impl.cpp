@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "model/curve.h"
-#include "pals/linux/log_helper.h"
+#include "pals/log_helper.h"
 
 namespace vyk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pals/linux/com_thread.h"
+#include "pals/com_thread.h"
 
 namespace vyk {
 namespace {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "device/command.h"
-#include "device/command_generator.h"
+#include "device/commands/command.h"
+#include "device/commands/command_generator.h"
 #include "runtime/type_erased_guard.h"
 #include "transport/device_connection.h"
 #include "transport/device_connection_interruption_hook.h"

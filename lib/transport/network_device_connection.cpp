@@ -5,8 +5,8 @@
 
 #include <climits>
 
-#include "pals/linux/socket_error.h"
-#include "pals/linux/tcp_socket.h"
+#include "pals/net/socket_error.h"
+#include "pals/net/tcp_socket.h"
 #include "transport/dc_exception.h"
 
 namespace vyk::mini_pals::discovery_and_connection {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "pals/linux/socket_handle.h"
+#include "pals/net/socket_handle.h"
 #include "transport/device_connection.h"
 
 namespace vyk::mini_pals::discovery_and_connection {

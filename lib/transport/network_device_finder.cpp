@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "pals/linux/ipv4_address_table.h"
-#include "pals/linux/socket_error.h"
-#include "pals/linux/udp_socket.h"
+#include "pals/net/ipv4_address_table.h"
+#include "pals/net/socket_error.h"
+#include "pals/net/udp_socket.h"
 #include "transport/dc_exception.h"
 #include "transport/ndevice_descriptor.h"
 #include "transport/network_device_connection.h"

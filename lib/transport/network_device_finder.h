@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "pals/linux/socket_handle.h"
+#include "pals/net/socket_handle.h"
 #include "transport/device_finder.h"
 
 namespace vyk::mini_pals::discovery_and_connection {

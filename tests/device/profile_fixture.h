@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "device/command_generators.h"
+#include "device/commands/command_generators.h"
 #include "device/target_profile.h"
 
 namespace vyk::testing {

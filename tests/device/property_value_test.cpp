@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "device/device_text.h"
+#include "device/commands/device_text.h"
 #include "device/property_value.h"
 
 namespace {

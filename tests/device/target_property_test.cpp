@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "device/basic_command.h"
+#include "device/commands/basic_command.h"
 #include "device/property_builders.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/curve.h"
 #include "model/curve_writer.h"
 #include "model/curve_writer_impl.h"
-#include "pals/linux/log_helper.h"
+#include "pals/log_helper.h"
 
 namespace fs = std::filesystem;
 using vyk::CCurve;

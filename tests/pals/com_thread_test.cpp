@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "pals/linux/com_thread.h"
+#include "pals/com_thread.h"
 
 TEST(com_thread_body, runs_the_body_at_the_lowest_priority_of_its_own_thread) {
     int inside = -100;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "pals/common/logger.h"
-#include "pals/linux/file_functions.h"
-#include "pals/linux/log_helper.h"
+#include "pals/file_functions.h"
+#include "pals/log_helper.h"
 
 namespace fs = std::filesystem;
 using vyk::mini_pals::logging::LogHelper;

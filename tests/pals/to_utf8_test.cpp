@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pals/linux/to_utf8.h"
+#include "pals/to_utf8.h"
 
 using vyk::mini_pals::to_utf8;
 using vyk::mini_pals::wide_to_utf8;

@@ -7,7 +7,6 @@
 #include "pals/common/usb_devices/usb_device_table.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
-using vyk::mini_pals::usb_device_summary;
 
 TEST(UsbDeviceTable, CatalogShape) {
     const auto& table = usb_device_table();
@@ -59,17 +58,4 @@ TEST(UsbDeviceTable, ParsesBracedGuids) {
                             "{01234567-89AB-CDEF-0011-22334455667G}"}) {
         EXPECT_FALSE(parse_interface_guid(bad)) << bad;
     }
-}
-
-TEST(UsbDeviceTable, MatchesByIdsAndReleaseNumber) {
-    usb_device_entry plain{{}, "X", "X", -1, false, 0x1111, 0x0002};
-    usb_device_entry sub{{}, "S", "S", 0x0103, false, 0x1111, 0x0003};
-    usb_device_summary dev{"usb:1-1", 0x1111, 0x0002, 0x0999, 0, 0};
-    EXPECT_TRUE(entry_matches(plain, dev));  // any release number
-    dev.vendor_id = 0x1112;
-    EXPECT_FALSE(entry_matches(plain, dev));
-    usb_device_summary subdev{"usb:1-2", 0x1111, 0x0003, 0x0103, 0, 0};
-    EXPECT_TRUE(entry_matches(sub, subdev));
-    subdev.release_number = 0x0104;
-    EXPECT_FALSE(entry_matches(sub, subdev));
 }

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "device/basic_command.h"
+#include "device/commands/basic_command.h"
 #include "fake_device.h"
 #include "netns.h"
 #include "transport/connection_helper.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "device/command_generators.h"
-#include "device/command_kinds.h"
+#include "device/commands/command_generators.h"
+#include "device/commands/command_kinds.h"
 #include "log_capture.h"
 #include "pals/common/logger.h"
 #include "scripted_connection.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "expect_dc_exception.h"
-#include "device/command_generators.h"
+#include "device/commands/command_generators.h"
 #include "fake_device.h"
 #include "netns.h"
 #include "transport/connection_helper.h"

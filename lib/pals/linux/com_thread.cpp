@@ -1,4 +1,4 @@
-#include "pals/linux/com_thread.h"
+#include "pals/com_thread.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

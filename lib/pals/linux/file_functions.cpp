@@ -1,4 +1,4 @@
-#include "pals/linux/file_functions.h"
+#include "pals/file_functions.h"
 
 #include <filesystem>
 #include <system_error>

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "pals/linux/hid_api.h"
+#include "pals/usb/hid_api.h"
 
 namespace vyk::mini_pals {
 namespace {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <mutex>
 
-#include "pals/linux/usb_api.h"
+#include "pals/usb/usb_api.h"
 
 namespace vyk::mini_pals {
 namespace {

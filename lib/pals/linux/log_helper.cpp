@@ -1,4 +1,4 @@
-#include "pals/linux/log_helper.h"
+#include "pals/log_helper.h"
 
 #include <mutex>
 

@@ -14,10 +14,10 @@
 
 #include <fmt/format.h>
 
-#include "pals/linux/ipv4_address_table.h"
-#include "pals/linux/socket_error.h"
-#include "pals/linux/tcp_socket.h"
-#include "pals/linux/udp_socket.h"
+#include "pals/net/ipv4_address_table.h"
+#include "pals/net/socket_error.h"
+#include "pals/net/tcp_socket.h"
+#include "pals/net/udp_socket.h"
 
 namespace vyk::mini_pals::net {
 namespace {

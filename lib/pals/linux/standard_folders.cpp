@@ -1,4 +1,4 @@
-#include "pals/linux/standard_folders.h"
+#include "pals/standard_folders.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "pals/linux/to_utf8.h"
+#include "pals/to_utf8.h"
 
 namespace vyk::mini_pals {
 namespace {

@@ -2,47 +2,19 @@
 
 #include <array>
 
+#include "device/commands/crc32_mpeg2.h"
+
 namespace vyk::device_shim {
-namespace {
-
-constexpr std::uint32_t polynomial = 0x04C11DB7u;
-
-constexpr std::array<std::uint32_t, 256> make_table() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i << 24;
-        for (int bit = 0; bit < 8; ++bit) {
-            c = (c & 0x80000000u) ? (c << 1) ^ polynomial : c << 1;
-        }
-        table[i] = c;
-    }
-    return table;
-}
-
-constexpr auto table = make_table();
-
-constexpr std::uint32_t update(std::uint32_t crc, std::uint8_t byte) {
-    return (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFFu];
-}
-
-}  // namespace
-
-std::uint32_t crc32_mpeg2(std::span<const std::uint8_t> bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const auto byte : bytes) {
-        crc = update(crc, byte);
-    }
-    return crc;
-}
 
 std::uint32_t block_checksum(std::span<const std::uint32_t> words) {
-    std::uint32_t crc = 0xFFFFFFFFu;
+    std::uint32_t crc = crc32_mpeg2_initial;
     for (const auto word : words) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            crc = update(crc, static_cast<std::uint8_t>(word >> shift));
-        }
+        const std::array<std::uint8_t, 4> bytes{static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+                                                static_cast<std::uint8_t>(word >> 16),
+                                                static_cast<std::uint8_t>(word >> 24)};
+        crc = crc32_mpeg2_update(crc, bytes);
     }
-    return crc ^ polynomial;
+    return crc ^ crc32_mpeg2_polynomial;
 }
 
 }  // namespace vyk::device_shim

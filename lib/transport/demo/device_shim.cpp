@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "pals/common/logger.h"
-#include "pals/linux/com_thread.h"
+#include "pals/com_thread.h"
 
 namespace vyk::device_shim {
 namespace {

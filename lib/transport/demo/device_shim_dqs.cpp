@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "transport/demo/demo_model_names.h"
+#include "pals/common/usb_devices/model_codes.h"
 #include "transport/demo/shim_loader.h"
 
 namespace vyk::device_shim {
@@ -21,11 +21,11 @@ struct subwoofer_identity {
 
 subwoofer_identity identity_of(std::int32_t type) {
     switch (type) {
-    case 1: return {"Strandel", demo_models::subwoofer_type_1, "-30"};
-    case 2: return {"Strandel", demo_models::subwoofer_type_2, "40"};
-    case 3: return {"Pellorwinde", demo_models::subwoofer_type_3, "40"};
-    case 4: return {"Strandel", demo_models::subwoofer_type_4, "40"};
-    default: return {"Pellorwinde", demo_models::subwoofer_type_0, "-30"};
+    case 1: return {"Strandel", model_codes::dq10, "-30"};
+    case 2: return {"Strandel", model_codes::dq12, "40"};
+    case 3: return {"Pellorwinde", model_codes::pws15, "40"};
+    case 4: return {"Strandel", model_codes::dq15, "40"};
+    default: return {"Pellorwinde", model_codes::pws12, "-30"};
     }
 }
 

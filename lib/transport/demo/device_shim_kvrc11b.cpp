@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "device/commands/hex_text.h"
+#include "pals/common/usb_devices/model_codes.h"
 #include "transport/demo/block_checksum.h"
-#include "transport/demo/demo_model_names.h"
-#include "transport/demo/hex_field.h"
 #include "transport/demo/shim_loader.h"
 
 namespace vyk::device_shim {
@@ -17,26 +17,18 @@ const char* validity_key(bool zone_prefixed) {
     return zone_prefixed ? "Z1VYKVAL" : "VYKVAL";
 }
 
-std::string hex_text(std::string_view name) {
-    std::string out;
-    for (const char ch : name) {
-        out += fmt::format("{:02X}", static_cast<unsigned char>(ch));
-    }
-    return out;
-}
-
 }  // namespace
 
 nlohmann::json device_shim_kvrc11b::default_config(bool z, bool m) {
     const char* friendly = m ? "Demo_MNI" : z ? "Demo_TVPe7" : "Demo_KVRc11b";
-    const char* model = m ? demo_models::compact_receiver : z ? demo_models::processor : demo_models::receiver;
+    const char* model = m ? model_codes::mni_11 : z ? model_codes::tvp_e7 : model_codes::kvr_c11b;
     const char* firmware = m ? "00.88" : z ? "00.99" : "42.0.0";
 
     nlohmann::json c = nlohmann::json::object();
     c["__style"] = "ven_pre";
     c["__friendly_name"] = friendly;
     if (z || m) {
-        c["GCDN"] = hex_text(friendly);
+        c["GCDN"] = hex_text::encode_upper(friendly);
     }
     c["__brand_name"] = "Velqor";
     c["__model_name"] = model;
@@ -197,14 +189,14 @@ bool device_shim_kvrc11b::write_block(std::string_view value, reply_list& replie
     if (value.size() != block_value_length) {
         return false;
     }
-    const auto start = parse_hex_field(value.substr(0, 4));
+    const auto start = hex_text::parse_strict(value.substr(0, 4));
     // A block must lie wholly inside the buffer; one reaching past its end is refused
     // before anything is written.
     if (!start || *start > buffer_words - block_words) {
         return false;
     }
     for (std::size_t j = 0; j < block_words; ++j) {
-        const auto word = parse_hex_field(value.substr(4 + 8 * j, 8));
+        const auto word = hex_text::parse_strict(value.substr(4 + 8 * j, 8));
         if (!word) {
             return false;  // the words before this one stay written
         }
@@ -218,7 +210,7 @@ bool device_shim_kvrc11b::commit_block(config_iterator entry, std::string_view v
     if (value.size() != slot_field_length) {
         return false;
     }
-    const auto slot = parse_hex_field(value);
+    const auto slot = hex_text::parse_strict(value);
     if (!slot || *slot >= slot_count) {
         return false;
     }
@@ -232,7 +224,7 @@ bool device_shim_kvrc11b::report_slot(std::string_view rest, reply_list& replies
     if (rest.size() != slot_field_length) {
         return false;
     }
-    const auto slot = parse_hex_field(rest);
+    const auto slot = hex_text::parse_strict(rest);
     if (!slot || *slot >= slot_count) {
         return false;
     }

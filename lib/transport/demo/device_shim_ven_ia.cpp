@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "transport/demo/demo_model_names.h"
+#include "pals/common/usb_devices/model_codes.h"
 #include "transport/demo/shim_loader.h"
 
 namespace vyk::device_shim {
@@ -19,7 +19,7 @@ nlohmann::json device_shim_ven_ia::default_config() {
     c["__style"] = "ven_pre";
     c["__friendly_name"] = "Demo";
     c["__brand_name"] = "Velqor";
-    c["__model_name"] = demo_models::integrated_amplifier;
+    c["__model_name"] = model_codes::venint01;
     c["__serial_number"] = "DEMO";
     c["IDS"] = "42.0.0";
     c["Z1POW"] = "0";

@@ -1,7 +1,7 @@
 #include "transport/demo/shim_loader.h"
 
 #include "pals/common/logger.h"
-#include "pals/linux/log_helper.h"
+#include "pals/log_helper.h"
 
 namespace vyk::device_shim {
 namespace {

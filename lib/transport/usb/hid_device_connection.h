@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "pals/linux/hid_api.h"
+#include "pals/usb/hid_api.h"
 #include "transport/usb/transport_interfaces.h"
 
 namespace vyk::mini_pals::discovery_and_connection {

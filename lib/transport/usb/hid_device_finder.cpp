@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pals/linux/to_utf8.h"
+#include "pals/to_utf8.h"
 #include "transport/usb/hid_device_connection.h"
 
 namespace vyk::mini_pals::discovery_and_connection {

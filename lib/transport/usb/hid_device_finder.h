@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pals/linux/hid_api.h"
+#include "pals/common/usb_devices/model_codes.h"
+#include "pals/usb/hid_api.h"
 #include "transport/usb/transport_interfaces.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
@@ -18,7 +19,8 @@ namespace vyk::mini_pals::discovery_and_connection {
 inline constexpr std::uint16_t hid_subwoofer_vendor_id = 0x3A7D;
 
 /// Model codes the supported HID subwoofers answer to the model-code query.
-inline constexpr std::array<std::string_view, 2> hid_subwoofer_model_codes{"PTQ10", "PTQ12"};
+inline constexpr std::array<std::string_view, 2> hid_subwoofer_model_codes{vyk::model_codes::ptq10,
+                                                                           vyk::model_codes::ptq12};
 
 /// Query codes: the reply carries the text after its first two payload bytes.
 inline constexpr std::uint8_t hid_query_model_code = 22;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
+#include "device/commands/hex_text.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
 
@@ -34,11 +34,7 @@ std::optional<std::vector<std::uint8_t>> decode_hid_report(const hid_report& rep
 }
 
 std::string hid_reply_text(const std::vector<std::uint8_t>& payload) {
-    std::string text;
-    text.reserve(payload.size() * 2 + 1);
-    for (const std::uint8_t b : payload) fmt::format_to(std::back_inserter(text), "{:02X}", b);
-    text.push_back(';');
-    return text;
+    return hex_text::encode_upper(payload) + ';';
 }
 
 }  // namespace vyk::mini_pals::discovery_and_connection

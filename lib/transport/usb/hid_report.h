@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "transport/usb/hex_field.h"
+#include "transport/usb/transport_error.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pals/common/usb_devices/usb_device_table.h"
-#include "pals/linux/usb_api.h"
+#include "pals/usb/usb_api.h"
 #include "transport/usb/usb_device_connection.h"
 
 namespace vyk::mini_pals::discovery_and_connection {

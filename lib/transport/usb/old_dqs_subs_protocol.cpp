@@ -1,8 +1,9 @@
 #include "transport/usb/old_dqs_subs_protocol.h"
 
+#include "device/commands/hex_text.h"
+
 namespace vyk::usb_devices {
 
-using mini_pals::discovery_and_connection::parse_hex_field;
 using mini_pals::discovery_and_connection::decode_hex_bytes;
 
 pseudo_command classify_pseudo_command(std::string_view text) {
@@ -30,7 +31,7 @@ raw_send_bytes parse_raw_send(std::string_view text) {
         result.error = {"PARSER ERROR (bad length)", "read_uint16"};
         return result;
     }
-    const auto count = parse_hex_field(text.substr(0, 4));
+    const auto count = hex_text::parse_lenient(text.substr(0, 4));
     if (!count) {
         result.error = {"PARSER ERROR (read uint16 failed)", "read_uint16"};
         return result;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "transport/usb/hex_field.h"
+#include "transport/usb/transport_error.h"
 
 namespace vyk::usb_devices {
 

@@ -24,6 +24,12 @@ bool read_string(usb_device_handle& handle, std::uint8_t index, std::string& out
 
 }  // namespace
 
+bool entry_matches(const usb_device_entry& entry, const usb_device_summary& device) {
+    if (device.vendor_id != entry.vendor_id || device.product_id != entry.product_id) return false;
+    return entry.release_number == -1 ||
+           device.release_number == static_cast<std::uint16_t>(entry.release_number);
+}
+
 bool probe_device(usb_api& api, const usb_device_summary& device, std::int16_t release_number,
                   std::string& product, std::string& serial) {
     const auto handle = api.open(device.path);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "pals/common/usb_devices/usb_device_table.h"
-#include "pals/linux/usb_api.h"
+#include "pals/usb/usb_api.h"
 #include "transport/usb/transport_interfaces.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
@@ -52,6 +52,10 @@ private:
     std::shared_ptr<usb_api> api_;
     sleep_function sleep_;
 };
+
+/// Whether a present device is one of `entry`'s model: same vendor and product
+/// id, and the same release number when the entry carries one.
+bool entry_matches(const usb_device_entry& entry, const usb_device_summary& device);
 
 /// Opens a present device and reads its product and serial-number strings;
 /// false when it cannot be opened or read, or when `release_number` (other

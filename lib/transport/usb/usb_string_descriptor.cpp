@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pals/linux/to_utf8.h"
+#include "pals/to_utf8.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
 

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
 #include "../demo/shim_test_support.h"
-#include "device/command_generators.h"
-#include "device/reply_checkers.h"
+#include "device/commands/command_generators.h"
+#include "device/commands/reply_checkers.h"
+#include "pals/common/usb_devices/model_codes.h"
+#include "pals/common/usb_devices/usb_device_table.h"
 #include "transport/combined/multi_device_finder.h"
 #include "transport/connection_helper.h"
 #include "transport/demo/make_demo_shims.h"
@@ -67,8 +70,8 @@ basic_command_generator& verified(basic_command_generator& g, const std::string&
 
 TEST_F(demo_devices, every_demo_device_is_found_with_its_identity) {
     ASSERT_EQ(found.size(), 7u);
-    for (const char* key : {"Demo/PW-S12", "Demo/SD-10", "Demo/SD-WK11", "Demo_KVRc11b/KVR-C11B",
-                            "Demo_TVPe7/TVP-E7", "Demo/VEN-IA", "Demo_MNI/MNI-11"}) {
+    for (const char* key : {"Demo/PWS12", "Demo/DQ10", "Demo/DQ12", "Demo_KVRc11b/KVR-C11B",
+                            "Demo_TVPe7/TVP-E7", "Demo/VENINT01", "Demo_MNI/MNI-11"}) {
         ASSERT_TRUE(found.count(key)) << key;
         EXPECT_EQ(found[key].connection_kind, 3);
         EXPECT_EQ(found[key].address, "demo mode");
@@ -76,8 +79,20 @@ TEST_F(demo_devices, every_demo_device_is_found_with_its_identity) {
     }
 }
 
+TEST_F(demo_devices, every_demo_device_reports_a_model_code_of_the_catalog) {
+    namespace codes = vyk::model_codes;
+    std::set<std::string> catalog{codes::kvr_c11b, codes::tvp_e7, codes::mni_11};
+    for (const auto& entry : vyk::mini_pals::discovery_and_connection::usb_device_table()) {
+        catalog.insert(entry.model_code);
+    }
+    ASSERT_EQ(found.size(), 7u);
+    for (const auto& [key, d] : found) EXPECT_TRUE(catalog.contains(d.model_code)) << key;
+    // The integrated stereo amplifier's code is eight characters long.
+    EXPECT_EQ(std::string(codes::venint01).size(), 8u);
+}
+
 TEST_F(demo_devices, subwoofers_store_settings_and_lock_with_a_passcode) {
-    for (const char* key : {"Demo/PW-S12", "Demo/SD-10", "Demo/SD-WK11"}) {
+    for (const char* key : {"Demo/PWS12", "Demo/DQ10", "Demo/DQ12"}) {
         auto engine = connect(key);
         basic_command_generator settings;
         verified(settings, "VOL", "-12");
@@ -99,7 +114,7 @@ TEST_F(demo_devices, subwoofers_store_settings_and_lock_with_a_passcode) {
 }
 
 TEST_F(demo_devices, a_refused_setter_fails_the_generator_at_that_command) {
-    auto engine = connect("Demo/VEN-IA");
+    auto engine = connect("Demo/VENINT01");
     basic_command_generator gen;
     verified(gen, "Z1VOL", "-25");
     verified(gen, "NOSUCH", "1");
@@ -111,7 +126,7 @@ TEST_F(demo_devices, a_refused_setter_fails_the_generator_at_that_command) {
 }
 
 TEST_F(demo_devices, stereo_amplifier_upload_start_and_finish_switch_the_validity) {
-    auto engine = connect("Demo/VEN-IA");
+    auto engine = connect("Demo/VENINT01");
     basic_command_generator start;
     verified(start, "Z1POW", "1");
     verified(start, "PRGS1", "1");

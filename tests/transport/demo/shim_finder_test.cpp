@@ -55,7 +55,7 @@ TEST(shim_finder, reports_the_devices_round_and_round_starting_after_the_first) 
     EXPECT_EQ(d.port, 0);
     EXPECT_EQ(d.address, "demo mode");
     EXPECT_EQ(d.friendly_name, "A");
-    EXPECT_EQ(d.model_code, "VEN-IA");
+    EXPECT_EQ(d.model_code, "VENINT01");
     EXPECT_EQ(d.serial_number, "S9");
     EXPECT_EQ(d.connection_kind, 3);
     EXPECT_TRUE(single.next(d));

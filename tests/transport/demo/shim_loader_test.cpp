@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "log_capture.h"
-#include "pals/linux/log_helper.h"
+#include "pals/log_helper.h"
 #include "shim_test_support.h"
 #include "transport/demo/device_shim_dqs.h"
 #include "transport/demo/device_shim_kvrc11b.h"

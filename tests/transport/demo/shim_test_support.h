@@ -10,7 +10,7 @@
 
 #include <stdlib.h>
 
-#include "pals/linux/log_helper.h"
+#include "pals/log_helper.h"
 #include "transport/demo/device_shim.h"
 
 namespace shim_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pals/linux/hid_api.h"
+#include "pals/usb/hid_api.h"
 
 namespace vyk_test {
 

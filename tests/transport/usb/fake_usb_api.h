@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pals/linux/usb_api.h"
+#include "pals/usb/usb_api.h"
 
 namespace vyk_test {
 

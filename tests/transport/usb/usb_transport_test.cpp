@@ -365,3 +365,16 @@ TEST_F(usb_fixture, RenesasDrainsOnePacketAfterEachRead) {
     EXPECT_THROW(c->readBytes(buf, sizeof buf, 100), dc_exception);
     EXPECT_EQ(d->transfers.size(), 6u);
 }
+
+TEST(UsbDeviceTable, MatchesByIdsAndReleaseNumber) {
+    usb_device_entry plain{{}, "X", "X", -1, false, 0x1111, 0x0002};
+    usb_device_entry sub{{}, "S", "S", 0x0103, false, 0x1111, 0x0003};
+    usb_device_summary dev{"usb:1-1", 0x1111, 0x0002, 0x0999, 0, 0};
+    EXPECT_TRUE(entry_matches(plain, dev));  // any release number
+    dev.vendor_id = 0x1112;
+    EXPECT_FALSE(entry_matches(plain, dev));
+    usb_device_summary subdev{"usb:1-2", 0x1111, 0x0003, 0x0103, 0, 0};
+    EXPECT_TRUE(entry_matches(sub, subdev));
+    subdev.release_number = 0x0104;
+    EXPECT_FALSE(entry_matches(sub, subdev));
+}

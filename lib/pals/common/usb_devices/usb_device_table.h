@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "pals/linux/usb_api.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
 
@@ -44,9 +43,5 @@ const std::vector<usb_device_entry>& usb_device_table();
 
 /// Converts the braced text form "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 std::optional<usb_interface_guid> parse_interface_guid(std::string_view text);
-
-/// Whether a present device is one of `entry`'s model: same vendor and product
-/// id, and the same release number when the entry carries one.
-bool entry_matches(const usb_device_entry& entry, const usb_device_summary& device);
 
 }  // namespace vyk::mini_pals::discovery_and_connection

@@ -4,9 +4,10 @@
 Run from this folder: python3 gen_default_configs.py"""
 import json
 
+# The model codes of the catalog (lib/pals/common/usb_devices/model_codes.h).
 MODELS = {
-    "sub0": "PW-S12", "sub1": "SD-10", "sub2": "SD-WK11", "sub3": "PW-S15", "sub4": "SD-15",
-    "amp": "VEN-IA", "receiver": "KVR-C11B", "processor": "TVP-E7", "compact": "MNI-11",
+    "sub0": "PWS12", "sub1": "DQ10", "sub2": "DQ12", "sub3": "PWS15", "sub4": "DQ15",
+    "amp": "VENINT01", "receiver": "KVR-C11B", "processor": "TVP-E7", "compact": "MNI-11",
 }
 
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "pals/linux/socket_handle.h"
+#include "pals/net/socket_handle.h"
 
 namespace vyk::mini_pals::net {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pals/linux/socket_handle.h"
+#include "pals/net/socket_handle.h"
 
 namespace vyk::mini_pals::net {
 

@@ -1,4 +1,4 @@
-#include "device/reply_checkers.h"
+#include "device/commands/reply_checkers.h"
 
 namespace vyk {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "device/command.h"
-#include "device/reply_checkers.h"
+#include "device/commands/command.h"
+#include "device/commands/reply_checkers.h"
 
 namespace vyk {
 

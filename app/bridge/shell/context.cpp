@@ -1,4 +1,4 @@
-#include "bridge/context.h"
+#include "bridge/shell/context.h"
 
 namespace vyk3_qml_cpp {
 namespace {

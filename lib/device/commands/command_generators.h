@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "device/basic_command.h"
-#include "device/command_generator.h"
+#include "device/commands/basic_command.h"
+#include "device/commands/command_generator.h"
 
 namespace vyk {
 

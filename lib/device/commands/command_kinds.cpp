@@ -1,10 +1,10 @@
-#include "device/command_kinds.h"
+#include "device/commands/command_kinds.h"
 
 #include <chrono>
 #include <thread>
 #include <utility>
 
-#include "device/command_generator.h"
+#include "device/commands/command_generator.h"
 
 namespace vyk {
 

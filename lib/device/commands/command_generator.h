@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "device/command.h"
+#include "device/commands/command.h"
 
 namespace vyk {
 

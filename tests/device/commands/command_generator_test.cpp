@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "device/command_generators.h"
+#include "device/commands/command_generators.h"
 
 TEST(command_generators, new_generator_is_empty) {
     const auto gen = vyk::make_basic_command_generator();

@@ -1,4 +1,4 @@
-#include "device/device_text.h"
+#include "device/commands/device_text.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "bridge/context.h"
+#include "bridge/shell/context.h"
 
 using namespace std::chrono_literals;
 using vyk3_qml_cpp::context;

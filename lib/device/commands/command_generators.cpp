@@ -1,4 +1,4 @@
-#include "device/command_generators.h"
+#include "device/commands/command_generators.h"
 
 #include <utility>
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "device/basic_command.h"
-#include "device/command_generators.h"
-#include "device/command_kinds.h"
+#include "device/commands/basic_command.h"
+#include "device/commands/command_generators.h"
+#include "device/commands/command_kinds.h"
 
 using vyk::basic_command;
 using VSR = vyk::command::VSR;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "device/basic_command.h"
+#include "device/commands/basic_command.h"
 
 namespace vyk {
 

@@ -1,4 +1,4 @@
-#include "device/basic_command.h"
+#include "device/commands/basic_command.h"
 
 #include <utility>
 

@@ -1,0 +1,126 @@
+# One library per folder, declared in layer order: a module may link only the
+# modules declared before it, so the order in lib/CMakeLists.txt reads as the
+# layering from the platform upwards.
+#
+#   vyk_add_module(<name> SOURCES <files...> [LINK <targets...>] [PRIVATE_LINK <targets...>]
+#                  [PCH <header...>])
+#
+# The module's folder is the folder of the CMakeLists.txt that declares it; it
+# owns the headers below it that no deeper module owns. Includes are written
+# from lib/ ("transport/usb/...") or, for the program, from app/. The matching folder under tests/ is added by
+# tests/CMakeLists.txt when it exists.
+#
+# Every module and test program is written to the layering manifest, which the
+# layering test reads to refuse an include of a module outside the link closure
+# and a cycle between modules.
+
+set_property(GLOBAL PROPERTY VYK_MODULES "")
+set_property(GLOBAL PROPERTY VYK_TEST_PROGRAMS "")
+
+function(vyk_check_link_order name)
+  get_property(known GLOBAL PROPERTY VYK_MODULES)
+  foreach(dep IN LISTS ARGN)
+    if(dep MATCHES "^vyk_" AND TARGET ${dep})
+      get_target_property(dep_type ${dep} TYPE)
+      get_target_property(dep_folder ${dep} VYK_FOLDER)
+      if(dep_folder AND NOT dep IN_LIST known)
+        message(FATAL_ERROR "${name} links ${dep}, which is declared after it; declare modules in layer order")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+function(vyk_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK;PRIVATE_LINK;PCH" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  # Includes are written from the tree the module is in: lib/ or app/.
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REGEX REPLACE "/.*" "" root "${rel}")
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/${root})
+  target_compile_options(${name} PRIVATE ${VYK_WARNINGS})
+  vyk_check_link_order(${name} ${ARG_LINK} ${ARG_PRIVATE_LINK})
+  target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE ${ARG_PRIVATE_LINK})
+  if(ARG_PCH)
+    vyk_use_pch(${name} ${ARG_PCH})
+  endif()
+  set_target_properties(${name} PROPERTIES VYK_FOLDER "${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY VYK_MODULES ${name})
+endfunction()
+
+# Precompiled third-party headers (VYK_USE_PCH): the heavy headers a target's
+# files include, parsed once per target instead of once per file.
+function(vyk_use_pch name)
+  if(NOT VYK_USE_PCH)
+    return()
+  endif()
+  set(headers "")
+  foreach(h IN LISTS ARGN)
+    list(APPEND headers "<${h}>")
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# vyk_add_gtest(<target> [OWN_MAIN] SOURCES <files...> LIBS <targets...>)
+# One test program per folder; every test case is its own ctest test (and so its
+# own process). OWN_MAIN: the sources bring main() (for a Qt application object).
+function(vyk_add_gtest target)
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${target} PRIVATE ${VYK_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  set_target_properties(${target} PROPERTIES VYK_FOLDER "${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS ${target})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()
+
+# The direct links of a target that are modules of ours.
+function(vyk_module_links target out)
+  get_property(modules GLOBAL PROPERTY VYK_MODULES)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  set(result "")
+  foreach(l IN LISTS links)
+    if(l IN_LIST modules)
+      list(APPEND result ${l})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES result)
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# Writes the manifest: one block per module and test program with its folder,
+# its direct module links and its source files.
+function(vyk_write_layering_manifest path)
+  get_property(modules GLOBAL PROPERTY VYK_MODULES)
+  get_property(programs GLOBAL PROPERTY VYK_TEST_PROGRAMS)
+  set(text "")
+  foreach(kind IN ITEMS module program)
+    if(kind STREQUAL "module")
+      set(names ${modules})
+    else()
+      set(names ${programs})
+    endif()
+    foreach(t IN LISTS names)
+      get_target_property(folder ${t} VYK_FOLDER)
+      get_target_property(sources ${t} SOURCES)
+      vyk_module_links(${t} links)
+      string(APPEND text "${kind} ${t}\nfolder ${folder}\n")
+      foreach(l IN LISTS links)
+        string(APPEND text "link ${l}\n")
+      endforeach()
+      foreach(s IN LISTS sources)
+        if(NOT IS_ABSOLUTE "${s}")
+          set(s "${folder}/${s}")
+        endif()
+        cmake_path(NORMAL_PATH s)
+        string(APPEND text "source ${s}\n")
+      endforeach()
+      string(APPEND text "end\n")
+    endforeach()
+  endforeach()
+  file(WRITE "${path}" "${text}")
+endfunction()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vyk::testing::layering {
+
+/// One library module or test program, as the build declares it.
+struct target_entry {
+    bool is_module = true;
+    std::filesystem::path folder;
+    std::vector<std::string> links;  // direct links to modules
+    std::vector<std::filesystem::path> sources;
+};
+
+struct manifest {
+    std::filesystem::path root;  // the project folder
+    std::map<std::string, target_entry> targets;
+};
+
+/// Reads the manifest the build writes ("module NAME", "folder", "link",
+/// "source" lines, "end" after each target).
+manifest read_manifest(const std::filesystem::path& file, const std::filesystem::path& root);
+
+/// The files of the project a module owns, and the text of any file.
+struct file_access {
+    /// Every header below `folder` (recursively).
+    std::function<std::vector<std::filesystem::path>(const std::filesystem::path& folder)> headers_below;
+    /// The file's text, or no value when it does not exist.
+    std::function<std::optional<std::string>(const std::filesystem::path&)> read;
+};
+
+/// The real file system.
+file_access disk_files();
+
+/// Every breach of the layering, one line each: a cycle between modules; a file
+/// including a header of a module outside the link closure of the module or
+/// program it belongs to; a file outside the platform layer (or its common
+/// part) including a Linux implementation header. Empty when the tree keeps it.
+std::vector<std::string> check_layering(const manifest& m, const file_access& files);
+
+}  // namespace vyk::testing::layering
