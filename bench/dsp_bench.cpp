@@ -88,8 +88,11 @@ void BM_biquad_filter_block(benchmark::State& state) {
     std::uniform_real_distribution<double> dist(-1.0, 1.0);
     for (auto& v : x) v = dist(gen);
     // A stable low-pass section; its output stays bounded when run over the block again and again.
-    const vyk::biquad_df2 k{0.0200833655642112, 0.0401667311284225, 0.0200833655642112, 0.6413515380575631,
-                            -1.5610180758007182};
+    const vyk::biquad_t k{.b0 = 0.0200833655642112,
+                          .b1 = 0.0401667311284225,
+                          .b2 = 0.0200833655642112,
+                          .a1 = -1.5610180758007182,
+                          .a2 = 0.6413515380575631};
     vyk::biquad_df2_state st;
     for (auto _ : state) {
         vyk::biquad_filter_block(k, x.data(), n, st);

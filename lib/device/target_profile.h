@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "device/auto_level_manager.h"
 #include "device/auto_phase_manager.h"
@@ -21,7 +21,7 @@
 #include "model/dictionary.h"
 #include "model/filter_set.h"
 #include "model/levels.h"
-#include "model/phase_filter.h"
+#include "model/basic_phase_filter.h"
 #include "model/target_profile_serializer.h"
 
 namespace vyk {

@@ -32,7 +32,7 @@ complex_value monic_response(const monic_section& s, double f) {
 
 }  // namespace
 
-void biquad_filter_block(const biquad_df2& k, double* x, std::size_t count, biquad_df2_state& state) {
+void biquad_filter_block(const biquad_t& k, double* x, std::size_t count, biquad_df2_state& state) {
     const double b0 = k.b0, b1 = k.b1, b2 = k.b2, a1 = k.a1, a2 = k.a2;
     double w1 = state.w1;
     double w2 = state.w2;

@@ -3,19 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/biquad.h"
+
 namespace vyk {
 
 class CCurve;
-
-/// One second-order section, a0 = 1:
-/// H(z) = (b0 + b1 z^-1 + b2 z^-2) / (1 + a1 z^-1 + a2 z^-2).
-struct biquad_df2 {
-    double b2 = 0.0;
-    double b1 = 0.0;
-    double b0 = 1.0;
-    double a2 = 0.0;
-    double a1 = 0.0;
-};
 
 /// Direct form II state of one section (intermediate values one and two
 /// samples back); zero for a fresh filter, kept by the caller between blocks.
@@ -25,7 +17,7 @@ struct biquad_df2_state {
 };
 
 /// Runs one section over `count` samples in place, continuing from `state`.
-void biquad_filter_block(const biquad_df2& coefficients, double* samples, std::size_t count,
+void biquad_filter_block(const biquad_t& coefficients, double* samples, std::size_t count,
                          biquad_df2_state& state);
 
 /// A section with monic numerator and denominator at sampling rate fs (Hz):

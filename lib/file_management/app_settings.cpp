@@ -1,5 +1,7 @@
 #include "file_management/app_settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,7 @@
 #include "file_management/device_info.h"
 
+#include <nlohmann/json.hpp>
+
 namespace vyk {
 
 void to_json(nlohmann::json& j, const device_info& info) {

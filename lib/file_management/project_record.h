@@ -17,7 +17,7 @@
 #include "model/levels.h"
 #include "model/measurement_position.h"
 #include "model/optimization_result.h"
-#include "model/phase_filter.h"
+#include "model/basic_phase_filter.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"

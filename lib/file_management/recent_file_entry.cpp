@@ -1,5 +1,7 @@
 #include "file_management/recent_file_entry.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 
 #include "model/customization_info.h"
 #include "model/levels.h"
-#include "model/phase_filter.h"
+#include "model/basic_phase_filter.h"
 
 namespace vyk {
 

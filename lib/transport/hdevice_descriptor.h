@@ -3,6 +3,21 @@
 #include <cstdint>
 #include <string>
 
+/// Transport kinds a descriptor's `connection_kind` names.
+namespace connection_kinds {
+inline constexpr int usb = 1;  // USB and HID
+inline constexpr int network = 2;
+inline constexpr int demo = 3;
+}  // namespace connection_kinds
+
+/// Slots of the combined finder, which a descriptor's `finder_index` names.
+namespace finder_slots {
+inline constexpr std::uint64_t demo = 0;
+inline constexpr std::uint64_t network = 1;
+inline constexpr std::uint64_t usb = 3;
+inline constexpr std::uint64_t hid = 4;
+}  // namespace finder_slots
+
 /// A device found by one of the finders, in host byte order.
 struct hdevice_descriptor_t {
     /// Index of the finder that produced the descriptor in the combined finder.
@@ -16,6 +31,8 @@ struct hdevice_descriptor_t {
     std::string friendly_name;
     std::string model_code;
     std::string serial_number;
-    /// 1 USB and HID, 2 network, 3 demo device.
-    int connection_kind = 2;
+    /// One of `connection_kinds`.
+    int connection_kind = connection_kinds::network;
+
+    bool operator==(const hdevice_descriptor_t&) const = default;
 };

@@ -101,6 +101,16 @@ TEST(target_profile_manager, process_wide_lookup_misses_unknown_codes) {
     EXPECT_EQ(target_profile_manager::lookup(""), nullptr);
 }
 
+TEST(target_profile_manager, registries_are_built_from_the_catalog_the_program_installs) {
+    EXPECT_EQ(target_profile_manager(0).profiles().size(), 0u) << "no catalog before start-up installs one";
+    static const fixture_profile a(1, "A", "a"), sub(2, "S", "s");
+    static const profile_catalog catalog{{&a}, {&sub}, {}};
+    install_profile_catalog(catalog);
+    EXPECT_EQ(&default_profile_catalog(), &catalog);
+    EXPECT_EQ(target_profile_manager(0).profiles(), (std::vector<const target_profile*>{&a, &sub}));
+    EXPECT_EQ(target_profile_manager::lookup("S"), &sub);
+}
+
 TEST(measurement_context, base_defaults) {
     vyk::testing::plan_context context;
     EXPECT_TRUE(context.has_own_target(speaker_combinations::fronts()));

@@ -16,9 +16,9 @@ vyk::CCurve frequency_curve(const std::vector<double>& f) {
     return vyk::CCurve(f.size(), 0, vyk::cv_rectangular, ones.data(), nullptr, f.data());
 }
 
-vyk::biquad_df2 from_scipy(const double* b, const double* a) {
+vyk::biquad_t from_scipy(const double* b, const double* a) {
     // a0 == 1 in the reference.
-    return {b[2], b[1], b[0], a[2], a[1]};
+    return {.b0 = b[0], .b1 = b[1], .b2 = b[2], .a1 = a[1], .a2 = a[2]};
 }
 
 }  // namespace
@@ -28,11 +28,11 @@ TEST(biquad_filter_block, closed_forms) {
     std::vector<double> x{0.5, -1.0, 2.0, 3.0, -4.0, 0.25, 7.0};
     const auto x0 = x;
     vyk::biquad_df2_state st;
-    vyk::biquad_filter_block({0, 0, 1, 0, 0}, x.data(), x.size(), st);
+    vyk::biquad_filter_block({.b0 = 1, .b1 = 0, .b2 = 0, .a1 = 0, .a2 = 0}, x.data(), x.size(), st);
     EXPECT_EQ(x, x0);
 
     // Unit impulse: y0 = b0, y1 = b1 - a1 b0, y2 = b2 - a1 y1 - a2 b0.
-    const vyk::biquad_df2 k{0.3, -0.7, 1.2, 0.4, -0.9};
+    const vyk::biquad_t k{.b0 = 1.2, .b1 = -0.7, .b2 = 0.3, .a1 = -0.9, .a2 = 0.4};
     std::vector<double> imp(6, 0.0);
     imp[0] = 1.0;
     vyk::biquad_df2_state fresh;
@@ -44,7 +44,7 @@ TEST(biquad_filter_block, closed_forms) {
 }
 
 TEST(biquad_filter_block, matches_scipy_lfilter_at_once_and_in_parts) {
-    const vyk::biquad_df2 k = from_scipy(lfilter_b, lfilter_a);
+    const vyk::biquad_t k = from_scipy(lfilter_b, lfilter_a);
     const std::size_t n = std::size(lfilter_in);
     // One call, then the same block in uneven parts (across the unrolled groups of four).
     for (const std::size_t split : {n, std::size_t{5}, std::size_t{1}, std::size_t{22}}) {

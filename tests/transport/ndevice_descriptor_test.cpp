@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "transport/dc_exception.h"
+#include "transport/descriptor_printer.h"
 #include "transport/ndevice_descriptor.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
@@ -65,14 +66,9 @@ TEST(ndevice_descriptor, conversion) {
     d.model_code = field("AVR" + std::string(13, ' '));
     d.serial_number = field(std::string("SN\0X12", 6));
     const auto h = to_hdevice_descriptor(d, "10.0.0.7", 1);
-    EXPECT_EQ(h.finder_index, 1u);
-    EXPECT_TRUE(h.withdrawn);
-    EXPECT_EQ(h.port, 8080);
-    EXPECT_EQ(h.address, "10.0.0.7");
-    EXPECT_EQ(h.friendly_name, "Living room");
-    EXPECT_EQ(h.model_code, "AVR");
-    EXPECT_EQ(h.serial_number, std::string("SN\0X12", 6)) << "a NUL in the middle stays";
-    EXPECT_EQ(h.connection_kind, 2);
+    // A NUL in the middle of the serial number stays.
+    EXPECT_EQ(h, (hdevice_descriptor_t{1, true, 8080, "10.0.0.7", "Living room", "AVR", std::string("SN\0X12", 6),
+                                       connection_kinds::network}));
 
     d.withdrawn = 2;
     d.port = {0x00, 0x01, 0x1F, 0x90};
@@ -112,9 +108,16 @@ TEST(hdevice_descriptor, defaults_and_copies) {
     EXPECT_TRUE(d.address.empty() && d.friendly_name.empty() && d.model_code.empty() && d.serial_number.empty());
     d = {4, true, 9, "a", "b", "c", "d", 1};
     const hdevice_descriptor_t copy = d;
-    EXPECT_EQ(copy.finder_index, 4u);
-    EXPECT_TRUE(copy.withdrawn);
-    EXPECT_EQ(copy.port, 9);
-    EXPECT_EQ(copy.address + copy.friendly_name + copy.model_code + copy.serial_number, "abcd");
-    EXPECT_EQ(copy.connection_kind, 1);
+    EXPECT_EQ(copy, (hdevice_descriptor_t{4, true, 9, "a", "b", "c", "d", connection_kinds::usb}));
+    // Every field takes part in the comparison.
+    for (auto change : std::initializer_list<void (*)(hdevice_descriptor_t&)>{
+             [](hdevice_descriptor_t& x) { x.finder_index = 5; }, [](hdevice_descriptor_t& x) { x.withdrawn = false; },
+             [](hdevice_descriptor_t& x) { x.port = 8; }, [](hdevice_descriptor_t& x) { x.address = "z"; },
+             [](hdevice_descriptor_t& x) { x.friendly_name = "z"; }, [](hdevice_descriptor_t& x) { x.model_code = "z"; },
+             [](hdevice_descriptor_t& x) { x.serial_number = "z"; },
+             [](hdevice_descriptor_t& x) { x.connection_kind = 3; }}) {
+        hdevice_descriptor_t other = copy;
+        change(other);
+        EXPECT_NE(other, copy);
+    }
 }

@@ -54,16 +54,16 @@ std::shared_ptr<device_finder> make_multi_device_finder(
     const auto wanted = [&](int kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
     multi_device_finder::slots_t slots;
     if (wanted(0)) {
-        slots[0] = std::make_shared<vyk::device_shim::shim_finder>(std::move(demo_devices));
+        slots[finder_slots::demo] = std::make_shared<vyk::device_shim::shim_finder>(std::move(demo_devices));
     } else {
         demo_devices.clear();
     }
     if (wanted(2)) {
-        slots[1] = std::make_shared<network_device_finder>(1);
+        slots[finder_slots::network] = std::make_shared<network_device_finder>(finder_slots::network);
     }
     if (wanted(3)) {
-        slots[3] = std::make_shared<usb_device_finder>(3);
-        slots[4] = std::make_shared<hid_device_finder>(4);
+        slots[finder_slots::usb] = std::make_shared<usb_device_finder>(finder_slots::usb);
+        slots[finder_slots::hid] = std::make_shared<hid_device_finder>(finder_slots::hid);
     }
     return std::make_shared<multi_device_finder>(std::move(slots));
 }

@@ -95,14 +95,14 @@ void device_shim::save_file() {
 
 hdevice_descriptor_t device_shim::describe(std::uint16_t index) const {
     hdevice_descriptor_t d;
-    d.finder_index = 0;
+    d.finder_index = finder_slots::demo;
     d.withdrawn = false;
     d.port = index;
     d.address = "demo mode";
     d.friendly_name = friendly_name_;
     d.model_code = model_name_;
     d.serial_number = serial_number_;
-    d.connection_kind = 3;
+    d.connection_kind = connection_kinds::demo;
     return d;
 }
 

@@ -71,7 +71,7 @@ bool hid_device_finder::next(hdevice_descriptor_t& out) {
         out.friendly_name = record.name;
         out.model_code = record.model_code;
         out.serial_number = record.serial;
-        out.connection_kind = 1;
+        out.connection_kind = connection_kinds::usb;
         return true;
     }
     return false;

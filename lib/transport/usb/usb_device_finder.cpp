@@ -94,7 +94,7 @@ void usb_device_finder::search() {
             record.descriptor.friendly_name = product;
             record.descriptor.model_code = entry.model_code;
             record.descriptor.serial_number = serial;
-            record.descriptor.connection_kind = 1;
+            record.descriptor.connection_kind = connection_kinds::usb;
             context_->devices.emplace(id, std::move(record));
         }
     }

@@ -5,6 +5,7 @@
 
 #include "shim_test_support.h"
 #include "transport/dc_exception.h"
+#include "transport/descriptor_printer.h"
 #include "transport/demo/device_shim_dqs.h"
 #include "transport/demo/device_shim_ven_ia.h"
 #include "transport/demo/shim_connection.h"
@@ -50,14 +51,8 @@ TEST(shim_finder, reports_the_devices_round_and_round_starting_after_the_first) 
     shim_finder single({amplifier(R"({"__friendly_name":"A","__serial_number":"S9"})")});
     hdevice_descriptor_t d;
     ASSERT_TRUE(single.next(d));
-    EXPECT_EQ(d.finder_index, 0u);
-    EXPECT_FALSE(d.withdrawn);
-    EXPECT_EQ(d.port, 0);
-    EXPECT_EQ(d.address, "demo mode");
-    EXPECT_EQ(d.friendly_name, "A");
-    EXPECT_EQ(d.model_code, "VENINT01");
-    EXPECT_EQ(d.serial_number, "S9");
-    EXPECT_EQ(d.connection_kind, 3);
+    EXPECT_EQ(d, (hdevice_descriptor_t{finder_slots::demo, false, 0, "demo mode", "A", "VENINT01", "S9",
+                                       connection_kinds::demo}));
     EXPECT_TRUE(single.next(d));
 }
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "pals/common/firmware_file_manager.h"
+#include "pals/common/pal_firmware_file_manager.h"
 
 namespace fs = std::filesystem;
 

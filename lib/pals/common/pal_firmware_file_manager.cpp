@@ -1,4 +1,4 @@
-#include "pals/common/firmware_file_manager.h"
+#include "pals/common/pal_firmware_file_manager.h"
 
 #include <filesystem>
 #include <stdexcept>
