@@ -334,16 +334,14 @@ void transform_sse2(double* x, double* y, int n, const fft_sine_table& table, co
     bit_reverse(n, x, y);
 }
 
-transform_fn choose_transform() {
+bool cpu_has_avx() {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") ? transform_avx : transform_sse2;
+    return __builtin_cpu_supports("avx");
 }
 
-const transform_fn transform_in_place = choose_transform();
+const transform_fn transform_in_place = cpu_has_avx() ? transform_avx : transform_sse2;
 
-}  // namespace
-
-int fft_radix2(int direction, int n, double* re, double* im) {
+[[gnu::always_inline]] inline int run_fft(transform_fn transform, int direction, int n, double* re, double* im) {
     if (n <= 1) {
         return -1;
     }
@@ -369,7 +367,7 @@ int fft_radix2(int direction, int n, double* re, double* im) {
     if (n >= 16) {
         small.tw16 = table.stage(16);
     }
-    transform_in_place(re, im, n, table, small);
+    transform(re, im, n, table, small);
     if (backward) {
         const double scale = 1.0 / n;
         const double negative_scale = -scale;
@@ -380,5 +378,21 @@ int fft_radix2(int direction, int n, double* re, double* im) {
     }
     return 0;
 }
+
+}  // namespace
+
+int fft_radix2(int direction, int n, double* re, double* im) {
+    return run_fft(transform_in_place, direction, n, re, im);
+}
+
+namespace detail {
+
+bool fft_form_supported(fft_form form) { return form == fft_form::sse2 || cpu_has_avx(); }
+
+int fft_radix2_with(fft_form form, int direction, int n, double* re, double* im) {
+    return run_fft(form == fft_form::avx ? transform_avx : transform_sse2, direction, n, re, im);
+}
+
+}  // namespace detail
 
 }  // namespace vyk

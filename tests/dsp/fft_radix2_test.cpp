@@ -6,6 +6,7 @@
 #include <complex>
 #include <cstring>
 #include <random>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -227,6 +228,35 @@ TEST(fft_radix2, equals_the_stagewise_split_radix_bit_for_bit) {
         }
     }
 }
+
+// The start-up choice runs only the widest form the CPU has; each form is run
+// here by name so that the narrower one is checked on any machine.
+class fft_radix2_form : public ::testing::TestWithParam<vyk::detail::fft_form> {};
+
+TEST_P(fft_radix2_form, equals_the_stagewise_split_radix_bit_for_bit) {
+    const auto form = GetParam();
+    if (!vyk::detail::fft_form_supported(form)) {
+        GTEST_SKIP() << "this CPU cannot run the form";
+    }
+    const vyk::fft_sine_table big(1 << 13);
+    for (int n = 2; n <= (1 << 13); n *= 2) {
+        for (const int direction : {0, -1}) {
+            const test_signal in = random_signal(n, static_cast<unsigned>(3 * n + direction));
+            test_signal expected = in;
+            stagewise_fft(direction, n, expected.re.data(), expected.im.data(), big);
+            test_signal got = in;
+            ASSERT_EQ(vyk::detail::fft_radix2_with(form, direction, n, got.re.data(), got.im.data()), 0);
+            EXPECT_TRUE(bitwise_equal(got.re, expected.re)) << n << " " << direction;
+            EXPECT_TRUE(bitwise_equal(got.im, expected.im)) << n << " " << direction;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(forms, fft_radix2_form,
+                         ::testing::Values(vyk::detail::fft_form::sse2, vyk::detail::fft_form::avx),
+                         [](const auto& info) {
+                             return info.param == vyk::detail::fft_form::avx ? std::string("avx") : std::string("sse2");
+                         });
 
 TEST(fft_radix2, table_grows_to_the_largest_size_and_is_reused) {
     // The table is shared by the whole process: start above whatever earlier

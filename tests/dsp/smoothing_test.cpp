@@ -90,19 +90,38 @@ TEST(smooth_complex_response, flat_response_stays_flat_in_every_branch) {
 
 TEST(smooth_complex_response, matches_the_direct_reference_in_all_three_regimes) {
     using namespace dsp_reference;
-    response r = make_response(10.0, 24000.0, [](double f) {
-        return std::pair{1.0 + 0.5 * std::sin(3.0 * std::log(f + 1.0)), 0.5 + 0.3 * std::sin(std::log(f + 1.0))};
-    });
-    ASSERT_EQ(r.smooth(sixth, 25), static_cast<std::uint64_t>(smoothing_points));
-    for (int i = 0; i < smoothing_points; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        EXPECT_NEAR(r.freq[u], smoothing_freq[i], 1e-9 * smoothing_freq[i]);
-        const double mag = std::hypot(r.re[u], r.im[u]);
-        const double ph = std::atan2(r.im[u], r.re[u]);
-        // Every regime agrees to rounding: the window average takes each point's
-        // weight from the first table ratio above the point's ratio to the centre.
-        EXPECT_NEAR(mag, smoothing_magnitude[i], 1e-9) << smoothing_freq[i] << " kind " << smoothing_kind[i];
-        EXPECT_NEAR(ph, smoothing_phase[i], 1e-9) << smoothing_freq[i] << " kind " << smoothing_kind[i];
+    struct setting {
+        const char* name;
+        double step, width;
+        int bandpass;
+        int points;
+        const int* kind;
+        const double *freq, *magnitude, *phase;
+    };
+    const setting settings[] = {
+        {"roex 1/6", 10.0, sixth, 0, smoothing_points, smoothing_kind, smoothing_freq, smoothing_magnitude,
+         smoothing_phase},
+        {"band-pass 1/3", 10.0, 1.0 / 3.0, 1, smoothing_bandpass_points, smoothing_bandpass_kind,
+         smoothing_bandpass_freq, smoothing_bandpass_magnitude, smoothing_bandpass_phase},
+        // The band-pass flag is ignored in the auditory mode.
+        {"erb 1/6", 20.0, -sixth, 1, smoothing_erb_points, smoothing_erb_kind, smoothing_erb_freq,
+         smoothing_erb_magnitude, smoothing_erb_phase},
+    };
+    for (const auto& s : settings) {
+        response r = make_response(s.step, 24000.0, [](double f) {
+            return std::pair{1.0 + 0.5 * std::sin(3.0 * std::log(f + 1.0)), 0.5 + 0.3 * std::sin(std::log(f + 1.0))};
+        });
+        ASSERT_EQ(r.smooth(s.width, 25, s.bandpass), static_cast<std::uint64_t>(s.points)) << s.name;
+        for (int i = 0; i < s.points; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            EXPECT_NEAR(r.freq[u], s.freq[i], 1e-9 * s.freq[i]) << s.name;
+            const double mag = std::hypot(r.re[u], r.im[u]);
+            const double ph = std::atan2(r.im[u], r.re[u]);
+            // Every regime agrees to rounding: the window average takes each point's
+            // weight from the first table ratio above the point's ratio to the centre.
+            EXPECT_NEAR(mag, s.magnitude[i], 1e-9) << s.name << " " << s.freq[i] << " kind " << s.kind[i];
+            EXPECT_NEAR(ph, s.phase[i], 1e-9) << s.name << " " << s.freq[i] << " kind " << s.kind[i];
+        }
     }
 }
 

@@ -162,15 +162,37 @@ TEST_F(recent_files_test, removing_entries_and_files) {
     EXPECT_FALSE(list.remove_recent_file(project, true)) << "nothing left to delete";
 }
 
-TEST_F(recent_files_test, a_worker_may_change_the_list_while_another_thread_reads_it) {
+TEST_F(recent_files_test, a_worker_may_change_the_list_while_the_gui_thread_saves_and_reads_it) {
+    // Every call adds a new path, so the list keeps growing (and reallocating)
+    // while the other thread walks it.
+    constexpr int per_thread = 100;
+    auto path = [](const char* kind, int i) { return "/p/" + std::string(kind) + std::to_string(i) + ".vyk3"; };
     recent_files list(dir_.string());
     std::thread worker([&] {
-        for (int i = 0; i < 200; ++i) list.record_opened("/p/" + std::to_string(i % 7) + ".vyk3", amp);
+        for (int i = 0; i < per_thread; ++i) list.record_opened(path("opened", i), amp);
     });
-    for (int i = 0; i < 200; ++i) {
+    std::size_t last_size = 0;
+    for (int i = 0; i < per_thread; ++i) {
+        list.record_saved(path("saved", i), sub);
         const auto copy = list.entries();
-        EXPECT_LE(copy.size(), 7u);
+        EXPECT_GE(copy.size(), last_size);
+        last_size = copy.size();
     }
     worker.join();
-    EXPECT_EQ(list.entries().size(), 7u);
+
+    // Each path once, each thread's paths newest first, and the file holds the same list.
+    const auto entries = list.entries();
+    ASSERT_EQ(entries.size(), 2u * per_thread);
+    int next_opened = per_thread - 1;
+    int next_saved = per_thread - 1;
+    for (const auto& e : entries) {
+        if (e.file_path.starts_with("/p/opened")) {
+            EXPECT_EQ(e.file_path, path("opened", next_opened--));
+            EXPECT_EQ(e.info, amp);
+        } else {
+            EXPECT_EQ(e.file_path, path("saved", next_saved--));
+            EXPECT_EQ(e.info, sub);
+        }
+    }
+    EXPECT_EQ(contents(), nlohmann::json(entries).dump());
 }

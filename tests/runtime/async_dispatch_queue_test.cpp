@@ -5,6 +5,7 @@
 #include <future>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -132,15 +133,78 @@ TEST(async_dispatch_queue, destroying_drops_queued_tasks_and_releases_sync_poste
     EXPECT_FALSE(dropped_ran);
 }
 
-TEST(dispatch_templates, async_copies_arguments_and_sync_passes_references) {
+TEST(dispatch_templates, async_posts_copies_that_run_later_in_order_on_the_dispatcher_thread) {
     async_dispatch_queue q;
-    std::function<void(int, std::string)> cb = [](int, std::string) {};
+    std::thread::id dispatcher_thread;
+    q.sync_impl([&] { dispatcher_thread = std::this_thread::get_id(); });
+    // Holds the dispatcher until everything is posted, so nothing can run early.
+    std::promise<void> open;
+    auto opened = open.get_future().share();
+    q.async_impl([opened] { opened.wait(); });
+
+    struct call {
+        int number;
+        std::string text;
+        std::thread::id thread;
+    };
+    std::mutex m;
+    std::vector<call> calls;
+    std::function<void(int, const std::string&)> cb = [&](int number, const std::string& text) {
+        std::lock_guard lock(m);
+        calls.push_back({number, text, std::this_thread::get_id()});
+    };
+    std::function<void()> done = [&] {
+        std::lock_guard lock(m);
+        calls.push_back({0, "done", std::this_thread::get_id()});
+    };
+    std::thread::id poster_thread;
+    // Posting on a thread of its own, so that a post that waited for its callback
+    // is reported instead of hanging behind the closed gate.
+    auto posting = std::async(std::launch::async, [&] {
+        poster_thread = std::this_thread::get_id();
+        std::string text = "a text too long to be kept inside the string object";
+        vyk::dispatch_async_impl(q, cb, 1, text);
+        text = "changed after posting";
+        vyk::dispatch_async_impl(q, cb, 2, text);
+        {
+            std::string temporary = "moved in and gone before the callback runs";
+            vyk::dispatch_async_impl(q, cb, 3, std::move(temporary));
+        }
+        vyk::dispatch_async_impl(q, done);
+        cb = [](int, const std::string&) { ADD_FAILURE() << "ran the caller's callback, not the posted copy"; };
+        done = [] { ADD_FAILURE() << "ran the caller's callback, not the posted copy"; };
+    });
+    EXPECT_EQ(posting.wait_for(5s), std::future_status::ready) << "posting waited for the callbacks";
+    {
+        std::lock_guard lock(m);
+        EXPECT_TRUE(calls.empty()) << "a callback ran before the dispatcher was free";
+    }
+    open.set_value();
+    posting.get();
+    q.sync_impl([] {});  // runs after everything posted before it
+
+    std::lock_guard lock(m);
+    ASSERT_EQ(calls.size(), 4u);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "a text too long to be kept inside the string object"},
+        {2, "changed after posting"},
+        {3, "moved in and gone before the callback runs"},
+        {0, "done"}};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].number, expected[i].first) << i;
+        EXPECT_EQ(calls[i].text, expected[i].second) << i;
+        EXPECT_EQ(calls[i].thread, dispatcher_thread) << i;
+        EXPECT_NE(calls[i].thread, poster_thread) << i;
+    }
+}
+
+TEST(dispatch_templates, sync_passes_references_and_returns_after_the_callback) {
+    async_dispatch_queue q;
     int seen = 0;
     std::function<void(int&)> bump = [&](int& v) {
         ++v;
         seen = v;
     };
-    vyk::dispatch_async_impl(q, cb, 1, std::string("a"));
     int value = 41;
     vyk::dispatch_sync(q, bump, value);
     EXPECT_EQ(value, 42);

@@ -43,7 +43,9 @@ public:
     R run_sync_rt(std::function<R()> f) {
         auto promise = std::make_shared<std::promise<R>>();
         auto future = promise->get_future();
-        if (!append([promise, f = std::move(f)]() {
+        // The task must hold the only reference: dropping it unrun then breaks
+        // the promise, which is what releases the waiting caller below.
+        if (!append([promise = std::move(promise), f = std::move(f)]() {
                 try {
                     if constexpr (std::is_void_v<R>) {
                         f();

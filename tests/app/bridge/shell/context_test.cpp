@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -125,6 +126,49 @@ TEST(context, shutdown_releases_a_waiting_run_sync_caller) {
     worker.join();
     EXPECT_TRUE(returned);
     EXPECT_FALSE(ran);
+}
+
+TEST(context, shutdown_releases_a_waiting_run_sync_rt_caller_with_shut_down) {
+    // Held by pointers: should the caller stay blocked, it is left behind with
+    // what it uses rather than have them destroyed under it.
+    auto ctx = std::make_unique<context>();
+    struct state {
+        std::atomic<bool> queued{false};
+        std::atomic<bool> ran{false};
+        std::promise<std::string> outcome;
+    };
+    auto shared = std::make_shared<state>();
+    auto result = shared->outcome.get_future();
+    // A direct connection runs on the caller, right after its task was appended.
+    QObject::connect(ctx.get(), &context::do_on_context, [shared] { shared->queued = true; });
+    std::thread caller([c = ctx.get(), shared] {
+        try {
+            c->run_sync_rt<int>([shared] {
+                shared->ran = true;
+                return 1;
+            });
+            shared->outcome.set_value("returned");
+        } catch (const context::shut_down&) {
+            shared->outcome.set_value("shut_down");
+        } catch (...) {
+            shared->outcome.set_value("another exception");
+        }
+    });
+    // No events are processed: the task stays queued until shutdown drops it.
+    QElapsedTimer t;
+    t.start();
+    while (!shared->queued && t.elapsed() < 5000) std::this_thread::sleep_for(1ms);
+    ctx->shutdown();
+    if (result.wait_for(5s) != std::future_status::ready) {
+        caller.detach();
+        (void)ctx.release();
+        FAIL() << "the caller is still waiting after shutdown";
+    }
+    caller.join();
+    EXPECT_TRUE(shared->queued) << "the task was not queued before shutdown";
+    EXPECT_EQ(result.get(), "shut_down");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shared->ran);
 }
 
 TEST(context, shims_post_member_calls_to_the_gui_thread) {
