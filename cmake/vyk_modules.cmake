@@ -60,11 +60,12 @@ function(vyk_use_pch name)
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
-# vyk_add_gtest(<target> [OWN_MAIN] SOURCES <files...> LIBS <targets...>)
+# vyk_add_gtest(<target> [OWN_MAIN] SOURCES <files...> LIBS <targets...> [PCH <header...>])
 # One test program per folder; every test case is its own ctest test (and so its
 # own process). OWN_MAIN: the sources bring main() (for a Qt application object).
+# GoogleTest's header is precompiled, and so are the PCH headers.
 function(vyk_add_gtest target)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;PCH" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${target} PRIVATE ${VYK_WARNINGS})
@@ -72,6 +73,7 @@ function(vyk_add_gtest target)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
+  vyk_use_pch(${target} gtest/gtest.h ${ARG_PCH})
   set_target_properties(${target} PROPERTIES VYK_FOLDER "${CMAKE_CURRENT_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS ${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
