@@ -2,13 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <stdexcept>
 
 #include "pals/common/logger.h"
+#include "runtime/json_number.h"
 
 namespace vyk {
 namespace {
@@ -30,20 +29,13 @@ const language_row& row_of(language value) {
     return (i >= 0 && i < 7) ? languages[i] : languages[0];
 }
 
-// A JSON number as a 32-bit integer, a fraction cut toward zero. Booleans are
-// refused unless `allow_bool`; values beyond 32 bits are refused.
+// A whole JSON number that fits in 32 bits (json_number). Booleans are refused
+// unless `allow_bool`.
 std::int32_t read_int(const nlohmann::json& j, bool allow_bool) {
     if (j.is_boolean() && allow_bool) {
         return j.get<bool>() ? 1 : 0;
     }
-    if (!j.is_number()) {
-        throw std::invalid_argument("not a number");
-    }
-    const double v = std::trunc(j.get<double>());
-    if (!(v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())) {
-        throw std::out_of_range("number out of range");
-    }
-    return static_cast<std::int32_t>(v);
+    return json_number<std::int32_t>(j);
 }
 
 }  // namespace

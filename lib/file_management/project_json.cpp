@@ -1,7 +1,6 @@
 #include "file_management/project_json.h"
 
 #include <array>
-#include <cmath>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 #include "file_management/record_json.h"
 #include "file_management/scalar_json.h"
 #include "model/curve_json.h"
+#include "runtime/json_number.h"
 
 namespace vyk {
 namespace {
@@ -95,14 +95,11 @@ progress_t progress_from_json(const nlohmann::json& j) {
             return value;
         }
     }
-    if (!j.is_number() && !j.is_boolean()) {
-        throw nlohmann::json::type_error::create(302, std::string("type must be number, but is ") + j.type_name(), &j);
-    }
-    const double number = j.is_boolean() ? (j.get<bool>() ? 1.0 : 0.0) : std::trunc(j.get<double>());
-    if (!(number >= 0 && number <= 7)) {
+    const auto number = j.is_boolean() ? (j.get<bool>() ? 1 : 0) : json_number<std::int32_t>(j);
+    if (number < 0 || number > 7) {
         throw std::out_of_range("progress value out of range: " + j.dump());
     }
-    return static_cast<progress_t>(static_cast<int>(number));
+    return static_cast<progress_t>(number);
 }
 
 std::string shorten_profile_name(std::string_view name) {

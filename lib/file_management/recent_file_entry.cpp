@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+
+#include "runtime/json_number.h"
 
 namespace vyk {
 namespace {
@@ -34,20 +36,18 @@ void to_json(nlohmann::json& j, const recent_file_entry& entry) {
 }
 
 void from_json(const nlohmann::json& j, recent_file_entry& entry) {
-    entry.file_name = j.at("file_name").get<std::string>();
-    entry.file_path = j.at("file_path").get<std::string>();
-    entry.info = j.at("info").get<device_info>();
-    const auto& access = j.at("last_access");
-    if (!access.is_number()) {
-        throw std::invalid_argument("last_access must be a number");
-    }
-    // Whole milliseconds, cut toward zero; refuse what would overflow the ticks.
-    const double ms = std::trunc(access.get<double>());
-    constexpr double limit = static_cast<double>(std::numeric_limits<std::int64_t>::max() / ticks_per_millisecond);
-    if (!(std::fabs(ms) <= limit)) {
+    recent_file_entry read;
+    read.file_name = j.at("file_name").get<std::string>();
+    read.file_path = j.at("file_path").get<std::string>();
+    read.info = j.at("info").get<device_info>();
+    // Whole milliseconds; refuse what would overflow the ticks.
+    const auto ms = json_number<std::int64_t>(j.at("last_access"));
+    constexpr auto limit = std::numeric_limits<std::int64_t>::max() / ticks_per_millisecond;
+    if (ms > limit || ms < -limit) {
         throw std::out_of_range("last_access out of range");
     }
-    entry.last_access = static_cast<std::int64_t>(ms) * ticks_per_millisecond;
+    read.last_access = ms * ticks_per_millisecond;
+    entry = std::move(read);
 }
 
 }  // namespace vyk

@@ -30,6 +30,8 @@ recent_file_entry make_recent_file_entry(std::string_view path, const device_inf
 
 /// "last_access" is stored in whole milliseconds.
 void to_json(nlohmann::json& j, const recent_file_entry& entry);
+/// "last_access" must be a whole number (json_number); `entry` is only
+/// assigned when the whole object was read.
 void from_json(const nlohmann::json& j, recent_file_entry& entry);
 
 }  // namespace vyk

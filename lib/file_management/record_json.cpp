@@ -2,13 +2,14 @@
 
 #include "file_management/dictionary_json.h"
 #include "file_management/scalar_json.h"
+#include "runtime/json_number.h"
 
 namespace vyk {
 namespace {
 
 template <class Order>
 Order order_from_json(const nlohmann::json& j) {
-    return static_cast<Order>(static_cast<std::int32_t>(int64_from_json(j)));
+    return static_cast<Order>(json_number<std::underlying_type_t<Order>>(j));
 }
 
 template <class Order>

@@ -9,14 +9,14 @@
 
 namespace vyk {
 
-/// A frequency: any number (a fraction is cut, a boolean is 0 or 1); the
-/// older form {"underlying_value": n} stands for n.
+/// A frequency: a whole number that fits in freq_t, or a boolean (0 or 1);
+/// the older form {"underlying_value": n} stands for n. Numbers are checked
+/// as json_number (runtime/json_number.h) checks them.
 freq_t freq_from_json(const nlohmann::json& j);
 
-/// Any JSON number; a boolean or anything else fails with type error 302.
+/// Any finite JSON number; a boolean or anything else fails with type error 302.
 double double_from_json(const nlohmann::json& j);
-/// As double_from_json, a fraction cut toward zero; a number outside the
-/// 64-bit signed range fails with std::out_of_range.
+/// A whole number within the 64-bit signed range (json_number).
 std::int64_t int64_from_json(const nlohmann::json& j);
 
 nlohmann::json doubles_to_json(const std::vector<double>& values);

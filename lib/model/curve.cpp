@@ -123,13 +123,14 @@ void CCurve::wrap_phase_positive() {
 
 CCurve CCurve::splice(std::int64_t start, std::int64_t count) const {
     const auto n = static_cast<std::int64_t>(size());
-    if (count < 1) {
-        count = n - start;
-    }
-    // A start past the end would leave a negative count for "the rest".
-    if (start < 0 || start > n || count < 0 || start + count > n) {
+    // Checked before anything is computed from the arguments: start + count,
+    // and "the rest" from a start far outside the curve, would overflow.
+    if (start < 0 || start > n || (count >= 1 && count > n - start)) {
         throw std::runtime_error(
             "Splice error: index_start + index_count is more than the number of points in the source curve");
+    }
+    if (count < 1) {
+        count = n - start;
     }
     CCurve out;
     out.m_ivIndex.domain = m_ivIndex.domain;

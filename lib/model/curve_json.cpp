@@ -1,6 +1,9 @@
 #include "model/curve_json.h"
 
 #include <stdexcept>
+#include <string>
+
+#include "runtime/json_number.h"
 
 namespace vyk {
 namespace {
@@ -13,13 +16,19 @@ std::vector<double> numbers(const nlohmann::json& j) {
     std::vector<double> out;
     out.reserve(j.size());
     for (const auto& element : j) {
-        if (!element.is_number()) {
-            throw nlohmann::json::type_error::create(
-                302, std::string("type must be number, but is ") + element.type_name(), &element);
-        }
-        out.push_back(element.get<double>());
+        out.push_back(json_number<double>(element));
     }
     return out;
+}
+
+// One of the codes 0 .. count - 1. Other codes are refused: the conversions
+// would leave such a curve's values as they are and mislabel them.
+int code(const nlohmann::json& j, int count, const std::string& curve, const char* member) {
+    const auto value = json_number<int>(j);
+    if (value < 0 || value >= count) {
+        throw std::invalid_argument("curve \"" + curve + "\": unknown " + member + " " + j.dump());
+    }
+    return value;
 }
 
 }  // namespace
@@ -37,10 +46,10 @@ void from_json(const nlohmann::json& j, CCurve& curve) {
     CCurve read;
     read.m_Text = j.at("m_Text").get<std::string>();
     const auto& index = j.at("m_ivIndex");
-    read.m_ivIndex.domain = static_cast<int>(index.at("domain").get<unsigned>());
+    read.m_ivIndex.domain = code(index.at("domain"), 2, read.m_Text, "domain");
     read.m_ivIndex.values = numbers(index.at("values"));
     const auto& data = j.at("m_cvData");
-    read.m_cvData.format = static_cast<int>(data.at("format").get<unsigned>());
+    read.m_cvData.format = code(data.at("format"), 3, read.m_Text, "format");
     read.m_cvData.RealVect = numbers(data.at("RealVect"));
     read.m_cvData.ImagVect = numbers(data.at("ImagVect"));
     const auto n = read.m_ivIndex.values.size();

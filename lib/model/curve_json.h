@@ -11,8 +11,10 @@ namespace vyk {
 void to_json(nlohmann::json& j, const CCurve& curve);
 
 /// Every member is required. A curve whose points, real and imaginary arrays
-/// differ in length is refused with std::invalid_argument; `curve` is only
-/// assigned when the whole object was read.
+/// differ in length, or whose domain is not 0 or 1 or whose format is not 0, 1
+/// or 2, is refused with std::invalid_argument; numbers are checked as
+/// json_number checks them. `curve` is only assigned when the whole object was
+/// read.
 void from_json(const nlohmann::json& j, CCurve& curve);
 
 }  // namespace vyk

@@ -16,8 +16,11 @@ struct speaker_info_t {
 
     freq_t fx = 0;
     order_t high_pass_order_ordinal{};
-    double low_pass_q = 0.0;
-    freq_t max_eq_fs = 5000;
+    double low_pass_q = 30.0;
+    /// Zero for a new entry: the binder of the maximum-correction-frequency
+    /// row moves it up to the first frequency it allows. (Files that lack
+    /// "max_eq_fs" read as 5000 instead, see read_speaker_info.)
+    freq_t max_eq_fs = 0;
 
     bool operator==(const speaker_info_t&) const = default;
 };

@@ -21,24 +21,25 @@ std::uint32_t version_t::parse_component(std::string_view& view) {
     if (component.empty()) {
         bad_format();
     }
-    view = dot == std::string_view::npos ? std::string_view{} : view.substr(dot + 1);
+    // The caller's view moves on only once the component has been accepted.
+    const std::string_view rest = dot == std::string_view::npos ? std::string_view{} : view.substr(dot + 1);
 
-    if (component == std::string_view("\0", 1)) {
-        return 0;
-    }
-    if (component.back() == '\0') {
-        component.remove_suffix(1);
-    }
     std::uint64_t value = 0;
-    for (const char c : component) {
-        if (c < '0' || c > '9') {
-            bad_format();
+    if (component != std::string_view("\0", 1)) {
+        if (component.back() == '\0') {
+            component.remove_suffix(1);
         }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > std::numeric_limits<std::uint32_t>::max()) {
-            bad_format();
+        for (const char c : component) {
+            if (c < '0' || c > '9') {
+                bad_format();
+            }
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
+            if (value > std::numeric_limits<std::uint32_t>::max()) {
+                bad_format();
+            }
         }
     }
+    view = rest;
     return static_cast<std::uint32_t>(value);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "pals/common/logger.h"
+#include "pals/linux/com_thread.h"
 
 namespace {
 constinit vyk::logger_handle log_{"VYKLIB"};
@@ -30,7 +31,8 @@ void async_dispatch_queue::start_thread() {
     std::lock_guard lock(mutex_);
     if (stopped_) {
         stopped_ = false;
-        worker_ = std::thread([this] { worker_loop(); });
+        // Normal priority also when a lowered pool worker starts the queue.
+        worker_ = vyk::mini_pals::start_thread([this] { worker_loop(); });
     }
 }
 

@@ -130,9 +130,18 @@ TEST(name_json, a_reader_holding_the_mutex_keeps_other_threads_out) {
     EXPECT_EQ(other.get(), speakers::front_left());
 }
 
+TEST(scalar_json, frequencies_that_do_not_fit_are_refused_in_both_forms) {
+    for (const char* text : {"-1.5", "5000000000", "-5", "4294967296", "1e300", "2.5"}) {
+        const auto number = json::parse(text);
+        EXPECT_ANY_THROW(freq_from_json(number)) << text;
+        EXPECT_ANY_THROW(freq_from_json(json{{"underlying_value", number}})) << text;
+    }
+}
+
 TEST(scalar_json, numbers_frequencies_and_vectors) {
     EXPECT_EQ(freq_from_json(json::parse(R"({"underlying_value":120})")), 120u);
-    EXPECT_EQ(freq_from_json(json(120.7)), 120u);
+    EXPECT_EQ(freq_from_json(json(120.0)), 120u);
+    EXPECT_EQ(freq_from_json(json(4294967295u)), 4294967295u);
     EXPECT_EQ(freq_from_json(json(true)), 1u);
     EXPECT_EQ(type_error_of(json::parse(R"({"value":120})"), freq_from_json),
               "302:[json.exception.type_error.302] type must be number, but is object");
@@ -142,8 +151,13 @@ TEST(scalar_json, numbers_frequencies_and_vectors) {
     EXPECT_EQ(double_from_json(json(3)), 3.0);
     EXPECT_EQ(type_error_of(json(true), double_from_json),
               "302:[json.exception.type_error.302] type must be number, but is boolean");
-    EXPECT_EQ(int64_from_json(json(1.9)), 1);
-    EXPECT_EQ(int64_from_json(json(-1.9)), -1);
+    EXPECT_EQ(double_from_json(json(-1.5)), -1.5);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(double_from_json(json(inf)), std::out_of_range);
+    EXPECT_THROW(doubles_from_json(json::array({1.0, -inf})), std::out_of_range);
+    EXPECT_EQ(int64_from_json(json(-7.0)), -7);
+    EXPECT_EQ(int64_from_json(json(5000000000)), 5000000000);
+    EXPECT_THROW(int64_from_json(json(1.9)), std::invalid_argument);
     EXPECT_EQ(int64_from_json(json(std::numeric_limits<std::int64_t>::min())), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(int64_from_json(json(std::uint64_t{1} << 62)), std::int64_t{1} << 62);
     EXPECT_THROW(int64_from_json(json(std::numeric_limits<std::uint64_t>::max())), std::out_of_range);

@@ -191,12 +191,39 @@ TEST(project_json, malformed_files_fail_cleanly) {
         {golden_with("/measurement_metadata/measurement_date", 1e300), "other measurement_date out of range"},
         {golden_with("/measurement_metadata/measurement_date", std::numeric_limits<std::uint64_t>::max()),
          "other measurement_date out of range"},
+        {golden_with("/measurement_metadata/measurement_date", 2.5), "other number is not a whole number: 2.5"},
+        {golden_with("/measurement_metadata/mic_eq_range/first", std::numeric_limits<double>::infinity()),
+         "other number out of range: inf"},
+        {golden_with("/delays_ms/0/value/0/value", -std::numeric_limits<double>::infinity()),
+         "other number out of range: -inf"},
+        {golden_with("/profile_progress/0/value", 2.5), "other number is not a whole number: 2.5"},
+        {golden_with("/profile_progress/0/value", 4294967296), "other number out of range: 4294967296"},
+        {golden_with("/target_customizations_map/0/value/room_curve/deep_bass_boost_fmid", -1.5),
+         "other number is not a whole number: -1.5"},
+        {golden_with("/target_customizations_map/0/value/room_curve/room_gain_f_mid", 5000000000),
+         "other number out of range: 5000000000"},
+        {golden_with("/target_customizations_map/0/value/room_curve/high_freq_tilt_freq", -5),
+         "other number out of range: -5"},
+        {golden_with("/target_customizations_map/0/value/room_curve/high_freq_tilt_freq", 1e300),
+         "other number out of range: 1e+300"},
+        {golden_with("/measurements/0/value/0/value/0/value/m_ivIndex/domain", 4294967296),
+         "other number out of range: 4294967296"},
+        {golden_with("/measurements/0/value/0/value/0/value/m_ivIndex/domain", 2),
+         "other curve \"Front Left\": unknown domain 2"},
+        {golden_with("/measurements/0/value/0/value/0/value/m_cvData/format", 4294967298),
+         "other number out of range: 4294967298"},
+        {golden_with("/measurements/0/value/0/value/0/value/m_cvData/format", -1),
+         "other curve \"Front Left\": unknown format -1"},
         {json::array(), "json 304"},
         {json(nullptr), "json 304"},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(failure_of(r.file), r.failure) << r.file.dump().substr(0, 120);
     }
+    // Whole numbers written in floating-point form still read.
+    EXPECT_EQ(failure_of(golden_with("/measurement_metadata/measurement_date", 1700000000123.0)), "read");
+    EXPECT_EQ(failure_of(golden_with("/target_customizations_map/0/value/room_curve/room_gain_f_mid", 250.0)), "read");
+    EXPECT_EQ(failure_of(golden_with("/profile_progress/0/value", 7.0)), "read");
     auto unknown_model = small_project();
     unknown_model.measurement_metadata.model_name = "nope";
     EXPECT_THROW(write_project(unknown_model, lookup), std::runtime_error);
@@ -215,7 +242,8 @@ TEST(project_json, progress_and_profile_names) {
     EXPECT_EQ(progress_to_json(progress_t::done), "done");
     EXPECT_EQ(progress_to_json(static_cast<progress_t>(9)), "customizing_context");
     EXPECT_EQ(progress_from_json(json(true)), progress_t::measuring);
-    EXPECT_EQ(progress_from_json(json(6.7)), progress_t::calculate);
+    EXPECT_EQ(progress_from_json(json(6.0)), progress_t::calculate);
+    EXPECT_THROW(progress_from_json(json(6.7)), std::invalid_argument);
     EXPECT_EQ(shorten_profile_name("Profile 1"), "Profile1");
     EXPECT_EQ(shorten_profile_name("My big cinema room"), "Mybigcin");
     EXPECT_EQ(shorten_profile_name(" a  b "), "a  b");

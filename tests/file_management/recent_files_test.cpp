@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -74,11 +75,20 @@ TEST(recent_file_entry, json_form_is_compact_sorted_and_in_milliseconds) {
     EXPECT_EQ(back.info, e.info);
 
     auto j = nlohmann::json(e);
-    j["last_access"] = 12.9;
+    j["last_access"] = 12.0;
     EXPECT_EQ(j.get<recent_file_entry>().last_access, 120000);
-    for (const auto& bad : {nlohmann::json(true), nlohmann::json("12"), nlohmann::json(1e300)}) {
+    j["last_access"] = -5;
+    EXPECT_EQ(j.get<recent_file_entry>().last_access, -50000);
+    j["last_access"] = 5000000000;
+    EXPECT_EQ(j.get<recent_file_entry>().last_access, 50000000000000);
+    for (const nlohmann::json& bad : {nlohmann::json(true), nlohmann::json("12"), nlohmann::json(1e300),
+                                      nlohmann::json(12.9), nlohmann::json(-1.5), nlohmann::json(2.5),
+                                      nlohmann::json(922337203685478), nlohmann::json(-std::numeric_limits<double>::infinity())}) {
         j["last_access"] = bad;
-        EXPECT_ANY_THROW(j.get<recent_file_entry>()) << bad;
+        recent_file_entry target = e;
+        EXPECT_ANY_THROW(from_json(j, target)) << bad;
+        EXPECT_EQ(target.file_name, e.file_name) << bad;
+        EXPECT_EQ(target.last_access, e.last_access) << bad;
     }
 }
 
@@ -131,6 +141,25 @@ TEST_F(recent_files_test, unreadable_lists_are_logged_and_ignored_whole) {
         EXPECT_NE(logs_->text().find("json exception on read of path " + list_file() + ": "), std::string::npos)
             << text;
     }
+    // Numbers that do not fit: the list read before stays as it was.
+    recent_files kept(dir_.string());
+    kept.record_saved("/p/kept.vyk3", amp);
+    kept.read_recent_files();
+    ASSERT_EQ(kept.entries().size(), 1u);
+    const auto good = contents();
+    for (const char* number : {"-1.5", "2.5", "1e300", "922337203685478"}) {
+        std::string text = good;
+        const auto at = text.find("\"last_access\":") + 14;
+        text.replace(at, text.find('}', at) - at, number);
+        put(text);
+        logs_->clear();
+        kept.read_recent_files();
+        ASSERT_EQ(kept.entries().size(), 1u) << text;
+        EXPECT_EQ(kept.entries()[0].file_path, "/p/kept.vyk3");
+        EXPECT_NE(logs_->text().find("json exception on read of path " + list_file() + ": "), std::string::npos)
+            << text;
+    }
+
     put(R"({"a":1})");
     recent_files object_file(dir_.string());
     object_file.read_recent_files();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <vector>
+
 #include "file_management/record_json.h"
 
 using namespace vyk;
@@ -98,4 +102,60 @@ TEST(record_json, levels_and_phase_filters) {
     EXPECT_EQ(write_phase_filter({80, 90.0}).dump(), R"({"freq":80,"phase":90.0})");
     EXPECT_EQ(read_phase_filter(json::parse(R"({"freq":{"underlying_value":80},"phase":90})")),
               (basic_phase_filter{80, 90.0}));
+}
+
+TEST(record_json, numbers_that_do_not_fit_their_field_fail_the_read) {
+    const std::vector<json> frequency_misfits{-1.5, 5000000000, -5, 4294967296, 1e300, 2.5};
+    const std::vector<json> order_misfits{-1.5, 5000000000, 4294967296, 1e300, 2.5};
+    // The parser refuses 1e400 itself; an infinity can only come from memory.
+    const std::vector<json> double_misfits{std::numeric_limits<double>::infinity(),
+                                           -std::numeric_limits<double>::infinity()};
+    const json speaker = json::parse(R"({"fx":80,"high_pass_order_ordinal":2,"low_pass_q":0.71,"max_eq_fs":8000})");
+    const json subwoofer =
+        json::parse(R"({"fx":120,"high_pass_freq":20,"high_pass_order_ordinal":4,"min_eq_freq":25})");
+    json customization = write_customization_info(with_room_curve(45, 1.5, 210, 0.25, 150, -3.125));
+    customization["max_eq_fs_value"] = 6000;
+    const json phase = json::parse(R"({"freq":80,"phase":90.0})");
+    const json level = json::parse(R"({"db_offset":0.5,"db_spl":74.25})");
+
+    struct row {
+        const json& record;
+        const char* pointer;
+        std::function<void(const json&)> read;
+        const std::vector<json>& misfits;
+    };
+    const row rows[] = {
+        {speaker, "/fx", read_speaker_info, frequency_misfits},
+        {speaker, "/max_eq_fs", read_speaker_info, frequency_misfits},
+        {speaker, "/high_pass_order_ordinal", read_speaker_info, order_misfits},
+        {speaker, "/low_pass_q", read_speaker_info, double_misfits},
+        {subwoofer, "/fx", read_subwoofer_info, frequency_misfits},
+        {subwoofer, "/high_pass_freq", read_subwoofer_info, frequency_misfits},
+        {subwoofer, "/min_eq_freq", read_subwoofer_info, frequency_misfits},
+        {subwoofer, "/high_pass_order_ordinal", read_subwoofer_info, order_misfits},
+        {customization, "/room_curve/deep_bass_boost_fmid", read_customization_info, frequency_misfits},
+        {customization, "/room_curve/room_gain_f_mid", read_customization_info, frequency_misfits},
+        {customization, "/room_curve/high_freq_tilt_freq", read_customization_info, frequency_misfits},
+        {customization, "/room_curve/room_gain_level", read_customization_info, double_misfits},
+        {customization, "/max_eq_fs_value", read_customization_info, frequency_misfits},
+        {phase, "/freq", read_phase_filter, frequency_misfits},
+        {phase, "/phase", read_phase_filter, double_misfits},
+        {level, "/db_spl", read_level, double_misfits},
+    };
+    for (const auto& r : rows) {
+        EXPECT_NO_THROW(r.read(r.record)) << r.pointer;
+        for (const json& misfit : r.misfits) {
+            json bad = r.record;
+            bad[json::json_pointer(r.pointer)] = misfit;
+            EXPECT_ANY_THROW(r.read(bad)) << r.pointer << " = " << misfit;
+        }
+    }
+
+    // The ends of the ranges still read.
+    const auto edges = read_speaker_info(
+        json::parse(R"({"fx":4294967295,"high_pass_order_ordinal":-2147483648,"low_pass_q":-5,"max_eq_fs":0.0})"));
+    EXPECT_EQ(edges, (speaker_info_t{4294967295u, speaker_info_t::order_t{-2147483647 - 1}, -5.0, 0}));
+    EXPECT_EQ(read_subwoofer_info(json::parse(R"({"fx":1,"high_pass_freq":2,"high_pass_order_ordinal":-5,"min_eq_freq":3})"))
+                  .high_pass_order_ordinal,
+              subwoofer_info_t::order_t{-5});
 }

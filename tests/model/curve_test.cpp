@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -209,7 +210,12 @@ TEST(CCurve, splice_takes_a_range_or_the_rest) {
     EXPECT_EQ(c.splice(10, 0).size(), 0u);  // the rest after the last point is empty
 
     // Ranges outside the curve, including a start past the end ("the rest" would be negative).
-    const std::pair<std::int64_t, std::int64_t> bad[] = {{8, 3}, {-1, 2}, {11, 0}, {12, -5}, {0, 11}};
+    // Huge counts and starts must not overflow on the way to the check.
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    constexpr auto least = std::numeric_limits<std::int64_t>::min();
+    const std::pair<std::int64_t, std::int64_t> bad[] = {{8, 3},    {-1, 2},       {11, 0},        {12, -5},
+                                                         {0, 11},   {1, most},     {most, 1},      {most, most},
+                                                         {least, 0}, {least, most}, {least, least}, {most, 0}};
     for (const auto& [start, count] : bad) {
         try {
             (void)c.splice(start, count);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/customization_info.h"
 #include "model/dictionary.h"
 
 namespace {
@@ -53,6 +54,15 @@ TEST(dictionary, insertion_order_is_kept) {
     EXPECT_EQ(d.find_or_insert(&p2), 3);
     EXPECT_EQ(d.size(), 3u);
     EXPECT_EQ(names(d).back(), "Profile 3");
+}
+
+TEST(dictionary, a_new_speaker_info_entry_holds_zero_order_q_30_and_no_correction_frequency) {
+    vyk::dictionary<key, vyk::speaker_info_t> d;
+    const vyk::speaker_info_t& added = d.find_or_insert(&p1);
+    EXPECT_EQ(added.fx, 0u);
+    EXPECT_EQ(added.high_pass_order_ordinal, vyk::speaker_info_t::order_t{0});
+    EXPECT_EQ(added.low_pass_q, 30.0);
+    EXPECT_EQ(added.max_eq_fs, 0u);
 }
 
 TEST(dictionary, erase_if_keeps_survivor_order_and_lets_the_predicate_append_elsewhere) {

@@ -57,3 +57,13 @@ TEST(version_t, parse_component_consumes_one_component_and_its_dot) {
     EXPECT_TRUE(view.empty());
     EXPECT_THROW(version_t::parse_component(view), std::invalid_argument);
 }
+
+TEST(version_t, a_rejected_component_leaves_the_view_where_it_was) {
+    using namespace std::string_view_literals;
+    for (const std::string_view text : {"1x.2.3"sv, "-1.2"sv, "99999999999.1"sv, "x"sv, "7 .1"sv, "1\0\0.2"sv}) {
+        std::string_view view = text;
+        EXPECT_THROW(version_t::parse_component(view), std::invalid_argument) << text;
+        EXPECT_EQ(view.data(), text.data()) << text;
+        EXPECT_EQ(view.size(), text.size()) << text;
+    }
+}

@@ -115,7 +115,9 @@ TEST(device_shim, keeps_extra_keys_and_fills_in_missing_defaults) {
 }
 
 TEST(device_shim, refuses_configurations_that_are_not_objects_of_texts) {
-    for (const char* text : {"[1,2]", "not json", R"({"Z1POW":1})", R"({"__model_name":null})", "\"text\""}) {
+    for (const char* text : {"[1,2]", "not json", R"({"Z1POW":1})", R"({"__model_name":null})", "\"text\"",
+                             R"({"Z1POW":-1.5})", R"({"Z1POW":5000000000})", R"({"Z1POW":-5})",
+                             R"({"Z1POW":4294967296})", R"({"Z1POW":1e300})", R"({"Z1POW":2.5})"}) {
         EXPECT_THROW(device_shim("", std::istringstream(text), identity_defaults()), std::exception) << text;
     }
 }
