@@ -33,17 +33,24 @@ command_message basic_command::getter() const {
     return {getter_text_, timeout_ms_, reply_mode_ == 0 || reply_mode_ == 1};
 }
 
-command::VSR basic_command::judge_setter_reply(std::string_view message) const {
-    if (message.empty() || message == mnemonic_) return VSR::confirmed;
+bool basic_command::acknowledges_setter(std::string_view message) const {
+    if (message.empty() || message == mnemonic_) return true;
     const std::string_view setter{setter_text_};
     // The echo of the setter, or any leading part of it.
-    if (!setter.empty() && setter.substr(0, setter.size() - 1).starts_with(message)) return VSR::confirmed;
-    if (message.starts_with(setter)) return VSR::confirmed;
+    if (!setter.empty() && setter.substr(0, setter.size() - 1).starts_with(message)) return true;
+    return message.starts_with(setter);
+}
+
+// A refusal only ever wraps an acknowledgement, so the text behind the "!" is checked
+// for that alone: judging it in full again would take time exponential in the number
+// of leading "!" a device sends.
+command::VSR basic_command::judge_setter_reply(std::string_view message) const {
+    if (acknowledges_setter(message)) return VSR::confirmed;
     if (message.front() != '!') return VSR::not_mine;
-    if (judge_setter_reply(message.substr(1)) == VSR::confirmed) return VSR::rejected;
+    if (acknowledges_setter(message.substr(1))) return VSR::rejected;
     if (message.size() <= 2) return VSR::not_mine;
     // "!" and an error letter in front of the echo.
-    return judge_setter_reply(message.substr(2)) == VSR::confirmed ? VSR::rejected : VSR::not_mine;
+    return acknowledges_setter(message.substr(2)) ? VSR::rejected : VSR::not_mine;
 }
 
 command::VSR basic_command::verify_setter(std::string_view message) {

@@ -69,6 +69,7 @@ public:
 
 private:
     VSR judge_setter_reply(std::string_view message) const;
+    bool acknowledges_setter(std::string_view message) const;
 
     std::string mnemonic_;
     std::string setter_text_;
