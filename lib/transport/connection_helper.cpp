@@ -31,6 +31,10 @@ void connection_helper::rx_msg_buf::push(std::string&& message) {
     write_ = (write_ + 1) % slots;
 }
 
+void connection_helper::rx_msg_buf::clear() {
+    while (!empty()) pop();
+}
+
 std::string connection_helper::rx_msg_buf::pop() {
     if (empty()) return {};
     std::string out = std::move(ring_[read_]);

@@ -44,6 +44,8 @@ public:
         void push(std::string&& message);
         /// The oldest message, or an empty string when there is none.
         std::string pop();
+        /// Drops every message held.
+        void clear();
         bool empty() const noexcept { return read_ == write_; }
         std::size_t count() const noexcept { return (write_ + slots - read_) % slots; }
 

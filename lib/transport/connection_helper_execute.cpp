@@ -167,8 +167,10 @@ bool connection_helper::reconnect_to_target() {
     try {
         connection_->reconnect(hook_);
         VYK_LOG_INFO(log_, "Connected to device: {}", descriptor.friendly_name);
-        // Bytes of the old connection belong to nothing that is still pending.
+        // Bytes and messages of the old connection belong to nothing that is still
+        // pending: a stale echo must not confirm a setter sent on the new one.
         fill_ = 0;
+        ring_.clear();
         return true;
     } catch (const dc_exception& e) {
         VYK_LOG_ERROR(log_, "Failed to re-connect to device: {}, fn={}, error={}:", descriptor.friendly_name,

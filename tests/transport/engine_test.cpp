@@ -215,6 +215,19 @@ TEST_F(engine, a_generator_stops_at_the_first_failure_and_reports_progress) {
     EXPECT_EQ(conn->sent.size(), sent) << "null and empty generators send nothing";
 }
 
+TEST_F(engine, messages_queued_before_a_reconnect_never_reach_a_command_after_it) {
+    // Two echoes and part of a third arrived on the old connection; one was consumed.
+    conn->incoming = {"Z1VOL-20;Z1VOL-20;Z1V"};
+    ASSERT_EQ(helper->read_message(50), "Z1VOL-20");
+    ASSERT_EQ(helper->received().count(), 1u);
+    conn->open = false;
+    ASSERT_TRUE(helper->reconnect());
+    // The new connection never acknowledges the setter.
+    basic_command c(2, "set volume", "Z1VOL", "-20", 50);
+    EXPECT_FALSE(helper->execute(c));
+    EXPECT_NE(logs.text().find("'read' : Command failed (via setter)"), std::string::npos) << logs.text();
+}
+
 TEST_F(engine, retry_policy) {
     struct policy {
         bool retry, reconnect;
