@@ -3,6 +3,42 @@
 #include <utility>
 
 namespace vyk {
+namespace {
+
+// Keeps `kept_prefix` when the text begins with it and a trailing "?;" or ";", and hides
+// everything else.
+std::string redact_value(std::string_view text, std::string_view kept_prefix) {
+    std::string out;
+    std::string_view rest = text;
+    if (!kept_prefix.empty() && rest.starts_with(kept_prefix)) {
+        out.assign(kept_prefix);
+        rest.remove_prefix(kept_prefix.size());
+    }
+    std::string_view tail;
+    if (rest.ends_with("?;")) {
+        tail = "?;";
+    } else if (rest.ends_with(';')) {
+        tail = ";";
+    }
+    rest.remove_suffix(tail.size());
+    if (!rest.empty()) out += "<redacted>";
+    out += tail;
+    return out;
+}
+
+}  // namespace
+
+bool carries_passcode(std::string_view text) {
+    if (text.starts_with(passcode_mnemonic)) return true;
+    if (!text.starts_with('!')) return false;
+    // The device's refusal of a passcode echoes it behind "!" or "!" and an error letter.
+    return text.substr(1).starts_with(passcode_mnemonic) ||
+           (text.size() >= 2 && text.substr(2).starts_with(passcode_mnemonic));
+}
+
+std::string redact_passcode(std::string_view text) {
+    return redact_value(text, passcode_mnemonic);
+}
 
 basic_command::basic_command(int reply_mode, std::string name, std::string mnemonic, std::string value,
                              reply_checker checker, std::optional<std::int64_t> timeout_ms)
@@ -73,23 +109,8 @@ command::VGR basic_command::verify_getter(std::string_view message) {
 
 std::string basic_command::redact(std::string_view text) const {
     if (!secret_) return std::string(text);
-    std::string out;
-    std::string_view rest = text;
     // A raw setter's mnemonic is its whole text, value included, so it is not kept.
-    if (!getter_text_.empty() && rest.starts_with(mnemonic_)) {
-        out.assign(mnemonic_);
-        rest.remove_prefix(mnemonic_.size());
-    }
-    std::string_view tail;
-    if (rest.ends_with("?;")) {
-        tail = "?;";
-    } else if (rest.ends_with(';')) {
-        tail = ";";
-    }
-    rest.remove_suffix(tail.size());
-    if (!rest.empty()) out += "<redacted>";
-    out += tail;
-    return out;
+    return redact_value(text, getter_text_.empty() ? std::string_view{} : std::string_view{mnemonic_});
 }
 
 }  // namespace vyk

@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "device/basic_command.h"
 #include "pals/common/logger.h"
 #include "transport/connection_helper.h"
 #include "transport/dc_exception.h"
@@ -19,9 +20,12 @@ std::int64_t ms_since(connection_helper::clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(connection_helper::clock::now() - t).count();
 }
 
-// What of a sent or received text may go to the log.
+// What of a sent or received text may go to the log. A passcode reply can arrive late,
+// while another command is pending, so passcode texts are known by their content too.
 std::string loggable(const command& c, std::string_view text) {
-    return c.carries_secret() ? c.redact(text) : std::string(text);
+    if (c.carries_secret()) return c.redact(text);
+    if (carries_passcode(text)) return redact_passcode(text);
+    return std::string(text);
 }
 
 void send_text(connection_helper::device_connection& connection, const command& c, std::string_view text) {

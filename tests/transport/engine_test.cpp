@@ -198,6 +198,30 @@ TEST_F(engine, secret_commands_are_logged_redacted_and_sent_unchanged) {
     EXPECT_NE(logs.text().find("TX: 'PASS<redacted>;'"), std::string::npos);
 }
 
+TEST_F(engine, a_late_passcode_reply_is_logged_redacted_whatever_command_is_pending) {
+    basic_command pass(2, "check passcode", "PASS", "4711", 300);
+    pass.mark_secret();
+    struct late_reply {
+        const char* message;
+        const char* logged;
+    };
+    for (const auto& r : {late_reply{"PASS4711", "RX: PASS<redacted>"}, late_reply{"!PASS4711", "RX: <redacted>"},
+                          late_reply{"!EPASS4711", "RX: <redacted>"}}) {
+        logs.clear();
+        // The device acknowledges the passcode with its mnemonic; the echo comes late.
+        conn->respond = [&](const std::string& s) {
+            if (s == "PASS4711;") return strings{"PASS;"};
+            if (s == "Z1VOL-20;") return strings{std::string(r.message) + ";", s};
+            return strings{};
+        };
+        EXPECT_TRUE(helper->execute(pass));
+        basic_command next(2, "set volume", "Z1VOL", "-20", 300);
+        EXPECT_TRUE(helper->execute(next));
+        EXPECT_EQ(logs.text().find("4711"), std::string::npos) << logs.text();
+        EXPECT_NE(logs.text().find(r.logged), std::string::npos) << logs.text();
+    }
+}
+
 TEST_F(engine, a_generator_stops_at_the_first_failure_and_reports_progress) {
     std::map<std::string, std::string> regs{{"A", "0"}, {"B", "0"}, {"D", "0"}, {"E", "0"}};
     conn->respond = register_device(regs);
