@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -26,6 +27,13 @@ std::string loggable(const command& c, std::string_view text) {
     if (c.carries_secret()) return c.redact(text);
     if (carries_passcode(text)) return redact_passcode(text);
     return std::string(text);
+}
+
+// A wait shortened so that it ends with the command's budget; none when the budget is spent.
+std::optional<std::int64_t> within(connection_helper::clock::time_point deadline, std::int64_t wait_ms) {
+    const auto now = connection_helper::clock::now();
+    if (now >= deadline) return std::nullopt;
+    return std::min(wait_ms, std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
 }
 
 void send_text(connection_helper::device_connection& connection, const command& c, std::string_view text) {
@@ -84,7 +92,9 @@ bool connection_helper::waitAndVerifySetResult(command& c, clock::time_point sta
     const command_message s = c.setter();
     const std::int64_t remaining = s.timeout_ms - ms_since(start);
     const std::int64_t window = remaining >= min_wait_ms ? remaining : min_wait_ms;
-    auto message = read_message(window);
+    const auto wait = within(command_deadline_, window);
+    if (!wait) throw dc_exception("Command failed (via setter)", "read");
+    auto message = read_message(*wait);
     if (!message) throw dc_exception("Command failed (via setter)", "read");
     VYK_LOG_INFO(log_, "RX: {}", loggable(c, *message));
     const VSR verdict = c.verify_setter(*message);
@@ -110,9 +120,13 @@ bool connection_helper::waitAndVerifyGetResult(command& c, clock::time_point get
     const std::int64_t remaining = g.timeout_ms - ms_since(getter_start);
     const std::int64_t half = remaining / 2;
     const std::int64_t window = half > min_wait_ms ? half : min_wait_ms;
-    auto message = read_message(window);
+    const auto wait = within(command_deadline_, window);
+    if (!wait) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+    auto message = read_message(*wait);
     if (!message) {
-        if (remaining <= 0) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+        if (remaining <= 0 || clock::now() >= command_deadline_) {
+            throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+        }
         requery = true;
         return true;
     }
@@ -130,10 +144,14 @@ bool connection_helper::waitAndVerifyGetResult(command& c, clock::time_point get
     switch (verdict) {
         case VGR::not_mine:
             return false;
-        case VGR::query_again:
+        case VGR::query_again: {
             requery = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(g.timeout_ms / 10));
+            // The pause is a wait like any other: it ends with the budget at the latest.
+            const auto pause = within(command_deadline_, g.timeout_ms / 10);
+            if (!pause) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+            std::this_thread::sleep_for(std::chrono::milliseconds(*pause));
             return true;
+        }
         case VGR::set_again:
             start_over = true;
             return true;
