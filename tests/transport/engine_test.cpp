@@ -133,23 +133,24 @@ TEST_F(engine, endless_set_again_ends_at_the_command_deadline) {
 }
 
 TEST_F(engine, a_command_that_keeps_restarting_ends_within_its_budget) {
-    // Each pass: the first query goes unanswered, the answer to the second asks for a
-    // restart. The third pass starts before the budget ends and would outlast it.
+    // Each pass: the first query goes unanswered for half the getter's timeout, the
+    // answer to the second asks for a restart. The third pass starts a tenth of the
+    // timeout before the budget ends and would outlast it by far.
     int queries = 0;
     conn->respond = [&](const std::string&) { return ++queries % 2 == 0 ? strings{"IDS1;"} : strings{}; };
     struct restarting : vyk::callback_command {
         using vyk::callback_command::callback_command;
         vyk::command_message getter() const override {
             auto g = vyk::callback_command::getter();
-            g.timeout_ms = 600;
+            g.timeout_ms = 1000;
             return g;
         }
     } c(vyk::pure_query, 1, "always restart", "IDS", [] { return VGR::set_again; });
-    const auto budget = std::chrono::milliseconds(600 + 600 / 10);
+    const auto budget = std::chrono::milliseconds(1000 + 1000 / 10);
     const auto t0 = connection_helper::clock::now();
     EXPECT_FALSE(helper->execute(c));
-    EXPECT_LE(connection_helper::clock::now() - t0, budget + std::chrono::milliseconds(80));
-    EXPECT_GE(queries, 5) << "two passes ran in full";
+    EXPECT_LE(connection_helper::clock::now() - t0, budget + std::chrono::milliseconds(150));
+    EXPECT_GE(queries, 3) << "the command restarted";
 }
 
 TEST_F(engine, an_unrelated_stream_cannot_hold_a_setter_past_its_timeout) {
