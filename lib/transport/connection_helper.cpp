@@ -31,6 +31,10 @@ void connection_helper::rx_msg_buf::push(std::string&& message) {
     write_ = (write_ + 1) % slots;
 }
 
+void connection_helper::rx_msg_buf::clear() {
+    while (!empty()) pop();
+}
+
 std::string connection_helper::rx_msg_buf::pop() {
     if (empty()) return {};
     std::string out = std::move(ring_[read_]);
@@ -83,8 +87,10 @@ bool connection_helper::scan(std::size_t start) {
 }
 
 std::optional<std::string> connection_helper::read_message(std::int64_t timeout_ms) {
-    const auto start = clock::now();
+    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
     if (scan(0)) return ring_.pop();
+    // One deadline for the whole call: bytes that complete no message must not cut the
+    // wait short, and each further read waits only for what is left of it.
     std::int64_t t = timeout_ms;
     for (;;) {
         const std::size_t n = connection_->readBytes(buffer_.data() + fill_, buffer_.size() - fill_,
@@ -94,9 +100,9 @@ std::optional<std::string> connection_helper::read_message(std::int64_t timeout_
             fill_ += std::min(n, buffer_.size() - fill_);
             if (scan(old_fill)) return ring_.pop();
         }
-        const auto e = std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - start).count();
-        if (e >= t) return std::nullopt;
-        t -= e;
+        const auto now = clock::now();
+        if (now >= deadline) return std::nullopt;
+        t = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
     }
 }
 

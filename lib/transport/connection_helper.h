@@ -44,6 +44,8 @@ public:
         void push(std::string&& message);
         /// The oldest message, or an empty string when there is none.
         std::string pop();
+        /// Drops every message held.
+        void clear();
         bool empty() const noexcept { return read_ == write_; }
         std::size_t count() const noexcept { return (write_ + slots - read_) % slots; }
 
@@ -109,9 +111,10 @@ private:
     std::size_t fill_ = 0;
     std::function<bool(std::string&&)> unsolicited_;
     settings settings_;
-    // Ends of the current command's setter wait and of the command as a whole.
-    clock::time_point setter_deadline_{};
-    clock::time_point command_deadline_{};
+    // Ends of the current command's setter wait and of the command as a whole; every
+    // wait of a command ends with the latter at the latest.
+    clock::time_point setter_deadline_ = clock::time_point::max();
+    clock::time_point command_deadline_ = clock::time_point::max();
 };
 
 }  // namespace vyk

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include "device/basic_command.h"
 #include "pals/common/logger.h"
 #include "transport/connection_helper.h"
 #include "transport/dc_exception.h"
@@ -19,9 +21,19 @@ std::int64_t ms_since(connection_helper::clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(connection_helper::clock::now() - t).count();
 }
 
-// What of a sent or received text may go to the log.
+// What of a sent or received text may go to the log. A passcode reply can arrive late,
+// while another command is pending, so passcode texts are known by their content too.
 std::string loggable(const command& c, std::string_view text) {
-    return c.carries_secret() ? c.redact(text) : std::string(text);
+    if (c.carries_secret()) return c.redact(text);
+    if (carries_passcode(text)) return redact_passcode(text);
+    return std::string(text);
+}
+
+// A wait shortened so that it ends with the command's budget; none when the budget is spent.
+std::optional<std::int64_t> within(connection_helper::clock::time_point deadline, std::int64_t wait_ms) {
+    const auto now = connection_helper::clock::now();
+    if (now >= deadline) return std::nullopt;
+    return std::min(wait_ms, std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
 }
 
 void send_text(connection_helper::device_connection& connection, const command& c, std::string_view text) {
@@ -80,7 +92,9 @@ bool connection_helper::waitAndVerifySetResult(command& c, clock::time_point sta
     const command_message s = c.setter();
     const std::int64_t remaining = s.timeout_ms - ms_since(start);
     const std::int64_t window = remaining >= min_wait_ms ? remaining : min_wait_ms;
-    auto message = read_message(window);
+    const auto wait = within(command_deadline_, window);
+    if (!wait) throw dc_exception("Command failed (via setter)", "read");
+    auto message = read_message(*wait);
     if (!message) throw dc_exception("Command failed (via setter)", "read");
     VYK_LOG_INFO(log_, "RX: {}", loggable(c, *message));
     const VSR verdict = c.verify_setter(*message);
@@ -106,9 +120,13 @@ bool connection_helper::waitAndVerifyGetResult(command& c, clock::time_point get
     const std::int64_t remaining = g.timeout_ms - ms_since(getter_start);
     const std::int64_t half = remaining / 2;
     const std::int64_t window = half > min_wait_ms ? half : min_wait_ms;
-    auto message = read_message(window);
+    const auto wait = within(command_deadline_, window);
+    if (!wait) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+    auto message = read_message(*wait);
     if (!message) {
-        if (remaining <= 0) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+        if (remaining <= 0 || clock::now() >= command_deadline_) {
+            throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+        }
         requery = true;
         return true;
     }
@@ -126,10 +144,14 @@ bool connection_helper::waitAndVerifyGetResult(command& c, clock::time_point get
     switch (verdict) {
         case VGR::not_mine:
             return false;
-        case VGR::query_again:
+        case VGR::query_again: {
             requery = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(g.timeout_ms / 10));
+            // The pause is a wait like any other: it ends with the budget at the latest.
+            const auto pause = within(command_deadline_, g.timeout_ms / 10);
+            if (!pause) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
+            std::this_thread::sleep_for(std::chrono::milliseconds(*pause));
             return true;
+        }
         case VGR::set_again:
             start_over = true;
             return true;
@@ -167,8 +189,10 @@ bool connection_helper::reconnect_to_target() {
     try {
         connection_->reconnect(hook_);
         VYK_LOG_INFO(log_, "Connected to device: {}", descriptor.friendly_name);
-        // Bytes of the old connection belong to nothing that is still pending.
+        // Bytes and messages of the old connection belong to nothing that is still
+        // pending: a stale echo must not confirm a setter sent on the new one.
         fill_ = 0;
+        ring_.clear();
         return true;
     } catch (const dc_exception& e) {
         VYK_LOG_ERROR(log_, "Failed to re-connect to device: {}, fn={}, error={}:", descriptor.friendly_name,

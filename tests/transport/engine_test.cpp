@@ -132,6 +132,27 @@ TEST_F(engine, endless_set_again_ends_at_the_command_deadline) {
     EXPECT_GT(conn->sent.size(), 1u);
 }
 
+TEST_F(engine, a_command_that_keeps_restarting_ends_within_its_budget) {
+    // Each pass: the first query goes unanswered for half the getter's timeout, the
+    // answer to the second asks for a restart. The third pass starts a tenth of the
+    // timeout before the budget ends and would outlast it by far.
+    int queries = 0;
+    conn->respond = [&](const std::string&) { return ++queries % 2 == 0 ? strings{"IDS1;"} : strings{}; };
+    struct restarting : vyk::callback_command {
+        using vyk::callback_command::callback_command;
+        vyk::command_message getter() const override {
+            auto g = vyk::callback_command::getter();
+            g.timeout_ms = 1000;
+            return g;
+        }
+    } c(vyk::pure_query, 1, "always restart", "IDS", [] { return VGR::set_again; });
+    const auto budget = std::chrono::milliseconds(1000 + 1000 / 10);
+    const auto t0 = connection_helper::clock::now();
+    EXPECT_FALSE(helper->execute(c));
+    EXPECT_LE(connection_helper::clock::now() - t0, budget + std::chrono::milliseconds(150));
+    EXPECT_GE(queries, 3) << "the command restarted";
+}
+
 TEST_F(engine, an_unrelated_stream_cannot_hold_a_setter_past_its_timeout) {
     // Every read brings an unrelated message, never the confirmation.
     auto noisy = std::make_shared<scripted_connection>();
@@ -198,6 +219,30 @@ TEST_F(engine, secret_commands_are_logged_redacted_and_sent_unchanged) {
     EXPECT_NE(logs.text().find("TX: 'PASS<redacted>;'"), std::string::npos);
 }
 
+TEST_F(engine, a_late_passcode_reply_is_logged_redacted_whatever_command_is_pending) {
+    basic_command pass(2, "check passcode", "PASS", "4711", 300);
+    pass.mark_secret();
+    struct late_reply {
+        const char* message;
+        const char* logged;
+    };
+    for (const auto& r : {late_reply{"PASS4711", "RX: PASS<redacted>"}, late_reply{"!PASS4711", "RX: <redacted>"},
+                          late_reply{"!EPASS4711", "RX: <redacted>"}}) {
+        logs.clear();
+        // The device acknowledges the passcode with its mnemonic; the echo comes late.
+        conn->respond = [&](const std::string& s) {
+            if (s == "PASS4711;") return strings{"PASS;"};
+            if (s == "Z1VOL-20;") return strings{std::string(r.message) + ";", s};
+            return strings{};
+        };
+        EXPECT_TRUE(helper->execute(pass));
+        basic_command next(2, "set volume", "Z1VOL", "-20", 300);
+        EXPECT_TRUE(helper->execute(next));
+        EXPECT_EQ(logs.text().find("4711"), std::string::npos) << logs.text();
+        EXPECT_NE(logs.text().find(r.logged), std::string::npos) << logs.text();
+    }
+}
+
 TEST_F(engine, a_generator_stops_at_the_first_failure_and_reports_progress) {
     std::map<std::string, std::string> regs{{"A", "0"}, {"B", "0"}, {"D", "0"}, {"E", "0"}};
     conn->respond = register_device(regs);
@@ -213,6 +258,19 @@ TEST_F(engine, a_generator_stops_at_the_first_failure_and_reports_progress) {
     vyk::basic_command_generator empty;
     EXPECT_TRUE(helper->execute_internal(&empty));
     EXPECT_EQ(conn->sent.size(), sent) << "null and empty generators send nothing";
+}
+
+TEST_F(engine, messages_queued_before_a_reconnect_never_reach_a_command_after_it) {
+    // Two echoes and part of a third arrived on the old connection; one was consumed.
+    conn->incoming = {"Z1VOL-20;Z1VOL-20;Z1V"};
+    ASSERT_EQ(helper->read_message(50), "Z1VOL-20");
+    ASSERT_EQ(helper->received().count(), 1u);
+    conn->open = false;
+    ASSERT_TRUE(helper->reconnect());
+    // The new connection never acknowledges the setter.
+    basic_command c(2, "set volume", "Z1VOL", "-20", 50);
+    EXPECT_FALSE(helper->execute(c));
+    EXPECT_NE(logs.text().find("'read' : Command failed (via setter)"), std::string::npos) << logs.text();
 }
 
 TEST_F(engine, retry_policy) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 
+#include <chrono>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "log_capture.h"
 #include "pals/common/logger.h"
@@ -64,6 +69,52 @@ TEST_F(framing, nothing_arriving_gives_no_value_after_about_the_timeout) {
     EXPECT_EQ(helper.read_message(60), std::nullopt);
     EXPECT_GE(connection_helper::clock::now() - t0, std::chrono::milliseconds(60));
     EXPECT_EQ(conn->read_timeouts.front(), 60u);
+}
+
+namespace {
+
+// Hands out each chunk of bytes when its time, counted from the first read, has come.
+class paced_connection : public scripted_connection {
+public:
+    using clock = std::chrono::steady_clock;
+    std::deque<std::pair<std::chrono::milliseconds, std::string>> schedule;
+
+    std::size_t readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) override {
+        const auto now = clock::now();
+        if (!first_read_) first_read_ = now;
+        const auto give_up = now + std::chrono::milliseconds(timeout_ms);
+        if (schedule.empty() || *first_read_ + schedule.front().first > give_up) {
+            std::this_thread::sleep_until(give_up);
+            return 0;
+        }
+        std::this_thread::sleep_until(*first_read_ + schedule.front().first);
+        const std::string bytes = std::move(schedule.front().second);
+        schedule.pop_front();
+        return bytes.copy(buffer, capacity);
+    }
+
+private:
+    std::optional<clock::time_point> first_read_;
+};
+
+}  // namespace
+
+TEST(read_message, bytes_that_complete_no_message_do_not_shorten_the_wait) {
+    using namespace std::chrono_literals;
+    {
+        auto conn = std::make_shared<paced_connection>();
+        conn->schedule = {{300ms, "Z1V"}, {350ms, "OL"}, {900ms, "-20;"}};
+        connection_helper helper{conn};
+        EXPECT_EQ(helper.read_message(1000), "Z1VOL-20") << "the terminator came within the timeout";
+    }
+    {
+        auto conn = std::make_shared<paced_connection>();
+        conn->schedule = {{300ms, "Z1V"}, {350ms, "OL"}};
+        connection_helper helper{conn};
+        const auto t0 = connection_helper::clock::now();
+        EXPECT_EQ(helper.read_message(1000), std::nullopt);
+        EXPECT_GE(connection_helper::clock::now() - t0, 950ms) << "gave up before its timeout";
+    }
 }
 
 TEST(rx_msg_buf, a_ring_of_100_slots_holds_99_and_drops_the_oldest_with_one_warning) {

@@ -3,6 +3,42 @@
 #include <utility>
 
 namespace vyk {
+namespace {
+
+// Keeps `kept_prefix` when the text begins with it and a trailing "?;" or ";", and hides
+// everything else.
+std::string redact_value(std::string_view text, std::string_view kept_prefix) {
+    std::string out;
+    std::string_view rest = text;
+    if (!kept_prefix.empty() && rest.starts_with(kept_prefix)) {
+        out.assign(kept_prefix);
+        rest.remove_prefix(kept_prefix.size());
+    }
+    std::string_view tail;
+    if (rest.ends_with("?;")) {
+        tail = "?;";
+    } else if (rest.ends_with(';')) {
+        tail = ";";
+    }
+    rest.remove_suffix(tail.size());
+    if (!rest.empty()) out += "<redacted>";
+    out += tail;
+    return out;
+}
+
+}  // namespace
+
+bool carries_passcode(std::string_view text) {
+    if (text.starts_with(passcode_mnemonic)) return true;
+    if (!text.starts_with('!')) return false;
+    // The device's refusal of a passcode echoes it behind "!" or "!" and an error letter.
+    return text.substr(1).starts_with(passcode_mnemonic) ||
+           (text.size() >= 2 && text.substr(2).starts_with(passcode_mnemonic));
+}
+
+std::string redact_passcode(std::string_view text) {
+    return redact_value(text, passcode_mnemonic);
+}
 
 basic_command::basic_command(int reply_mode, std::string name, std::string mnemonic, std::string value,
                              reply_checker checker, std::optional<std::int64_t> timeout_ms)
@@ -33,17 +69,24 @@ command_message basic_command::getter() const {
     return {getter_text_, timeout_ms_, reply_mode_ == 0 || reply_mode_ == 1};
 }
 
-command::VSR basic_command::judge_setter_reply(std::string_view message) const {
-    if (message.empty() || message == mnemonic_) return VSR::confirmed;
+bool basic_command::acknowledges_setter(std::string_view message) const {
+    if (message.empty() || message == mnemonic_) return true;
     const std::string_view setter{setter_text_};
     // The echo of the setter, or any leading part of it.
-    if (!setter.empty() && setter.substr(0, setter.size() - 1).starts_with(message)) return VSR::confirmed;
-    if (message.starts_with(setter)) return VSR::confirmed;
+    if (!setter.empty() && setter.substr(0, setter.size() - 1).starts_with(message)) return true;
+    return message.starts_with(setter);
+}
+
+// A refusal only ever wraps an acknowledgement, so the text behind the "!" is checked
+// for that alone: judging it in full again would take time exponential in the number
+// of leading "!" a device sends.
+command::VSR basic_command::judge_setter_reply(std::string_view message) const {
+    if (acknowledges_setter(message)) return VSR::confirmed;
     if (message.front() != '!') return VSR::not_mine;
-    if (judge_setter_reply(message.substr(1)) == VSR::confirmed) return VSR::rejected;
+    if (acknowledges_setter(message.substr(1))) return VSR::rejected;
     if (message.size() <= 2) return VSR::not_mine;
     // "!" and an error letter in front of the echo.
-    return judge_setter_reply(message.substr(2)) == VSR::confirmed ? VSR::rejected : VSR::not_mine;
+    return acknowledges_setter(message.substr(2)) ? VSR::rejected : VSR::not_mine;
 }
 
 command::VSR basic_command::verify_setter(std::string_view message) {
@@ -66,23 +109,8 @@ command::VGR basic_command::verify_getter(std::string_view message) {
 
 std::string basic_command::redact(std::string_view text) const {
     if (!secret_) return std::string(text);
-    std::string out;
-    std::string_view rest = text;
     // A raw setter's mnemonic is its whole text, value included, so it is not kept.
-    if (!getter_text_.empty() && rest.starts_with(mnemonic_)) {
-        out.assign(mnemonic_);
-        rest.remove_prefix(mnemonic_.size());
-    }
-    std::string_view tail;
-    if (rest.ends_with("?;")) {
-        tail = "?;";
-    } else if (rest.ends_with(';')) {
-        tail = ";";
-    }
-    rest.remove_suffix(tail.size());
-    if (!rest.empty()) out += "<redacted>";
-    out += tail;
-    return out;
+    return redact_value(text, getter_text_.empty() ? std::string_view{} : std::string_view{mnemonic_});
 }
 
 }  // namespace vyk

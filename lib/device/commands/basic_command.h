@@ -22,6 +22,17 @@ struct raw_setter_t {
 };
 inline constexpr raw_setter_t raw_setter{};
 
+/// The mnemonic of the passcode command: its texts, and the device's replies to it,
+/// carry the passcode.
+inline constexpr std::string_view passcode_mnemonic = "PASS";
+
+/// True when a text carries the passcode whatever command it belongs to: it begins with
+/// the passcode mnemonic, or with "!" (and possibly one error letter) followed by it.
+bool carries_passcode(std::string_view text);
+/// The form of a passcode text that may be written to the log: as a secret passcode
+/// command redacts its own texts.
+std::string redact_passcode(std::string_view text);
+
 /// The concrete command every other command kind derives from.
 ///
 /// reply_mode: 0 both replies awaited, 1 getter only, 2 setter only, 3 none.
@@ -69,6 +80,7 @@ public:
 
 private:
     VSR judge_setter_reply(std::string_view message) const;
+    bool acknowledges_setter(std::string_view message) const;
 
     std::string mnemonic_;
     std::string setter_text_;

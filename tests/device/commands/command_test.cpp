@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "device/commands/basic_command.h"
@@ -43,6 +44,59 @@ TEST(basic_command, setter_verdicts_for_z1vol_minus_20) {
         {"Z1VOL-25", VSR::not_mine},
     };
     for (const auto& k : cases) EXPECT_EQ(c.verify_setter(k.message), k.verdict) << k.message;
+}
+
+namespace {
+
+// The setter rules as first written, recursing into the text behind every "!": kept
+// here only as the reference the one-pass judgement must agree with.
+VSR recursive_setter_verdict(std::string_view mnemonic, std::string_view setter, std::string_view message) {
+    if (message.empty() || message == mnemonic) return VSR::confirmed;
+    if (!setter.empty() && setter.substr(0, setter.size() - 1).starts_with(message)) return VSR::confirmed;
+    if (message.starts_with(setter)) return VSR::confirmed;
+    if (message.front() != '!') return VSR::not_mine;
+    if (recursive_setter_verdict(mnemonic, setter, message.substr(1)) == VSR::confirmed) return VSR::rejected;
+    if (message.size() <= 2) return VSR::not_mine;
+    return recursive_setter_verdict(mnemonic, setter, message.substr(2)) == VSR::confirmed ? VSR::rejected
+                                                                                            : VSR::not_mine;
+}
+
+}  // namespace
+
+TEST(basic_command, setter_verdicts_agree_with_the_recursive_rules_on_all_short_replies) {
+    std::vector<basic_command> commands = {
+        basic_command(0, "set", "Z", "1"),                // setter "Z1;"
+        basic_command(vyk::pure_query, 1, "query", "Z"),  // no setter text
+        basic_command(vyk::raw_setter, 3, "raw", "Z1"),   // the mnemonic is the whole setter
+        basic_command(0, "odd", "!", "E"),                // a mnemonic that looks like a refusal
+    };
+    const std::string_view alphabet = "!EZ1;";
+    for (auto& c : commands) {
+        const std::string setter(c.setter().text);
+        // Every reply of up to 8 characters, counting in base 5 over the alphabet.
+        std::string m;
+        for (std::size_t length = 0; length <= 8; ++length) {
+            m.assign(length, alphabet[0]);
+            for (;;) {
+                if (c.verify_setter(m) != recursive_setter_verdict(c.mnemonic(), setter, m)) {
+                    FAIL() << "mnemonic " << c.mnemonic() << ", reply '" << m << "'";
+                }
+                std::size_t i = 0;
+                for (; i < length; ++i) {
+                    const auto digit = alphabet.find(m[i]) + 1;
+                    m[i] = alphabet[digit % alphabet.size()];
+                    if (digit < alphabet.size()) break;
+                }
+                if (i == length) break;
+            }
+        }
+    }
+}
+
+TEST(basic_command, a_long_run_of_refusal_marks_is_judged) {
+    basic_command c(0, "volume", "Z1VOL", "-20");
+    EXPECT_EQ(c.verify_setter(std::string(10000, '!')), VSR::not_mine);
+    EXPECT_EQ(c.verify_setter(std::string(10000, '!') + "Z1VOL-20"), VSR::not_mine);
 }
 
 TEST(basic_command, getter_verdicts_and_captured_results) {
