@@ -43,17 +43,25 @@ void hid_device_finder::search() {
             hid_subwoofer_model_codes.end()) {
             continue;
         }
-        // A known device is not updated.
-        devices.mark_or_add([&](const hid_device_record& r) { return r.path == entry.path; },
-                            [&](std::size_t) {
-                                hid_device_record record;
-                                record.interface_number = static_cast<std::uint16_t>(entry.interface_number);
-                                record.path = entry.path;
-                                record.model_code = *model_code;
-                                record.name = *name;
-                                record.serial = wide_to_utf8(entry.serial_number).value_or(std::string());
-                                return record;
-                            });
+        const auto interface_number = static_cast<std::uint16_t>(entry.interface_number);
+        const std::string serial = wide_to_utf8(entry.serial_number).value_or(std::string());
+        // The kernel hands a freed hidraw node to the next device, so the path
+        // alone does not tell a device from one plugged in after it. A known
+        // device is not updated.
+        devices.mark_or_add(
+            [&](const hid_device_record& r) {
+                return r.path == entry.path && r.interface_number == interface_number && r.serial == serial &&
+                       r.model_code == *model_code;
+            },
+            [&](std::size_t) {
+                hid_device_record record;
+                record.interface_number = interface_number;
+                record.path = entry.path;
+                record.model_code = *model_code;
+                record.name = *name;
+                record.serial = serial;
+                return record;
+            });
     }
 }
 

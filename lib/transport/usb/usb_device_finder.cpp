@@ -22,11 +22,21 @@ bool read_string(usb_device_handle& handle, std::uint8_t index, std::string& out
     return true;
 }
 
+// The path names only the port, which a device plugged in later takes over;
+// a record for the device that was there before would open it with the wrong
+// connection.
+bool is_same_device(const usb_device_record& record, const usb_device_summary& device, const std::string& serial) {
+    return record.device_path == device.path && record.entry.vendor_id == device.vendor_id &&
+           record.entry.product_id == device.product_id && record.release_number == device.release_number &&
+           record.descriptor.serial_number == serial;
+}
+
 usb_device_record new_record(std::uint16_t id, const usb_device_summary& device, const usb_device_entry& entry,
                              const std::string& product, const std::string& serial) {
     usb_device_record record;
     record.device_path = device.path;
     record.entry = entry;
+    record.release_number = device.release_number;
     record.descriptor.finder_index = std::numeric_limits<std::uint64_t>::max();
     record.descriptor.withdrawn = false;
     record.descriptor.port = id;
@@ -88,7 +98,7 @@ void usb_device_finder::search() {
 
             // A known device keeps its id and the strings of its first discovery;
             // once all ids are given out, no new device is listed.
-            devices.mark_or_add([&](const usb_device_record& r) { return r.device_path == device.path; },
+            devices.mark_or_add([&](const usb_device_record& r) { return is_same_device(r, device, serial); },
                                 [&](std::uint16_t id) { return new_record(id, device, entry, product, serial); });
         }
     }

@@ -20,6 +20,10 @@ struct usb_device_record {
     std::string device_path;
     usb_device_entry entry;
     hdevice_descriptor_t descriptor;
+    /// The device's release number (bcdDevice): with the path, the entry's ids
+    /// and the serial number, what tells the device apart from another that is
+    /// plugged into the same port later.
+    std::uint16_t release_number = 0;
 };
 
 /// Finds the USB devices of the catalog and opens connections to them.
