@@ -28,7 +28,7 @@ hid_device_finder::hid_device_finder(std::uint64_t finder_index, std::shared_ptr
 void hid_device_finder::stop() {}
 
 void hid_device_finder::search() {
-    std::lock_guard lock(context_->mutex);
+    auto devices = context_->devices.lock();
     for (const hid_device_summary& entry : api_->enumerate(hid_subwoofer_vendor_id, 0)) {
         std::optional<std::string> name;
         std::optional<std::string> model_code;
@@ -43,42 +43,44 @@ void hid_device_finder::search() {
             hid_subwoofer_model_codes.end()) {
             continue;
         }
-        const auto known = std::find_if(context_->devices.begin(), context_->devices.end(),
-                                        [&](const hid_device_record& r) { return r.path == entry.path; });
-        if (known != context_->devices.end()) {
-            known->pending = true;
-            continue;
-        }
-        hid_device_record record;
-        record.interface_number = static_cast<std::uint16_t>(entry.interface_number);
-        record.path = entry.path;
-        record.model_code = *model_code;
-        record.name = *name;
-        record.serial = wide_to_utf8(entry.serial_number).value_or(std::string());
-        record.pending = true;
-        context_->devices.push_back(std::move(record));
+        const auto interface_number = static_cast<std::uint16_t>(entry.interface_number);
+        const std::string serial = wide_to_utf8(entry.serial_number).value_or(std::string());
+        // The kernel hands a freed hidraw node to the next device, so the path
+        // alone does not tell a device from one plugged in after it. A known
+        // device is not updated.
+        devices.mark_or_add(
+            [&](const hid_device_record& r) {
+                return r.path == entry.path && r.interface_number == interface_number && r.serial == serial &&
+                       r.model_code == *model_code;
+            },
+            [&](std::size_t) {
+                hid_device_record record;
+                record.interface_number = interface_number;
+                record.path = entry.path;
+                record.model_code = *model_code;
+                record.name = *name;
+                record.serial = serial;
+                return record;
+            });
     }
 }
 
 bool hid_device_finder::next(hdevice_descriptor_t& out) {
-    for (hid_device_record& record : context_->devices) {
-        if (!record.pending) continue;
-        record.pending = false;
-        out.finder_index = context_->finder_index;
-        out.withdrawn = false;
-        out.port = record.interface_number;
-        out.address = record.path;
-        out.friendly_name = record.name;
-        out.model_code = record.model_code;
-        out.serial_number = record.serial;
-        out.connection_kind = connection_kinds::usb;
-        return true;
-    }
-    return false;
+    const auto record = context_->devices.lock().take_next_pending();
+    if (!record) return false;
+    out.finder_index = context_->finder_index;
+    out.withdrawn = false;
+    out.port = record->interface_number;
+    out.address = record->path;
+    out.friendly_name = record->name;
+    out.model_code = record->model_code;
+    out.serial_number = record->serial;
+    out.connection_kind = connection_kinds::usb;
+    return true;
 }
 
 std::shared_ptr<device_connection> hid_device_finder::connect(const hdevice_descriptor_t& descriptor) {
-    std::lock_guard lock(context_->mutex);
+    const auto devices = context_->devices.lock();
     return std::make_shared<hid_device_connection>(descriptor, api_);
 }
 

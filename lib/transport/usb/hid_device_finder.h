@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 
 #include "pals/common/usb_devices/model_codes.h"
 #include "pals/usb/hid_api.h"
+#include "transport/usb/found_device_table.h"
 #include "transport/usb/transport_interfaces.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
@@ -42,9 +42,9 @@ class hid_device_finder : public device_finder {
 public:
     struct hid_context {
         std::uint64_t finder_index = 0;
-        /// Records in order of first discovery, never removed.
-        std::vector<hid_device_record> devices;
-        std::mutex mutex;
+        /// Records in order of first discovery, never removed; its lock
+        /// serialises search, next and connect.
+        found_device_table<hid_device_record> devices;
     };
 
     explicit hid_device_finder(std::uint64_t finder_index, std::shared_ptr<hid_api> api = make_hidapi_api());

@@ -22,6 +22,32 @@ bool read_string(usb_device_handle& handle, std::uint8_t index, std::string& out
     return true;
 }
 
+// The path names only the port, which a device plugged in later takes over;
+// a record for the device that was there before would open it with the wrong
+// connection.
+bool is_same_device(const usb_device_record& record, const usb_device_summary& device, const std::string& serial) {
+    return record.device_path == device.path && record.entry.vendor_id == device.vendor_id &&
+           record.entry.product_id == device.product_id && record.release_number == device.release_number &&
+           record.descriptor.serial_number == serial;
+}
+
+usb_device_record new_record(std::uint16_t id, const usb_device_summary& device, const usb_device_entry& entry,
+                             const std::string& product, const std::string& serial) {
+    usb_device_record record;
+    record.device_path = device.path;
+    record.entry = entry;
+    record.release_number = device.release_number;
+    record.descriptor.finder_index = std::numeric_limits<std::uint64_t>::max();
+    record.descriptor.withdrawn = false;
+    record.descriptor.port = id;
+    record.descriptor.address = "USB: " + std::to_string(id);
+    record.descriptor.friendly_name = product;
+    record.descriptor.model_code = entry.model_code;
+    record.descriptor.serial_number = serial;
+    record.descriptor.connection_kind = connection_kinds::usb;
+    return record;
+}
+
 }  // namespace
 
 bool entry_matches(const usb_device_entry& entry, const usb_device_summary& device) {
@@ -58,7 +84,7 @@ usb_device_finder::usb_device_finder(std::uint64_t finder_index, std::shared_ptr
 void usb_device_finder::stop() {}
 
 void usb_device_finder::search() {
-    std::lock_guard lock(context_->mutex);
+    auto devices = context_->devices.lock();
     const auto present = api_->list_devices();
     for (const usb_device_entry& entry : usb_device_table()) {
         std::size_t paths = 0;
@@ -70,55 +96,27 @@ void usb_device_finder::search() {
             if (!probe_device(*api_, device, entry.release_number, product, serial)) continue;
             if (product.empty()) product = entry.display_name;
 
-            bool known = false;
-            for (auto& [id, record] : context_->devices) {
-                if (record.device_path == device.path) {
-                    record.pending = true;
-                    known = true;
-                    break;
-                }
-            }
-            if (known) continue;
-            // Ids are never reused; once all are given out, no new device is listed.
-            if (context_->devices.size() > std::numeric_limits<std::uint16_t>::max()) continue;
-
-            const std::uint16_t id = context_->next_id++;
-            usb_device_record record;
-            record.pending = true;
-            record.device_path = device.path;
-            record.entry = entry;
-            record.descriptor.finder_index = std::numeric_limits<std::uint64_t>::max();
-            record.descriptor.withdrawn = false;
-            record.descriptor.port = id;
-            record.descriptor.address = "USB: " + std::to_string(id);
-            record.descriptor.friendly_name = product;
-            record.descriptor.model_code = entry.model_code;
-            record.descriptor.serial_number = serial;
-            record.descriptor.connection_kind = connection_kinds::usb;
-            context_->devices.emplace(id, std::move(record));
+            // A known device keeps its id and the strings of its first discovery;
+            // once all ids are given out, no new device is listed.
+            devices.mark_or_add([&](const usb_device_record& r) { return is_same_device(r, device, serial); },
+                                [&](std::uint16_t id) { return new_record(id, device, entry, product, serial); });
         }
     }
 }
 
 bool usb_device_finder::next(hdevice_descriptor_t& out) {
-    std::lock_guard lock(context_->mutex);
-    bool found = false;
-    for (auto& [id, record] : context_->devices) {
-        if (!record.pending) continue;
-        record.pending = false;
-        out = record.descriptor;
-        found = true;
-        break;
-    }
+    const auto record = context_->devices.lock().take_next_pending();
+    if (record) out = record->descriptor;
     out.finder_index = finder_index_;
-    return found;
+    return record.has_value();
 }
 
 std::shared_ptr<device_connection> usb_device_finder::connect(const hdevice_descriptor_t& descriptor) {
-    std::lock_guard lock(context_->mutex);
-    const auto it = context_->devices.find(descriptor.port);
-    if (it == context_->devices.end()) throw dc_exception("The device is no longer available", "connect");
-    const usb_device_record& record = it->second;
+    // Held until the connection is open, the older subwoofers' start sequence included.
+    const auto devices = context_->devices.lock();
+    const auto found = devices.find(descriptor.port);
+    if (!found) throw dc_exception("The device is no longer available", "connect");
+    const usb_device_record& record = *found;
     const device_connection_interruption_hook hook;
     if (record.entry.renesas) {
         auto c = std::make_shared<renesas_usb_device_connection>(descriptor, record.entry, record.device_path, api_);

@@ -3,13 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "pals/common/usb_devices/usb_device_table.h"
 #include "pals/usb/usb_api.h"
+#include "transport/usb/found_device_table.h"
 #include "transport/usb/transport_interfaces.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
@@ -21,6 +20,10 @@ struct usb_device_record {
     std::string device_path;
     usb_device_entry entry;
     hdevice_descriptor_t descriptor;
+    /// The device's release number (bcdDevice): with the path, the entry's ids
+    /// and the serial number, what tells the device apart from another that is
+    /// plugged into the same port later.
+    std::uint16_t release_number = 0;
 };
 
 /// Finds the USB devices of the catalog and opens connections to them.
@@ -29,11 +32,10 @@ public:
     using sleep_function = std::function<void(std::chrono::milliseconds)>;
 
     struct usb_context {
-        std::mutex mutex;
-        /// Id of the next newly found device.
-        std::uint16_t next_id = 0;
-        /// Records by id, never removed while the finder lives.
-        std::map<std::uint16_t, usb_device_record> devices;
+        /// Records by id (the descriptor's port), never removed while the
+        /// finder lives; its lock serialises search, next and connect. The
+        /// 16-bit ids cap the table at 65536 devices.
+        found_device_table<usb_device_record, std::uint16_t> devices;
     };
 
     /// `sleep` is what the older subwoofers' start sequence waits with.

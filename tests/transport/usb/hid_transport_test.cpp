@@ -65,6 +65,45 @@ TEST_F(hid_fixture, FinderListsSupportedModels) {
     EXPECT_FALSE(finder.next(d));
 }
 
+TEST_F(hid_fixture, DeviceReplacedOnTheSameNodeIsANewDevice) {
+    struct replacement {
+        std::wstring serial;
+        int interface_number;
+        std::string model_code;
+        bool same_device;
+    };
+    // The kernel gives /dev/hidraw3 to whatever is plugged in after the first subwoofer.
+    const std::string other_code{hid_subwoofer_model_codes[1]};
+    const replacement cases[] = {
+        {L"S1", 2, other_code, false},  // the other model
+        {L"S2", 2, code, false},        // another unit of the model
+        {L"S1", 0, code, false},        // another interface
+        {L"S1", 2, code, true},         // the same one, plugged in again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model_code + " " + std::to_string(c.interface_number));
+        api->devices.clear();
+        api->add("/dev/hidraw3", L"S1", 2, "First", code);
+        hid_device_finder finder(4, api);
+        finder.search();
+        hdevice_descriptor_t d;
+        ASSERT_TRUE(finder.next(d));
+
+        api->devices.clear();
+        api->add("/dev/hidraw3", c.serial, c.interface_number, "Second", c.model_code);
+        for (int search = 0; search < 2; ++search) {
+            finder.search();
+            ASSERT_TRUE(finder.next(d));
+            EXPECT_EQ(d.address, "/dev/hidraw3");
+            EXPECT_EQ(d.friendly_name, c.same_device ? "First" : "Second");
+            EXPECT_EQ(d.model_code, c.model_code);
+            EXPECT_EQ(d.port, c.interface_number);
+            EXPECT_FALSE(finder.next(d));  // reported once per search
+        }
+        EXPECT_EQ(finder.connect(d)->info().model_code, c.model_code);
+    }
+}
+
 TEST_F(hid_fixture, QueryReplies) {
     auto dev = api->add("/dev/hidraw1", L"", 0, "x", "y");
     auto handle = api->open_path("/dev/hidraw1");

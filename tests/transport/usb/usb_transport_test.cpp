@@ -174,6 +174,56 @@ TEST_F(usb_fixture, ConnectChoosesConnectionByRow) {
     expect_dc_exception([&] { finder.connect(unknown); }, "The device is no longer available", "connect");
 }
 
+TEST_F(usb_fixture, DeviceReplacedOnTheSamePortIsANewDevice) {
+    enum class opened_as { adapter, renesas };
+    struct replacement {
+        std::string model_code;
+        std::uint16_t release;
+        std::u16string serial;
+        bool same_device;
+        opened_as connection;
+    };
+    // A subwoofer (release 0x0100, serial SN123) was on usb:1-1; then this is.
+    const replacement cases[] = {
+        {"VENPRE01", 0x0100, u"SN123", false, opened_as::renesas},
+        {"USB8A", 0x0101, u"SN123", false, opened_as::adapter},  // same ids, another release number
+        {"USB8", 0x0100, u"SN124", false, opened_as::adapter},   // another unit of the model
+        {"USB8", 0x0100, u"SN123", true, opened_as::adapter},    // the same one, plugged in again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model_code + " " + std::to_string(c.release));
+        api->devices.clear();
+        add_device(*api, row("USB8"), "usb:1-1", 0x0100);
+        usb_device_finder finder(3, api, [](std::chrono::milliseconds) {});
+        finder.search();
+        hdevice_descriptor_t d;
+        ASSERT_TRUE(finder.next(d));
+
+        api->devices.clear();
+        auto now = add_device(*api, row(c.model_code), "usb:1-1", c.release);
+        now->strings[2] = string_descriptor(u"Replacement");
+        now->strings[3] = string_descriptor(c.serial);
+        const std::uint16_t port = c.same_device ? 0 : 1;
+        for (int search = 0; search < 2; ++search) {
+            finder.search();
+            ASSERT_TRUE(finder.next(d));
+            EXPECT_EQ(d.port, port);
+            EXPECT_EQ(d.model_code, c.same_device ? "USB8" : c.model_code);
+            EXPECT_EQ(d.friendly_name, c.same_device ? "Basement Sub" : "Replacement");
+            EXPECT_FALSE(finder.next(d));  // reported once per search
+        }
+
+        auto connection = finder.connect(d);
+        EXPECT_EQ(connection->info().model_code, d.model_code);
+        if (c.connection == opened_as::renesas) {
+            EXPECT_NE(std::dynamic_pointer_cast<renesas_usb_device_connection>(connection), nullptr);
+        } else {
+            EXPECT_EQ(std::dynamic_pointer_cast<usb_device_connection>(connection), nullptr);  // the adapter
+            EXPECT_EQ(now->control_values, (std::vector<std::uint16_t>{0, 0x80}));
+        }
+    }
+}
+
 TEST_F(usb_fixture, PipeChoice) {
     // models without release number: bulk pipes of the second interface
     auto d = add_device(*api, row("DQ8"), "usb:1-1");
