@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "pals/common/logger.h"
-#include "pals/linux/com_thread.h"
+#include "pals/com_thread.h"
 
 namespace {
 constinit vyk::logger_handle log_{"VYKLIB"};

@@ -4,7 +4,7 @@
 #include <thread>
 #include <utility>
 
-#include "device/basic_command.h"
+#include "device/commands/basic_command.h"
 #include "pals/common/logger.h"
 #include "transport/connection_helper.h"
 #include "transport/dc_exception.h"
