@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/commands/command.h"
 #include "device/commands/command_generator.h"
@@ -99,6 +100,8 @@ public:
 
 private:
     bool scan(std::size_t start);
+    std::string loggable(const command& c, std::string_view text) const;
+    void send_text(const command& c, std::string_view text);
     type_erased_guard suspend_progress();
 
     std::unique_ptr<command_generator> reconnect_cmds_;
@@ -115,6 +118,9 @@ private:
     // wait of a command ends with the latter at the latest.
     clock::time_point setter_deadline_ = clock::time_point::max();
     clock::time_point command_deadline_ = clock::time_point::max();
+    // Mnemonics of the secret commands run so far (a passcode); their texts are
+    // redacted in the log whenever they arrive.
+    std::vector<std::string> secret_mnemonics_;
 };
 
 }  // namespace vyk

@@ -21,13 +21,6 @@ std::int64_t ms_since(connection_helper::clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(connection_helper::clock::now() - t).count();
 }
 
-// What of a sent or received text may go to the log. A passcode reply can arrive late,
-// while another command is pending, so passcode texts are known by their content too.
-std::string loggable(const command& c, std::string_view text) {
-    if (c.carries_secret()) return c.redact(text);
-    if (carries_passcode(text)) return redact_passcode(text);
-    return std::string(text);
-}
 
 // A wait shortened so that it ends with the command's budget; none when the budget is spent.
 std::optional<std::int64_t> within(connection_helper::clock::time_point deadline, std::int64_t wait_ms) {
@@ -36,16 +29,32 @@ std::optional<std::int64_t> within(connection_helper::clock::time_point deadline
     return std::min(wait_ms, std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
 }
 
-void send_text(connection_helper::device_connection& connection, const command& c, std::string_view text) {
-    VYK_LOG_TRACE(log_, "TX: '{}'", loggable(c, text));
-    connection.sendBytes(text.data(), text.size());
-}
 }  // namespace
+
+// What of a sent or received text may go to the log. A passcode reply can arrive late,
+// while another command is pending, so the texts of every secret command this engine
+// has run are known by their content too.
+std::string connection_helper::loggable(const command& c, std::string_view text) const {
+    if (c.carries_secret()) return c.redact(text);
+    for (const std::string& mnemonic : secret_mnemonics_) {
+        if (carries_secret_of(text, mnemonic)) return redact_secret_of(text, mnemonic);
+    }
+    return std::string(text);
+}
+
+void connection_helper::send_text(const command& c, std::string_view text) {
+    VYK_LOG_TRACE(log_, "TX: '{}'", loggable(c, text));
+    connection_->sendBytes(text.data(), text.size());
+}
 
 bool connection_helper::execute(command& c) {
     const command_message s = c.setter();
     const command_message g = c.getter();
     VYK_LOG_INFO(log_, "execute command '{}'", c.name());
+    if (const auto secret = c.secret_mnemonic();
+        !secret.empty() && std::find(secret_mnemonics_.begin(), secret_mnemonics_.end(), secret) == secret_mnemonics_.end()) {
+        secret_mnemonics_.emplace_back(secret);
+    }
     const auto start = clock::now();
     // However replies and restarts go, the command as a whole ends within its
     // setter and getter timeouts (and the getter's last re-query pause).
@@ -59,7 +68,7 @@ bool connection_helper::execute(command& c) {
             start_over = false;
             if (!s.text.empty()) {
                 setter_deadline_ = clock::now() + std::chrono::milliseconds(std::max(s.timeout_ms, min_wait_ms));
-                send_text(*connection_, c, s.text);
+                send_text(c, s.text);
                 if (s.wait_for_reply) {
                     while (!waitAndVerifySetResult(c, start)) {
                     }
@@ -69,7 +78,7 @@ bool connection_helper::execute(command& c) {
             auto getter_start = clock::now();
             while (!g.text.empty() && requery) {
                 if (start_over) break;
-                send_text(*connection_, c, g.text);
+                send_text(c, g.text);
                 if (!g.wait_for_reply) {
                     requery = false;  // nothing will judge a reply: the query goes out once
                     break;

@@ -243,6 +243,22 @@ TEST_F(engine, a_late_passcode_reply_is_logged_redacted_whatever_command_is_pend
     }
 }
 
+TEST_F(engine, every_secret_mnemonic_the_engine_has_run_is_redacted_in_later_replies) {
+    // A family's passcode property has a mnemonic of its own; "1" and the passcode is its value.
+    basic_command passcode(2, "check passcode", "CPC", "14711", 300);
+    passcode.mark_secret();
+    conn->respond = [&](const std::string& s) {
+        if (s == "CPC14711;") return strings{"CPC;"};
+        if (s == "VOL-20;") return strings{"CPC14711;", s};
+        return strings{};
+    };
+    EXPECT_TRUE(helper->execute(passcode));
+    basic_command next(2, "set volume", "VOL", "-20", 300);
+    EXPECT_TRUE(helper->execute(next));
+    EXPECT_EQ(logs.text().find("4711"), std::string::npos) << logs.text();
+    EXPECT_NE(logs.text().find("RX: CPC<redacted>"), std::string::npos) << logs.text();
+}
+
 TEST_F(engine, a_generator_stops_at_the_first_failure_and_reports_progress) {
     std::map<std::string, std::string> regs{{"A", "0"}, {"B", "0"}, {"D", "0"}, {"E", "0"}};
     conn->respond = register_device(regs);

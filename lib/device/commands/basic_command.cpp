@@ -28,16 +28,16 @@ std::string redact_value(std::string_view text, std::string_view kept_prefix) {
 
 }  // namespace
 
-bool carries_passcode(std::string_view text) {
-    if (text.starts_with(passcode_mnemonic)) return true;
+bool carries_secret_of(std::string_view text, std::string_view mnemonic) {
+    if (mnemonic.empty()) return false;
+    if (text.starts_with(mnemonic)) return true;
     if (!text.starts_with('!')) return false;
     // The device's refusal of a passcode echoes it behind "!" or "!" and an error letter.
-    return text.substr(1).starts_with(passcode_mnemonic) ||
-           (text.size() >= 2 && text.substr(2).starts_with(passcode_mnemonic));
+    return text.substr(1).starts_with(mnemonic) || (text.size() >= 2 && text.substr(2).starts_with(mnemonic));
 }
 
-std::string redact_passcode(std::string_view text) {
-    return redact_value(text, passcode_mnemonic);
+std::string redact_secret_of(std::string_view text, std::string_view mnemonic) {
+    return redact_value(text, mnemonic);
 }
 
 basic_command::basic_command(int reply_mode, std::string name, std::string mnemonic, std::string value,

@@ -22,16 +22,13 @@ struct raw_setter_t {
 };
 inline constexpr raw_setter_t raw_setter{};
 
-/// The mnemonic of the passcode command: its texts, and the device's replies to it,
-/// carry the passcode.
-inline constexpr std::string_view passcode_mnemonic = "PASS";
-
-/// True when a text carries the passcode whatever command it belongs to: it begins with
-/// the passcode mnemonic, or with "!" (and possibly one error letter) followed by it.
-bool carries_passcode(std::string_view text);
-/// The form of a passcode text that may be written to the log: as a secret passcode
-/// command redacts its own texts.
-std::string redact_passcode(std::string_view text);
+/// True when a text belongs to the secret command of `mnemonic` (a passcode) whatever
+/// command is pending: it begins with the mnemonic, or with "!" (and possibly one
+/// error letter) followed by it.
+bool carries_secret_of(std::string_view text, std::string_view mnemonic);
+/// The form of such a text that may be written to the log: as the secret command
+/// redacts its own texts.
+std::string redact_secret_of(std::string_view text, std::string_view mnemonic);
 
 /// The concrete command every other command kind derives from.
 ///
@@ -71,6 +68,10 @@ public:
         return *this;
     }
     bool carries_secret() const noexcept override { return secret_; }
+    /// A raw setter's mnemonic is its whole text, value included, so it names none.
+    std::string_view secret_mnemonic() const noexcept override {
+        return secret_ && !getter_text_.empty() ? std::string_view(mnemonic_) : std::string_view();
+    }
     /// Keeps the mnemonic and a trailing "?;" or ";" and hides everything else.
     std::string redact(std::string_view text) const override;
 

@@ -37,6 +37,9 @@ public:
     /// True when the texts of this command or its replies carry a secret (a passcode);
     /// the engine then logs them only in redacted form.
     virtual bool carries_secret() const noexcept { return false; }
+    /// The mnemonic that marks this command's secret texts (empty for none): the
+    /// engine redacts every later text that begins with it, also a late reply.
+    virtual std::string_view secret_mnemonic() const noexcept { return {}; }
     /// The form of a sent or received text that may be written to the log.
     virtual std::string redact(std::string_view text) const { return std::string(text); }
 };

@@ -95,8 +95,10 @@ TEST(basic_command, setter_verdicts_agree_with_the_recursive_rules_on_all_short_
 
 TEST(basic_command, a_long_run_of_refusal_marks_is_judged) {
     basic_command c(0, "volume", "Z1VOL", "-20");
-    EXPECT_EQ(c.verify_setter(std::string(10000, '!')), VSR::not_mine);
-    EXPECT_EQ(c.verify_setter(std::string(10000, '!') + "Z1VOL-20"), VSR::not_mine);
+    std::string marks(10000, '!');
+    EXPECT_EQ(c.verify_setter(marks), VSR::not_mine);
+    marks.append("Z1VOL-20");
+    EXPECT_EQ(c.verify_setter(marks), VSR::not_mine);
 }
 
 TEST(basic_command, getter_verdicts_and_captured_results) {
