@@ -14,7 +14,7 @@ const profile_catalog& default_profile_catalog() {
     return *installed.load(std::memory_order_acquire);
 }
 
-void install_profile_catalog(const profile_catalog& catalog) {
+void set_program_catalog(const profile_catalog& catalog) {
     installed.store(&catalog, std::memory_order_release);
 }
 

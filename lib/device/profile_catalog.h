@@ -21,9 +21,14 @@ struct profile_catalog {
 /// hands their catalog down instead of this library naming them.
 const profile_catalog& default_profile_catalog();
 
-/// Makes `catalog` the program's catalog. Called once at start-up, before the
-/// first registry is built (a registry keeps the catalog it was built from);
-/// the catalog must live until the process ends.
+/// Makes `catalog` the program's catalog and drops the process-wide registry, so
+/// that the next lookup builds it from this catalog. Called once at start-up;
+/// a registry built before keeps the catalog it was built from. The catalog
+/// must live until the process ends.
 void install_profile_catalog(const profile_catalog& catalog);
+
+/// Only makes `catalog` the program's catalog (install_profile_catalog does
+/// this and also drops the process-wide registry).
+void set_program_catalog(const profile_catalog& catalog);
 
 }  // namespace vyk

@@ -43,18 +43,31 @@ const target_profile* target_profile_manager::find(std::string_view model_code) 
     return it == models_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// The process-wide registry: built on the first lookup from the program's
+// catalog, and built anew on the next lookup when start-up installs a catalog.
+std::mutex process_registry_mutex;
+std::shared_ptr<const target_profile_manager> process_registry;
+
+}  // namespace
+
 const target_profile* target_profile_manager::lookup(std::string_view model_code) {
-    static std::mutex mutex;
-    static std::shared_ptr<const target_profile_manager> shared;
     const target_profile_manager* registry = nullptr;
     {
-        std::lock_guard lock(mutex);
-        if (!shared) {
-            shared = std::make_shared<const target_profile_manager>(0);
+        std::lock_guard lock(process_registry_mutex);
+        if (!process_registry) {
+            process_registry = std::make_shared<const target_profile_manager>(0);
         }
-        registry = shared.get();
+        registry = process_registry.get();
     }
     return registry->find(model_code);
+}
+
+void install_profile_catalog(const profile_catalog& catalog) {
+    std::lock_guard lock(process_registry_mutex);
+    set_program_catalog(catalog);
+    process_registry.reset();
 }
 
 }  // namespace vyk

@@ -103,6 +103,7 @@ TEST(target_profile_manager, process_wide_lookup_misses_unknown_codes) {
 
 TEST(target_profile_manager, registries_are_built_from_the_catalog_the_program_installs) {
     EXPECT_EQ(target_profile_manager(0).profiles().size(), 0u) << "no catalog before start-up installs one";
+    EXPECT_EQ(target_profile_manager::lookup("S"), nullptr) << "the process-wide registry, built empty";
     static const fixture_profile a(1, "A", "a"), sub(2, "S", "s");
     static const profile_catalog catalog{{&a}, {&sub}, {}};
     install_profile_catalog(catalog);

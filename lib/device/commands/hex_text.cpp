@@ -1,15 +1,13 @@
 #include "device/commands/hex_text.h"
 
+#include <array>
 #include <charconv>
+#include <cstdio>
 
 namespace vyk::hex_text {
 namespace {
 
 constexpr char upper_digits[] = "0123456789ABCDEF";
-
-bool is_blank(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 }  // namespace
 
@@ -29,28 +27,17 @@ std::optional<std::uint32_t> parse_strict(std::string_view text) {
 }
 
 std::optional<std::uint32_t> parse_lenient(std::string_view text) {
-    // The field width of the C conversion this replaces: blanks, sign and
-    // prefix count towards the 8 characters.
     if (text.size() > 8) return std::nullopt;
-    std::size_t i = 0;
-    while (i < text.size() && is_blank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-        i + 2 < text.size() && digit_value(text[i + 2]) >= 0) {
-        i += 2;
-    }
-    if (i == text.size()) return std::nullopt;
-    std::uint32_t value = 0;
-    for (; i < text.size(); ++i) {
-        const int d = digit_value(text[i]);
-        if (d < 0) return std::nullopt;
-        value = value * 16 + static_cast<std::uint32_t>(d);
-    }
-    return negative ? 0u - value : value;
+    // The C conversion would stop at a NUL and take what stands before it.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    std::array<char, 16> buffer{};
+    text.copy(buffer.data(), text.size());
+    unsigned int value = 0;
+    char trailing = 0;
+    // Exactly one conversion: the number took the whole field. The C library's
+    // own reading keeps its rules for blanks, signs and prefixes.
+    if (std::sscanf(buffer.data(), "%08X%c", &value, &trailing) != 1) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
 }
 
 bool decode_pairs(std::string_view text, std::vector<std::uint8_t>& out) {

@@ -16,9 +16,10 @@ int digit_value(char c) noexcept;
 /// sign, prefix or blanks, that fits 32 bits. No value otherwise.
 std::optional<std::uint32_t> parse_strict(std::string_view text);
 
-/// Lenient, as the C library reads a hexadecimal field: at most 8 characters,
-/// leading blanks, a sign and a "0x" prefix are accepted (a minus sign negates
-/// modulo 2^32), and nothing may follow the number. No value otherwise.
+/// Lenient: the field read as the C format "%08X%c" reads it, which must make
+/// exactly one conversion (at most 8 characters; leading blanks, a sign and a
+/// "0x" prefix are accepted, a minus sign negates modulo 2^32; nothing may
+/// follow the number). A field holding a NUL is refused. No value otherwise.
 std::optional<std::uint32_t> parse_lenient(std::string_view text);
 
 /// Decodes consecutive pairs of hexadecimal digits (either case) into `out`.

@@ -30,6 +30,8 @@ TEST(hex_text, strict_and_lenient_numbers_read_as_their_rules_say) {
         {"1G", std::nullopt, std::nullopt},
         {"-", std::nullopt, std::nullopt},
         {"  ", std::nullopt, std::nullopt},
+        {"0x", std::nullopt, 0u},  // the C library reads a bare prefix as 0
+        {"-0x", std::nullopt, 0u},
         {"1\0zz"s, std::nullopt, std::nullopt},  // an embedded NUL ends nothing early
     };
     for (const row& r : rows) {

@@ -97,8 +97,6 @@ inline constexpr const char* usb15a = "USB15A";
 inline constexpr const char* usb15b = "USB15B";
 inline constexpr const char* pwusb12 = "PWUSB12";
 
-// {8-4-4-4-12}
-
 // HID subwoofers (they answer their code to the model-code query)
 inline constexpr const char* ptq10 = "PTQ10";
 inline constexpr const char* ptq12 = "PTQ12";
