@@ -157,7 +157,9 @@ TEST_F(app_settings_test, a_malformed_file_reads_as_the_defaults_as_a_whole) {
 }
 
 TEST_F(app_settings_test, text_after_the_object_is_not_looked_at) {
-    put(std::string(full_file) + " trailing garbage {");
+    std::string text(full_file);
+    text.append(" trailing garbage {");
+    put(text);
     app_settings_controller c(dir_.string());
     EXPECT_EQ(c.get_settings().grid_zoom, 140);
 }
