@@ -2,14 +2,22 @@
 // Byte 0 chooses the device variant, byte 1 how far the device's clock moves after
 // the commands; the rest is the text. The device runs on its thread as in the
 // program; a text that no device knows marks the end of its answer, so nothing
-// waits for a timeout.
+// waits for a timeout. Whatever the commands stored, the file the device saves
+// when it stops must load again.
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "demo_devices.h"
 #include "fuzz_support.h"
 
 namespace {
+
+const vyk::fuzz::scratch_folder& scratch() {
+    static const vyk::fuzz::scratch_folder folder;
+    return folder;
+}
 
 // No device has a key starting with a control character, so this is always refused.
 constexpr std::string_view end_marker = "\x01" "end;";
@@ -42,11 +50,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text.erase(text.find_last_of(';') == std::string::npos ? 0 : text.find_last_of(';') + 1);
 
     vyk::fuzz::manual_clock clock;
-    const auto device = vyk::fuzz::make_demo_variant(variant, "{}", clock);
-    exchange(*device, text);
-    *clock.ms += clock_step_ms;
-    exchange(*device, "");
-    device->reset();
-    exchange(*device, "");
+    const std::string path = scratch().file("demo.json").string();
+    {
+        const auto device = vyk::fuzz::make_demo_variant(variant, "{}", clock, path);
+        exchange(*device, text);
+        *clock.ms += clock_step_ms;
+        exchange(*device, "");
+        device->reset();
+        exchange(*device, "");
+    }
+    std::ifstream saved(path, std::ios::binary);
+    std::stringstream file;
+    file << saved.rdbuf();
+    try {
+        vyk::fuzz::make_demo_variant(variant, file.str(), clock);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "the saved configuration does not load: %s\n", e.what());
+        VYK_FUZZ_CHECK(false);
+    }
     return 0;
 }

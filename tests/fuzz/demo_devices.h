@@ -34,15 +34,17 @@ inline std::unique_ptr<device_shim::device_shim> load_demo_variant(int variant, 
     return device_shim_ven_ia::make_shim(file_name);
 }
 
-/// Variant `variant` over `config` with no file behind it.
+/// Variant `variant` over `config`, saving to `path` when it stops (nothing when empty).
 inline std::unique_ptr<device_shim::device_shim> make_demo_variant(int variant, const std::string& config,
-                                                                   const manual_clock& clock) {
+                                                                   const manual_clock& clock,
+                                                                   const std::string& path = "") {
     using namespace device_shim;
-    if (variant < 5) return std::make_unique<device_shim_dqs>("", variant, std::istringstream(config), clock.source());
-    if (variant == 5) return std::make_unique<device_shim_kvrc11b>("", std::istringstream(config), false, false);
-    if (variant == 6) return std::make_unique<device_shim_kvrc11b>("", std::istringstream(config), true, false);
-    if (variant == 7) return std::make_unique<device_shim_kvrc11b>("", std::istringstream(config), true, true);
-    return std::make_unique<device_shim_ven_ia>("", std::istringstream(config));
+    std::istringstream in(config);
+    if (variant < 5) return std::make_unique<device_shim_dqs>(path, variant, std::move(in), clock.source());
+    if (variant == 5) return std::make_unique<device_shim_kvrc11b>(path, std::move(in), false, false);
+    if (variant == 6) return std::make_unique<device_shim_kvrc11b>(path, std::move(in), true, false);
+    if (variant == 7) return std::make_unique<device_shim_kvrc11b>(path, std::move(in), true, true);
+    return std::make_unique<device_shim_ven_ia>(path, std::move(in));
 }
 
 }  // namespace vyk::fuzz

@@ -45,7 +45,8 @@ public:
 };
 
 // Any command with its waits cut to a few milliseconds: a re-query pauses a tenth
-// of the timeout, which then rounds to nothing.
+// of the timeout, which then rounds to nothing. It remembers the verdicts it gave,
+// so that a success the engine reports can be checked against them.
 class short_waits : public command {
 public:
     short_waits(std::unique_ptr<command> inner, std::int64_t timeout_ms)
@@ -53,12 +54,29 @@ public:
 
     command_message setter() const override { return shortened(inner_->setter()); }
     command_message getter() const override { return shortened(inner_->getter()); }
-    VSR verify_setter(std::string_view m) override { return inner_->verify_setter(m); }
-    VGR verify_getter(std::string_view m) override { return inner_->verify_getter(m); }
+    VSR verify_setter(std::string_view m) override {
+        const VSR v = inner_->verify_setter(m);
+        setter_confirmed_ = setter_confirmed_ || v == VSR::confirmed;
+        return v;
+    }
+    VGR verify_getter(std::string_view m) override {
+        last_getter_verdict_ = inner_->verify_getter(m);
+        return last_getter_verdict_;
+    }
     std::string_view result() const override { return inner_->result(); }
     std::string_view name() const override { return inner_->name(); }
     bool carries_secret() const noexcept override { return inner_->carries_secret(); }
     std::string redact(std::string_view text) const override { return inner_->redact(text); }
+
+    // The engine reported this command done: an awaited setter reply was confirmed
+    // and the last awaited getter reply verified.
+    void check_success() {
+        const auto s = inner_->setter();
+        const auto g = inner_->getter();
+        if (!s.text.empty() && s.wait_for_reply) VYK_FUZZ_CHECK(setter_confirmed_);
+        if (!g.text.empty() && g.wait_for_reply) VYK_FUZZ_CHECK(last_getter_verdict_ == VGR::verified);
+        setter_confirmed_ = false;
+    }
 
 private:
     command_message shortened(command_message m) const {
@@ -67,6 +85,8 @@ private:
     }
     std::unique_ptr<command> inner_;
     std::int64_t timeout_ms_;
+    bool setter_confirmed_ = false;
+    VGR last_getter_verdict_ = VGR::not_mine;
 };
 
 struct command_spec {
@@ -74,7 +94,7 @@ struct command_spec {
     std::uint8_t word_and_timeout;
 };
 
-std::unique_ptr<command> make_command(const command_spec& spec, vyk::command_generator* generator) {
+std::unique_ptr<short_waits> make_command(const command_spec& spec, vyk::command_generator* generator) {
     static const char* const mnemonics[] = {"Z1VOL", "IDS", "PW", "Z1MUT"};
     static const char* const values[] = {"-20", "1.2.3", "ON", "0"};
     const int mode = spec.kind_and_mode & 3;
@@ -120,9 +140,32 @@ std::unique_ptr<command> make_command(const command_spec& spec, vyk::command_gen
     return std::make_unique<short_waits>(std::move(c), timeout_ms);
 }
 
-std::unique_ptr<vyk::basic_pcommand_generator> make_generator(const std::vector<command_spec>& specs) {
-    auto g = std::make_unique<vyk::basic_pcommand_generator>();
-    for (const auto& spec : specs) g->add(make_command(spec, g.get()));
+// The generator and its commands in order (skipping commands move the position,
+// so the command that just succeeded is the last one the engine was handed).
+struct checked_generator : vyk::command_generator {
+    vyk::basic_pcommand_generator list;
+    std::vector<short_waits*> commands;
+    short_waits* last = nullptr;
+
+    std::size_t size() const override { return list.size(); }
+    std::size_t position() const override { return list.position(); }
+    bool has_next() const override { return list.has_next(); }
+    command& next() override {
+        const std::size_t at = list.position();
+        command& c = list.next();
+        last = commands[at];
+        return c;
+    }
+    void rewind() override { list.rewind(); }
+};
+
+std::unique_ptr<checked_generator> make_generator(const std::vector<command_spec>& specs) {
+    auto g = std::make_unique<checked_generator>();
+    for (const auto& spec : specs) {
+        auto c = make_command(spec, &g->list);
+        g->commands.push_back(c.get());
+        g->list.add(std::move(c));
+    }
     return g;
 }
 
@@ -147,20 +190,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::size_t progress_calls = 0;
+    auto generator = make_generator(specs);
+    checked_generator* const checked = generator.get();
+    const std::unique_ptr<vyk::command_generator> run = std::move(generator);
     {
         vyk::connection_helper helper(peer);
         vyk::connection_helper::settings settings;
         settings.retry = (flags & 1) != 0;
         settings.reconnect = (flags & 2) != 0;
         settings.progress = [&](std::size_t done, std::size_t total) {
-            VYK_FUZZ_CHECK(done <= total);
+            VYK_FUZZ_CHECK(done <= total && checked->last != nullptr);
+            checked->last->check_success();
             ++progress_calls;
         };
         const auto restore = helper.override_settings(std::move(settings));
         if ((flags & 4) != 0) helper.set_session_commands(make_generator(specs), make_generator(specs));
         if ((flags & 8) != 0) peer->open = false;  // the engine must reconnect first
-        const std::unique_ptr<vyk::command_generator> main = make_generator(specs);
-        helper.execute_with_retry(main);
+        helper.execute_with_retry(run);
         if ((flags & 16) != 0) {
             try {
                 while (helper.read_message(0)) {
