@@ -1,6 +1,7 @@
 // What USB and HID subwoofers send: string descriptors, HID reports and the
 // replies to the finder's queries; and the command texts of the older USB
-// subwoofers' adapter. Byte 0 chooses the reader.
+// subwoofers' adapter; and the replies of the HID connection. Byte 0 chooses the
+// reader.
 
 #include <algorithm>
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "fuzz_support.h"
 #include "transport/usb/fake_hid_api.h"
+#include "transport/dc_exception.h"
+#include "transport/usb/hid_device_connection.h"
 #include "transport/usb/hid_device_finder.h"
 #include "transport/usb/hid_report.h"
 #include "transport/usb/old_dqs_subs_protocol.h"
@@ -83,11 +86,44 @@ void finder(vyk::fuzz::input_reader& in) {
     if (text) VYK_FUZZ_CHECK(text->size() <= capacity);
 }
 
+// The HID connection of the command engine: every command text gets the next of
+// the input's reports as its answer, read back as reply text in pieces of a size
+// the input chooses.
+void connection(vyk::fuzz::input_reader& in) {
+    const std::size_t capacity = 1 + in.byte() % 160;
+    const std::string_view rest = in.rest();
+    auto api = std::make_shared<vyk_test::fake_hid_api>();
+    auto device = api->add("/dev/hidraw7", L"SN1", 0, "", "");
+    device->query_texts.clear();
+    std::size_t count = 0;
+    for (std::size_t from = 0; from < rest.size(); from += 64, ++count) {
+        const auto part = rest.substr(from, 64);
+        device->replies.emplace_back(part.begin(), part.end());
+    }
+    hdevice_descriptor_t descriptor;
+    descriptor.address = "/dev/hidraw7";
+    dac::hid_device_connection c(descriptor, api);
+    const std::string_view command = "1818;";
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            c.sendBytes(command.data(), command.size());
+        } catch (const dac::dc_exception&) {
+        }
+        char buffer[256];
+        const std::size_t n = c.readBytes(buffer, capacity, 0);
+        VYK_FUZZ_CHECK(n <= capacity);
+        const std::string_view text(buffer, n);
+        // Upper-case hexadecimal pairs, then ";" (cut short by the capacity).
+        VYK_FUZZ_CHECK(text.find_first_not_of("0123456789ABCDEF;") == std::string_view::npos);
+        VYK_FUZZ_CHECK(text.find(';') == std::string_view::npos || text.find(';') == text.size() - 1);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vyk::fuzz::input_reader in(data, size);
-    switch (in.byte() % 4) {
+    switch (in.byte() % 5) {
         case 0:
             string_descriptor(in);
             break;
@@ -97,8 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2:
             command_text(in);
             break;
-        default:
+        case 3:
             finder(in);
+            break;
+        default:
+            connection(in);
             break;
     }
     return 0;
