@@ -67,6 +67,8 @@ void device_shim::stop() {
         std::lock_guard lock(mutex_);
         stop_requested_ = true;
     }
+    // Wakes an idle device at once rather than at its next idle pass.
+    input_signal_.notify_all();
     if (thread_.joinable()) {
         thread_.join();
     }

@@ -61,7 +61,7 @@ public:
 
     /// Starts the device thread.
     void start();
-    /// Ends the device thread (within one idle interval) and writes the configuration file.
+    /// Ends the device thread and writes the configuration file.
     void stop();
     /// Writes the configuration, indented by 2, to its file (nothing when the path is empty).
     void save_file();

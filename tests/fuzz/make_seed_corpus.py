@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets into corpus/<target>/seed_*.
+
+Each seed is a valid example of what the reader gets in use. Inputs that the
+fuzzers found are kept beside the seeds under their own names; this script
+leaves them alone.
+"""
+import json
+import pathlib
+import struct
+
+here = pathlib.Path(__file__).resolve().parent
+corpus = here / "corpus"
+reference = here.parent / "transport" / "demo" / "reference"
+golden_project = (
+    '{"delays_ms":[{"key":"Profile 1","value":[{"key":"Front Left","value":2.5}]}],'
+    '"info":{"brand_name":"Pellorwinde","friendly_name":"Den","model_name":"Test Receiver","serial_number":"SN-7"},'
+    '"levels":[{"key":"Profile 1","value":{"reference_level":{"db_offset":0.0,"db_spl":75.0},"speaker_level":[]}}],'
+    '"measure_delays_ms":true,'
+    '"measurement_metadata":{"measurement_context":{"plan":[["Profile 1","Front Left","Position 1"]],"version":1},'
+    '"measurement_date":1700000000123,"mic_eq_range":{"first":5.0,"second":20000.0},"model_name":"KVR-T1"},'
+    '"measurements":[{"key":"Profile 1","value":[{"key":"Front Left","value":[{"key":"Position 1","value":'
+    '{"m_Text":"Front Left","m_cvData":{"ImagVect":[0.5,0.0],"RealVect":[-3.5,0.0],"format":2},'
+    '"m_ivIndex":{"domain":0,"values":[20.0,40.0]}}}]}]}],'
+    '"phase_filters":[],'
+    '"profile_progress":[{"key":"Profile 1","value":"customizing_levels"}],'
+    '"speaker_mapping":{"profile_enables":[{"key":"Profile 1","value":true}],'
+    '"profile_names":[{"key":"Profile 1","value":"Movies"}],'
+    '"source_measurements":[{"key":"Profile 1","value":"Profile 1"}],'
+    '"spkr_enables":[{"key":"Profile 1","value":[{"key":"Fronts","value":true}]}]},'
+    '"target_customizations_map":[{"key":"Profile 1","value":{"room_curve":{"deep_bass_boost_fmid":50,'
+    '"deep_bass_boost_level":0.0,"high_freq_tilt_freq":100,"high_freq_tilt_level":0.0,"room_gain_f_mid":200,'
+    '"room_gain_level":0.0},"speaker_combination_infos":[],"subwoofer_combination_infos":[]}}]}'
+)
+
+
+def put(target, name, data):
+    folder = corpus / target
+    folder.mkdir(parents=True, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    (folder / ("seed_" + name)).write_bytes(data)
+
+
+def text16(s):
+    return s.encode("ascii").ljust(16, b"\0")[:16]
+
+
+def datagram(query=0, withdrawn=0, version=1, port=8080, name="Living room", model="AVR-X", serial="SN0042"):
+    return (b"PVYK" + bytes([0, 0, query, withdrawn]) + struct.pack(">II", version, port)
+            + text16(name) + text16(model) + text16(serial))
+
+
+put("discovery_datagram", "answer", datagram())
+put("discovery_datagram", "withdrawn_answer", datagram(withdrawn=1, name="  Den\n", model="KVR-T1          "))
+put("discovery_datagram", "request", datagram(query=1, port=0, name="", model="", serial=""))
+put("discovery_datagram", "short", datagram()[:63])
+
+# Engine: flags, command count - 1, two bytes per command, then the device's stream
+# with 0xFF between read chunks. Command byte 1: kind << 2 | reply mode; byte 2:
+# timeout << 2 | word (0 "Z1VOL" -20, 1 "IDS" 1.2.3, 2 "PW" ON, 3 "Z1MUT" 0).
+def engine(flags, commands, chunks):
+    head = bytes([flags, len(commands) - 1]) + b"".join(bytes(c) for c in commands)
+    return head + b"\xff".join(chunks)
+
+
+put("engine", "setter_confirmed_and_read_back", engine(0x03, [(0 << 2 | 0, 5 << 2 | 0)], [b"Z1VOL-20;", b"Z1VOL-20;"]))
+put("engine", "query_and_number", engine(0x01, [(2 << 2 | 1, 5 << 2 | 1), (4 << 2 | 1, 5 << 2 | 0)],
+                                         [b"IDS1.2.3;", b"Z1V", b"OL-20;"]))
+put("engine", "setter_rejected", engine(0x00, [(0 << 2 | 2, 5 << 2 | 0)], [b"!Z1VOL-20;"]))
+put("engine", "session_and_noise", engine(0x1E, [(3 << 2 | 2, 5 << 2 | 2), (7 << 2 | 0, 5 << 2 | 3)],
+                                          [b"PWON;", b"", b"Z1MUT1;\nZ1MUT0;", b"Z1MUT0;", b"PWON;Z1MUT0;Z1MUT0;"]))
+put("engine", "skip_and_restart", engine(0x01, [(5 << 2 | 1, 5 << 2 | 1), (6 << 2 | 1, 5 << 2 | 1), (1 << 2 | 0, 5 << 2 | 0)],
+                                         [b"IDS1.2.3;", b"IDS1;", b"IDS1;", b"Z1VOL-20;", b"Z1VOL-2;Z1VOL-20;"]))
+
+put("project_file", "golden", golden_project)
+older = json.loads(golden_project)
+older["profile_progress"][0]["value"] = 3
+put("project_file", "numeric_progress", json.dumps(older, separators=(",", ":")))
+
+put("settings_files", "settings_defaults",
+    '{"beta_update":false,"grid_zoom":100,"is_demo_mode":false,"is_first_time_launch":true,'
+    '"is_opted_in_for_analytics":false,"is_professional_app_mode":0,"language_code":0,'
+    '"last_used_export_pdf_file_path":"","last_used_file_path":"","version":"0.0.0"}')
+put("settings_files", "settings_changed",
+    '{"beta_update":true,"grid_zoom":140,"is_demo_mode":true,"is_first_time_launch":false,'
+    '"is_opted_in_for_analytics":true,"is_professional_app_mode":1,"language_code":3,'
+    '"last_used_export_pdf_file_path":"/pdf","last_used_file_path":"/proj","version":"1.2.3"}')
+put("settings_files", "recent_files",
+    '[{"file_name":"Living","file_path":"/r/Living.vyk3","info":{"brand_name":"B","friendly_name":"F",'
+    '"model_name":"M","serial_number":"S"},"last_access":17000000123},'
+    '{"file_name":"a","file_path":"/a","info":{"brand_name":"","friendly_name":"","model_name":"",'
+    '"serial_number":""},"last_access":1}]')
+
+# Demo configurations: variant byte (0-4 subwoofer types, 5 receiver, 6 processor,
+# 7 compact receiver, 8 amplifier), then the file. The larger defaults are cut to a
+# part of their keys; the loader fills in the rest.
+variants = ["dqs_type0", "dqs_type1", "dqs_type2", "dqs_type3", "dqs_type4",
+            "kvr_receiver", "kvr_processor", "kvr_compact", "ven_ia"]
+for number, name in enumerate(variants):
+    config = json.loads((reference / (name + ".json")).read_text())
+    if len(json.dumps(config)) > 1500:
+        config = dict(list(config.items())[:40])
+    put("demo_config", name, bytes([number]) + json.dumps(config, separators=(",", ":")).encode())
+put("demo_config", "not_a_text", bytes([1]) + b'{"VOL":40}')
+
+# Demo commands: variant byte, clock step (x 20 ms), then command texts.
+def block(start, pattern):
+    words = "".join("%08X" % (((j + 1) * 0x01020304) & 0xFFFFFFFF if pattern else 0) for j in range(32))
+    return "VYKBLK%04X%s;" % (start, words)
+
+
+put("demo_commands", "subwoofer_passcode_and_tone",
+    bytes([1, 30]) + b"CPC?;SPC?;SPC4821;CPC?;CPC14821;TSS1;TSF?;VOL-12;FAC?;")
+put("demo_commands", "subwoofer_factory", bytes([2, 0]) + b"VOL-12;TSF55;SPC1111;FAC1;FAC2;VOL?;")
+put("demo_commands", "receiver_block_upload",
+    bytes([5, 0]) + (block(0, True) + block(992, False) + "VYKBCK?;VYKBWR00000013;VYKFCK00000013?;PRGS01;PRGF0;").encode())
+put("demo_commands", "processor_queries", bytes([6, 0]) + b"Z1VOL?;Z1VOL-25;Z1VOL?;GCDN?;SSSP10?;Z1VYKVAL?;IDS?;")
+put("demo_commands", "amplifier_upload_flags", bytes([8, 0]) + b"PRGS11;VYKVAL?;PRGF11;VYKVAL?;ISN01?;")
+
+put("curve_json", "complex_curve",
+    '{"m_Text":"Front Left","m_cvData":{"ImagVect":[0.5,0.0],"RealVect":[-3.5,0.0],"format":2},'
+    '"m_ivIndex":{"domain":0,"values":[20.0,40.0]}}')
+put("curve_json", "magnitude_curve",
+    '{"m_Text":"Sub","m_cvData":{"ImagVect":[0,0,0],"RealVect":[1.5,-2.25,3e-3],"format":1},'
+    '"m_ivIndex":{"domain":1,"values":[10,100,1000]}}')
+
+for name, text in [("version", "1.1.102"), ("version_literal", "1.3.0\0"), ("int_blank", " 42abc"),
+                   ("int_min", "-2147483648"), ("real", "-12.5e-1dB"), ("flag", "1")]:
+    put("device_text", name, text)
+
+put("firmware_file", "header_and_blocks", b"VYKFW\x01\x00\x10" + bytes(range(200)))
+put("firmware_file", "text", b"0123456789abcdefXYZ")
+put("firmware_file", "empty", b"")
+
+
+def string_descriptor(text):
+    units = text.encode("utf-16-le")
+    return bytes([2 + len(units), 3]) + units
+
+
+def report(payload, length=None):
+    r = bytes([1, len(payload) if length is None else length]) + payload
+    return r.ljust(64, b"\0")
+
+
+put("usb_hid", "string_descriptor", bytes([0, 64]) + string_descriptor("Basement Sub"))
+put("usb_hid", "string_descriptor_surrogates", bytes([0, 40]) + string_descriptor("Sub \U0001F50A") + b"\x00\xd8")
+put("usb_hid", "report", bytes([1, 64]) + report(b"\x16\x00PTQ10"))
+put("usb_hid", "command_texts", bytes([2]) + b"0102A0FF;")
+put("usb_hid", "raw_send", bytes([2]) + b"0003A0B1C2;")
+put("usb_hid", "finder_replies", bytes([3, 255]) + report(b"\x18\x00Basement") + report(b"\x16\x00PTQ12"))
+put("usb_hid", "connection_replies", bytes([4, 9]) + report(b"\x18\x00Basement") + report(b"\x01\x02\x03", 2) + report(b"", 0))
