@@ -26,11 +26,6 @@ using vyk::command;
 using vyk::command_message;
 
 constexpr char chunk_end = '\xFF';
-// A run of replies starting with "!!..." takes time exponential in its length in
-// the setter verdict, which is being reworked elsewhere; until then inputs with
-// more exclamation marks than this are not explored.
-constexpr std::size_t max_exclamation_marks = 16;
-
 // The scripted peer, gone once its chunks are used up instead of waiting.
 class stream_peer : public vyk::test::scripted_connection {
 public:
@@ -178,9 +173,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<command_spec> specs;
     for (std::size_t i = 0; i < count; ++i) specs.push_back({in.byte(), in.byte()});
     const std::string_view stream = in.rest();
-    if (std::count(stream.begin(), stream.end(), '!') > static_cast<std::ptrdiff_t>(max_exclamation_marks)) {
-        return -1;
-    }
 
     auto peer = std::make_shared<stream_peer>();
     for (std::size_t from = 0; from <= stream.size();) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "pals/common/firmware_file_manager.h"
+#include "pals/common/pal_firmware_file_manager.h"
 
 namespace {
 
