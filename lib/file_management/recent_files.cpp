@@ -1,5 +1,7 @@
 #include "file_management/recent_files.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
