@@ -56,12 +56,26 @@ function(vyk_use_pch name)
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
-# vyk_add_gtest(<target> [OWN_MAIN] SOURCES <files...> LIBS <targets...> [PCH <header...>])
+# One precompiled header of GoogleTest and nlohmann::json for every test program,
+# compiled once in a small program of its own (a program, so that it is built
+# with the same position-independence flags as the programs that reuse it).
+function(vyk_test_pch_carrier)
+  if(TARGET vyk_test_pch_carrier)
+    return()
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/pch/test_pch_carrier.cpp "// carries the test programs' precompiled header\n")
+  add_executable(vyk_test_pch_carrier ${CMAKE_BINARY_DIR}/pch/test_pch_carrier.cpp)
+  target_compile_options(vyk_test_pch_carrier PRIVATE ${VYK_WARNINGS})
+  target_link_libraries(vyk_test_pch_carrier PRIVATE GTest::gtest GTest::gmock GTest::gtest_main nlohmann_json::nlohmann_json)
+  target_precompile_headers(vyk_test_pch_carrier PRIVATE <gtest/gtest.h> <nlohmann/json.hpp>)
+endfunction()
+
+# vyk_add_gtest(<target> [OWN_MAIN] SOURCES <files...> LIBS <targets...>)
 # One test program per folder; every test case is its own ctest test (and so its
-# own process). OWN_MAIN: the sources bring main() (for a Qt application object).
-# GoogleTest's header is precompiled, and so are the PCH headers.
+# own process). OWN_MAIN: the sources bring main() (for a Qt application object;
+# those programs are built with Qt's flags and do not reuse the shared header).
 function(vyk_add_gtest target)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${target} PRIVATE ${VYK_WARNINGS})
@@ -69,7 +83,10 @@ function(vyk_add_gtest target)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
-  vyk_use_pch(${target} gtest/gtest.h ${ARG_PCH})
+  if(VYK_USE_PCH AND NOT ARG_OWN_MAIN)
+    vyk_test_pch_carrier()
+    target_precompile_headers(${target} REUSE_FROM vyk_test_pch_carrier)
+  endif()
   set_target_properties(${target} PROPERTIES VYK_FOLDER "${CMAKE_CURRENT_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS ${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
