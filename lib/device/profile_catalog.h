@@ -18,7 +18,8 @@ struct profile_catalog {
 
 /// The program's catalog: the one installed at start-up, or an empty catalog
 /// before that. The device families sit above this library, so the program
-/// hands their catalog down instead of this library naming them.
+/// hands their catalog down instead of this library naming them. (Defined with
+/// the registry, which the installation resets.)
 const profile_catalog& default_profile_catalog();
 
 /// Makes `catalog` the program's catalog and drops the process-wide registry, so
@@ -26,9 +27,5 @@ const profile_catalog& default_profile_catalog();
 /// a registry built before keeps the catalog it was built from. The catalog
 /// must live until the process ends.
 void install_profile_catalog(const profile_catalog& catalog);
-
-/// Only makes `catalog` the program's catalog (install_profile_catalog does
-/// this and also drops the process-wide registry).
-void set_program_catalog(const profile_catalog& catalog);
 
 }  // namespace vyk

@@ -1,5 +1,6 @@
 #include "device/target_profile_manager.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -45,12 +46,19 @@ const target_profile* target_profile_manager::find(std::string_view model_code) 
 
 namespace {
 
+const profile_catalog empty_catalog;
+std::atomic<const profile_catalog*> installed_catalog{&empty_catalog};
+
 // The process-wide registry: built on the first lookup from the program's
 // catalog, and built anew on the next lookup when start-up installs a catalog.
 std::mutex process_registry_mutex;
 std::shared_ptr<const target_profile_manager> process_registry;
 
 }  // namespace
+
+const profile_catalog& default_profile_catalog() {
+    return *installed_catalog.load(std::memory_order_acquire);
+}
 
 const target_profile* target_profile_manager::lookup(std::string_view model_code) {
     const target_profile_manager* registry = nullptr;
@@ -66,7 +74,7 @@ const target_profile* target_profile_manager::lookup(std::string_view model_code
 
 void install_profile_catalog(const profile_catalog& catalog) {
     std::lock_guard lock(process_registry_mutex);
-    set_program_catalog(catalog);
+    installed_catalog.store(&catalog, std::memory_order_release);
     process_registry.reset();
 }
 

@@ -84,18 +84,18 @@ private:
     VGR last_getter_verdict_ = VGR::not_mine;
 };
 
-struct command_spec {
+struct command_recipe {
     std::uint8_t kind_and_mode;
     std::uint8_t word_and_timeout;
 };
 
-std::unique_ptr<short_waits> make_command(const command_spec& spec, vyk::command_generator* generator) {
+std::unique_ptr<short_waits> make_command(const command_recipe& recipe, vyk::command_generator* generator) {
     static const char* const mnemonics[] = {"Z1VOL", "IDS", "PW", "Z1MUT"};
     static const char* const values[] = {"-20", "1.2.3", "ON", "0"};
-    const int mode = spec.kind_and_mode & 3;
-    const int kind = (spec.kind_and_mode >> 2) & 7;
-    const int word = spec.word_and_timeout & 3;
-    const std::int64_t timeout_ms = (spec.word_and_timeout >> 2) % 10;
+    const int mode = recipe.kind_and_mode & 3;
+    const int kind = (recipe.kind_and_mode >> 2) & 7;
+    const int word = recipe.word_and_timeout & 3;
+    const std::int64_t timeout_ms = (recipe.word_and_timeout >> 2) % 10;
     const std::string mn = mnemonics[word];
     const std::string value = values[word];
     std::unique_ptr<vyk::basic_command> c;
@@ -154,10 +154,10 @@ struct checked_generator : vyk::command_generator {
     void rewind() override { list.rewind(); }
 };
 
-std::unique_ptr<checked_generator> make_generator(const std::vector<command_spec>& specs) {
+std::unique_ptr<checked_generator> make_generator(const std::vector<command_recipe>& recipes) {
     auto g = std::make_unique<checked_generator>();
-    for (const auto& spec : specs) {
-        auto c = make_command(spec, &g->list);
+    for (const auto& recipe : recipes) {
+        auto c = make_command(recipe, &g->list);
         g->commands.push_back(c.get());
         g->list.add(std::move(c));
     }
@@ -170,8 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vyk::fuzz::input_reader in(data, size);
     const std::uint8_t flags = in.byte();
     const std::size_t count = 1 + in.byte() % 4;
-    std::vector<command_spec> specs;
-    for (std::size_t i = 0; i < count; ++i) specs.push_back({in.byte(), in.byte()});
+    std::vector<command_recipe> recipes;
+    for (std::size_t i = 0; i < count; ++i) recipes.push_back({in.byte(), in.byte()});
     const std::string_view stream = in.rest();
 
     auto peer = std::make_shared<stream_peer>();
@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::size_t progress_calls = 0;
-    auto generator = make_generator(specs);
+    auto generator = make_generator(recipes);
     checked_generator* const checked = generator.get();
     const std::unique_ptr<vyk::command_generator> run = std::move(generator);
     {
@@ -196,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++progress_calls;
         };
         const auto restore = helper.override_settings(std::move(settings));
-        if ((flags & 4) != 0) helper.set_session_commands(make_generator(specs), make_generator(specs));
+        if ((flags & 4) != 0) helper.set_session_commands(make_generator(recipes), make_generator(recipes));
         if ((flags & 8) != 0) peer->open = false;  // the engine must reconnect first
         helper.execute_with_retry(run);
         if ((flags & 16) != 0) {
