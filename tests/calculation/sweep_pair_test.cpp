@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dsp/cdsp_engine.h"
+#include "calculation/cdsp_engine.h"
 #include "log_capture.h"
 #include "reference/sweep_pair_reference.h"
 

@@ -6,10 +6,14 @@ sweep is in the middle of the band (geometric centre of fa and fb).
 
 Run from this folder: ./gen_sweep_pair.py > sweep_pair_reference.h
 """
+import os
+import sys
+
 import numpy as np
 from scipy import signal
 
-from gen_common import header
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../dsp/reference"))
+from gen_common import header  # noqa: E402
 
 fs = 8000.0
 length = 1000          # samples per sweep

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dsp/cdsp_engine.h"
+#include "calculation/cdsp_engine.h"
 #include "dsp/window_scan.h"
 #include "pals/common/logger.h"
 
