@@ -32,4 +32,6 @@ std::uint32_t crc32_mpeg2(std::span<const std::uint8_t> bytes) {
     return crc32_mpeg2_update(crc32_mpeg2_initial, bytes);
 }
 
+std::uint32_t crc32_msb_first(std::span<const std::uint8_t> bytes) { return crc32_msb_first_finish(crc32_mpeg2(bytes)); }
+
 }  // namespace vyk

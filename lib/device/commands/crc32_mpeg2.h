@@ -17,4 +17,11 @@ std::uint32_t crc32_mpeg2_update(std::uint32_t crc, std::span<const std::uint8_t
 /// The CRC of one byte sequence.
 std::uint32_t crc32_mpeg2(std::span<const std::uint8_t> bytes);
 
+/// The checksum the devices compare: a finished register XORed with the
+/// polynomial. Running checksums (resume points) stay unfinished.
+constexpr std::uint32_t crc32_msb_first_finish(std::uint32_t crc) noexcept { return crc ^ crc32_mpeg2_polynomial; }
+
+/// crc32_mpeg2 of the bytes, finished as the devices expect.
+std::uint32_t crc32_msb_first(std::span<const std::uint8_t> bytes);
+
 }  // namespace vyk

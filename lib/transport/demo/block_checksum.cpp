@@ -14,7 +14,7 @@ std::uint32_t block_checksum(std::span<const std::uint32_t> words) {
                                                 static_cast<std::uint8_t>(word >> 24)};
         crc = crc32_mpeg2_update(crc, bytes);
     }
-    return crc ^ crc32_mpeg2_polynomial;
+    return crc32_msb_first_finish(crc);
 }
 
 }  // namespace vyk::device_shim

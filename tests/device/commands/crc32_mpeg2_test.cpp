@@ -24,3 +24,8 @@ TEST(crc32_mpeg2, a_running_register_fed_in_pieces_equals_the_whole) {
     crc = vyk::crc32_mpeg2_update(crc, bytes_of("56789"));
     EXPECT_EQ(crc, 0x0376E6E7u);
 }
+
+TEST(crc32_msb_first, is_the_check_value_xored_with_the_polynomial) {
+    EXPECT_EQ(vyk::crc32_msb_first(bytes_of("123456789")), 0x07B7FB50u);
+    EXPECT_EQ(vyk::crc32_msb_first({}), 0xFB3EE248u);
+}

@@ -1,0 +1,82 @@
+#include "device/filter_conversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace vyk {
+namespace {
+
+// Rounds half away from zero, as the devices' tables were made; a value beyond
+// 32 bits keeps its sign instead of wrapping into the opposite one.
+std::int32_t saturating_round(double value) {
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(value)) return 0;
+    const double rounded = std::round(value);
+    if (rounded <= lowest) return std::numeric_limits<std::int32_t>::min();
+    if (rounded >= highest) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(rounded);
+}
+
+// The exponent that brings the largest numerator coefficient m into [0.5, 1]
+// of 2^(1 - c).
+int numerator_exponent(double m) {
+    if (m >= 2.0) return -static_cast<int>(std::ceil(std::log2(m / 2.0)));
+    if (m >= 1.0) return 0;
+    return static_cast<int>(std::floor(-std::log2(m / 2.0)));
+}
+
+std::vector<biquad_t> distribute_gain(const filter_set_t& filter, double limit, double inverse_limit) {
+    std::vector<biquad_t> sections = filter.sections;
+    double gain = filter.gain;
+    for (auto& section : sections) {
+        if (gain >= 0.99 && gain <= 1.01) continue;
+        const double factor = gain >= limit ? limit : gain;
+        section.b0 *= factor;
+        section.b1 *= factor;
+        section.b2 *= factor;
+        gain = gain >= limit ? gain * inverse_limit : 1.0;
+    }
+    return sections;
+}
+
+}  // namespace
+
+fixed_point_biquad_t biquad_to_fixed_point(const biquad_t& section) {
+    constexpr double numerator_scale = 2147483647.0;
+    constexpr double denominator_scale = -1073741823.5;
+    fixed_point_biquad_t words{};
+    const double m = std::max({std::abs(section.b0), std::abs(section.b1), std::abs(section.b2)});
+    if (m > 0.0 && std::isfinite(m)) {
+        const int c = numerator_exponent(m);
+        const double d = std::ldexp(1.0, 1 - c);
+        words[0] = saturating_round(section.b0 / d * numerator_scale);
+        words[1] = saturating_round(section.b1 / d * numerator_scale);
+        words[2] = saturating_round(section.b2 / d * numerator_scale);
+        words[3] = -c;
+    }
+    words[4] = saturating_round(section.a1 * denominator_scale);
+    words[5] = saturating_round(section.a2 * denominator_scale);
+    return words;
+}
+
+std::vector<biquad_t> distribute_gain_over_biquads(const filter_set_t& filter) {
+    return distribute_gain(filter, 7.95, 0.12578616352201258);
+}
+
+std::vector<biquad_t> distribute_gain_over_biquads_limited(const filter_set_t& filter) {
+    return distribute_gain(filter, 1.995, 0.5012531328320802);
+}
+
+std::size_t write_u32_le(std::span<std::uint8_t> buffer, std::size_t position, std::uint32_t value) {
+    if (position > buffer.size() || buffer.size() - position < 4) {
+        throw std::out_of_range("write_u32_le: four bytes do not fit at the position");
+    }
+    for (int i = 0; i < 4; ++i)
+        buffer[position + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    return position + 4;
+}
+
+}  // namespace vyk

@@ -1,0 +1,107 @@
+#include "device/filter_conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+using vyk::biquad_t;
+using vyk::fixed_point_biquad_t;
+
+TEST(biquad_to_fixed_point, matches_words_rounded_half_away_from_zero) {
+    // Words from Python's exact decimal rounding of the same double products.
+    struct row {
+        biquad_t in;
+        fixed_point_biquad_t out;
+    };
+    const row rows[] = {
+        // largest numerator 1.8: no shift, numerator over 2
+        {{1, -1.8, 0.81, -1.9, 0.9025}, {1073741824, -1932735282, 869730877, 0, 2040109465, -969051996}},
+        // 4 = 2^2 exactly: shift 1 and the largest word at full scale
+        {{4, -3, 1, -1.5, 0.6}, {2147483647, -1610612735, 536870912, 1, 1610612735, -644245094}},
+        {{5, 0, -2.5, 0, 0}, {1342177279, 0, -671088640, 2, 0, 0}},
+        {{0.6, 0.3, -0.1, 0.2, -0.1}, {1288490188, 644245094, -214748365, -1, -214748365, 107374182}},
+        {{0.5, -0.25, 0.125, 0, 0}, {2147483647, -1073741824, 536870912, -2, 0, 0}},
+        {{1e-3, 2e-3, 1e-3, -1.99, 0.995}, {549755814, 1099511627, 549755814, -9, 2136746229, -1068373114}},
+    };
+    for (const auto& r : rows) EXPECT_EQ(vyk::biquad_to_fixed_point(r.in), r.out) << r.in.b0;
+}
+
+TEST(biquad_to_fixed_point, out_of_range_words_keep_their_sign) {
+    constexpr auto max = std::numeric_limits<std::int32_t>::max();
+    constexpr auto min = std::numeric_limits<std::int32_t>::min();
+    const auto words = vyk::biquad_to_fixed_point({1, 0, 0, -2.5, 2.5});
+    EXPECT_EQ(words[4], max);
+    EXPECT_EQ(words[5], min);
+}
+
+TEST(biquad_to_fixed_point, an_all_zero_numerator_gives_zero_words) {
+    EXPECT_EQ(vyk::biquad_to_fixed_point({0, 0, 0, -1, 0.5}),
+              (fixed_point_biquad_t{0, 0, 0, 0, 1073741824, -536870912}));
+}
+
+namespace {
+
+std::vector<double> numerator_factors(const vyk::filter_set_t& in, const std::vector<biquad_t>& out) {
+    std::vector<double> factors;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        factors.push_back(out[i].b0 / in.sections[i].b0);
+        EXPECT_DOUBLE_EQ(out[i].b1, in.sections[i].b1 * factors.back());
+        EXPECT_DOUBLE_EQ(out[i].b2, in.sections[i].b2 * factors.back());
+        EXPECT_EQ(out[i].a1, in.sections[i].a1);
+        EXPECT_EQ(out[i].a2, in.sections[i].a2);
+    }
+    return factors;
+}
+
+vyk::filter_set_t filter(double gain, std::size_t sections) {
+    vyk::filter_set_t f;
+    f.gain = gain;
+    for (std::size_t i = 0; i < sections; ++i) f.sections.push_back({1.0 + 0.25 * i, -0.5, 0.25, -0.3, 0.2});
+    return f;
+}
+
+}  // namespace
+
+TEST(distribute_gain_over_biquads, spreads_the_gain_from_the_first_section_on) {
+    struct row {
+        double gain;
+        std::size_t sections;
+        std::vector<double> factors;
+    };
+    const row rows[] = {
+        {20, 3, {7.95, 20 * 0.12578616352201258, 1}},
+        {100, 2, {7.95, 7.95}},  // about 1.58 left over and dropped
+        {1.005, 2, {1, 1}},
+        {0.99, 1, {1}},
+        {1.01, 1, {1}},
+        {0.5, 3, {0.5, 1, 1}},
+        {7.95, 2, {7.95, 1}},
+    };
+    for (const auto& r : rows) {
+        const auto in = filter(r.gain, r.sections);
+        const auto factors = numerator_factors(in, vyk::distribute_gain_over_biquads(in));
+        ASSERT_EQ(factors.size(), r.factors.size());
+        for (std::size_t i = 0; i < factors.size(); ++i)
+            EXPECT_DOUBLE_EQ(factors[i], r.factors[i]) << r.gain << " " << i;
+    }
+}
+
+TEST(distribute_gain_over_biquads_limited, allows_at_most_1_995_per_section) {
+    const auto in = filter(3, 3);
+    const auto factors = numerator_factors(in, vyk::distribute_gain_over_biquads_limited(in));
+    EXPECT_DOUBLE_EQ(factors[0], 1.995);
+    EXPECT_DOUBLE_EQ(factors[1], 3 * 0.5012531328320802);
+    EXPECT_DOUBLE_EQ(factors[2], 1);
+}
+
+TEST(write_u32_le, writes_the_low_byte_first_and_refuses_to_overrun) {
+    std::array<std::uint8_t, 6> buffer{};
+    EXPECT_EQ(vyk::write_u32_le(buffer, 1, 0x11223344u), 5u);
+    EXPECT_EQ(buffer, (std::array<std::uint8_t, 6>{0, 0x44, 0x33, 0x22, 0x11, 0}));
+    EXPECT_THROW(vyk::write_u32_le(buffer, 3, 1), std::out_of_range);
+    EXPECT_THROW(vyk::write_u32_le(buffer, 7, 1), std::out_of_range);
+}
