@@ -2,30 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace vyk {
 namespace {
 
-// Rounds half away from zero, as the devices' tables were made; a value beyond
-// 32 bits keeps its sign instead of wrapping into the opposite one.
-std::int32_t saturating_round(double value) {
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value)) return 0;
-    const double rounded = std::round(value);
-    if (rounded <= lowest) return std::numeric_limits<std::int32_t>::min();
-    if (rounded >= highest) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(rounded);
-}
+// Rounds half away from zero, as the device tables were made. Sections of the
+// design are stable (|a1| < 2, |a2| < 1), so every word fits; a word of an
+// unstable section keeps its low 32 bits, as the devices' encoders do.
+std::int32_t device_word(double value) { return static_cast<std::int32_t>(std::lround(value)); }
 
-// The exponent that brings the largest numerator coefficient m into [0.5, 1]
+// log2 as the encoders compute it. At some powers of two it lands just below the
+// integer, which picks the other of the two shifts that both keep the largest
+// coefficient within [0.5, 1]; the words differ, so images stay byte-exact only
+// with this form.
+double encoder_log2(double x) { return std::log(x) * 1.4426950408889634; }
+
+// The exponent c that brings the largest numerator coefficient m into [0.5, 1]
 // of 2^(1 - c).
 int numerator_exponent(double m) {
-    if (m >= 2.0) return -static_cast<int>(std::ceil(std::log2(m / 2.0)));
+    if (m >= 2.0) return -static_cast<int>(std::ceil(encoder_log2(m / 2.0)));
     if (m >= 1.0) return 0;
-    return static_cast<int>(std::floor(-std::log2(m / 2.0)));
+    return static_cast<int>(std::floor(1.0 - encoder_log2(m)));
 }
 
 std::vector<biquad_t> distribute_gain(const filter_set_t& filter, double limit, double inverse_limit) {
@@ -52,13 +50,13 @@ fixed_point_biquad_t biquad_to_fixed_point(const biquad_t& section) {
     if (m > 0.0 && std::isfinite(m)) {
         const int c = numerator_exponent(m);
         const double d = std::ldexp(1.0, 1 - c);
-        words[0] = saturating_round(section.b0 / d * numerator_scale);
-        words[1] = saturating_round(section.b1 / d * numerator_scale);
-        words[2] = saturating_round(section.b2 / d * numerator_scale);
+        words[0] = device_word(section.b0 / d * numerator_scale);
+        words[1] = device_word(section.b1 / d * numerator_scale);
+        words[2] = device_word(section.b2 / d * numerator_scale);
         words[3] = -c;
     }
-    words[4] = saturating_round(section.a1 * denominator_scale);
-    words[5] = saturating_round(section.a2 * denominator_scale);
+    words[4] = device_word(section.a1 * denominator_scale);
+    words[5] = device_word(section.a2 * denominator_scale);
     return words;
 }
 

@@ -18,7 +18,7 @@ using fixed_point_biquad_t = std::array<std::int32_t, 6>;
 
 /// Scales the numerator so that its largest coefficient lies in [0.5, 1] of the
 /// stored range. A section whose numerator is all zero (or not finite) gives zero
-/// numerator words and shift 0; words beyond 32 bits saturate.
+/// numerator words and shift 0.
 fixed_point_biquad_t biquad_to_fixed_point(const biquad_t& section);
 
 /// A copy of the filter's sections with its gain folded into their numerators,

@@ -89,15 +89,22 @@ update_file read_update_file(std::string_view folder, std::string file_name, std
             "Invalid firmware update file (the firmware update file is meant for a different product variant)");
     }
 
+    // The sizes of a table must add up to what follows it, so the image size is
+    // known before the table is read: a file too large for eight-digit offsets is
+    // refused before anything of it is held in memory.
     std::uint64_t image_size = file_size - header_size;
-    std::vector<std::uint64_t> sizes;
+    std::uint64_t count = 0;
     if (file.variant == tabled_variant) {
         if (image_size < 4) throw cursor.bad_contents();
-        const std::uint64_t count = u32_le(cursor.read(4).data());
-        const std::uint64_t table_size = 4 * count;
-        if (table_size > image_size - 4) throw cursor.bad_contents();
-        const auto table = cursor.read(table_size);
-        image_size -= 4 + table_size;
+        count = u32_le(cursor.read(4).data());
+        if (4 * count > image_size - 4) throw cursor.bad_contents();
+        image_size -= 4 + 4 * count;
+    }
+    if (image_size > std::numeric_limits<std::uint32_t>::max()) throw std::invalid_argument(invalid_file);
+
+    std::vector<std::uint32_t> sizes;
+    if (file.variant == tabled_variant) {
+        const auto table = cursor.read(4 * count);
         std::uint64_t sum = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             sizes.push_back(u32_le(&table[4 * i]));
@@ -105,13 +112,10 @@ update_file read_update_file(std::string_view folder, std::string file_name, std
         }
         if (sum != image_size) throw std::invalid_argument("Invalid firmware update file (sub payload size missmatch)");
     } else {
-        sizes.push_back(image_size);
+        sizes.push_back(static_cast<std::uint32_t>(image_size));
     }
-    // Block offsets are sent as eight hexadecimal digits; an empty image would
-    // leave the device erased with nothing to start.
-    if (image_size == 0 || image_size > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::invalid_argument(invalid_file);
-    }
+    // An empty image would leave the device erased with nothing to start.
+    if (image_size == 0) throw std::invalid_argument(invalid_file);
 
     file.image = cursor.read(image_size);
     std::uint64_t at = 0;
@@ -119,7 +123,7 @@ update_file read_update_file(std::string_view folder, std::string file_name, std
         if (size < sub_header_size) throw std::invalid_argument(invalid_file);
         const std::uint8_t* sub = file.image.data() + at;
         if (u32_le(sub + 4) != size) throw std::invalid_argument(invalid_file);
-        file.subs.push_back({static_cast<std::uint32_t>(size), u32_le(sub)});
+        file.subs.push_back({size, u32_le(sub)});
         at += size;
     }
     return file;

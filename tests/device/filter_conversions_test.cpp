@@ -1,41 +1,20 @@
 #include "device/filter_conversions.h"
+#include "reference/fixed_point_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <vector>
 
 using vyk::biquad_t;
 using vyk::fixed_point_biquad_t;
 
-TEST(biquad_to_fixed_point, matches_words_rounded_half_away_from_zero) {
-    // Words from Python's exact decimal rounding of the same double products.
-    struct row {
-        biquad_t in;
-        fixed_point_biquad_t out;
-    };
-    const row rows[] = {
-        // largest numerator 1.8: no shift, numerator over 2
-        {{1, -1.8, 0.81, -1.9, 0.9025}, {1073741824, -1932735282, 869730877, 0, 2040109465, -969051996}},
-        // 4 = 2^2 exactly: shift 1 and the largest word at full scale
-        {{4, -3, 1, -1.5, 0.6}, {2147483647, -1610612735, 536870912, 1, 1610612735, -644245094}},
-        {{5, 0, -2.5, 0, 0}, {1342177279, 0, -671088640, 2, 0, 0}},
-        {{0.6, 0.3, -0.1, 0.2, -0.1}, {1288490188, 644245094, -214748365, -1, -214748365, 107374182}},
-        {{0.5, -0.25, 0.125, 0, 0}, {2147483647, -1073741824, 536870912, -2, 0, 0}},
-        {{1e-3, 2e-3, 1e-3, -1.99, 0.995}, {549755814, 1099511627, 549755814, -9, 2136746229, -1068373114}},
-    };
-    for (const auto& r : rows) EXPECT_EQ(vyk::biquad_to_fixed_point(r.in), r.out) << r.in.b0;
-}
-
-TEST(biquad_to_fixed_point, out_of_range_words_keep_their_sign) {
-    constexpr auto max = std::numeric_limits<std::int32_t>::max();
-    constexpr auto min = std::numeric_limits<std::int32_t>::min();
-    const auto words = vyk::biquad_to_fixed_point({1, 0, 0, -2.5, 2.5});
-    EXPECT_EQ(words[4], max);
-    EXPECT_EQ(words[5], min);
+TEST(biquad_to_fixed_point, matches_the_encoder_words) {
+    for (const auto& r : fixed_point_reference::rows) {
+        EXPECT_EQ(vyk::biquad_to_fixed_point({r.b0, r.b1, r.b2, r.a1, r.a2}), r.words) << r.b0;
+    }
 }
 
 TEST(biquad_to_fixed_point, an_all_zero_numerator_gives_zero_words) {

@@ -183,7 +183,7 @@ TEST_F(firmware_files, damaged_files_are_refused_in_order_with_their_texts) {
         std::string text;
     };
     const row rows[] = {
-        {"twelve bytes", upd(1, 7, {}, {}), 1, bad},
+        {"twelve bytes, even of another product", upd(2, 8, {}, {}), 1, bad},
         {"wrong product and variant", upd(2, 8, {}, sub(0, 9, 1)), 1,
          "Invalid firmware update file (the firmware update file is meant for a different product)"},
         {"wrong variant", upd(2, 7, {}, sub(0, 9, 1)), 1,
@@ -205,6 +205,16 @@ TEST_F(firmware_files, damaged_files_are_refused_in_order_with_their_texts) {
                   }),
                   r.text)
             << r.what;
+    }
+}
+
+TEST_F(firmware_files, a_block_must_fit_the_four_digit_length_field) {
+    write("case.upd", firmware_reference::unbatched_sync_every_second_block.file);
+    for (const int size : {0, 65536}) {
+        EXPECT_THROW(vyk::resummable_updates_command_generator(std::string(), false, {}, dir.string() + "/",
+                                                               "case.upd", vyk::version_t{}, 1, 4660, size),
+                     std::invalid_argument)
+            << size;
     }
 }
 

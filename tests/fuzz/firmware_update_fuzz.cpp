@@ -1,9 +1,12 @@
 // A firmware update file as the user picks it, turned into the command stream
-// sent to a device: one option byte (block size, batching), then the file.
-// The header's product and variant are taken as expected so that the fuzzer
-// reaches the payload table; damaged files must fail with the documented
-// exceptions, and a stream that is built must carry exactly the file's image.
+// sent to a device, and the device's answer to "where did you stop": one option
+// byte (block size, batching), one length byte and that many bytes of the
+// resume reply, then the file. The header's product and variant are taken as
+// expected so that the fuzzer reaches the payload table; damaged files must fail
+// with the documented exceptions, a stream that is built must carry exactly the
+// file's image, and an accepted resume reply must land on a resume point.
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +34,8 @@ std::uint32_t u32_le(std::string_view b, std::size_t at) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vyk::fuzz::input_reader in(data, size);
     const std::uint8_t options = in.byte();
+    std::string reply = "PRGR0";
+    for (std::size_t n = in.byte() % 24; n > 0; --n) reply.push_back(static_cast<char>(in.byte()));
     const std::string_view file = in.rest();
     vyk::fuzz::write_file(scratch().file("update.upd"), file);
 
@@ -46,6 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
         return 0;
     }
+
+    const auto resume_verdict = stream->next().verify_getter(reply);
+    if (resume_verdict == vyk::command::VGR::verified) {
+        const auto& table = stream->resume_table();
+        VYK_FUZZ_CHECK(std::any_of(table.begin(), table.end(),
+                                   [&](const auto& e) { return e.second.command_index == stream->position(); }));
+    } else {
+        VYK_FUZZ_CHECK(resume_verdict == vyk::command::VGR::rejected);
+    }
+    stream->rewind();
 
     // The blocks, in order and without gaps, are the file after its header and table.
     const std::size_t table = u32_le(file, 0) == 4 ? 4 + 4 * std::size_t{u32_le(file, 12)} : 0;

@@ -145,11 +145,14 @@ def sub_payload(first_word, body):
     return struct.pack("<II", first_word, 8 + len(body)) + bytes(body)
 
 
-# Option byte: block size - 1 in the low four bits, batched in bit 4, blocks per sync above.
-put("firmware_update", "plain", bytes([0x43]) + update_file(1, 0x1234, [sub_payload(0xA1B2C3D4, range(30))]))
-put("firmware_update", "tabled_batched", bytes([0x13]) + update_file(
+# Option byte: block size - 1 in the low four bits, batched in bit 4, blocks per
+# sync above; then the length and bytes of the device's resume reply.
+put("firmware_update", "plain", bytes([0x43, 16]) + b"00000000FFFFFFFF"
+    + update_file(1, 0x1234, [sub_payload(0xA1B2C3D4, range(30))]))
+put("firmware_update", "tabled_batched", bytes([0x13, 0]) + update_file(
     4, 0x42, [sub_payload(0x01020304, range(12)), sub_payload(0xCAFEBABE, range(7))]))
-put("firmware_update", "tabled_single", bytes([0x02]) + update_file(4, 7, [sub_payload(0x0BADF00D, range(5))]))
+put("firmware_update", "tabled_single", bytes([0x02, 16]) + b"0000000312345678"
+    + update_file(4, 7, [sub_payload(0x0BADF00D, range(5))]))
 
 
 def string_descriptor(text):
