@@ -2,6 +2,7 @@
 
 #include <spdlog/sinks/base_sink.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -293,10 +294,17 @@ TEST_F(device_procedure, destroying_it_while_it_waits_for_an_answer_ends_the_tas
     dispatcher.drain();
     holder.reset();
     vyk::testing::finishes_in_time([&] { proc.reset(); }, "destroying the procedure");
-    EXPECT_EQ(events.list(), (strings{"posted", "asked", "May crash! managed to cancel a task that should have already canceled",
-                                      "task unwound", "posted", "~device_probe()", "member destroyed",
-                                      "error callback destroyed", "holder released", "paused callback destroyed",
-                                      "worker ended"}));
+    // The warning of the cancel races with the worker's unwinding; it comes
+    // before the wait for the worker ends.
+    auto seen = events.list();
+    const auto warning = std::find(seen.begin(), seen.end(),
+                                   "May crash! managed to cancel a task that should have already canceled");
+    ASSERT_NE(warning, seen.end());
+    EXPECT_LT(warning - seen.begin(), std::find(seen.begin(), seen.end(), "~device_probe()") - seen.begin());
+    seen.erase(warning);
+    EXPECT_EQ(seen, (strings{"posted", "asked", "task unwound", "posted", "~device_probe()", "member destroyed",
+                             "error callback destroyed", "holder released", "paused callback destroyed",
+                             "worker ended"}));
     dispatcher.drain();
     EXPECT_EQ(delivered.list(), strings{"canceled"});
 }
