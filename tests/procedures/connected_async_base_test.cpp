@@ -60,6 +60,7 @@ public:
     using async_pauseable_base::canceled_callback_;
     using async_pauseable_base::error_;
     using async_pauseable_base::paused_callback_;
+    using async_pauseable_base::pool_;
     using async_pauseable_base::recover_connection;
     using async_pauseable_base::report_error;
     using async_pauseable_base::start_async_task;
@@ -132,7 +133,7 @@ struct device_procedure : ::testing::Test {
     ~device_procedure() override { proc.reset(); }
 
     void settle() {
-        happens_in_time([&] { return proc->token_.get_state() == progress_token::state::idle; }, "the task's end");
+        vyk::testing::finishes_in_time([&] { proc->pool_.wait_idle(); }, "the task's end");
         dispatcher.drain();
     }
     // The kind of install function the engine hands to a reconnect now.

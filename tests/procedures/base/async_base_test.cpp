@@ -39,6 +39,7 @@ public:
     using async_base::canceled_callback_;
     using async_base::dispatch_sync;
     using async_base::paused_callback_;
+    using async_base::pool_;
     using async_base::start_async_task;
     using async_base::token_;
 };
@@ -54,7 +55,7 @@ struct procedure : ::testing::Test {
     }
     // Everything the task posted has been delivered once this returns.
     void settle() {
-        happens_in_time([&] { return proc->token_.get_state() == progress_token::state::idle; }, "the task's end");
+        vyk::testing::finishes_in_time([&] { proc->pool_.wait_idle(); }, "the task's end");
         dispatcher.drain();
     }
 };
