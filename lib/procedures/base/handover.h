@@ -27,7 +27,8 @@ void hand_over(dispatcher_t& dispatcher, progress_token& token, std::function<vo
 /// the copies belong to the hand-over, not to the worker, so a delivery that
 /// has started (for example one waiting for a busy GUI thread) stays valid
 /// after the worker has gone. A pause does not end the wait; it takes effect
-/// once the results are delivered.
+/// once the results are delivered. A task already canceled or paused leaves
+/// by its exception before anything is handed over.
 template <class... Params, class... Args>
 void dispatch_sync(dispatcher_t& dispatcher, progress_token& token, const std::function<void(Params...)>& callback,
                    const Args&... args) {
