@@ -1,0 +1,130 @@
+#include "procedures/base/handover.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+namespace vyk {
+namespace detail {
+
+struct handover_state {
+    enum class phase { queued, delivering, delivered, abandoned };
+
+    std::mutex mutex;
+    std::condition_variable cv;
+    phase now = phase::queued;
+    bool woken = false;  // by a request to the token
+    std::exception_ptr error;
+    std::function<void()> deliver;
+};
+
+namespace {
+
+thread_local std::shared_ptr<handover_state> running_here;
+
+// The dispatcher's side. Dropped unrun (the dispatcher shutting down), it
+// releases the worker as if the callback had run, as the dispatcher's own
+// synchronous post does.
+class delivery {
+public:
+    explicit delivery(std::shared_ptr<handover_state> state) : state_(std::move(state)) {}
+    delivery(const delivery&) = delete;
+    delivery& operator=(const delivery&) = delete;
+    ~delivery() {
+        if (!ran_) {
+            finish(nullptr);
+        }
+    }
+
+    void run() {
+        ran_ = true;
+        {
+            std::lock_guard lock(state_->mutex);
+            if (state_->now == handover_state::phase::abandoned) {
+                return;
+            }
+            state_->now = handover_state::phase::delivering;
+        }
+        std::exception_ptr error;
+        auto outer = std::exchange(running_here, state_);
+        try {
+            state_->deliver();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        running_here = std::move(outer);
+        finish(error);
+    }
+
+private:
+    void finish(std::exception_ptr error) {
+        std::lock_guard lock(state_->mutex);
+        if (state_->now != handover_state::phase::abandoned) {
+            state_->now = handover_state::phase::delivered;
+            state_->error = std::move(error);
+        }
+        state_->cv.notify_all();
+    }
+
+    std::shared_ptr<handover_state> state_;
+    bool ran_ = false;
+};
+
+}  // namespace
+
+void hand_over(dispatcher_t& dispatcher, progress_token& token, std::function<void()> deliver) {
+    auto state = std::make_shared<handover_state>();
+    state->deliver = std::move(deliver);
+    // The state stays running, so a pause or resume wakes the worker too; only
+    // a cancel makes it give up.
+    token.set_interrupt([state] {
+        std::lock_guard lock(state->mutex);
+        state->woken = true;
+        state->cv.notify_all();
+    });
+    dispatcher.async_impl([run = std::make_shared<delivery>(state)] { run->run(); });
+
+    std::exception_ptr error;
+    {
+        std::unique_lock lock(state->mutex);
+        for (;;) {
+            state->cv.wait(lock, [&] {
+                return state->now == handover_state::phase::delivered || state->woken;
+            });
+            if (state->now == handover_state::phase::delivered) {
+                break;
+            }
+            state->woken = false;
+            lock.unlock();
+            const bool canceled = token.get_state() == progress_token::state::canceled;
+            lock.lock();
+            if (canceled && state->now != handover_state::phase::delivered) {
+                state->now = handover_state::phase::abandoned;
+                break;
+            }
+        }
+        error = state->error;
+    }
+    token.end_blocking();
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+}  // namespace detail
+
+handover_ticket handover_ticket::current() {
+    handover_ticket ticket;
+    ticket.state_ = detail::running_here;
+    return ticket;
+}
+
+bool handover_ticket::abandoned() const {
+    if (!state_) {
+        return false;
+    }
+    std::lock_guard lock(state_->mutex);
+    return state_->now == detail::handover_state::phase::abandoned;
+}
+
+}  // namespace vyk
