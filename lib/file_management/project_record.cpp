@@ -107,16 +107,6 @@ delays_t measurement_metadata::filter_delays_to_plan(delays_t delays) const {
     return keep_planned(std::move(delays), context.get());
 }
 
-std::vector<const speaker_profile*> speaker_mapping::enabled_profiles() const {
-    std::vector<const speaker_profile*> out;
-    for (const auto& [profile, enabled] : profile_enables) {
-        if (enabled) {
-            out.push_back(profile);
-        }
-    }
-    return out;
-}
-
 int file::min_profile_progress() const {
     if (profile_progress.empty()) {
         return 0;

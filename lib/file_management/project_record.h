@@ -21,6 +21,7 @@
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
+#include "model/speaker_mapping.h"
 #include "model/speaker_profile.h"
 
 namespace vyk {
@@ -75,17 +76,6 @@ struct measurement_metadata {
     /// Only the entries whose (profile, speaker) occurs in the plan.
     measurements_t filter_measurements_to_plan(measurements_t measurements) const;
     delays_t filter_delays_to_plan(delays_t delays) const;
-};
-
-/// Which speaker profiles are used and where their measurements come from.
-struct speaker_mapping {
-    dictionary<const speaker_profile*, bool> profile_enables;
-    dictionary<const speaker_profile*, std::string> profile_names;
-    dictionary<const speaker_profile*, const speaker_profile*> source_measurements;
-    dictionary<const speaker_profile*, dictionary<const speaker_combination*, bool>> spkr_enables;
-
-    /// The enabled profiles in dictionary order.
-    std::vector<const speaker_profile*> enabled_profiles() const;
 };
 
 /// The part of a project that files store.

@@ -28,6 +28,14 @@ int unit_format_table::row_of(int key) const {
     return -1;
 }
 
+double unit_format_table::to_delay(double distance, int key) const {
+    const int row = row_of(key);
+    if (row < 0) {
+        return 0.0;
+    }
+    return distance / factor[static_cast<std::size_t>(row)];
+}
+
 std::string unit_format_table::format(double value, int key) const {
     const int row = row_of(key);
     if (row < 0 || !std::isfinite(value)) {

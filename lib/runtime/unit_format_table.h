@@ -25,6 +25,11 @@ struct unit_format_table {
     /// Index of the first row with `key`, or -1.
     int row_of(int key) const;
 
+    /// The sound travel time in milliseconds of `distance` given in the unit
+    /// of `key` (distance divided by the row's factor); 0 for a key without a
+    /// row.
+    double to_delay(double distance, int key) const;
+
     /// `value` in the unit of `key`: rounded to whole table units first
     /// (halves away from zero), then split into the whole part and the
     /// remainder, so 199.6 cm shows as 2.00 m and 71.7 in as 6' 0". Empty for

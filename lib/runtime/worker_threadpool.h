@@ -156,6 +156,22 @@ public:
         }
     }
 
+    /// The same for tasks without a result: waits for every future, then
+    /// rethrows the first stored exception in posting order. The list is
+    /// emptied.
+    template <class U = T>
+        requires(std::is_void_v<U>)
+    void get_all() {
+        auto futures = std::move(futures_);
+        futures_.clear();
+        for (auto& f : futures) {
+            wait_one(f);
+        }
+        for (auto& f : futures) {
+            f.get();
+        }
+    }
+
 private:
     static void wait_one(std::future<T>& f) {
         if (!f.valid()) {

@@ -46,6 +46,13 @@ TEST(unit_format_table, formats_values_with_their_unit) {
     }
 }
 
+TEST(unit_format_table, converts_a_distance_into_its_travel_time) {
+    const auto table = receiver_units();
+    EXPECT_DOUBLE_EQ(table.to_delay(343, 1), 10.0);
+    EXPECT_DOUBLE_EQ(table.to_delay(27, 0), 2.0);
+    EXPECT_EQ(table.to_delay(343, 7), 0.0);  // no such unit
+}
+
 TEST(unit_format_table, copies_keep_every_row) {
     const auto table = receiver_units();
     vyk::unit_format_table copy = table;

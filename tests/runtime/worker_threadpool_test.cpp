@@ -218,6 +218,27 @@ TEST(worker_threadpool_waiter, get_all_waits_for_every_task_before_rethrowing) {
     EXPECT_TRUE(slow_done);
 }
 
+TEST(worker_threadpool_waiter, get_all_of_untyped_tasks_rethrows_the_first_failure_after_all_finished) {
+    worker_threadpool pool(worker_threadpool_config{4, 30s});
+    std::atomic<bool> slow_done{false};
+    worker_threadpool_waiter<void> waiter(&pool);
+    waiter.add(pool.emplace([] {}));
+    waiter.add(pool.emplace([] { throw std::runtime_error("first"); }));
+    waiter.add(pool.emplace([&] {
+        std::this_thread::sleep_for(50ms);
+        slow_done = true;
+    }));
+    waiter.add(pool.emplace([] { throw std::logic_error("second"); }));
+    try {
+        waiter.get_all();
+        FAIL() << "the stored failure was dropped";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "first");
+    }
+    EXPECT_TRUE(slow_done);
+    EXPECT_TRUE(waiter.futures().empty());
+}
+
 TEST(worker_threadpool_waiter, waiting_on_a_worker_for_a_future_fed_from_outside_the_pool_returns) {
     worker_threadpool pool(worker_threadpool_config{1, 30s});
     std::promise<int> outside;
