@@ -75,4 +75,19 @@ std::vector<double> walk_band(const CCurve& target, const CCurve& measured, doub
     return taken;
 }
 
+band_walk_totals walk_bands(const std::vector<CCurve>& targets, const std::vector<CCurve>& measured, double lo,
+                            const band_walk_limits& limits) {
+    band_walk_totals totals;
+    const std::size_t n = std::min(targets.size(), measured.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        for (const double d : walk_band(targets[k], measured[k], lo, limits)) {
+            totals.squares += d * d;
+            totals.magnitudes += std::abs(d);
+            totals.largest = std::max(totals.largest, d);
+            ++totals.count;
+        }
+    }
+    return totals;
+}
+
 }  // namespace vyk::detection

@@ -55,4 +55,18 @@ struct band_walk_limits {
 std::vector<double> walk_band(const CCurve& target, const CCurve& measured, double& lo,
                               const band_walk_limits& limits);
 
+/// What one roll-off order's comparison adds up over all curves.
+struct band_walk_totals {
+    double squares = 0.0;     ///< sum of the squared differences
+    double magnitudes = 0.0;  ///< sum of their magnitudes
+    double largest = 0.0;     ///< the largest difference (at least 0)
+    std::size_t count = 0;
+};
+
+/// Walks the curves in order with their targets (pairwise), the band's
+/// bottom starting at `lo` for the first curve and carried from each curve to
+/// the next.
+band_walk_totals walk_bands(const std::vector<CCurve>& targets, const std::vector<CCurve>& measured, double lo,
+                            const band_walk_limits& limits);
+
 }  // namespace vyk::detection

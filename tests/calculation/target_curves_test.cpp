@@ -53,7 +53,8 @@ double at(const CCurve& target, double f) {
     return 0.0;
 }
 
-const std::vector<double> probe_axis{15, 20, 30, 40, 60, 80, 120, 200, 500, 1000, 2000, 4000, 10000, 16000, 20000, 22000};
+const std::vector<double> probe_axis{15,   20,   30,   40,    60,    80,    120,   200,
+                                     500,  1000, 2000, 4000,  10000, 16000, 20000, 22000};
 
 }  // namespace
 
