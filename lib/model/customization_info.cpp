@@ -17,6 +17,26 @@ double clamp_level(double value, const value_descriptor_t<double>& d) {
 
 }  // namespace
 
+room_curve_t room_curve_of(const customization_info& info) {
+    room_curve_t room;
+    room.deep_bass_boost_fmid = info.deep_bass_boost_fmid;
+    room.deep_bass_boost_level = info.deep_bass_boost_level;
+    room.room_gain_f_mid = info.room_gain_f_mid;
+    room.room_gain_level = info.room_gain_level;
+    room.high_freq_tilt_freq = info.high_freq_tilt_freq;
+    room.high_freq_tilt_level = info.high_freq_tilt_level;
+    return room;
+}
+
+void set_room_curve(customization_info& info, const room_curve_t& room) {
+    info.deep_bass_boost_fmid = room.deep_bass_boost_fmid;
+    info.deep_bass_boost_level = room.deep_bass_boost_level;
+    info.room_gain_f_mid = room.room_gain_f_mid;
+    info.room_gain_level = room.room_gain_level;
+    info.high_freq_tilt_freq = room.high_freq_tilt_freq;
+    info.high_freq_tilt_level = room.high_freq_tilt_level;
+}
+
 void clamp_room_curve(customization_info& info) {
     info.deep_bass_boost_fmid = clamp_frequency(info.deep_bass_boost_fmid, deep_bass_boost_fmid_limits);
     info.deep_bass_boost_level = clamp_level(info.deep_bass_boost_level, deep_bass_boost_level_limits);

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculation/auto_detector.h"
+#include "log_capture.h"
+
+using vyk::AutoDetector;
+using vyk::CCurve;
+using vyk::freq_t;
+using vyk::room_curve_t;
+using vyk::speaker_info_t;
+using vyk::subwoofer_info_t;
+
+namespace {
+
+constexpr double level = 72.0;
+const std::vector<freq_t> crossovers{40, 50, 60, 70, 80, 90, 100, 120, 150};
+
+// 1 Hz steps up to 60 Hz, then a twelfth-octave grid to 23.9 kHz.
+std::vector<double> grid() {
+    std::vector<double> f;
+    for (double v = 10.0; v <= 60.0; v += 1.0) {
+        f.push_back(v);
+    }
+    for (double v = 60.0 * std::pow(2.0, 1.0 / 12.0); v < 23900.0; v *= std::pow(2.0, 1.0 / 12.0)) {
+        f.push_back(v);
+    }
+    return f;
+}
+
+CCurve measured(const std::function<double(double)>& db) {
+    const std::vector<double> f = grid();
+    std::vector<double> v;
+    for (const double x : f) {
+        v.push_back(db(x));
+    }
+    return CCurve(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
+}
+
+// dB of the fourth-order Linkwitz-Riley low-pass at fc, and of an ideal
+// Butterworth high-pass of order n at fc.
+double linkwitz_riley_db(double f, double fc) { return -20.0 * std::log10(1.0 + std::pow(f / fc, 4.0)); }
+double butterworth_db(double f, double fc, int n) { return -10.0 * std::log10(1.0 + std::pow(fc / f, 2.0 * n)); }
+
+subwoofer_info_t detect(const std::vector<const CCurve*>& curves, const std::vector<freq_t>& candidates = crossovers) {
+    subwoofer_info_t result;
+    return AutoDetector(48000.0).OptSub(result, candidates, curves, level);
+}
+
+std::int32_t ordinal(const subwoofer_info_t& s) { return static_cast<std::int32_t>(s.high_pass_order_ordinal); }
+
+}  // namespace
+
+TEST(subwoofer_detection, subwoofer_reaching_its_level_at_15_hz_has_no_infrasonic_rolloff) {
+    for (const freq_t fc : {50u, 90u, 150u}) {
+        // Half a dB above the level below 16 Hz, which no crossover band reaches.
+        const CCurve c = measured([&](double f) { return level + linkwitz_riley_db(f, fc) + (f < 16.0 ? 0.5 : 0.0); });
+        const subwoofer_info_t s = detect({&c});
+        EXPECT_EQ(s.fx, fc);
+        EXPECT_EQ(ordinal(s), 0);
+        EXPECT_EQ(s.high_pass_freq, 15u);
+        EXPECT_EQ(s.min_eq_freq, 15u);
+    }
+}
+
+TEST(subwoofer_detection, infrasonic_rolloff_order_and_frequency_are_found) {
+    struct row {
+        int order;
+        double corner;
+    };
+    for (const row r :
+         {row{1, 30.0}, row{2, 30.0}, row{4, 30.0}, row{8, 25.0}, row{3, 40.0}, row{12, 25.0}, row{15, 20.0}}) {
+        // A little above the level, so that the -3 dB point counts at the corner itself.
+        const CCurve c = measured([&](double f) {
+            return level + 0.1 + linkwitz_riley_db(f, 150.0) + butterworth_db(f, r.corner, r.order);
+        });
+        vyk::testing::log_capture logs("OPTIMIZER");
+        const subwoofer_info_t s = detect({&c, &c});
+        EXPECT_EQ(s.fx, 150u) << r.order;
+        EXPECT_EQ(ordinal(s), r.order) << r.order;
+        EXPECT_EQ(s.high_pass_freq, static_cast<freq_t>(r.corner)) << r.order;
+        EXPECT_EQ(s.min_eq_freq, static_cast<freq_t>(r.corner * 0.8408964152537146 + 0.5)) << r.order;
+        const std::string line = "Found 3.0 dB point for sub @ " + std::to_string(static_cast<int>(r.corner)) + ".0 Hz";
+        EXPECT_NE(logs.text().find(line), std::string::npos) << logs.text();
+    }
+}
+
+TEST(subwoofer_detection, crossover_at_30_hz_scans_nothing_and_starts_the_rolloff_at_25_hz) {
+    const CCurve c = measured([](double f) { return level + linkwitz_riley_db(f, 30.0) + (f < 16.0 ? 0.5 : 0.0); });
+    vyk::testing::log_capture logs("OPTIMIZER");
+    const subwoofer_info_t s = detect({&c}, {30});
+    EXPECT_EQ(s.fx, 30u);
+    EXPECT_EQ(s.high_pass_freq, 25u);
+    EXPECT_EQ(s.min_eq_freq, 21u);  // 25 * 2^(-1/4) = 21.02
+    EXPECT_GE(ordinal(s), 1);
+    EXPECT_EQ(logs.text().find("for sub"), std::string::npos) << logs.text();
+}
+
+TEST(subwoofer_detection, without_candidates_or_curves_the_crossover_stays_120_hz) {
+    const CCurve c = measured([](double f) { return level + linkwitz_riley_db(f, 80.0) + (f < 16.0 ? 0.5 : 0.0); });
+    EXPECT_EQ(detect({&c}, {}).fx, 120u);
+    const subwoofer_info_t none = detect({});
+    EXPECT_EQ(none.fx, 120u);
+    EXPECT_EQ(ordinal(none), 0);
+    EXPECT_EQ(none.high_pass_freq, 15u);
+    EXPECT_EQ(none.min_eq_freq, 15u);
+    EXPECT_EQ(detect({nullptr}).fx, 120u);
+}
+
+namespace {
+
+// dB of the analogue second-order low shelf of the room gain at 200 Hz.
+double shelf_db(double f, double g) {
+    const double wz = 200.0 * std::pow(10.0, g / 80.0);
+    const double wp = 200.0 * std::pow(10.0, -g / 80.0);
+    const double q = 0.7071067811865475;
+    return 20.0 * std::log10(std::hypot(wz * wz - f * f, f * wz / q) / std::hypot(wp * wp - f * f, f * wp / q));
+}
+
+speaker_info_t speaker(freq_t fx, std::int32_t ordinal) {
+    speaker_info_t s;
+    s.fx = fx;
+    s.high_pass_order_ordinal = static_cast<speaker_info_t::order_t>(ordinal);
+    return s;
+}
+
+double room_gain(const std::vector<const CCurve*>& curves, const std::vector<speaker_info_t>& infos) {
+    room_curve_t result;
+    result.room_gain_level = 5.0;
+    result.high_freq_tilt_level = -2.0;
+    AutoDetector(48000.0).OptRoomGain(result, curves, infos, level);
+    // Everything but the room gain takes its default.
+    room_curve_t rest = result;
+    rest.room_gain_level = 0.0;
+    EXPECT_EQ(rest, room_curve_t{});
+    return result.room_gain_level;
+}
+
+}  // namespace
+
+TEST(room_gain_detection, finds_the_room_gain_the_speakers_show) {
+    for (const double b : {0.5, 2.0, 3.0, 4.5, 6.0}) {
+        // A quarter-dB ripple keeps the fit from being exact.
+        int sign = 1;
+        const auto ripple = [&sign] { return 0.25 * (sign = -sign); };
+        const CCurve full = measured([&](double f) { return level + shelf_db(f, b) + ripple(); });
+        const CCurve crossed =
+            measured([&](double f) { return level + shelf_db(f, b) + butterworth_db(f, 80.0, 2) + ripple(); });
+        const CCurve rolled =
+            measured([&](double f) { return level + shelf_db(f, b) + butterworth_db(f, 40.0, 3) + ripple(); });
+        EXPECT_EQ(room_gain({&full, &crossed, &rolled}, {speaker(50, 1), speaker(80, 0), speaker(40, 4)}), b);
+    }
+}
+
+TEST(room_gain_detection, a_fit_equally_poor_everywhere_prefers_3_db) {
+    const CCurve far_below = measured([](double) { return level - 100.0; });
+    EXPECT_EQ(room_gain({&far_below}, {speaker(50, 1)}), 3.0);
+}
+
+TEST(room_gain_detection, needs_one_customization_per_curve) {
+    int sign = 1;
+    const CCurve c = measured([&](double f) { return level + shelf_db(f, 4.0) + 0.25 * (sign = -sign); });
+    EXPECT_EQ(room_gain({&c}, {speaker(50, 1)}), 4.0);
+    EXPECT_EQ(room_gain({&c, &c}, {speaker(50, 1)}), 0.0);
+    EXPECT_EQ(room_gain({}, {}), 0.0);
+}
