@@ -157,6 +157,8 @@ public:
     std::span<const double> GridTarget() const { return m_vTarget; }
     std::span<const double> GridModel() const { return m_vModel; }
     std::span<const double> GridResidual() const { return m_vResidual; }
+    /// dM/dtheta of the last `ModelJacobian` at grid point i, parameter p.
+    double JacobianEntry(std::uint64_t i, std::uint64_t p) const { return m_Jacobian(p, i); }
 
     /// Design rate, Hz.
     double m_dFs = 0.0;
