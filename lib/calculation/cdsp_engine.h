@@ -38,9 +38,11 @@ double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, do
 /// leaves the triple alone when the polynomial already has its roots inside.
 bool ReflectRootsInside(double& c, double& y, double& z);
 
-/// Householder QR of the leading n x n block of `a` in place, each column
-/// scaled by its largest magnitude before its reflection; c and d (n each)
-/// receive the reflections' side values. False on a zero pivot.
+/// Householder QR of the leading n x n block of a matrix held by columns
+/// (element (i, j) of the matrix in a(j, i); a symmetric matrix reads the same
+/// either way), in place, each column scaled by its largest magnitude before
+/// its reflection; c and d (n each) receive the reflections' side values.
+/// False on a zero pivot.
 bool QrDecompose(dense_matrix& a, std::uint64_t n, double* c, double* d);
 /// Solves a x = b with the decomposition above; b (n) is replaced by x.
 void QrSolve(const dense_matrix& a, std::uint64_t n, const double* c, const double* d, double* b);

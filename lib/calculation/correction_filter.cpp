@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -142,30 +143,35 @@ void CDSPEngine::SetFittingGrid(std::span<const double> omega, std::span<const d
 
 double CDSPEngine::FitError(const dense_matrix& set, std::uint64_t k) {
     const std::size_t m = m_vOmega.size();
+    double* h = m_vModel.data();
+    std::fill_n(h, m, 1.0);
+    // Section by section over the whole grid: the inner loop has no branches
+    // and runs over contiguous memory.
+    for (std::uint64_t s = 0; s < k; ++s) {
+        const double* row = set.row(s);
+        const double z1 = row[0], z2 = row[1], p1 = row[2], p2 = row[3];
+        for (std::size_t i = 0; i < m; ++i) {
+            const double c1 = m_vCos1[i], c2 = m_vCos2[i], s1 = m_vNegSin1[i], s2 = m_vNegSin2[i];
+            const double br = 1.0 + z1 * c1 + z2 * c2;
+            const double bi = z1 * s1 + z2 * s2;
+            const double ar = 1.0 + p1 * c1 + p2 * c2;
+            const double ai = p1 * s1 + p2 * s2;
+            const double b2 = br * br + bi * bi;
+            const double a2 = ar * ar + ai * ai;
+            h[i] *= std::sqrt(a2 > 0.0 ? b2 / a2 : b2 * vanishing_denominator_scale);
+        }
+    }
     double cross = 0.0;
     double power = 0.0;
     for (std::size_t i = 0; i < m; ++i) {
-        const double c1 = m_vCos1[i], c2 = m_vCos2[i], s1 = m_vNegSin1[i], s2 = m_vNegSin2[i];
-        double h = 1.0;
-        for (std::uint64_t s = 0; s < k; ++s) {
-            const double* row = set.row(s);
-            const double br = 1.0 + row[0] * c1 + row[1] * c2;
-            const double bi = row[0] * s1 + row[1] * s2;
-            const double ar = 1.0 + row[2] * c1 + row[3] * c2;
-            const double ai = row[2] * s1 + row[3] * s2;
-            const double b2 = br * br + bi * bi;
-            const double a2 = ar * ar + ai * ai;
-            h *= a2 > 0.0 ? std::sqrt(b2 / a2) : std::sqrt(b2 * vanishing_denominator_scale);
-        }
-        m_vModel[i] = h;
-        cross += m_vTarget[i] * h;
-        power += h * h;
+        cross += m_vTarget[i] * h[i];
+        power += h[i] * h[i];
     }
     const double g = cross / power;
     m_dGain = g;
     double error = 0.0;
     for (std::size_t i = 0; i < m; ++i) {
-        const double r = g * m_vModel[i] - m_vTarget[i];
+        const double r = g * h[i] - m_vTarget[i];
         m_vResidual[i] = r;
         error += r * r;
     }

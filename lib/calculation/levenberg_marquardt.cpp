@@ -36,10 +36,13 @@ bool QrDecompose(dense_matrix& a, std::uint64_t n, double* c, double* d) {
     if (n == 0) {
         return true;
     }
+    // Column j of the matrix is row j of the storage, so every reflection
+    // walks contiguous memory.
     for (std::uint64_t k = 0; k + 1 < n; ++k) {
+        double* ck = a.row(k);
         double scale = 0.0;
         for (std::uint64_t i = k; i < n; ++i) {
-            scale = std::max(scale, std::abs(a(i, k)));
+            scale = std::max(scale, std::abs(ck[i]));
         }
         if (scale == 0.0) {
             c[k] = d[k] = 0.0;
@@ -47,21 +50,18 @@ bool QrDecompose(dense_matrix& a, std::uint64_t n, double* c, double* d) {
         }
         double sum = 0.0;
         for (std::uint64_t i = k; i < n; ++i) {
-            a(i, k) /= scale;
-            sum += a(i, k) * a(i, k);
+            ck[i] /= scale;
+            sum += ck[i] * ck[i];
         }
-        const double sigma = a(k, k) >= 0.0 ? std::sqrt(sum) : -std::sqrt(sum);
-        a(k, k) += sigma;
-        c[k] = sigma * a(k, k);
+        const double sigma = ck[k] >= 0.0 ? std::sqrt(sum) : -std::sqrt(sum);
+        ck[k] += sigma;
+        c[k] = sigma * ck[k];
         d[k] = -scale * sigma;
         for (std::uint64_t j = k + 1; j < n; ++j) {
-            double s = 0.0;
+            double* cj = a.row(j);
+            const double tau = dot(ck + k, cj + k, n - k) / c[k];
             for (std::uint64_t i = k; i < n; ++i) {
-                s += a(i, k) * a(i, j);
-            }
-            const double tau = s / c[k];
-            for (std::uint64_t i = k; i < n; ++i) {
-                a(i, j) -= tau * a(i, k);
+                cj[i] -= tau * ck[i];
             }
         }
     }
@@ -75,21 +75,18 @@ void QrSolve(const dense_matrix& a, std::uint64_t n, const double* c, const doub
     }
     // Qt b, one reflection at a time.
     for (std::uint64_t j = 0; j + 1 < n; ++j) {
-        double s = 0.0;
+        const double* cj = a.row(j);
+        const double tau = dot(cj + j, b + j, n - j) / c[j];
         for (std::uint64_t i = j; i < n; ++i) {
-            s += a(i, j) * b[i];
-        }
-        const double tau = s / c[j];
-        for (std::uint64_t i = j; i < n; ++i) {
-            b[i] -= tau * a(i, j);
+            b[i] -= tau * cj[i];
         }
     }
-    // Back substitution through R (diagonal in d, the rest above it in a).
+    // Back substitution through R: its diagonal in d, the rest above it.
     b[n - 1] /= d[n - 1];
     for (std::uint64_t i = n - 1; i-- > 0;) {
         double s = 0.0;
         for (std::uint64_t j = i + 1; j < n; ++j) {
-            s += a(i, j) * b[j];
+            s += a(j, i) * b[j];
         }
         b[i] = (b[i] - s) / d[i];
     }
