@@ -13,6 +13,10 @@ constexpr double max_placement_db = 12.0;
 constexpr double widening_per_db = 0.06166666666666666;
 constexpr double widening_slope = 0.10499999999999998;
 constexpr double min_section_q = 0.5;
+// A pair made at the Q limit reads back a few ulps above it about half the
+// time; without this slack it would be rewritten to itself on every pass, and
+// no pass with it would ever count as clean.
+constexpr double q_rounding_slack = 1e-9;
 
 /// The pole (or zero) pair of an analogue resonance at omega (radians per
 /// sample) with quality q: the pair of a section at rate 2 pi at "frequency"
@@ -152,7 +156,7 @@ bool CDSPEngine::LimitPoleQ(std::uint64_t k, dense_matrix& set, double fs, doubl
         }
         const auto [w0, q] = natural_frequency_and_q(row[2], row[3]);
         const double q_limit = qmax / frequency_factor(w0 * fs / two_pi);
-        if (q_limit < q) {
+        if (q > q_limit * (1.0 + q_rounding_slack)) {
             resonance_pair(w0, q_limit, row[2], row[3]);
             changed = true;
         }

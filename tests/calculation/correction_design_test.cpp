@@ -201,7 +201,10 @@ TEST(correction_target, level_below_the_band_from_the_curve_when_it_cuts) {
 TEST(correction_target, flat_correction_stays_flat) {
     const auto x = log_axis(5.0, 24000.0, 50.0);
     const auto level = [](double) { return 0.7; };
+    vyk::testing::log_capture log("OPTIMIZER");
     const design d(48000.0, 3, curve(x, level), curve(x, level), 50.0, 15000.0);
+    // A perfect fit (its sections placed at the Q limit) ends the passes at once.
+    EXPECT_EQ(passes_of(log.text()).size(), 1u);
     for (std::size_t i = 0; i < x.size(); ++i) {
         EXPECT_NEAR(d.engine.m_Correction.m_cvData.RealVect[i], 0.0, 1e-12) << x[i];
     }

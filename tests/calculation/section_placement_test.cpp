@@ -183,6 +183,15 @@ TEST(place_biquad, zero_frequency_start_and_a_perfect_fit) {
     EXPECT_EQ(row(0, 1), row(0, 3));
     EXPECT_NEAR(resonance_of(row(0, 2), row(0, 3)).first, omega[2], 1e-9);
     EXPECT_DOUBLE_EQ(engine.FitError(engine.WorkingSet(), 1), 0.0);
+
+    // An empty range at the grid's first point (a band narrower than one
+    // point) places a section there without reading below the grid.
+    const std::vector<double> above_zero{0.01, 0.02, 0.04, 0.08};
+    const std::vector<double> bump{1.0, 1.5, 1.0, 1.0};
+    engine.SetFittingGrid(above_zero, bump);
+    engine.FitError(engine.WorkingSet(), 0);
+    engine.PlaceBiquad(1, above_zero, 0, 0, 16.0);
+    EXPECT_NEAR(resonance_of(row(0, 2), row(0, 3)).first, above_zero[0], 1e-9);
 }
 
 TEST(limit_pole_q, examples_at_thirty_hertz) {
@@ -211,6 +220,20 @@ TEST(limit_pole_q, examples_at_thirty_hertz) {
         if (!e.changed) {
             EXPECT_EQ(set.values, before.values);
         }
+    }
+}
+
+TEST(limit_pole_q, a_pair_made_at_the_limit_is_left_alone) {
+    // Read back from its coefficients such a pair is often a few ulps above
+    // the limit; it is not lowered again (that would make no pass clean).
+    for (double f = 5.0; f < 20000.0; f *= 1.01) {
+        const double limit = 16.0 / frequency_factor(f);
+        vyk::dense_matrix set;
+        set.resize(1, 4);
+        const auto [p1, p2] = pair_of(omega_of(f), limit);
+        set(0, 2) = p1;
+        set(0, 3) = p2;
+        EXPECT_FALSE(CDSPEngine::LimitPoleQ(1, set, fs, 16.0)) << f;
     }
 }
 
