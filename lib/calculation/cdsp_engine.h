@@ -106,19 +106,24 @@ public:
     double FitError(const dense_matrix& set, std::uint64_t k);
 
     /// Places row j - 1 of the working set as a peaking section where the
-    /// fit of the first j - 1 rows (its residuals) misses most, between grid
-    /// indices start and end.
+    /// fit of the first j - 1 rows (the residuals of the last `FitError`)
+    /// misses most among grid points [start, end); the band edge may reach
+    /// point end, which must exist. Reads the correction curve's frequency at
+    /// the chosen grid index for its Q limit.
     void PlaceBiquad(std::uint64_t j, std::span<const double> omega, std::uint64_t start, std::uint64_t end,
                      double qmax);
     /// Lowers the pole Q of any of the first k rows above Qmax / Y(f0).
     /// Returns true when it changed one.
     static bool LimitPoleQ(std::uint64_t k, dense_matrix& set, double fs, double qmax);
     /// Removes the rows among the first k whose complex poles lie outside
-    /// [lo, hi] (radians per sample); returns the number of rows kept.
+    /// [lo, hi] (radians per sample), each leaving with the zero pair nearest
+    /// to its poles; returns the number kept. Rows kept .. k - 1 then hold
+    /// stale copies, to be placed again.
     static std::uint64_t DropOutOfBandBiquads(std::uint64_t k, dense_matrix& set, double lo, double hi);
 
     /// Levenberg-Marquardt refinement of the first k rows; at most 50
-    /// iterations. cost becomes the final fit error. Returns the iterations.
+    /// iterations. cost becomes the final fit error. Returns the iterations
+    /// (50 also when the damped system is singular; the set then stays).
     std::uint64_t RefineLevenbergMarquardt(std::uint64_t k, dense_matrix& set, double& cost, double tol);
     /// BFGS refinement of the first k rows with a line search; returns the
     /// iterations used. cost becomes the final fit error.

@@ -53,4 +53,4 @@ body += cpp_array("fit_set", fit_set.ravel())
 body += f"inline constexpr double fit_gain = {gain!r};\n"
 body += f"inline constexpr double fit_error = {float(np.sum(residual ** 2))!r};\n"
 body += cpp_array("fit_residual", residual)
-print(header("gen_correction_filter.py", body), end="")
+print(header("gen_correction_filter.py", body).replace("tests/dsp/reference/", "tests/calculation/reference/"), end="")
