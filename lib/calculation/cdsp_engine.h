@@ -1,16 +1,149 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
+
+#include "model/curve.h"
+#include "model/filter_set.h"
 
 namespace vyk {
 
-/// Signal-processing engine of the calculation.
+/// A row-major matrix of doubles: element (i, j) at i * columns + j.
+struct dense_matrix {
+    std::uint64_t rows = 0;
+    std::uint64_t columns = 0;
+    std::vector<double> values;
+
+    /// r x c zeros.
+    void resize(std::uint64_t r, std::uint64_t c) {
+        rows = r;
+        columns = c;
+        values.assign(r * c, 0.0);
+    }
+    double& operator()(std::uint64_t i, std::uint64_t j) { return values[i * columns + j]; }
+    double operator()(std::uint64_t i, std::uint64_t j) const { return values[i * columns + j]; }
+    double* row(std::uint64_t i) { return values.data() + i * columns; }
+    const double* row(std::uint64_t i) const { return values.data() + i * columns; }
+};
+
+/// |H(e^(j omega))| of one section (omega in radians per sample).
+double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, double omega);
+
+/// Mirrors the roots of c + y z^-1 + z z^-2 that lie outside the unit circle
+/// into it (the magnitude shape changes only by a constant). Returns false and
+/// leaves the triple alone when the polynomial already has its roots inside.
+bool ReflectRootsInside(double& c, double& y, double& z);
+
+/// Householder QR of the leading n x n block of a matrix held by columns
+/// (element (i, j) of the matrix in a(j, i); a symmetric matrix reads the same
+/// either way), in place, each column scaled by its largest magnitude before
+/// its reflection; c and d (n each) receive the reflections' side values.
+/// False on a zero pivot.
+bool QrDecompose(dense_matrix& a, std::uint64_t n, double* c, double* d);
+/// Solves a x = b with the decomposition above; b (n) is replaced by x.
+void QrSolve(const dense_matrix& a, std::uint64_t n, const double* c, const double* d, double* b);
+
+/// Signal-processing engine of the calculation: one correction filter (a
+/// linear gain followed by a cascade of second-order sections at a design
+/// rate), its design against a measured response and a target, and its
+/// evaluation. An engine belongs to the one job that made it.
+///
+/// The design fits monic sections (1 + z1 z^-1 + z2 z^-2) / (1 + p1 z^-1 +
+/// p2 z^-2), one row (z1, z2, p1, p2) each, to a grid of angular frequencies
+/// (radians per sample). Its storage is sized once per design, so that the
+/// solvers allocate nothing and the grid's trigonometry is computed once.
 class CDSPEngine {
 public:
     /// Sample positions of two consecutive sweeps.
     using chirp_pair = std::pair<std::uint64_t, std::uint64_t>;
+
+    /// How the correction target is shaped outside the band and limited.
+    struct design_options {
+        /// Below the band hold the correction's own level at fl / sqrt 2 when
+        /// that is a cut; otherwise 1.
+        bool level_below_from_curve = false;
+        /// Above the band hold the correction's level at fu when that is a cut.
+        bool level_above_from_curve = false;
+        /// The low taper ends at fl; otherwise at fl sqrt 2.
+        bool low_taper_ends_at_fl = false;
+        /// Largest section Q 12.8; otherwise 16.
+        bool reduced_max_q = false;
+        /// Boosts limited to +2.56 dB; otherwise +5.58 dB.
+        bool reduced_boost_ceiling = false;
+    };
+
+    /// An empty engine designing at fs Hz.
+    explicit CDSPEngine(double fs);
+
+    /// n identity sections (and an n-row best set of identities).
+    void SetBiquadCount(std::uint64_t n);
+    /// Takes over the sections and gain of a filter; the rate is not touched.
+    void LoadFilter(filter_set_t filter);
+    /// The sections (b0, b1, b2, a1, a2) in cascade order and the gain.
+    void GetFilter(filter_set_t& out) const;
+    /// Gain times the cascade's magnitude on 2048 points from 0 Hz (then 5 Hz,
+    /// logarithmic up to just below fs / 2), polar form, phases 0.
+    CCurve GetResponseCurve() const;
+
+    /// Designs the correction of `measured` toward `m_Target` between fl and fu
+    /// Hz with `m_nBiquads` sections. errors[0] is the fit error of the gain
+    /// alone, errors[1] that of the best section set, which is kept with its
+    /// gain; `m_Correction` becomes the shaped correction target in dB form.
+    void DesignCorrection(std::array<double, 2>& errors, const CCurve& measured, double fl, double fu,
+                          design_options options);
+
+    /// Sizes the design storage for the grid (omega in radians per sample,
+    /// linear target magnitudes) and `m_nBiquads` sections, computes the grid
+    /// trigonometry once and clears the working set.
+    void SetFittingGrid(std::span<const double> omega, std::span<const double> target);
+
+    /// Squared linear-magnitude error of the first k rows of `set` after the
+    /// optimal gain; leaves the model magnitudes, the gain and the residuals.
+    double FitError(const dense_matrix& set, std::uint64_t k);
+
+    /// Places row j - 1 of the working set as a peaking section where the
+    /// fit of the first j - 1 rows (the residuals of the last `FitError`)
+    /// misses most among grid points [start, end); the band edge may reach
+    /// point end, which must exist. Reads the correction curve's frequency at
+    /// the chosen grid index for its Q limit.
+    void PlaceBiquad(std::uint64_t j, std::span<const double> omega, std::uint64_t start, std::uint64_t end,
+                     double qmax);
+    /// Lowers the pole Q of any of the first k rows above Qmax / Y(f0).
+    /// Returns true when it changed one.
+    static bool LimitPoleQ(std::uint64_t k, dense_matrix& set, double fs, double qmax);
+    /// Removes the rows among the first k whose complex poles lie outside
+    /// [lo, hi] (radians per sample), each leaving with the zero pair nearest
+    /// to its poles; returns the number kept. Rows kept .. k - 1 then hold
+    /// stale copies, to be placed again.
+    static std::uint64_t DropOutOfBandBiquads(std::uint64_t k, dense_matrix& set, double lo, double hi);
+
+    /// Levenberg-Marquardt refinement of the first k rows; at most 50
+    /// iterations. cost becomes the final fit error. Returns the iterations
+    /// (50 also when the damped system is singular; the set then stays).
+    std::uint64_t RefineLevenbergMarquardt(std::uint64_t k, dense_matrix& set, double& cost, double tol);
+    /// BFGS refinement of the first k rows with a line search; returns the
+    /// iterations used. cost becomes the final fit error.
+    std::uint64_t RefineQuasiNewton(std::uint64_t k, dense_matrix& set, double tol, double& cost,
+                                    std::uint64_t max_iterations);
+    /// Fit error of the candidate with its own optimal gain; leaves the
+    /// negated residuals and the Jacobian of the model magnitudes.
+    double ModelJacobian(const dense_matrix& candidate, std::uint64_t k);
+    /// Gradient of the fit error over the 4k parameters of the first k rows.
+    void FitGradient(const dense_matrix& set, std::uint64_t k, double* gradient);
+
+    /// Fit error at the line-search base set plus x times the direction.
+    double FitErrorAlongStep(double x);
+    /// Derivative of that error along the direction at x.
+    double FitSlopeAlongStep(double x);
+    /// Brackets a minimum along the direction, starting from ax and bx.
+    void BracketStep(double& ax, double& bx, double& cx, double& fa, double& fb, double& fc);
+    /// Minimises along the direction inside the bracket; x receives the
+    /// minimum's position and the result is its fit error.
+    double BrentStep(double ax, double bx, double cx, double& x);
 
     /// Locates two consecutive logarithmic sweeps (each `length` samples from
     /// f1 to f2 Hz) in a recording already band-limited to [fa, fb]: the
@@ -22,6 +155,63 @@ public:
     static std::optional<chirp_pair> FindConsecutiveWindowedLogChirps(const double* samples, std::uint64_t count,
                                                                       std::uint64_t length, double f1, double f2,
                                                                       double fa, double fb);
+
+    std::uint64_t BiquadCount() const { return m_nBiquads; }
+    double Gain() const { return m_dGain; }
+    dense_matrix& WorkingSet() { return m_WorkingSet; }
+    const dense_matrix& BestSet() const { return m_BestSet; }
+    std::span<const double> GridOmega() const { return m_vOmega; }
+    std::span<const double> GridTarget() const { return m_vTarget; }
+    std::span<const double> GridModel() const { return m_vModel; }
+    std::span<const double> GridResidual() const { return m_vResidual; }
+    /// dM/dtheta of the last `ModelJacobian` at grid point i, parameter p.
+    double JacobianEntry(std::uint64_t i, std::uint64_t p) const { return m_Jacobian(p, i); }
+
+    /// Design rate, Hz.
+    double m_dFs = 0.0;
+    /// Target magnitude curve of the design.
+    CCurve m_Target;
+    /// After a design: the shaped correction target, dB form.
+    CCurve m_Correction;
+
+private:
+    /// Target over measurement, tapered outside the band and boost-limited,
+    /// sampled onto the fitting grid; the grid indices of the band edges.
+    std::pair<std::uint64_t, std::uint64_t> ShapeCorrectionTarget(const CCurve& measured, double fl, double fu,
+                                                                  design_options options);
+    /// Places and fits the sections; keeps the best clean set.
+    void FitSections(std::uint64_t idx_lo, std::uint64_t idx_hi, double qmax);
+    /// Reflects the zero and pole pairs of the first k rows; true when any moved.
+    static bool ReflectRows(dense_matrix& set, std::uint64_t k);
+    /// The fit error and, from its residuals, the gradient (4k) of the set.
+    double ErrorAndGradient(const dense_matrix& set, std::uint64_t k, double* gradient);
+
+    std::uint64_t m_nBiquads = 0;
+    double m_dGain = 1.0;
+    std::vector<double> m_vB0, m_vB1, m_vB2, m_vA0, m_vA1, m_vA2;
+
+    // The fitting grid.
+    std::vector<double> m_vOmega, m_vCos1, m_vCos2, m_vNegSin1, m_vNegSin2;
+    std::vector<double> m_vTarget, m_vModel, m_vResidual;
+
+    dense_matrix m_WorkingSet;
+    dense_matrix m_BestSet;
+
+    // Levenberg-Marquardt: the Jacobian is kept parameter by parameter (4n rows
+    // of m), which makes the normal matrix a set of contiguous dot products.
+    dense_matrix m_Jacobian;
+    dense_matrix m_Normal;
+    dense_matrix m_Damped;
+    dense_matrix m_Candidate;
+    std::vector<double> m_vRhs, m_vStep, m_vQrC, m_vQrD, m_vNegResidual;
+
+    // BFGS and its line search.
+    dense_matrix m_InverseHessian;
+    dense_matrix m_LineSet;
+    std::vector<double> m_vGradient, m_vGradientNext, m_vGradientChange, m_vHy, m_vUpdate, m_vDirection,
+        m_vLineGradient;
+    const dense_matrix* m_pLineBase = nullptr;
+    std::uint64_t m_nLineRows = 0;
 };
 
 }  // namespace vyk

@@ -1,5 +1,6 @@
 #include "dsp/curve_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -99,6 +100,12 @@ double frequency_below_level(CCurve& curve, double f, double level) {
         --i;
     }
     return x[i];
+}
+
+std::size_t axis_index_at_or_below(const CCurve& curve, double x) {
+    const auto& axis = curve.m_ivIndex.values;
+    const auto above = std::upper_bound(axis.begin(), axis.end(), x);
+    return above == axis.begin() ? 0 : static_cast<std::size_t>(above - axis.begin()) - 1;
 }
 
 }  // namespace vyk

@@ -27,4 +27,9 @@ std::size_t min_index_between(const CCurve& curve, double f1, double f2);
 /// polar dB form.
 double frequency_below_level(CCurve& curve, double f, double level);
 
+/// Index of the last point of the curve's axis that is not above x: 0 when x
+/// lies below the first point or the axis is empty, the last index when x lies
+/// above the last point.
+std::size_t axis_index_at_or_below(const CCurve& curve, double x);
+
 }  // namespace vyk

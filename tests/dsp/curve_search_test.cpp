@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "curve_fixture.h"
@@ -69,4 +70,15 @@ TEST(curve_search, frequency_below_level) {
     CCurve lin = make({100.0, 200.0}, {0.1, 1.0}, {0.0, 0.0}, vyk::cv_polar);
     EXPECT_EQ(vyk::frequency_below_level(lin, 200.0, -3.0), 100.0);
     EXPECT_EQ(lin.m_cvData.format, vyk::cv_polar_db);
+}
+
+TEST(curve_search, axis_index_at_or_below) {
+    const CCurve c = make({0.0, 10.0, 20.0, 40.0}, {1.0, 1.0, 1.0, 1.0}, {0.0, 0.0, 0.0, 0.0}, vyk::cv_polar);
+    const std::pair<double, std::size_t> cases[] = {
+        {-5.0, 0}, {0.0, 0}, {9.99, 0}, {10.0, 1}, {39.0, 2}, {40.0, 3}, {1e9, 3},
+    };
+    for (const auto& [x, expected] : cases) {
+        EXPECT_EQ(vyk::axis_index_at_or_below(c, x), expected) << x;
+    }
+    EXPECT_EQ(vyk::axis_index_at_or_below(CCurve(), 5.0), 0u);
 }

@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "calculation/cdsp_engine.h"
+
+namespace vyk {
+namespace {
+
+constexpr double two_pi = 6.283185307179586;
+constexpr std::size_t response_points = 2048;
+// A pole pair on the unit circle at a grid frequency: the factor stays finite.
+constexpr double vanishing_denominator_scale = 1e80;
+
+}  // namespace
+
+double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, double omega) {
+    const double c1 = std::cos(omega);
+    const double s1 = std::sin(omega);
+    const double c2 = std::cos(2.0 * omega);
+    const double s2 = std::sin(2.0 * omega);
+    const double nr = b0 + b1 * c1 + b2 * c2;
+    const double ni = b1 * s1 + b2 * s2;
+    const double dr = a0 + a1 * c1 + a2 * c2;
+    const double di = a1 * s1 + a2 * s2;
+    return std::sqrt((nr * nr + ni * ni) / (dr * dr + di * di));
+}
+
+bool ReflectRootsInside(double& c, double& y, double& z) {
+    // Inside the stability triangle both roots already lie inside the circle.
+    if (z / c < 1.0 && (z + y) / c > -1.0 && (z - y) / c > -1.0) {
+        return false;
+    }
+    const double discriminant = y * y - 4.0 * c * z;
+    if (discriminant >= 0.0) {
+        const double s = y > 0.0 ? -std::sqrt(discriminant) : std::sqrt(discriminant);
+        double r1 = (-y - s) / (2.0 * c);  // the smaller magnitude
+        double r2 = (s - y) / (2.0 * c);
+        r2 = 1.0 / r2;
+        if (std::abs(r1) > 1.0) {
+            r1 = 1.0 / r1;
+        }
+        y = -c * (r1 + r2);
+        z = c * r1 * r2;
+    } else {
+        // A complex pair of radius sqrt(z / c) >= 1 goes to 1 / conj(r).
+        y = y * c / z;
+        z = c * c / z;
+    }
+    return true;
+}
+
+CDSPEngine::CDSPEngine(double fs) : m_dFs(fs) {}
+
+void CDSPEngine::SetBiquadCount(std::uint64_t n) {
+    m_nBiquads = n;
+    m_vB0.assign(n, 1.0);
+    m_vB1.assign(n, 0.0);
+    m_vB2.assign(n, 0.0);
+    m_vA0.assign(n, 1.0);
+    m_vA1.assign(n, 0.0);
+    m_vA2.assign(n, 0.0);
+    m_BestSet.resize(n, 4);
+}
+
+void CDSPEngine::LoadFilter(filter_set_t filter) {
+    SetBiquadCount(filter.sections.size());
+    for (std::size_t s = 0; s < filter.sections.size(); ++s) {
+        const biquad_t& q = filter.sections[s];
+        m_vB0[s] = q.b0;
+        m_vB1[s] = q.b1;
+        m_vB2[s] = q.b2;
+        m_vA0[s] = 1.0;
+        m_vA1[s] = q.a1;
+        m_vA2[s] = q.a2;
+    }
+    m_dGain = filter.gain;
+}
+
+void CDSPEngine::GetFilter(filter_set_t& out) const {
+    out.sections.resize(m_nBiquads);
+    for (std::size_t s = 0; s < m_nBiquads; ++s) {
+        out.sections[s] = {.b0 = m_vB0[s], .b1 = m_vB1[s], .b2 = m_vB2[s], .a1 = m_vA1[s], .a2 = m_vA2[s]};
+    }
+    out.gain = m_dGain;
+}
+
+CCurve CDSPEngine::GetResponseCurve() const {
+    CCurve curve(response_points, 0, cv_polar, nullptr, nullptr, nullptr);
+    curve.resize(response_points);
+    auto& x = curve.m_ivIndex.values;
+    auto& magnitude = curve.m_cvData.RealVect;
+    const double step = std::pow(m_dFs * 0.1, 1.0 / 2047.0);
+    x[0] = 0.0;
+    x[1] = 5.0;
+    for (std::size_t k = 2; k < response_points; ++k) {
+        x[k] = x[k - 1] * step;
+    }
+    for (std::size_t k = 0; k < response_points; ++k) {
+        const double omega = two_pi * x[k] / m_dFs;
+        double h = m_dGain;
+        for (std::size_t s = 0; s < m_nBiquads; ++s) {
+            h *= BiquadMagnitude(m_vB0[s], m_vB1[s], m_vB2[s], m_vA0[s], m_vA1[s], m_vA2[s], omega);
+        }
+        magnitude[k] = h;
+    }
+    return curve;
+}
+
+void CDSPEngine::SetFittingGrid(std::span<const double> omega, std::span<const double> target) {
+    const std::size_t m = omega.size();
+    const std::uint64_t n = m_nBiquads;
+    const std::uint64_t p = 4 * n;
+    m_vOmega.assign(omega.begin(), omega.end());
+    m_vTarget.assign(target.begin(), target.end());
+    m_vCos1.resize(m);
+    m_vCos2.resize(m);
+    m_vNegSin1.resize(m);
+    m_vNegSin2.resize(m);
+    for (std::size_t i = 0; i < m; ++i) {
+        m_vCos1[i] = std::cos(omega[i]);
+        m_vCos2[i] = std::cos(2.0 * omega[i]);
+        m_vNegSin1[i] = -std::sin(omega[i]);
+        m_vNegSin2[i] = -std::sin(2.0 * omega[i]);
+    }
+    m_vModel.assign(m, 1.0);
+    m_vResidual.assign(m, 0.0);
+
+    m_WorkingSet.resize(n, 4);
+    m_BestSet.resize(n, 4);
+    m_Candidate.resize(n, 4);
+    m_LineSet.resize(n, 4);
+    m_Jacobian.resize(p, m);
+    m_Normal.resize(p, p);
+    m_Damped.resize(p, p);
+    m_InverseHessian.resize(p, p);
+    for (auto* v : {&m_vRhs, &m_vStep, &m_vQrC, &m_vQrD, &m_vGradient, &m_vGradientNext, &m_vGradientChange, &m_vHy,
+                    &m_vUpdate, &m_vDirection, &m_vLineGradient}) {
+        v->assign(p, 0.0);
+    }
+    m_vNegResidual.assign(m, 0.0);
+}
+
+double CDSPEngine::FitError(const dense_matrix& set, std::uint64_t k) {
+    const std::size_t m = m_vOmega.size();
+    double* h = m_vModel.data();
+    std::fill_n(h, m, 1.0);
+    // Section by section over the whole grid: the inner loop has no branches
+    // and runs over contiguous memory.
+    for (std::uint64_t s = 0; s < k; ++s) {
+        const double* row = set.row(s);
+        const double z1 = row[0], z2 = row[1], p1 = row[2], p2 = row[3];
+        for (std::size_t i = 0; i < m; ++i) {
+            const double c1 = m_vCos1[i], c2 = m_vCos2[i], s1 = m_vNegSin1[i], s2 = m_vNegSin2[i];
+            const double br = 1.0 + z1 * c1 + z2 * c2;
+            const double bi = z1 * s1 + z2 * s2;
+            const double ar = 1.0 + p1 * c1 + p2 * c2;
+            const double ai = p1 * s1 + p2 * s2;
+            const double b2 = br * br + bi * bi;
+            const double a2 = ar * ar + ai * ai;
+            h[i] *= std::sqrt(a2 > 0.0 ? b2 / a2 : b2 * vanishing_denominator_scale);
+        }
+    }
+    double cross = 0.0;
+    double power = 0.0;
+    for (std::size_t i = 0; i < m; ++i) {
+        cross += m_vTarget[i] * h[i];
+        power += h[i] * h[i];
+    }
+    const double g = cross / power;
+    m_dGain = g;
+    double error = 0.0;
+    for (std::size_t i = 0; i < m; ++i) {
+        const double r = g * h[i] - m_vTarget[i];
+        m_vResidual[i] = r;
+        error += r * r;
+    }
+    return error;
+}
+
+bool CDSPEngine::ReflectRows(dense_matrix& set, std::uint64_t k) {
+    bool changed = false;
+    for (std::uint64_t s = 0; s < k; ++s) {
+        double* row = set.row(s);
+        double one = 1.0;
+        changed |= ReflectRootsInside(one, row[0], row[1]);
+        one = 1.0;
+        changed |= ReflectRootsInside(one, row[2], row[3]);
+    }
+    return changed;
+}
+
+}  // namespace vyk

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <functional>
+#include <random>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculation/cdsp_engine.h"
+#include "log_capture.h"
+
+using vyk::CDSPEngine;
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr double sqrt2 = 1.4142135623730951;
+
+// Points per octave from f_first up to f_last (inclusive, the last one exact).
+std::vector<double> log_axis(double f_first, double f_last, double per_octave) {
+    std::vector<double> x;
+    for (double f = f_first; f < f_last * (1.0 - 1e-9); f *= std::pow(2.0, 1.0 / per_octave)) {
+        x.push_back(f);
+    }
+    x.push_back(f_last);
+    return x;
+}
+
+vyk::CCurve curve(const std::vector<double>& x, const std::function<double(double)>& magnitude) {
+    std::vector<double> a;
+    for (const double f : x) {
+        a.push_back(magnitude(f));
+    }
+    const std::vector<double> phase(x.size(), 0.0);
+    return vyk::CCurve(x.size(), 0, vyk::cv_polar, a.data(), phase.data(), x.data());
+}
+
+double one(double) { return 1.0; }
+
+// The pair of the analogue resonance at w (radians per sample) with quality q.
+std::pair<double, double> pair_of(double w, double q) {
+    const double r = std::exp(-w / (2.0 * q));
+    return {-2.0 * r * std::cos(w * std::sqrt(1.0 - 1.0 / (4.0 * q * q))), r * r};
+}
+
+std::pair<double, double> resonance_of(double c1, double c2) {
+    const double radius = std::sqrt(c2);
+    const double sigma = std::log(radius);
+    const double theta = std::acos(-c1 / (2.0 * radius));
+    const double w = std::hypot(sigma, theta);
+    return {w, -w / (2.0 * sigma)};
+}
+
+struct design {
+    CDSPEngine engine;
+    std::array<double, 2> errors{};
+
+    design(double fs, std::uint64_t n, const vyk::CCurve& target, const vyk::CCurve& measured, double fl, double fu,
+           CDSPEngine::design_options options = {})
+        : engine(fs) {
+        engine.SetBiquadCount(n);
+        engine.m_Target = target;
+        engine.DesignCorrection(errors, measured, fl, fu, options);
+    }
+    // The shaped correction's linear magnitude at point i.
+    double correction(std::size_t i) const { return std::pow(10.0, engine.m_Correction.m_cvData.RealVect[i] / 20.0); }
+};
+
+// Raised-cosine weight of x between a (1) and b (0).
+double fall(double x, double a, double b) { return (std::cos((x - a) / (b - a) * pi) + 1.0) / 2.0; }
+
+// The pass summaries the design logs: (best error, clean) per pass.
+std::vector<std::pair<double, bool>> passes_of(const std::string& log) {
+    std::vector<std::pair<double, bool>> out;
+    const std::regex line(R"(pass \d+: error \S+, best (\S+), clean (true|false))");
+    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it) {
+        out.emplace_back(std::stod((*it)[1].str()), (*it)[2].str() == "true");
+    }
+    return out;
+}
+
+// A room: a speaker rolling off below 40 Hz, modes and dips, a falling top.
+double room(double f) {
+    const std::pair<double, double> modes[] = {{45.0, 8.0}, {72.0, -6.0}, {130.0, 5.0}, {400.0, -3.0}, {2000.0, 2.0}};
+    double db = -10.0 * std::log10(1.0 + std::pow(40.0 / f, 4.0)) - 3.0 / (1.0 + std::pow(10000.0 / f, 2.0));
+    for (const auto& [f0, level] : modes) {
+        const double octaves = std::log2(f / f0) / 0.15;
+        db += level * std::exp(-octaves * octaves);
+    }
+    return std::pow(10.0, db / 20.0);
+}
+
+}  // namespace
+
+TEST(correction_target, band_below_five_kilohertz_tapers_to_one) {
+    // fu = 4000 Hz: the upper taper runs from 2828.43 to 5656.85 Hz, the level
+    // above is 1 and no extra point is added at the top. The low taper runs
+    // from fl / sqrt 2 to fl sqrt 2 toward 1.
+    const auto x = log_axis(10.0, 30000.0, 12.0);
+    const design d(48000.0, 0, curve(x, one), curve(x, [](double) { return 1.25; }), 100.0, 4000.0);
+    const double lo0 = 100.0 / sqrt2, c = 100.0 * sqrt2, top0 = 4000.0 / sqrt2, top1 = 4000.0 * sqrt2;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        double expected = 0.8;
+        if (x[i] < lo0) {
+            expected = 1.0;
+        } else if (x[i] < c) {
+            expected = fall(x[i], lo0, c) + (1.0 - fall(x[i], lo0, c)) * 0.8;
+        } else if (x[i] >= top0 && x[i] < top1) {
+            expected = (1.0 - fall(x[i], top0, top1)) + fall(x[i], top0, top1) * 0.8;
+        } else if (x[i] >= top1) {
+            expected = 1.0;
+        }
+        EXPECT_NEAR(d.correction(i), expected, 1e-12) << x[i];
+        EXPECT_EQ(d.engine.m_Correction.m_cvData.ImagVect[i], 0.0);
+    }
+    EXPECT_EQ(d.engine.m_Correction.m_cvData.format, vyk::cv_polar_db);
+    // The grid: the curve points up to fs / 2, nothing added.
+    std::size_t last = 0;
+    while (x[last + 1] <= 24000.0) {
+        ++last;
+    }
+    ASSERT_EQ(d.engine.GridOmega().size(), last + 1);
+    EXPECT_DOUBLE_EQ(d.engine.GridOmega()[last], 2.0 * pi * x[last] / 48000.0);
+    EXPECT_EQ(d.errors[0], d.errors[1]);
+}
+
+TEST(correction_target, band_to_twenty_kilohertz_holds_the_level_and_adds_points) {
+    // fu = 20000 Hz: d = 20000 / sqrt 1.5, e = 20000; above the band the
+    // correction's own level at 20 kHz.
+    const auto x = log_axis(10.0, 24000.0, 24.0);
+    const auto measured = curve(x, [](double f) { return 1.0 + 0.3 * std::sin(f / 700.0); });
+    const design d(48000.0, 0, curve(x, one), measured, 20.0, 20000.0);
+    const double start = 20000.0 / std::sqrt(1.5);
+    EXPECT_NEAR(start, 16329.93, 0.01);
+    std::size_t at_fu = 0;
+    while (x[at_fu + 1] <= 20000.0) {
+        ++at_fu;
+    }
+    const double v = 1.0 / measured.m_cvData.RealVect[at_fu];
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double raw = 1.0 / measured.m_cvData.RealVect[i];
+        double expected = raw;
+        if (x[i] >= start && x[i] < 20000.0) {
+            expected = (1.0 - fall(x[i], start, 20000.0)) * v + fall(x[i], start, 20000.0) * raw;
+        } else if (x[i] >= 20000.0) {
+            expected = v;
+        }
+        if (x[i] > 30.0) {  // above the low taper
+            EXPECT_NEAR(d.correction(i), expected, 1e-12) << x[i];
+        }
+    }
+
+    // Two extra grid points follow the last curve point, halfway in log
+    // frequency toward fs / 2 at its level; three when the correction rises at
+    // its last point (a curve ending inside the upper taper).
+    const auto short_x = log_axis(10.0, 19000.0, 24.0);
+    for (const bool rising : {false, true}) {
+        const auto top = curve(short_x, [&](double f) { return f >= 19000.0 ? (rising ? 0.8 : 1.2) : 1.0; });
+        const design t(48000.0, 0, curve(short_x, one), top, 20.0, 20000.0);
+        const auto omega = t.engine.GridOmega();
+        const auto target = t.engine.GridTarget();
+        const std::size_t extra = rising ? 3 : 2;
+        ASSERT_EQ(omega.size(), short_x.size() + extra) << rising;
+        for (std::size_t i = omega.size() - extra; i < omega.size(); ++i) {
+            EXPECT_DOUBLE_EQ(omega[i], std::sqrt(pi * omega[i - 1]));
+            EXPECT_EQ(target[i], target[i - 1]);
+        }
+    }
+}
+
+TEST(correction_target, band_above_half_the_rate_is_cut_at_half_the_rate) {
+    const auto x = log_axis(10.0, 30000.0, 12.0);
+    const auto measured = curve(x, [](double f) { return 1.0 + 0.2 * std::cos(f / 300.0); });
+    const design at(44100.0, 2, curve(x, one), measured, 40.0, 22050.0);
+    const design above(44100.0, 2, curve(x, one), measured, 40.0, 30000.0);
+    EXPECT_EQ(above.engine.m_Correction.m_cvData.RealVect, at.engine.m_Correction.m_cvData.RealVect);
+    EXPECT_EQ(std::vector<double>(above.engine.GridOmega().begin(), above.engine.GridOmega().end()),
+              std::vector<double>(at.engine.GridOmega().begin(), at.engine.GridOmega().end()));
+    EXPECT_EQ(above.engine.BestSet().values, at.engine.BestSet().values);
+    EXPECT_EQ(above.errors, at.errors);
+}
+
+TEST(correction_target, level_below_the_band_from_the_curve_when_it_cuts) {
+    // The correction is 0.5 at fl / sqrt 2 and below.
+    const auto x = log_axis(10.0, 20000.0, 12.0);
+    const auto measured = curve(x, [](double f) { return f < 200.0 ? 2.0 : 1.0; });
+    for (const bool from_curve : {false, true}) {
+        CDSPEngine::design_options options;
+        options.level_below_from_curve = from_curve;
+        const design d(48000.0, 0, curve(x, one), measured, 100.0, 20000.0, options);
+        for (std::size_t i = 0; x[i] < 100.0 / sqrt2; ++i) {
+            EXPECT_DOUBLE_EQ(d.correction(i), from_curve ? 0.5 : 1.0) << x[i];
+        }
+    }
+}
+
+TEST(correction_target, flat_correction_stays_flat) {
+    const auto x = log_axis(5.0, 24000.0, 50.0);
+    const auto level = [](double) { return 0.7; };
+    vyk::testing::log_capture log("OPTIMIZER");
+    const design d(48000.0, 3, curve(x, level), curve(x, level), 50.0, 15000.0);
+    // A perfect fit (its sections placed at the Q limit) ends the passes at once.
+    EXPECT_EQ(passes_of(log.text()).size(), 1u);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        EXPECT_NEAR(d.engine.m_Correction.m_cvData.RealVect[i], 0.0, 1e-12) << x[i];
+    }
+    EXPECT_EQ(d.errors[0], 0.0);
+    EXPECT_NEAR(d.errors[1], 0.0, 1e-20);
+    EXPECT_NEAR(d.engine.Gain(), 1.0, 1e-12);
+}
+
+TEST(correction_target, grid_shape_is_read_before_the_boost_limit_and_levels_after_it) {
+    // The correction falls at its first point and rises at its last one, all
+    // of it far above the +5.58 dB ceiling: one extra low point (half the
+    // lowest frequency, half the level) and three extra high points, with
+    // limited levels.
+    const auto x = log_axis(10.0, 1000.0, 12.0);
+    const auto measured = curve(x, [](double f) { return f <= 10.0 ? 0.2 : f >= 1000.0 ? 0.25 : 0.3; });
+    const design d(48000.0, 0, curve(x, one), measured, 1.0, 20000.0);
+    const auto omega = d.engine.GridOmega();
+    const auto target = d.engine.GridTarget();
+    ASSERT_EQ(omega.size(), x.size() + 1 + 3);
+    for (const double t : target) {
+        EXPECT_LE(t, 1.9 + 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(omega[1], 2.0 * pi * 10.0 / 48000.0);
+    EXPECT_DOUBLE_EQ(omega[0], omega[1] / 2.0);
+    const double first = d.correction(0), second = d.correction(1);
+    EXPECT_NEAR(target[1], (first + second) / 2.0, 1e-12);
+    EXPECT_DOUBLE_EQ(target[0], target[1] / 2.0);
+
+    // A correction rising at its first point adds no low point.
+    const auto rising = curve(x, [](double f) { return f <= 10.0 ? 1.1 : 1.0; });
+    const design r(48000.0, 0, curve(x, one), rising, 1.0, 20000.0);
+    EXPECT_EQ(r.engine.GridOmega().size(), x.size() + 2);
+    EXPECT_DOUBLE_EQ(r.engine.GridOmega()[0], 2.0 * pi * 10.0 / 48000.0);
+}
+
+TEST(correction_design, without_sections_both_errors_are_the_gain_alone) {
+    const auto x = log_axis(5.0, 24000.0, 50.0);
+    const design d(48000.0, 0, curve(x, one), curve(x, room), 20.0, 20000.0);
+    EXPECT_GT(d.errors[0], 0.0);
+    EXPECT_EQ(d.errors[1], d.errors[0]);
+    EXPECT_EQ(d.engine.BestSet().rows, 0u);
+    EXPECT_TRUE(d.engine.BestSet().values.empty());
+}
+
+TEST(correction_design, one_section_recovers_a_peaking_target) {
+    // The target is one peaking section (+4 dB at 1 kHz, pole Q 3) on a curve
+    // from 5 Hz to 20 kHz; a band from 5 Hz to fs / 2 leaves it untapered.
+    const double fs = 48000.0;
+    const double w0 = 2.0 * pi * 1000.0 / fs;
+    const double p = std::pow(10.0, 4.0 / 20.0);
+    const double q = 3.0;
+    const auto [z1, z2] = pair_of(w0, q / p);
+    const auto [p1, p2] = pair_of(w0, q);
+    const auto peak = [&](double f) { return vyk::BiquadMagnitude(1.0, z1, z2, 1.0, p1, p2, 2.0 * pi * f / fs); };
+    const auto x = log_axis(5.0, 20000.0, 50.0);
+    vyk::testing::log_capture log("OPTIMIZER");
+    CDSPEngine::design_options options;
+    options.low_taper_ends_at_fl = true;
+    const design d(fs, 1, curve(x, peak), curve(x, one), 5.0, 24000.0, options);
+
+    EXPECT_LT(d.errors[1], 1e-9 * d.errors[0]);
+    const auto& best = d.engine.BestSet();
+    const auto [wp, qp] = resonance_of(best(0, 2), best(0, 3));
+    const auto [wz, qz] = resonance_of(best(0, 0), best(0, 1));
+    EXPECT_NEAR(wp * fs / (2.0 * pi), 1000.0, 0.1);
+    EXPECT_NEAR(wz * fs / (2.0 * pi), 1000.0, 0.1);
+    EXPECT_NEAR(qp, q, 1e-3 * q);
+    EXPECT_NEAR(qp / qz, p, 1e-4 * p);
+    const double gain_at_peak = d.engine.Gain() * vyk::BiquadMagnitude(1.0, best(0, 0), best(0, 1), 1.0, best(0, 2),
+                                                                       best(0, 3), w0);
+    EXPECT_NEAR(20.0 * std::log10(gain_at_peak), 20.0 * std::log10(peak(1000.0)), 1e-3);
+    // The passes ended on a clean one.
+    const auto passes = passes_of(log.text());
+    ASSERT_FALSE(passes.empty());
+    EXPECT_TRUE(passes.back().second);
+}
+
+TEST(correction_design, best_error_never_rises_from_pass_to_pass) {
+    const auto x = log_axis(5.0, 24000.0, 50.0);
+    for (const std::uint64_t n : {4u, 8u}) {
+        vyk::testing::log_capture log("OPTIMIZER");
+        const design d(48000.0, n, curve(x, one), curve(x, room), 20.0, 20000.0);
+        const auto passes = passes_of(log.text());
+        ASSERT_GE(passes.size(), 2u) << n;
+        for (std::size_t i = 1; i < passes.size(); ++i) {
+            EXPECT_LE(passes[i].first, passes[i - 1].first) << n << " pass " << i + 1;
+        }
+        EXPECT_EQ(d.errors[1], passes.back().first);
+        EXPECT_LT(d.errors[1], 0.5 * d.errors[0]);
+
+        // The best set is a clean one: stable, minimum-phase, Q within limits.
+        vyk::dense_matrix best = d.engine.BestSet();
+        for (std::uint64_t s = 0; s < n; ++s) {
+            for (const int c : {0, 2}) {
+                double lead = 1.0, y = best(s, c), z = best(s, c + 1);
+                EXPECT_FALSE(vyk::ReflectRootsInside(lead, y, z)) << n << " " << s;
+            }
+        }
+        EXPECT_FALSE(CDSPEngine::LimitPoleQ(n, best, 48000.0, 16.0));
+    }
+}
+
+TEST(correction_solvers, never_end_above_their_starting_cost) {
+    // Solvers run on the grid of a room design, from perturbations of its
+    // best set and from random sets.
+    const auto x = log_axis(5.0, 24000.0, 50.0);
+    design d(48000.0, 6, curve(x, one), curve(x, room), 20.0, 20000.0);
+    CDSPEngine& e = d.engine;
+    std::mt19937 rng(3);
+    std::normal_distribution<double> nudge(0.0, 0.02);
+    std::uniform_real_distribution<double> w(0.002, 2.0);
+    std::uniform_real_distribution<double> q(0.6, 8.0);
+    for (int trial = 0; trial < 12; ++trial) {
+        vyk::dense_matrix set = e.BestSet();
+        for (std::uint64_t s = 0; s < 6; ++s) {
+            if (trial % 3 == 2) {
+                const double f = w(rng);
+                const auto [z1, z2] = pair_of(f, q(rng));
+                const auto [p1, p2] = pair_of(f, q(rng));
+                set(s, 0) = z1, set(s, 1) = z2, set(s, 2) = p1, set(s, 3) = p2;
+            } else {
+                for (int c = 0; c < 4; ++c) {
+                    set(s, c) += nudge(rng);
+                }
+            }
+        }
+        const std::uint64_t k = 1 + static_cast<std::uint64_t>(trial) % 6;
+        vyk::dense_matrix lm = set;
+        const double start = e.FitError(set, k);
+        double cost = start;
+        const auto used = e.RefineLevenbergMarquardt(k, lm, cost, 1e-10);
+        EXPECT_GE(used, 1u);
+        EXPECT_LE(used, 50u);
+        EXPECT_LE(cost, start) << trial;
+        EXPECT_DOUBLE_EQ(e.FitError(lm, k), cost) << trial;
+        for (std::uint64_t s = k; s < 6; ++s) {
+            EXPECT_EQ(std::vector<double>(lm.row(s), lm.row(s) + 4), std::vector<double>(set.row(s), set.row(s) + 4));
+        }
+
+        vyk::dense_matrix qn = set;
+        cost = start;
+        const auto steps = e.RefineQuasiNewton(k, qn, 1e-10, cost, 20);
+        EXPECT_GE(steps, 1u);
+        EXPECT_LE(steps, 20u);
+        EXPECT_LE(cost, start) << trial;
+        EXPECT_DOUBLE_EQ(e.FitError(qn, k), cost) << trial;
+    }
+}
