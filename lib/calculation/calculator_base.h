@@ -77,10 +77,18 @@ protected:
         }));
     }
 
-    /// Posts a function object as one of this step's untyped tasks.
+    /// Posts a function object as one of this step's untyped tasks. When the
+    /// post itself fails (no thread could be started, no memory), the tasks
+    /// already posted are waited for before the failure leaves, since they
+    /// write into tables of the caller that the unwinding is about to free.
     template <class F>
     void post_task(F&& f) {
-        waiter_.add(pool()->emplace(std::forward<F>(f)));
+        try {
+            waiter_.add(pool()->emplace(std::forward<F>(f)));
+        } catch (...) {
+            waiter_.wait_all();
+            throw;
+        }
     }
 
 private:

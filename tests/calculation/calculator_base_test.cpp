@@ -121,6 +121,45 @@ TEST(calculator_base, a_failing_untyped_task_surfaces_after_every_other_task_fin
     EXPECT_EQ(order.completed, (std::vector<int>{0, 1, 2, 3}));
 }
 
+namespace {
+
+// A task whose hand-over to the pool fails (as when no thread can be started).
+struct unpostable {
+    unpostable() = default;
+    unpostable(const unpostable&) { throw std::runtime_error("cannot post"); }
+    unpostable(unpostable&&) { throw std::runtime_error("cannot post"); }
+    void operator()() const {}
+};
+
+/// Posts a slow task writing into a local table, then one that cannot be posted.
+class failing_post : public calculator_base {
+public:
+    using calculator_base::calculator_base;
+    void operator()(std::atomic<bool>& finished_before_unwinding) {
+        std::vector<int> table(1);
+        post_task([&table] {
+            std::this_thread::sleep_for(50ms);
+            table[0] = 1;
+        });
+        try {
+            post_task(unpostable{});
+        } catch (...) {
+            finished_before_unwinding = table[0] == 1;
+            throw;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(calculator_base, a_failing_post_waits_for_the_tasks_already_posted) {
+    environment env;
+    std::atomic<bool> finished{false};
+    failing_post step(env.args());
+    EXPECT_THROW(step(finished), std::runtime_error);
+    EXPECT_TRUE(finished);
+}
+
 TEST(calculator_base, nested_fan_outs_finish_on_a_pool_of_two_threads) {
     namespace s = vyk::speakers;
     namespace p = vyk::speaker_profiles;
