@@ -15,7 +15,7 @@ namespace vyk {
 
 namespace detail {
 // Runs one task on behalf of a procedure and turns the way it ended into the
-// procedure's canceled or paused callback (read when the task has ended).
+// procedure's canceled or paused callback (those it had when the task started).
 void run_task(progress_token& token, dispatcher_t& dispatcher, const std::function<void()>& task,
               const std::function<void()>& canceled_callback, const std::function<void()>& paused_callback);
 // The first steps of a procedure's destruction; see async_base::end_task.
@@ -52,14 +52,18 @@ protected:
     /// The task's way of ending becomes a callback: returning posts nothing (the
     /// task posts its own completion), a cancel posts the canceled callback, a
     /// pause the paused one (the canceled one when it is empty). Any other
-    /// exception is logged and ends like a cancel. Without a pool thread the
+    /// exception is logged and ends like a cancel. The task ends with the
+    /// callbacks stored when it started: a start refused later leaves it alone,
+    /// whatever callbacks that start stored first. Without a pool thread the
     /// task runs at once, on the calling thread.
     bool start_async_task(std::function<void()> task) {
         if (!token_.start()) {
             return false;
         }
-        auto wrapped = [this, task = std::move(task)] {
-            detail::run_task(token_, *dispatcher_, task, canceled_callback_, paused_callback_);
+        // Copies: the members belong to the thread that starts tasks, which
+        // may store the next start's callbacks while the worker posts these.
+        auto wrapped = [this, task = std::move(task), canceled = canceled_callback_, paused = paused_callback_] {
+            detail::run_task(token_, *dispatcher_, task, canceled, paused);
         };
         if (pool_.thread_count() == 0) {
             wrapped();

@@ -77,6 +77,37 @@ TEST_F(procedure, a_start_while_a_task_exists_queues_nothing_and_leaves_the_task
     EXPECT_EQ(events.list(), (strings{"first", "third"}));
 }
 
+TEST_F(procedure, a_refused_start_that_stored_other_callbacks_leaves_the_running_task_its_own) {
+    struct ending {
+        const char* name;
+        std::function<void(progress_token&)> make;
+        strings posted;
+    };
+    const ending endings[] = {
+        {"cancel", [](progress_token& t) { t.cancel(); }, {"first canceled"}},
+        {"pause", [](progress_token& t) { t.pause(); }, {"first paused"}},
+    };
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.name);
+        event_log posted;
+        std::promise<void> release;
+        proc->canceled_callback_ = posted.recorder("first canceled");
+        proc->paused_callback_ = posted.recorder("first paused");
+        ASSERT_TRUE(proc->start_async_task([&, gate = release.get_future().share()] {
+            gate.wait();
+            proc->token_.check();
+        }));
+        // A second start stores its callbacks before it learns that a task exists.
+        proc->canceled_callback_ = posted.recorder("second canceled");
+        proc->paused_callback_ = posted.recorder("second paused");
+        EXPECT_FALSE(proc->start_async_task([] {}));
+        e.make(proc->token_);
+        release.set_value();
+        settle();
+        EXPECT_EQ(posted.list(), e.posted);
+    }
+}
+
 TEST_F(procedure, the_way_a_task_ends_decides_the_callback_posted) {
     struct ending {
         const char* name;
