@@ -42,7 +42,16 @@ public:
         pool_.stop_and_join();
     }
 
-    bool cancel() override { return token_.cancel(); }
+    /// The token's cancel; a hand-over of the task that is not delivered yet
+    /// is given up before this returns, so that the screen, back in its event
+    /// loop, never receives the late result.
+    bool cancel() override {
+        if (!token_.cancel()) {
+            return false;
+        }
+        handovers_.abandon();
+        return true;
+    }
 
 protected:
     /// `dispatcher` is not owned and must outlive the procedure.
@@ -79,9 +88,10 @@ protected:
     }
 
     /// Hands results over synchronously; see vyk::dispatch_sync with a token.
+    /// `cancel` gives the hand-over up.
     template <class... Params, class... Args>
     void dispatch_sync(const std::function<void(Params...)>& callback, const Args&... args) {
-        vyk::dispatch_sync(*dispatcher_, token_, callback, args...);
+        vyk::dispatch_sync(*dispatcher_, token_, handovers_, callback, args...);
     }
 
     /// The first steps of every implementation's destructor: cancels a task that
@@ -97,6 +107,9 @@ protected:
     basic_threadpool pool_;
     std::function<void()> canceled_callback_;
     std::function<void()> paused_callback_;
+
+private:
+    pending_handovers handovers_;
 };
 
 }  // namespace vyk
