@@ -38,6 +38,14 @@ double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, do
 /// leaves the triple alone when the polynomial already has its roots inside.
 bool ReflectRootsInside(double& c, double& y, double& z);
 
+/// Moves the roots of c0 + c1 z^-1 + c2 z^-2 from rate fs_old to fs_new (Hz):
+/// a complex pair keeps its resonance frequency in Hz and its Q, a real root
+/// its prewarped frequency fs tan(pi f / fs); c0 is kept. Returns the
+/// polynomial's value at z = 1 before over after, so that multiplying by it
+/// keeps the 0 Hz gain. A root at 0 stays at 0, and a polynomial with a root
+/// at z = 1 (no 0 Hz gain to keep) returns 1; with c0 = 0 nothing is moved.
+double RemapQuadratic(double& c0, double& c1, double& c2, double fs_old, double fs_new);
+
 /// Householder QR of the leading n x n block of a matrix held by columns
 /// (element (i, j) of the matrix in a(j, i); a symmetric matrix reads the same
 /// either way), in place, each column scaled by its largest magnitude before
@@ -124,6 +132,11 @@ public:
     /// before it (direction true) or after it (false), that spreads least with
     /// its poles. Returns the total spread.
     double PairZerosWithPoles(bool direction);
+    /// Moves the filter to rate fs_new (Hz) section by section, keeping each
+    /// resonance's frequency and Q and each section's 0 Hz gain; every
+    /// numerator then has 2 as its largest coefficient, the factors carried
+    /// on down the cascade and into the gain.
+    void ChangeSampleRate(double fs_new);
 
     /// Designs the correction of `measured` toward `m_Target` between fl and fu
     /// Hz with `m_nBiquads` sections. errors[0] is the fit error of the gain
