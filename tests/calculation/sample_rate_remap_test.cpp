@@ -104,7 +104,7 @@ TEST(change_sample_rate, moves_every_root_as_the_reference_does) {
         EXPECT_NEAR(q.a2, expected[3], 1e-12) << s;
         EXPECT_DOUBLE_EQ(largest_numerator(q), 2.0) << s;
     }
-    EXPECT_NEAR(dc_gain(out), remap_dc_gain, 1e-9 * remap_dc_gain);
+    EXPECT_NEAR(dc_gain(out), remap_dc_gain, 1e-9 * std::abs(remap_dc_gain));
 }
 
 TEST(change_sample_rate, there_and_back_keeps_every_resonance_and_the_zero_hertz_gain) {
@@ -113,12 +113,13 @@ TEST(change_sample_rate, there_and_back_keeps_every_resonance_and_the_zero_hertz
     ASSERT_EQ(back.sections.size(), filter.sections.size());
     for (std::size_t s = 0; s < back.sections.size(); ++s) {
         const vyk::biquad_t& q = back.sections[s];
-        const vyk::biquad_t& o = filter.sections[s];
-        // The shapes come back; only the numerator's scale may differ.
-        EXPECT_NEAR(q.b1 / q.b0, o.b1 / o.b0, 1e-11) << s;
-        EXPECT_NEAR(q.b2 / q.b0, o.b2 / o.b0, 1e-11) << s;
-        EXPECT_NEAR(q.a1, o.a1, 1e-11) << s;
-        EXPECT_NEAR(q.a2, o.a2, 1e-11) << s;
+        // The shapes come back (a real root outside the circle as its mirror
+        // image); only the numerator's scale may differ.
+        const double* expected = remap_round_trip_monic + 4 * s;
+        EXPECT_NEAR(q.b1 / q.b0, expected[0], 1e-11) << s;
+        EXPECT_NEAR(q.b2 / q.b0, expected[1], 1e-11) << s;
+        EXPECT_NEAR(q.a1, expected[2], 1e-11) << s;
+        EXPECT_NEAR(q.a2, expected[3], 1e-11) << s;
         const double* zero = remap_zero_f0_q + 2 * s;
         if (zero[0] > 0.0) {
             const auto [f, quality] = f0_and_q(q.b0, q.b1, q.b2, 96000.0);
@@ -132,7 +133,7 @@ TEST(change_sample_rate, there_and_back_keeps_every_resonance_and_the_zero_hertz
             EXPECT_NEAR(quality, pole[1], 1e-7 * pole[1]) << s;
         }
     }
-    EXPECT_NEAR(dc_gain(back), remap_dc_gain, 1e-9 * remap_dc_gain);
+    EXPECT_NEAR(dc_gain(back), remap_dc_gain, 1e-9 * std::abs(remap_dc_gain));
 }
 
 TEST(change_sample_rate, a_resonance_above_the_new_nyquist_frequency_stays_inside_the_unit_circle) {

@@ -248,14 +248,43 @@ TEST(arrange_biquads, zeros_find_the_poles_they_belong_to) {
     }
 }
 
-TEST(arrange_biquads, cuts_come_before_boosts) {
+TEST(arrange_biquads, each_place_goes_to_the_section_that_raises_the_level_least) {
+    // A 12 dB cut at 1 kHz, a 3 dB boost at 1.3 kHz inside its dip and a 6 dB
+    // boost at 5 kHz: the cut first, then the boost it makes room for.
     const double fs = 48000.0;
-    const arranged a(fs, {peaking(100.0, 1.0, 4.0, fs), peaking(3000.0, 4.0, 1.0, fs)}, 1.0);
-    const vyk::biquad_t& first = a.out.sections[0];
-    EXPECT_NEAR(resonance_hz(1.0, first.a1, first.a2, fs), 3000.0, 1e-6);
-    const double dip = std::abs(vyk::BiquadMagnitude(first.b0, first.b1, first.b2, 1.0, first.a1, first.a2,
-                                                     2.0 * pi * 3000.0 / fs));
-    EXPECT_LT(dip, 0.5);
+    const std::vector<std::array<double, 4>> rows = {peaking(1000.0, 8.0, 2.0, fs), peaking(1300.0, 2.0, 2.82, fs),
+                                                     peaking(5000.0, 2.0, 4.0, fs)};
+    std::vector<std::size_t> order = {0, 1, 2};
+    do {
+        std::vector<std::array<double, 4>> given;
+        for (const std::size_t i : order) {
+            given.push_back(rows[i]);
+        }
+        const arranged a(fs, given, 1.0);
+        std::vector<double> poles;
+        for (const vyk::biquad_t& q : a.out.sections) {
+            poles.push_back(resonance_hz(1.0, q.a1, q.a2, fs));
+        }
+        const std::vector<double> expected = {1000.0, 1300.0, 5000.0};
+        for (std::size_t s = 0; s < 3; ++s) {
+            EXPECT_NEAR(poles[s], expected[s], 1e-6) << order[0] << order[1] << order[2] << " section " << s;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(arrange_biquads, zeros_outside_the_unit_circle_are_mirrored_inside) {
+    const double fs = 48000.0;
+    // Zeros of radius 1.25 at 2 kHz: mirrored to radius 0.8, the magnitude
+    // shape kept up to a constant.
+    const double theta = 2.0 * pi * 2000.0 / fs;
+    const arranged a(fs, {{-2.0 * 1.25 * std::cos(theta), 1.5625, -1.6, 0.81}}, 1.0);
+    const vyk::biquad_t& q = a.out.sections[0];
+    EXPECT_NEAR(q.b2 / q.b0, 0.64, 1e-15);
+    EXPECT_NEAR(q.b1 / q.b0, -2.0 * 0.8 * std::cos(theta), 1e-15);
+    const double ratio = a.after(0.01) / a.before(0.01);
+    for (double w = 1e-4; w < pi; w *= 1.37) {
+        EXPECT_NEAR(a.after(w) / a.before(w), ratio, 1e-12 * ratio) << w;
+    }
 }
 
 TEST(arrange_biquads, without_sections_the_gain_stays) {

@@ -41,7 +41,8 @@ def moved(roots, fs_old, fs_new):
 
 
 # (numerator scale, zero roots, pole roots): boosts and cuts across the band,
-# a low shelf of real roots, and complex zeros over real poles.
+# a low shelf of real roots, complex zeros over real poles, and a real zero
+# outside the unit circle (it comes back inside, the magnitude shape kept).
 sections = [
     (0.8, resonance_roots(45.0, 4.0, FS_OLD), resonance_roots(45.0, 9.0, FS_OLD)),
     (1.3, resonance_roots(1000.0, 2.0, FS_OLD), resonance_roots(1000.0, 4.0, FS_OLD)),
@@ -49,6 +50,7 @@ sections = [
     (1.0, resonance_roots(15000.0, 0.8, FS_OLD), resonance_roots(14000.0, 1.5, FS_OLD)),
     (2.0, np.array([0.9985, 0.6]), np.array([0.997, -0.25])),
     (1.1, resonance_roots(250.0, 0.7, FS_OLD), np.array([0.99, 0.95])),
+    (0.9, np.array([1.1, 0.5]), np.array([0.95, 0.3])),
 ]
 gain = 0.6
 
@@ -56,6 +58,7 @@ coefficients = []
 zero_f0_q = []
 pole_f0_q = []
 moved_monic = []
+round_trip_monic = []
 dc = gain
 for scale, zeros, poles in sections:
     b = scale * np.real(np.poly(zeros))
@@ -67,6 +70,9 @@ for scale, zeros, poles in sections:
     bz = np.real(np.poly(moved(np.roots(b), FS_OLD, FS_NEW)))
     ap = np.real(np.poly(moved(np.roots(a), FS_OLD, FS_NEW)))
     moved_monic += [bz[1], bz[2], ap[1], ap[2]]
+    bz = np.real(np.poly(moved(moved(np.roots(b), FS_OLD, FS_NEW), FS_NEW, FS_OLD)))
+    ap = np.real(np.poly(moved(moved(np.roots(a), FS_OLD, FS_NEW), FS_NEW, FS_OLD)))
+    round_trip_monic += [bz[1], bz[2], ap[1], ap[2]]
 
 body = f"inline constexpr double remap_fs_old = {FS_OLD!r};\n"
 body += f"inline constexpr double remap_fs_new = {FS_NEW!r};\n"
@@ -76,5 +82,7 @@ body += "// Per section (f0 Hz, Q) of the zeros and of the poles; 0, 0 for real 
 body += cpp_array("remap_zero_f0_q", zero_f0_q, per_line=2) + cpp_array("remap_pole_f0_q", pole_f0_q, per_line=2)
 body += "// Per section at the new rate: z1, z2 of the monic numerator, p1, p2.\n"
 body += cpp_array("remap_moved_monic", moved_monic)
+body += "// The same after moving back: the sections as given, a root outside the circle mirrored.\n"
+body += cpp_array("remap_round_trip_monic", round_trip_monic)
 body += f"inline constexpr double remap_dc_gain = {float(dc)!r};\n"
 print(header("gen_sample_rate_remap.py", body).replace("tests/dsp/reference/", "tests/calculation/reference/"), end="")
