@@ -20,13 +20,14 @@ constexpr int selection_code = 0;
 
 void vyk_lib::logging_early_initialize(const std::string& log_folder) {
     static std::mutex mutex;
-    // Its deleter tears the log down when the process ends.
-    static std::shared_ptr<void> once;
+    // Set once; its deleter tears the log down when the process ends.
+    static std::shared_ptr<const bool> once;
     std::lock_guard lock(mutex);
     if (once) {
         return;
     }
-    once = std::shared_ptr<void>(nullptr, [](void*) { mini_pals::logging::LogHelper::Teardown(); });
+    static constexpr bool started = true;
+    once = std::shared_ptr<const bool>(&started, [](const bool*) { mini_pals::logging::LogHelper::Teardown(); });
     mini_pals::logging::LogHelper::InitializeLogging(log_folder);
     VYK_LOG_INFO(log_, "First time init of logging");
 }
