@@ -167,6 +167,8 @@ void connection_target_handler::run_attempt(connection_target& target) {
         post_canceled();
     } catch (const std::exception& e) {
         VYK_LOG_ERROR(log_, "Connection attempt could not report its end: {}", e.what());
+    } catch (...) {
+        VYK_LOG_ERROR(log_, "Connection attempt ended by an unexpected error of unknown type");
     }
     // The task holds the last references to the callbacks; they go before the
     // attempt counts as ended.

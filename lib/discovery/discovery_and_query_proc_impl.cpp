@@ -136,6 +136,8 @@ void discovery_and_query_proc_impl::discovery_loop() {
     } catch (const progress_token::paused&) {
     } catch (const std::exception& e) {
         VYK_LOG_ERROR(log_, "Discovery ended by an unexpected error: {}", e.what());
+    } catch (...) {
+        VYK_LOG_ERROR(log_, "Discovery ended by an unexpected error of unknown type");
     }
     end_loop();
 }
