@@ -83,6 +83,10 @@ public:
     /// Runs a generator under the retry policy of the settings.
     bool execute_with_retry(const std::unique_ptr<command_generator>& generator);
 
+    /// Replaces the commands run first after every reconnect (a passcode, say),
+    /// deleting the previous ones.
+    void set_reconnect_commands(std::unique_ptr<command_generator> commands);
+
     bool reconnect();
     bool reconnect_to_target();
     void disconnect();

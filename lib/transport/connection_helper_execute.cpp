@@ -210,6 +210,10 @@ bool connection_helper::reconnect_to_target() {
     }
 }
 
+void connection_helper::set_reconnect_commands(std::unique_ptr<command_generator> commands) {
+    reconnect_cmds_ = std::move(commands);
+}
+
 bool connection_helper::reconnect() {
     if (!reconnect_to_target()) {
         VYK_LOG_INFO(log_, "reconnect failed because reconnect_to_target failed (1)");

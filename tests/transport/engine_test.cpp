@@ -363,6 +363,26 @@ TEST_F(engine, session_commands_run_on_set_and_on_reconnect_and_stop_commands_on
     EXPECT_EQ(conn->sent, (strings{"ST1;", "ST?;", "ST1;", "ST?;", "SP1;", "SP?;"}));
 }
 
+TEST_F(engine, reconnect_commands_run_before_the_start_commands_and_a_new_set_replaces_the_old) {
+    conn->respond = [](const std::string& s) { return strings{s}; };
+    auto unlock = vyk::make_basic_command_generator();
+    unlock->add(2, "unlock", "UL", "1");
+    helper->set_reconnect_commands(std::move(unlock));
+    auto start = vyk::make_basic_command_generator();
+    start->add(2, "start", "ST", "1");
+    ASSERT_TRUE(helper->set_session_commands(std::move(start), nullptr));
+    conn->sent.clear();
+    ASSERT_TRUE(helper->reconnect());
+    EXPECT_EQ(conn->sent, (strings{"UL1;", "UL?;", "ST1;", "ST?;"}));
+
+    auto other = vyk::make_basic_command_generator();
+    other->add(2, "unlock", "UX", "2");
+    helper->set_reconnect_commands(std::move(other));
+    conn->sent.clear();
+    ASSERT_TRUE(helper->reconnect());
+    EXPECT_EQ(conn->sent, (strings{"UX2;", "UX?;", "ST1;", "ST?;"}));
+}
+
 TEST_F(engine, set_session_commands_on_a_closed_connection_reconnects) {
     conn->respond = [](const std::string& s) { return strings{s}; };
     conn->open = false;

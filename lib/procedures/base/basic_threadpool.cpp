@@ -39,6 +39,11 @@ void basic_threadpool::wait_idle() {
     idle_.wait(lock, [this] { return tasks_.empty() && active_ == 0; });
 }
 
+bool basic_threadpool::is_idle() const {
+    std::lock_guard lock(mutex_);
+    return tasks_.empty() && active_ == 0;
+}
+
 void basic_threadpool::stop_and_join() {
     std::unique_lock lock(mutex_);
     stop_ = true;

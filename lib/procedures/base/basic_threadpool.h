@@ -31,6 +31,9 @@ public:
     /// Blocks until the queue is empty and no worker runs a task. Must not be
     /// called from a worker of this pool.
     void wait_idle();
+    /// True when the queue is empty and every worker waits for work (the
+    /// condition `wait_idle` waits for).
+    bool is_idle() const;
     /// Stops the workers after their current task and joins them; tasks still
     /// queued are dropped unrun. From a worker of this pool it raises the
     /// resource-deadlock error of the join.

@@ -60,6 +60,23 @@ TEST(basic_threadpool, wait_idle_returns_on_a_fresh_pool_and_waits_for_a_running
     EXPECT_TRUE(done);
 }
 
+TEST(basic_threadpool, is_idle_is_false_while_a_task_is_queued_or_running) {
+    basic_threadpool pool(1);
+    EXPECT_TRUE(eventually([&] { return pool.is_idle(); })) << "a fresh pool becomes idle";
+    std::promise<void> release;
+    std::atomic<bool> started{false};
+    pool.push([&, gate = release.get_future().share()] {
+        started = true;
+        gate.wait();
+    });
+    pool.push([] {});
+    EXPECT_FALSE(pool.is_idle());
+    ASSERT_TRUE(eventually([&] { return started.load(); }));
+    EXPECT_FALSE(pool.is_idle()) << "one task runs, one waits";
+    release.set_value();
+    EXPECT_TRUE(eventually([&] { return pool.is_idle(); }));
+}
+
 TEST(basic_threadpool, stop_and_join_drops_the_tasks_still_queued_unrun) {
     basic_threadpool pool(1);
     std::promise<void> release;
