@@ -272,7 +272,7 @@ std::vector<double> impulse_response_extractor::deconvolve_period(std::int64_t s
     return std::move(h.m_cvData.RealVect);
 }
 
-double impulse_response_extractor::rate_snr(const std::vector<double>& h) const {
+double impulse_response_extractor::checked_snr(const std::vector<double>& h) const {
     const double snr = subwoofer_ ? subwoofer_snr_db(h, rate_) : power_snr_db(h);
     if (checks_ && !snr_acceptable(snr)) {
         reject(subwoofer_ ? measurement_error::no_subwoofer_response : measurement_error::no_response);
@@ -286,8 +286,8 @@ two_period_responses impulse_response_extractor::extract_two_periods() {
     remove_mean(static_cast<int>(period_), samples_.data() + offset_ + period_);
     std::vector<double> h0 = deconvolve_period(offset_);
     std::vector<double> h1 = deconvolve_period(offset_ + period_);
-    const double s0 = rate_snr(h0);
-    const double s1 = rate_snr(h1);
+    const double s0 = checked_snr(h0);
+    const double s1 = checked_snr(h1);
     snr_ = std::max(s0, s1);
 
     const std::int64_t kept = truncate_ ? period_ / 4 : period_;
@@ -341,7 +341,7 @@ CCurve impulse_response_extractor::extract_averaged(std::int64_t periods) {
     }
 
     std::vector<double> h = deconvolve_period(offset_);
-    snr_ = rate_snr(h);
+    snr_ = checked_snr(h);
     const std::int64_t kept = truncate_ ? period_ / 4 : period_;
     period_ = kept;
     return to_frequency_domain(CCurve(static_cast<std::size_t>(kept), static_cast<std::uint64_t>(rate_), h.data()));

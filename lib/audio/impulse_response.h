@@ -101,7 +101,7 @@ private:
     CCurve sweep_spectrum() const;
     CCurve period_spectrum(std::int64_t start) const;
     std::vector<double> deconvolve_period(std::int64_t start) const;
-    double rate_snr(const std::vector<double>& h) const;
+    double checked_snr(const std::vector<double>& h) const;
     two_period_responses extract_two_periods();
     CCurve extract_averaged(std::int64_t periods);
     [[noreturn]] void reject(measurement_error code) const;
