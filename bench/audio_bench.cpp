@@ -1,6 +1,6 @@
 // Extraction of one recorded take as the recorders hand it over: 3 x 65536
-// samples at 48 kHz. Goal: under 2% of the take's real-time length (4.096 s,
-// so under about 82 ms); the counter take_share reports the fraction.
+// samples at 48 kHz. Goal: under 2% of the take's real-time length of 4.096 s,
+// that is under 81.92 ms a take.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,7 +17,6 @@ constexpr std::int64_t period = 65536;
 constexpr std::int64_t rate = 48000;
 constexpr double f1 = 12.451171875;
 constexpr double f2 = 23121.826171875;
-constexpr double take_seconds = 3.0 * period / rate;
 
 // The sweep repeated three times, delayed, attenuated and with a little noise.
 std::vector<double> recorded_take() {
@@ -41,9 +40,6 @@ void BM_extract_take(benchmark::State& state) {
         vyk::impulse_response_extractor x({f1, f2}, std::move(samples), period, 3 * period, rate, false, checks);
         benchmark::DoNotOptimize(x.extract_frequency_response());
     }
-    state.counters["take_share"] =
-        benchmark::Counter(take_seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                                                     benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_extract_take)->ArgName("checks")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
