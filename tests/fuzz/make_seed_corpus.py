@@ -206,3 +206,31 @@ put("usb_hid", "command_texts", bytes([2]) + b"0102A0FF;")
 put("usb_hid", "raw_send", bytes([2]) + b"0003A0B1C2;")
 put("usb_hid", "finder_replies", bytes([3, 255]) + report(b"\x18\x00Basement") + report(b"\x16\x00PTQ12"))
 put("usb_hid", "connection_replies", bytes([4, 9]) + report(b"\x18\x00Basement") + report(b"\x01\x02\x03", 2) + report(b"", 0))
+
+# Calibration files: option byte (bit 0: the rest is a plain file that the harness
+# seals, bit 1: read from disk), serial numbers a and b, then the file.
+import sys  # noqa: E402
+sys.path.insert(0, str(here.parent / "audio" / "reference"))
+import cal_file  # noqa: E402
+
+
+def serials(a, b):
+    return struct.pack("<II", a, b)
+
+
+cal_freqs = [20.0, 200.0, 2000.0, 20000.0]
+cal_re = [1.0, 0.5, -0.25, 2.0]
+cal_im = [0.0, 0.5, 1.0, -1.0]
+put("calibration_file", "version_3", bytes([0]) + serials(1234, 5678)
+    + cal_file.calibration_file(3, cal_freqs, cal_re, cal_im, 1234, 5678))
+put("calibration_file", "version_1_from_disk", bytes([2]) + serials(0, 123456)
+    + cal_file.calibration_file(1, cal_freqs, cal_re, cal_im, 0, 123456))
+put("calibration_file", "plain_version_2", bytes([1]) + serials(7, 8)
+    + cal_file.plain_file(2, cal_freqs, cal_re, cal_im, 7, 8))
+put("calibration_file", "plain_two_points", bytes([1]) + serials(0, 0)
+    + cal_file.plain_file(3, [100.0, 1000.0], [1.0, 1.0], [0.0, 0.0], 0, 0))
+put("calibration_file", "other_serials", bytes([0]) + serials(1234, 5679)
+    + cal_file.calibration_file(3, cal_freqs, cal_re, cal_im, 1234, 5678))
+put("calibration_file", "newer_version", bytes([0]) + serials(1, 2)
+    + struct.pack("<II", 4, 28) + bytes(20))
+put("calibration_file", "serial_text", bytes([0]) + serials(0, 0) + b"1234_5678Velqor.cal")

@@ -1,0 +1,270 @@
+#include "audio/calibration_file.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "device/commands/crc32_mpeg2.h"
+#include "dsp/curve_arithmetic.h"
+#include "dsp/curve_smoothing.h"
+
+namespace vyk {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the file's numbers are read in place");
+
+constexpr std::uint32_t xtea_delta = 0x9E3779B9u;
+constexpr int xtea_rounds = 32;
+constexpr std::uint32_t newest_version = 3;
+constexpr std::uint64_t largest_file = 2147483648u;
+
+const char* const invalid_file = "Invalid calibration file";
+const char* const newer_file = "Calibration file version is newer than this program. Check for updates.";
+
+// Gains that bring each file version to a common level before the adjustment.
+constexpr double version_1_gain_db = -10.52;
+constexpr double version_2_gain_db = 26.129999999999992;
+constexpr double version_3_gain_db = -25.3;
+
+constexpr double smoothing_fraction = 3.0;     // 1/3 octave
+constexpr double smoothing_density = 25.0;     // points per octave
+
+std::uint32_t read_u32(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void write_u32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, sizeof v); }
+
+[[noreturn]] void fail(const char* text) { throw std::runtime_error(text); }
+
+std::uint32_t read_stream_number(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::uint32_t value = 0;
+    in >> value;
+    return value;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool valid_utf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = 0;
+        std::uint32_t cp = 0;
+        std::uint32_t min = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            len = 2, cp = c & 0x1Fu, min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3, cp = c & 0x0Fu, min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4, cp = c & 0x07u, min = 0x10000;
+        } else {
+            return false;
+        }
+        if (s.size() - i < len) {
+            return false;
+        }
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xC0) != 0x80) {
+                return false;
+            }
+            cp = (cp << 6) | (t & 0x3Fu);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace
+
+calibration_serial parse_calibration_serial(std::string_view text) {
+    calibration_serial out;
+    const std::size_t underscore = text.find('_');
+    if (underscore != std::string_view::npos && text.find("Velqor") == std::string_view::npos) {
+        const std::string_view rest = text.substr(underscore + 1);
+        out.a = read_stream_number(text.substr(0, underscore));
+        out.b = read_stream_number(rest.substr(0, rest.find('.')));
+        out.ok = true;
+        return out;
+    }
+    for (const std::string_view word : {"Velqor", "Strandel", "Pellorwinde", ".cal"}) {
+        const std::size_t at = text.find(word);
+        if (at != std::string_view::npos) {
+            out.a = 0;
+            out.b = read_stream_number(text.substr(0, at));
+            out.ok = true;
+            return out;
+        }
+    }
+    return out;
+}
+
+binary_file read_binary_file(const std::string& path) {
+    binary_file out;
+    if (!valid_utf8(path)) {
+        return out;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        return out;
+    }
+    if (::fseeko(f, 0, SEEK_END) == 0) {
+        const off_t size = ::ftello(f);
+        if (size >= 0 && static_cast<std::uint64_t>(size) <= largest_file && ::fseeko(f, 0, SEEK_SET) == 0) {
+            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+            if (std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size()) {
+                out.ok = true;
+                out.length = bytes.size();
+                out.bytes = std::move(bytes);
+            }
+        }
+    }
+    std::fclose(f);
+    return out;
+}
+
+calibration_key xtea_key_schedule(const std::array<std::uint32_t, 4>& words) {
+    calibration_key key;
+    std::uint32_t sum = 0;
+    for (int r = 0; r < xtea_rounds; ++r) {
+        key.round_keys[2 * r] = sum + words[sum & 3u];
+        sum += xtea_delta;
+        key.round_keys[2 * r + 1] = sum + words[(sum >> 11) & 3u];
+    }
+    return key;
+}
+
+calibration_key calibration_key_schedule(std::uint32_t a, std::uint32_t b) {
+    return xtea_key_schedule({a, b, a ^ 0xA5A5A5A5u, b ^ 0x5A5A5A5Au});
+}
+
+void calibration_decipher_block(const calibration_key& key, std::uint8_t* block) {
+    std::uint32_t v0 = read_u32(block);
+    std::uint32_t v1 = read_u32(block + 4);
+    for (int r = xtea_rounds - 1; r >= 0; --r) {
+        v1 -= (((v0 << 4) ^ (v0 >> 5)) + v0) ^ key.round_keys[2 * r + 1];
+        v0 -= (((v1 << 4) ^ (v1 >> 5)) + v1) ^ key.round_keys[2 * r];
+    }
+    write_u32(block, v0);
+    write_u32(block + 4, v1);
+}
+
+ManagerImpl::ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std::uint32_t a, std::uint32_t b) {
+    // The buffer is a local of this constructor, so it is released on every
+    // way out.
+    load_calibration_file(file, length, a, b);
+    working_ = calibration_;
+    switch (version_) {
+        case 1:
+            working_.scale(std::pow(10.0, version_1_gain_db / 20.0));
+            apply_builtin_adjustment(calibration_adjustment_v1);
+            break;
+        case 2:
+            working_.scale(std::pow(10.0, version_2_gain_db / 20.0));
+            apply_builtin_adjustment(calibration_adjustment_v2);
+            break;
+        case 3:
+            working_.scale(std::pow(10.0, version_3_gain_db / 20.0));
+            break;
+        default:
+            fail(invalid_file);
+    }
+    smooth(working_, smoothing_fraction, smoothing_density);
+}
+
+void ManagerImpl::load_calibration_file(std::vector<std::uint8_t>& file, std::size_t length, std::uint32_t a,
+                                        std::uint32_t b) {
+    if (length < 8 || length > file.size()) {
+        fail(invalid_file);
+    }
+    std::uint8_t* const data = file.data();
+    const std::uint32_t version = read_u32(data);
+    if (version > newest_version) {
+        fail(newer_file);
+    }
+    if (read_u32(data + 4) != length) {
+        fail(invalid_file);
+    }
+    if (crc32_msb_first(std::span<const std::uint8_t>(data, length - 4)) != read_u32(data + length - 4)) {
+        fail(invalid_file);
+    }
+    if (length < 12 || (length - 12) % 8 != 0) {
+        fail(invalid_file);
+    }
+    const calibration_key key = calibration_key_schedule(a, b);
+    for (std::size_t offset = 8; offset + 8 <= length - 4; offset += 8) {
+        calibration_decipher_block(key, data + offset);
+    }
+    // The point count is outside input: it is held against the length in
+    // 64-bit arithmetic before any offset is formed from it, so that a count
+    // that wraps 24 n + 28 in 32 bits cannot point past the buffer. Fewer than
+    // two points cannot be smoothed or resampled.
+    const std::uint64_t n = read_u32(data + 8);
+    if (24 * n + 28 != length || n < 2) {
+        fail(invalid_file);
+    }
+    if (read_u32(data + 12 + 24 * n) != a || read_u32(data + 16 + 24 * n) != b) {
+        fail(invalid_file);
+    }
+    const auto count = static_cast<std::size_t>(n);
+    std::vector<double> x(count);
+    std::vector<double> re(count);
+    std::vector<double> im(count);
+    std::memcpy(x.data(), data + 12, 8 * count);
+    std::memcpy(re.data(), data + 12 + 8 * count, 8 * count);
+    std::memcpy(im.data(), data + 12 + 16 * count, 8 * count);
+    calibration_ = CCurve(count, 0, cv_rectangular, re.data(), im.data(), x.data());
+    version_ = version;
+}
+
+template <std::size_t R>
+void ManagerImpl::apply_builtin_adjustment(const std::array<correction_row, R>& table) {
+    CCurve adjusted(R, 0, cv_polar_db, nullptr, nullptr, nullptr);
+    for (std::size_t i = 0; i < R; ++i) {
+        adjusted.m_ivIndex.values[i] = table[i].frequency;
+        adjusted.m_cvData.RealVect[i] = table[i].level;
+        adjusted.m_cvData.ImagVect[i] = table[i].phase;
+    }
+    multiply(adjusted, working_);
+    working_ = std::move(adjusted);
+}
+
+void ManagerImpl::apply(CCurve& measured) const {
+    CCurve correction = working_;
+    divide(measured, correction);
+}
+
+std::int32_t ManagerImpl::format_code() const {
+    if (version_ < 1 || version_ > newest_version) {
+        fail(invalid_file);
+    }
+    return correction_format_code;
+}
+
+std::unique_ptr<ManagerImpl> make_file_correction(const std::string& path, std::string_view serial_text) {
+    const calibration_serial serial = parse_calibration_serial(serial_text);
+    if (!serial.ok) {
+        fail(invalid_file);
+    }
+    binary_file file = read_binary_file(path);
+    if (!file.ok) {
+        fail("Could not open/read microphone calibration file");
+    }
+    return std::make_unique<ManagerImpl>(std::move(file.bytes), file.length, serial.a, serial.b);
+}
+
+}  // namespace vyk

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "audio/builtin_microphone_tables.h"
+#include "audio/curve_correction_manager.h"
+#include "model/curve.h"
+
+namespace vyk {
+
+// A microphone calibration file ("<serial>.cal"): little-endian u32 version
+// (1 to 3), u32 file size, a payload enciphered in 8-byte blocks and a u32
+// check value over everything before it (CRC-32/MPEG-2 exclusive-or
+// 0x04C11DB7, taken over the enciphered bytes). Deciphered, the payload holds
+// the point count n at offset 8, then n frequencies, n real and n imaginary
+// parts (doubles) and the two serial numbers a and b (u32) and 4 reserved
+// bytes, so that the file is 24 n + 28 bytes long.
+//
+// Payload cipher: XTEA (Needham and Wheeler, 1997; 64-bit blocks, 128-bit
+// key, 32 cycles, delta 0x9E3779B9), each block read as two little-endian
+// 32-bit words (first word first). Key words from the serial numbers:
+//   k0 = a, k1 = b, k2 = a ^ 0xA5A5A5A5, k3 = b ^ 0x5A5A5A5A.
+
+/// The two serial numbers a file is enciphered with.
+struct calibration_serial {
+    bool ok = false;
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+};
+
+/// Splits a serial text (the file name) into its serial numbers:
+/// "a_b[.xxx]" gives a and b unless the text holds "Velqor"; otherwise the
+/// number in front of the first of "Velqor", "Strandel", "Pellorwinde",
+/// ".cal" found gives b with a = 0. Numbers are read as an input stream reads
+/// an unsigned 32-bit integer. Not ok when neither rule applies.
+calibration_serial parse_calibration_serial(std::string_view text);
+
+/// A whole file read into memory.
+struct binary_file {
+    bool ok = false;
+    std::vector<std::uint8_t> bytes;
+    std::size_t length = 0;
+};
+
+/// Reads the file at the UTF-8 path. Not ok when the path is not valid UTF-8,
+/// the file cannot be opened, is larger than 2 GiB or cannot be read whole.
+binary_file read_binary_file(const std::string& path);
+
+/// The XTEA round keys, in enciphering order: for round r, entry 2r is
+/// sum_r + k[sum_r & 3] and entry 2r + 1 is sum_(r+1) + k[(sum_(r+1) >> 11) & 3],
+/// with sum_r = r x 0x9E3779B9.
+struct calibration_key {
+    std::array<std::uint32_t, 64> round_keys{};
+};
+
+/// The round keys of four key words.
+calibration_key xtea_key_schedule(const std::array<std::uint32_t, 4>& words);
+
+/// The key a microphone's file is enciphered with (key words above).
+calibration_key calibration_key_schedule(std::uint32_t a, std::uint32_t b);
+
+/// Deciphers one 8-byte block in place.
+void calibration_decipher_block(const calibration_key& key, std::uint8_t* block);
+
+/// The correction read from one microphone's calibration file.
+class ManagerImpl final : public ICurveCorrectionManager {
+public:
+    /// Loads the first `length` bytes of `file` (the buffer is released before
+    /// returning) as the file of the microphone with serial numbers a and b.
+    /// Throws std::runtime_error "Invalid calibration file" or "Calibration
+    /// file version is newer than this program. Check for updates.".
+    ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std::uint32_t a, std::uint32_t b);
+
+    void apply(CCurve& measured) const override;
+    const CCurve& calibration_curve() const override { return calibration_; }
+    /// Throws "Invalid calibration file" for a version outside 1 to 3.
+    std::int32_t format_code() const override;
+    double reserved_slot() const override { return 0.0; }
+    double low_limit() const override { return low_; }
+    double high_limit() const override { return high_; }
+
+    /// The correction actually divided out.
+    const CCurve& working_curve() const { return working_; }
+    std::uint32_t version() const { return version_; }
+
+private:
+    void load_calibration_file(std::vector<std::uint8_t>& file, std::size_t length, std::uint32_t a, std::uint32_t b);
+    template <std::size_t R>
+    void apply_builtin_adjustment(const std::array<correction_row, R>& table);
+
+    std::uint32_t version_ = 0;
+    CCurve calibration_;
+    CCurve working_;
+    double low_ = 15.0;
+    double high_ = 20000.0;
+};
+
+/// What the recorder set-up does for a microphone with a calibration file:
+/// parses the serial text, reads the file and builds its correction. Throws
+/// "Invalid calibration file" for a serial text that does not parse, "Could
+/// not open/read microphone calibration file" when the file cannot be read,
+/// and what the constructor throws.
+std::unique_ptr<ManagerImpl> make_file_correction(const std::string& path, std::string_view serial_text);
+
+}  // namespace vyk

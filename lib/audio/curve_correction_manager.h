@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/curve.h"
+
+namespace vyk {
+
+/// The measurement microphone's own response, divided out of every measured
+/// response. Immutable once built; `vyk::ManagerImpl` reads it from the
+/// microphone's calibration file, `vyk::HardCodedManagerImpl` from the
+/// built-in tables.
+class ICurveCorrectionManager {
+public:
+    virtual ~ICurveCorrectionManager() = default;
+
+    /// Divides the measured response by the correction in place (magnitudes
+    /// divided, phases subtracted); the correction is resampled onto the
+    /// measured grid when the grids differ.
+    virtual void apply(CCurve& measured) const = 0;
+    /// The microphone's response as loaded, before any gain, adjustment or
+    /// smoothing.
+    virtual const CCurve& calibration_curve() const = 0;
+    /// 4915 for every valid correction.
+    virtual std::int32_t format_code() const = 0;
+    /// Always 0.0.
+    virtual double reserved_slot() const = 0;
+    /// Lowest and highest frequency (Hz) at which the correction holds.
+    virtual double low_limit() const = 0;
+    virtual double high_limit() const = 0;
+};
+
+/// The format code a valid correction reports.
+inline constexpr std::int32_t correction_format_code = 4915;
+
+}  // namespace vyk

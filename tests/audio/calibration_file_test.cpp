@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "audio/builtin_microphone_tables.h"
+#include "audio/calibration_file.h"
+#include "calibration_file_writer.h"
+#include "reference/calibration_reference.h"
+
+namespace ref = audio_reference;
+using audio_test::calibration_points;
+using vyk::CCurve;
+using vyk::ManagerImpl;
+
+namespace {
+
+constexpr std::uint32_t a = ref::file_a;
+constexpr std::uint32_t b = ref::file_b;
+const std::string invalid = "Invalid calibration file";
+const std::string newer = "Calibration file version is newer than this program. Check for updates.";
+
+std::vector<std::uint8_t> python_file() { return {std::begin(ref::file_bytes), std::end(ref::file_bytes)}; }
+
+calibration_points python_points() {
+    return {{std::begin(ref::file_freqs), std::end(ref::file_freqs)},
+            {std::begin(ref::file_re), std::end(ref::file_re)},
+            {std::begin(ref::file_im), std::end(ref::file_im)}};
+}
+
+// A flat response of magnitude m over 10 Hz .. 20 kHz, 1/6 octave apart.
+calibration_points flat_points(double m) {
+    calibration_points p;
+    for (double f = 10.0; f <= 20000.0; f *= std::pow(2.0, 1.0 / 6.0)) {
+        p.freqs.push_back(f);
+        p.re.push_back(m);
+        p.im.push_back(0.0);
+    }
+    return p;
+}
+
+std::string load_error(std::vector<std::uint8_t> file, std::uint32_t fa = a, std::uint32_t fb = b) {
+    try {
+        const std::size_t length = file.size();
+        ManagerImpl m(std::move(file), length, fa, fb);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
+std::string load_error_of_length(std::vector<std::uint8_t> file, std::size_t length) {
+    try {
+        ManagerImpl m(std::move(file), length, a, b);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
+ManagerImpl load(std::vector<std::uint8_t> file) {
+    const std::size_t length = file.size();
+    return ManagerImpl(std::move(file), length, a, b);
+}
+
+double level_db(const CCurve& c, std::size_t i) {
+    CCurve copy = c;
+    copy.m_cvData.to_polar_db();
+    return copy.m_cvData.RealVect[i];
+}
+
+// A file in a folder of this test, removed at the end.
+class temp_file {
+public:
+    explicit temp_file(const std::vector<std::uint8_t>& bytes)
+        : path_(std::filesystem::temp_directory_path() / ("vyk_cal_" + std::to_string(::getpid()) + ".cal")) {
+        std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    }
+    ~temp_file() { std::filesystem::remove(path_); }
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+TEST(calibration_cipher, xtea_deciphers_the_published_vectors) {
+    for (std::size_t v = 0; v < std::size(ref::xtea_cipher) / 2; ++v) {
+        const vyk::calibration_key key = vyk::xtea_key_schedule(
+            {ref::xtea_key[4 * v], ref::xtea_key[4 * v + 1], ref::xtea_key[4 * v + 2], ref::xtea_key[4 * v + 3]});
+        std::uint8_t block[8];
+        std::memcpy(block, &ref::xtea_cipher[2 * v], 4);
+        std::memcpy(block + 4, &ref::xtea_cipher[2 * v + 1], 4);
+        vyk::calibration_decipher_block(key, block);
+        std::uint32_t plain[2];
+        std::memcpy(plain, block, 8);
+        EXPECT_EQ(plain[0], ref::xtea_plain[2 * v]) << v;
+        EXPECT_EQ(plain[1], ref::xtea_plain[2 * v + 1]) << v;
+    }
+}
+
+TEST(calibration_cipher, key_comes_from_both_serial_numbers) {
+    const vyk::calibration_key key = vyk::calibration_key_schedule(a, b);
+    const vyk::calibration_key expected = vyk::xtea_key_schedule(
+        {ref::file_key_words[0], ref::file_key_words[1], ref::file_key_words[2], ref::file_key_words[3]});
+    EXPECT_EQ(key.round_keys, expected.round_keys);
+    EXPECT_NE(vyk::calibration_key_schedule(b, a).round_keys, key.round_keys);
+}
+
+TEST(calibration_file, writer_beside_the_tests_matches_the_python_writer) {
+    EXPECT_EQ(audio_test::calibration_file(3, python_points(), a, b), python_file());
+}
+
+TEST(manager_impl, loads_the_points_of_a_file_as_stored) {
+    const ManagerImpl m(python_file(), std::size(ref::file_bytes), a, b);
+    const CCurve& c = m.calibration_curve();
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c.m_ivIndex.domain, 0);
+    EXPECT_EQ(c.m_cvData.format, vyk::cv_rectangular);
+    EXPECT_TRUE(c.m_Text.empty());
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(c.m_ivIndex.values[i], ref::file_freqs[i]);
+        EXPECT_EQ(c.m_cvData.RealVect[i], ref::file_re[i]);
+        EXPECT_EQ(c.m_cvData.ImagVect[i], ref::file_im[i]);
+    }
+    EXPECT_EQ(m.version(), 3u);
+    EXPECT_EQ(m.format_code(), 4915);
+    EXPECT_EQ(m.reserved_slot(), 0.0);
+    EXPECT_EQ(m.low_limit(), 15.0);
+    EXPECT_EQ(m.high_limit(), 20000.0);
+}
+
+TEST(manager_impl, every_broken_file_is_rejected) {
+    const std::vector<std::uint8_t> good = audio_test::calibration_file(3, python_points(), a, b);
+    const std::size_t n = 4;
+    // Changes to the plain file before it is sealed (enciphered, size and
+    // check value right).
+    auto sealed = [](std::function<void(std::vector<std::uint8_t>&)> change) {
+        std::vector<std::uint8_t> plain = audio_test::plain_calibration_file(3, python_points(), a, b);
+        change(plain);
+        return audio_test::seal_calibration_file(plain, a, b);
+    };
+    auto flipped = [&good](std::size_t at) {
+        std::vector<std::uint8_t> f = good;
+        f[at] ^= 0x01;
+        return f;
+    };
+    struct row {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        std::string expected;
+    };
+    std::vector<std::uint8_t> version_4 = good;
+    version_4[0] = 4;  // rejected before the size and the check value are looked at
+    std::vector<std::uint8_t> version_0 = good;
+    version_0[0] = 0;
+    audio_test::refresh_check_value(version_0);
+    std::vector<std::uint8_t> unaligned = good;
+    unaligned.insert(unaligned.end() - 4, 0x00);
+    audio_test::put_u32(unaligned, 4, static_cast<std::uint32_t>(unaligned.size()));
+    audio_test::refresh_check_value(unaligned);
+
+    const row rows[] = {
+        {"version 4", version_4, newer},
+        {"version 0", version_0, invalid},
+        {"shorter than 8 bytes", std::vector<std::uint8_t>(good.begin(), good.begin() + 7), invalid},
+        {"size field", flipped(4), invalid},
+        {"first payload byte", flipped(8), invalid},
+        {"last payload byte", flipped(good.size() - 5), invalid},
+        {"check value", flipped(good.size() - 1), invalid},
+        {"payload not whole blocks", unaligned, invalid},
+        {"point count", sealed([](auto& p) { p[8] ^= 0x01; }), invalid},
+        {"serial a", sealed([n](auto& p) { p[12 + 24 * n] ^= 0x01; }), invalid},
+        {"serial b", sealed([n](auto& p) { p[16 + 24 * n] ^= 0x01; }), invalid},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(load_error(r.file), r.expected) << r.what;
+    }
+    EXPECT_EQ(load_error(good), "accepted");
+    EXPECT_EQ(load_error(good, a, b + 1), invalid) << "another microphone's serial numbers";
+    EXPECT_EQ(load_error(good, b, a), invalid) << "serial numbers swapped";
+}
+
+TEST(manager_impl, point_count_is_checked_against_the_length_in_64_bits) {
+    // 24 n + 28 wraps in 32 bits to the true length for n = 4 + 2^29; the
+    // serial numbers then sit where a 32-bit offset from n would find them.
+    std::vector<std::uint8_t> plain = audio_test::plain_calibration_file(3, python_points(), a, b);
+    audio_test::put_u32(plain, 8, 4u + (1u << 29));
+    EXPECT_EQ(load_error(audio_test::seal_calibration_file(plain, a, b)), invalid);
+}
+
+TEST(manager_impl, files_of_fewer_than_two_points_are_rejected) {
+    for (const std::size_t n : {0u, 1u}) {
+        calibration_points p = python_points();
+        p.freqs.resize(n), p.re.resize(n), p.im.resize(n);
+        const std::vector<std::uint8_t> file = audio_test::calibration_file(3, p, a, b);
+        ASSERT_EQ(file.size(), 24 * n + 28);
+        EXPECT_EQ(load_error(file), invalid) << n;
+    }
+}
+
+TEST(manager_impl, a_length_beyond_the_buffer_is_rejected) {
+    // The whole file is still in the buffer's storage, past its end.
+    std::vector<std::uint8_t> file = python_file();
+    const std::size_t length = file.size();
+    file.resize(length - 8);
+    EXPECT_EQ(load_error_of_length(std::move(file), length), invalid);
+}
+
+TEST(manager_impl, version_gain_brings_a_flat_file_to_its_level) {
+    // Version 3: gain only; a flat response stays flat through the smoothing.
+    const ManagerImpl m = load(audio_test::calibration_file(3, flat_points(2.0), a, b));
+    const CCurve& w = m.working_curve();
+    ASSERT_GT(w.size(), 200u);
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (w.m_ivIndex.values[i] > 30.0 && w.m_ivIndex.values[i] < 15000.0) {
+            EXPECT_NEAR(level_db(w, i), 20.0 * std::log10(2.0) - 25.3, 1e-6) << w.m_ivIndex.values[i];
+        }
+    }
+}
+
+TEST(manager_impl, versions_1_and_2_are_adjusted_onto_the_table_grid) {
+    struct row {
+        std::uint32_t version;
+        double gain_db;
+        const std::array<vyk::correction_row, 281>* table;
+    };
+    for (const row r : {row{1, -10.52, &vyk::calibration_adjustment_v1}, row{2, 26.13, &vyk::calibration_adjustment_v2}}) {
+        // Two points are enough: the working curve takes the table's grid.
+        calibration_points two{{100.0, 1000.0}, {1.0, 1.0}, {0.0, 0.0}};
+        const ManagerImpl m = load(audio_test::calibration_file(r.version, two, a, b));
+        const CCurve& w = m.working_curve();
+        // The smoothing grid starts at the adjustment grid's second point.
+        EXPECT_DOUBLE_EQ(w.m_ivIndex.values[0], 10.281138) << r.version;
+        // Near 1 kHz the smoothed level follows table + gain.
+        std::size_t i = 0;
+        while (w.m_ivIndex.values[i] < 1000.0) {
+            ++i;
+        }
+        std::size_t k = 0;
+        while ((*r.table)[k].frequency < w.m_ivIndex.values[i]) {
+            ++k;
+        }
+        const double f = w.m_ivIndex.values[i];
+        const auto& lo = (*r.table)[k - 1];
+        const auto& hi = (*r.table)[k];
+        const double t = std::log(f / lo.frequency) / std::log(hi.frequency / lo.frequency);
+        EXPECT_NEAR(level_db(w, i), lo.level + t * (hi.level - lo.level) + r.gain_db, 0.05) << r.version;
+        EXPECT_EQ(m.calibration_curve().size(), 2u);
+    }
+    // Version 3 keeps the file's own grid.
+    calibration_points two{{100.0, 1000.0}, {1.0, 1.0}, {0.0, 0.0}};
+    const ManagerImpl m = load(audio_test::calibration_file(3, two, a, b));
+    EXPECT_DOUBLE_EQ(m.working_curve().m_ivIndex.values[0], 1000.0);
+}
+
+TEST(manager_impl, apply_divides_the_measured_response_by_the_working_curve) {
+    const ManagerImpl m = load(audio_test::calibration_file(3, flat_points(2.0), a, b));
+    CCurve measured(3, 0, vyk::cv_polar, nullptr, nullptr, nullptr);
+    measured.m_ivIndex.values = {100.0, 1000.0, 10000.0};
+    measured.m_cvData.RealVect = {1.0, 1.0, 1.0};
+    m.apply(measured);
+    measured.m_cvData.to_polar_db();
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(measured.m_cvData.RealVect[i], -(20.0 * std::log10(2.0) - 25.3), 1e-6);
+    }
+}
+
+TEST(parse_calibration_serial, splits_the_serial_text_into_two_numbers) {
+    struct row {
+        const char* text;
+        bool ok;
+        std::uint32_t a;
+        std::uint32_t b;
+    };
+    const row rows[] = {
+        {"123456.cal", true, 0, 123456},
+        {"1234_5678.cal", true, 1234, 5678},
+        {"123456Velqor.cal", true, 0, 123456},
+        {"1234_5678Velqor.cal", true, 0, 1234},  // holds "Velqor": rule 2
+        {"987Strandel.cal", true, 0, 987},
+        {"55Pellorwinde", true, 0, 55},
+        {"Velqor", true, 0, 0},
+        {"12_34", true, 12, 34},                 // no "." in the rest: to its end
+        {"12_34.5.cal", true, 12, 34},
+        {" 77_ 88x.cal", true, 77, 88},  // leading white space skipped, a non-digit ends the number
+        {"_5.cal", true, 0, 5},          // nothing to read gives 0
+        {"4294967296_1.cal", true, 4294967295u, 1},  // too large: the stream's largest value
+        {"123456", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const row& r : rows) {
+        const vyk::calibration_serial s = vyk::parse_calibration_serial(r.text);
+        EXPECT_EQ(s.ok, r.ok) << r.text;
+        EXPECT_EQ(s.a, r.a) << r.text;
+        EXPECT_EQ(s.b, r.b) << r.text;
+    }
+}
+
+TEST(make_file_correction, parses_the_serial_then_reads_the_file) {
+    const temp_file file(python_file());
+    const auto m = vyk::make_file_correction(file.path(), "1234_5678.cal");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->calibration_curve().size(), 4u);
+
+    auto error = [](const std::string& path, const std::string& serial) {
+        try {
+            vyk::make_file_correction(path, serial);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    const std::string unreadable = "Could not open/read microphone calibration file";
+    EXPECT_EQ(error(file.path(), "123456"), invalid);
+    EXPECT_EQ(error("/nonexistent/folder/1234_5678.cal", "123456"), invalid);  // the serial text first
+    EXPECT_EQ(error("/nonexistent/folder/1234_5678.cal", "1234_5678.cal"), unreadable);
+    EXPECT_EQ(error(file.path() + "\xC0\xAF", "1234_5678.cal"), unreadable);  // overlong UTF-8
+    EXPECT_EQ(error(std::filesystem::temp_directory_path().string(), "1234_5678.cal"), unreadable);
+    EXPECT_EQ(error(file.path(), "1234_5679.cal"), invalid);
+}
+
+TEST(read_binary_file, reads_the_whole_file_and_refuses_invalid_utf8_paths) {
+    const temp_file file(python_file());
+    const vyk::binary_file f = vyk::read_binary_file(file.path());
+    ASSERT_TRUE(f.ok);
+    EXPECT_EQ(f.length, std::size(ref::file_bytes));
+    EXPECT_EQ(f.bytes, python_file());
+    for (const char* bad : {"\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\x80\xAF", "\xC3", "\x80"}) {
+        EXPECT_FALSE(vyk::read_binary_file(file.path() + bad).ok);
+    }
+}
