@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calculation/cdsp_engine.h"
+#include "calculation/section_terms.h"
 
 namespace vyk {
 namespace {
@@ -149,16 +150,9 @@ double CDSPEngine::FitError(const dense_matrix& set, std::uint64_t k) {
     // and runs over contiguous memory.
     for (std::uint64_t s = 0; s < k; ++s) {
         const double* row = set.row(s);
-        const double z1 = row[0], z2 = row[1], p1 = row[2], p2 = row[3];
         for (std::size_t i = 0; i < m; ++i) {
-            const double c1 = m_vCos1[i], c2 = m_vCos2[i], s1 = m_vNegSin1[i], s2 = m_vNegSin2[i];
-            const double br = 1.0 + z1 * c1 + z2 * c2;
-            const double bi = z1 * s1 + z2 * s2;
-            const double ar = 1.0 + p1 * c1 + p2 * c2;
-            const double ai = p1 * s1 + p2 * s2;
-            const double b2 = br * br + bi * bi;
-            const double a2 = ar * ar + ai * ai;
-            h[i] *= std::sqrt(a2 > 0.0 ? b2 / a2 : b2 * vanishing_denominator_scale);
+            const auto t = section_terms::at(row, m_vCos1[i], m_vCos2[i], m_vNegSin1[i], m_vNegSin2[i]);
+            h[i] *= std::sqrt(t.a2 > 0.0 ? t.b2 / t.a2 : t.b2 * vanishing_denominator_scale);
         }
     }
     double cross = 0.0;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "calculation/cdsp_engine.h"
+#include "calculation/section_terms.h"
 
 namespace vyk {
 namespace {
@@ -101,27 +102,17 @@ double CDSPEngine::ModelJacobian(const dense_matrix& candidate, std::uint64_t k)
     }
     for (std::uint64_t s = 0; s < k; ++s) {
         const double* row = candidate.row(s);
-        const double z1 = row[0], z2 = row[1], p1 = row[2], p2 = row[3];
         double* dz1 = m_Jacobian.row(4 * s);
         double* dz2 = m_Jacobian.row(4 * s + 1);
         double* dp1 = m_Jacobian.row(4 * s + 2);
         double* dp2 = m_Jacobian.row(4 * s + 3);
         for (std::size_t i = 0; i < m; ++i) {
             const double c1 = m_vCos1[i], c2 = m_vCos2[i], s1 = m_vNegSin1[i], s2 = m_vNegSin2[i];
-            const double model = g * m_vModel[i];
-            const double br = 1.0 + z1 * c1 + z2 * c2;
-            const double bi = z1 * s1 + z2 * s2;
-            const double ar = 1.0 + p1 * c1 + p2 * c2;
-            const double ai = p1 * s1 + p2 * s2;
-            const double b2 = br * br + bi * bi;
-            const double a2 = ar * ar + ai * ai;
-            // A root exactly on a grid point has no derivative there; 0 keeps NaN out.
-            const double zero_scale = b2 > 0.0 ? model / b2 : 0.0;
-            const double pole_scale = a2 > 0.0 ? -model / a2 : 0.0;
-            dz1[i] = zero_scale * (br * c1 + bi * s1);
-            dz2[i] = zero_scale * (br * c2 + bi * s2);
-            dp1[i] = pole_scale * (ar * c1 + ai * s1);
-            dp2[i] = pole_scale * (ar * c2 + ai * s2);
+            const auto d = section_terms::along(section_terms::at(row, c1, c2, s1, s2), c1, c2, s1, s2, g * m_vModel[i]);
+            dz1[i] = d.z1;
+            dz2[i] = d.z2;
+            dp1[i] = d.p1;
+            dp2[i] = d.p2;
         }
     }
     return error;

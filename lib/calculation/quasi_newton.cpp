@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calculation/cdsp_engine.h"
+#include "calculation/section_terms.h"
 
 namespace vyk {
 namespace {
@@ -33,23 +34,15 @@ double CDSPEngine::ErrorAndGradient(const dense_matrix& set, std::uint64_t k, do
     const double g = m_dGain;
     for (std::uint64_t s = 0; s < k; ++s) {
         const double* row = set.row(s);
-        const double z1 = row[0], z2 = row[1], p1 = row[2], p2 = row[3];
         double gz1 = 0.0, gz2 = 0.0, gp1 = 0.0, gp2 = 0.0;
         for (std::size_t i = 0; i < m; ++i) {
             const double c1 = m_vCos1[i], c2 = m_vCos2[i], s1 = m_vNegSin1[i], s2 = m_vNegSin2[i];
             const double weight = 2.0 * m_vResidual[i] * g * m_vModel[i];
-            const double br = 1.0 + z1 * c1 + z2 * c2;
-            const double bi = z1 * s1 + z2 * s2;
-            const double ar = 1.0 + p1 * c1 + p2 * c2;
-            const double ai = p1 * s1 + p2 * s2;
-            const double b2 = br * br + bi * bi;
-            const double a2 = ar * ar + ai * ai;
-            const double zero_scale = b2 > 0.0 ? weight / b2 : 0.0;
-            const double pole_scale = a2 > 0.0 ? -weight / a2 : 0.0;
-            gz1 += zero_scale * (br * c1 + bi * s1);
-            gz2 += zero_scale * (br * c2 + bi * s2);
-            gp1 += pole_scale * (ar * c1 + ai * s1);
-            gp2 += pole_scale * (ar * c2 + ai * s2);
+            const auto d = section_terms::along(section_terms::at(row, c1, c2, s1, s2), c1, c2, s1, s2, weight);
+            gz1 += d.z1;
+            gz2 += d.z2;
+            gp1 += d.p1;
+            gp2 += d.p2;
         }
         gradient[4 * s] = gz1;
         gradient[4 * s + 1] = gz2;
