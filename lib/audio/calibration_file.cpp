@@ -184,6 +184,9 @@ ManagerImpl::ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std
             fail(invalid_file);
     }
     smooth(working_, smoothing_fraction, smoothing_density);
+    if (working_.size() == 0) {
+        fail(invalid_file);  // no frequency of the file lies on the smoothing grid
+    }
 }
 
 void ManagerImpl::load_calibration_file(std::vector<std::uint8_t>& file, std::size_t length, std::uint32_t a,
@@ -227,6 +230,16 @@ void ManagerImpl::load_calibration_file(std::vector<std::uint8_t>& file, std::si
     std::memcpy(x.data(), data + 12, 8 * count);
     std::memcpy(re.data(), data + 12 + 8 * count, 8 * count);
     std::memcpy(im.data(), data + 12 + 16 * count, 8 * count);
+    // A file that passes its checks can still hold frequencies that are not
+    // ascending or values that are not numbers; smoothed, such a curve keeps
+    // no points and every measurement would be divided by nothing. It is as
+    // unusable as a damaged file.
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool ascending = i == 0 || x[i] > x[i - 1];
+        if (!std::isfinite(x[i]) || !std::isfinite(re[i]) || !std::isfinite(im[i]) || x[i] < 0.0 || !ascending) {
+            fail(invalid_file);
+        }
+    }
     calibration_ = CCurve(count, 0, cv_rectangular, re.data(), im.data(), x.data());
     version_ = version;
 }

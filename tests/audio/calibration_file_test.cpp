@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -208,6 +210,30 @@ TEST(manager_impl, files_of_fewer_than_two_points_are_rejected) {
         ASSERT_EQ(file.size(), 24 * n + 28);
         EXPECT_EQ(load_error(file), invalid) << n;
     }
+}
+
+TEST(manager_impl, points_that_cannot_make_a_correction_are_rejected) {
+    struct row {
+        const char* what;
+        void (*change)(calibration_points&);
+    };
+    const row rows[] = {
+        {"descending frequencies", [](calibration_points& p) { std::reverse(p.freqs.begin(), p.freqs.end()); }},
+        {"a repeated frequency", [](calibration_points& p) { p.freqs[3] = p.freqs[2]; }},
+        {"a frequency that is not a number", [](calibration_points& p) { p.freqs[5] = std::nan(""); }},
+        {"a value that is not a number", [](calibration_points& p) { p.re[5] = std::nan(""); }},
+        {"an infinite value", [](calibration_points& p) { p.im[1] = HUGE_VAL; }},
+        {"a negative frequency", [](calibration_points& p) { p.freqs[0] = -1.0; }},
+        {"no frequency on the smoothing grid", [](calibration_points& p) {
+             for (std::size_t i = 0; i < p.freqs.size(); ++i) p.freqs[i] = 1e300 * static_cast<double>(i + 1);
+         }},
+    };
+    for (const auto& r : rows) {
+        calibration_points p = flat_points(1.0);
+        r.change(p);
+        EXPECT_EQ(load_error(audio_test::calibration_file(3, p, a, b)), invalid) << r.what;
+    }
+    EXPECT_EQ(load_error(audio_test::calibration_file(3, flat_points(1.0), a, b)), "accepted");
 }
 
 TEST(manager_impl, a_length_beyond_the_buffer_is_rejected) {
