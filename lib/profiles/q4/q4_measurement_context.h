@@ -127,8 +127,10 @@ public:
     /// A context of another family is never equal.
     bool equals(const measurement_context& other) const override;
     bool has_own_target(const speaker_combination* combination) const override;
-    /// The configuration rows belong to the configuration screen, which the
-    /// q4 family does not offer yet: the bundle is empty.
+    /// The rows of the configuration step: the device's units and selections,
+    /// then per speaker profile its layout, wired so that choices constrain
+    /// each other, with the speaker lists the room view shows. The rows, their
+    /// observers and the lists point into this context.
     customize_results customize() override;
     std::string profile_name(const speaker_profile* profile) const override;
     distance_units get_distance_units() const override { return config_.units; }
