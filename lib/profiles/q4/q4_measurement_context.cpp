@@ -245,8 +245,6 @@ bool kvr_q4_measurement_context::has_own_target(const speaker_combination* combi
     return combination == speaker_combinations::fronts();
 }
 
-measurement_context::customize_results kvr_q4_measurement_context::customize() { return {}; }
-
 std::string kvr_q4_measurement_context::profile_name(const speaker_profile* profile) const {
     return entry_at(profile).name;
 }

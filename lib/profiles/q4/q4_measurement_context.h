@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -126,8 +127,10 @@ public:
     /// A context of another family is never equal.
     bool equals(const measurement_context& other) const override;
     bool has_own_target(const speaker_combination* combination) const override;
-    /// The configuration rows belong to the configuration screen, which the
-    /// q4 family does not offer yet: the bundle is empty.
+    /// The rows of the configuration step: the device's units and selections,
+    /// then per speaker profile its layout, wired so that choices constrain
+    /// each other, with the speaker lists the room view shows. The rows, their
+    /// observers and the lists point into this context.
     customize_results customize() override;
     std::string profile_name(const speaker_profile* profile) const override;
     distance_units get_distance_units() const override { return config_.units; }
@@ -143,6 +146,22 @@ public:
     std::vector<const speaker*> upload_channel_order(const speaker_profile* profile, bool surrounds_measured) const;
     /// Removes, keeping order, the entries of profiles the model type does not offer.
     void drop_foreign_profiles();
+
+    /// Appends the queries that read the device's configuration into this
+    /// context, in the order the device answers them best: selections, then
+    /// per profile its distance and groups, and last the distance units, whose
+    /// reply turns every distance from device steps into display units. Sets
+    /// the chirp level offset to -6 dB first. The queries' parsers write into
+    /// this context, which must outlive them. std::invalid_argument "invalid T
+    /// specified" for an entry of a profile without a number.
+    void build_queries(std::vector<std::shared_ptr<command>>& list);
+    /// The reply to the units query: the units (0 or 1), then every distance
+    /// from the device's steps onto the grid of the display unit. A reply that
+    /// is not 0 or 1 fails and changes nothing.
+    bool on_units_reply(std::string_view text);
+    /// Appends the setters that write the model type's selections back. A
+    /// selection that holds no option is left out.
+    void append_configuration_setters(basic_command_generator& generator) const;
 
 private:
     int model_type_;

@@ -13,17 +13,6 @@ namespace types = q4_model_types;
 
 bool has_wides(int model_type) { return model_type >= types::receiver_c11 && model_type <= types::processor_e9; }
 
-// Distances the device takes (2-inch and 5-cm steps) and the two display
-// units, in that order; the factors are units per millisecond of sound travel.
-unit_format_table q4_distance_units() {
-    unit_format_table units;
-    units.append(2, 0.0, 180.0, 1.0, 6.75195, "{}", 1.0);
-    units.append(3, 0.0, 180.0, 1.0, 34.3 / 5.0, "{}", 1.0);
-    units.append(0, 0.0, 360.0, 2.0, 13.5, "{}' {}\"", 12.0);
-    units.append(1, 0.0, 900.0, 5.0, 34.3, "{}.{:02} m", 100.0);
-    return units;
-}
-
 std::vector<const speaker*> q4_speakers(int model_type) {
     namespace s = speakers;
     if (model_type == types::two_channel) {
@@ -80,6 +69,20 @@ std::vector<const speaker_combination*> q4_combinations(int model_type) {
 }
 
 }  // namespace
+
+const unit_format_table& q4_distance_unit_table() {
+    // Distances the device takes (2-inch and 5-cm steps) and the two display
+    // units, in that order; the factors are units per millisecond of sound travel.
+    static const unit_format_table units = [] {
+        unit_format_table t;
+        t.append(2, 0.0, 180.0, 1.0, 6.75195, "{}", 1.0);
+        t.append(3, 0.0, 180.0, 1.0, 34.3 / 5.0, "{}", 1.0);
+        t.append(0, 0.0, 360.0, 2.0, 13.5, "{}' {}\"", 12.0);
+        t.append(1, 0.0, 900.0, 5.0, 34.3, "{}.{:02} m", 100.0);
+        return t;
+    }();
+    return units;
+}
 
 int q4_height_group_count(int model_type) {
     switch (model_type) {
@@ -145,7 +148,7 @@ profile_dsp_parameters q4_make_parameters(int model_type) {
     p.level_steps_per_db = 2.0;
     p.min_eq_hz = 15.0;
     p.max_eq_hz = 20000.0;
-    p.distance_units = q4_distance_units();
+    p.distance_units = q4_distance_unit_table();
     p.filter_count = 15;
     p.reserved_flag = false;
     p.supports_phase_filter = model_type != types::two_channel;

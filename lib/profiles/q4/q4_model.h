@@ -24,6 +24,9 @@ inline constexpr int two_channel = 6;
 inline constexpr int count = 7;
 }  // namespace q4_model_types
 
+/// The distance units of every model type: device steps (keys 2 and 3) and
+/// the display units inches and centimetres (keys 0 and 1).
+const unit_format_table& q4_distance_unit_table();
 /// 1 for types 0 and 5, 2 for type 1, 3 for types 2 to 4, 0 otherwise.
 int q4_height_group_count(int model_type);
 /// 1 for types 0, 5 and 6, 2 otherwise.

@@ -1,52 +1,23 @@
 #include "profiles/q4/q4_selections.h"
 
-#include "device/commands/hex_text.h"
+#include "profiles/shared/reply_parsers.h"
 
 namespace vyk::q4_priv {
 namespace {
-
-bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 constexpr int reply_mode = 1;
 
 }  // namespace
 
 std::optional<std::int32_t> read_reply_in_range(std::string_view text, std::int32_t largest) {
-    // Written out rather than left to strtoul: the process locale may not be
-    // "C" in the program, and the whole unsigned value is compared with the
-    // range, so a reply that only wraps into it ("100000005") is refused.
-    std::size_t i = 0;
-    while (i < text.size() && is_c_space(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // A prefix counts only before a digit: "0x" alone is the number 0 followed by "x".
-    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-        hex_text::digit_value(text[i + 2]) >= 0) {
-        i += 2;
-    }
-    const std::size_t first_digit = i;
-    std::uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = hex_text::digit_value(text[i]);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        if (value <= static_cast<std::uint64_t>(largest)) {  // larger values are refused anyway
-            value = value * 16 + static_cast<std::uint64_t>(digit);
-        }
-    }
-    if (i == first_digit) {
+    // The whole magnitude is compared with the range, so a reply that would
+    // only wrap into it ("100000005") is refused.
+    const auto number = read_hex_reply(text);
+    if (!number || number->magnitude > static_cast<std::uint64_t>(largest) ||
+        (number->negative && number->magnitude != 0)) {
         return std::nullopt;
     }
-    if (value > static_cast<std::uint64_t>(largest) || (negative && value != 0)) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(number->magnitude);
 }
 
 void append_front_amp_setter(basic_command_generator& generator, std::string value) {

@@ -1,0 +1,106 @@
+#include "profiles/shared/reply_parsers.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace vyk {
+namespace {
+
+bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool is_decimal_part(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
+
+constexpr std::uint64_t saturation = std::uint64_t{1} << 32;
+
+}  // namespace
+
+std::optional<hex_reply_number> read_hex_reply(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && is_c_space(text[i])) {
+        ++i;
+    }
+    hex_reply_number number;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        number.negative = text[i] == '-';
+        ++i;
+    }
+    // A prefix counts only before a digit: "0x" alone is the number 0 followed by "x".
+    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+        hex_digit(text[i + 2]) >= 0) {
+        i += 2;
+    }
+    const std::size_t first_digit = i;
+    for (; i < text.size(); ++i) {
+        const int digit = hex_digit(text[i]);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        if (number.magnitude <= saturation) {
+            number.magnitude = number.magnitude * 16 + static_cast<std::uint64_t>(digit);
+        }
+    }
+    if (i == first_digit) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<double> read_decimal_reply(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && is_c_space(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::string_view rest = text.substr(i);
+    // Only digits, point and exponent: from_chars would also take "inf" and "nan".
+    if (rest.empty() || rest.front() == '+' || rest.front() == '-') {
+        return std::nullopt;
+    }
+    for (const char c : rest) {
+        if (!is_decimal_part(c)) {
+            return std::nullopt;
+        }
+    }
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
+    if (ec != std::errc{} || end != rest.data() + rest.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+reply_parser make_bool_reply_parser(bool& member) {
+    return [&member](std::string_view text) {
+        const auto number = read_hex_reply(text);
+        if (!number) {
+            return false;
+        }
+        member = number->magnitude != 0;
+        return true;
+    };
+}
+
+reply_parser make_number_reply_parser(double& member) {
+    return [&member](std::string_view text) {
+        const auto value = read_decimal_reply(text);
+        if (!value) {
+            return false;
+        }
+        member = *value;
+        return true;
+    };
+}
+
+}  // namespace vyk

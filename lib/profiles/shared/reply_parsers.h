@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace vyk {
+
+/// A reply's value text read as one hexadecimal number: the magnitude of the
+/// digits (it stops growing once it passes 2^32, so a long text cannot wrap
+/// into a small value) and whether a minus sign stood in front.
+struct hex_reply_number {
+    std::uint64_t magnitude = 0;
+    bool negative = false;
+};
+
+/// The value text read whole as the C library's base-16 conversion of an
+/// unsigned number reads it in the "C" locale: leading white space, a sign,
+/// and a "0x" prefix in front of a digit are allowed; the digits must use up
+/// the rest of the text. Nothing when they do not, or when there is no digit.
+/// Written out because the program's locale need not be "C".
+std::optional<hex_reply_number> read_hex_reply(std::string_view text);
+
+/// The value text read whole as a decimal real number: leading white space and
+/// one sign, then digits with an optional '.' and exponent. Nothing for
+/// anything left over, for the names of infinity and NaN, and for a number
+/// outside the range of double.
+std::optional<double> read_decimal_reply(std::string_view text);
+
+/// The parser type of a query whose reply fills one value in place.
+using reply_parser = std::function<bool(std::string_view)>;
+
+/// Sets `member` to whether the hexadecimal value is not 0; a text that does
+/// not read leaves it alone and fails. `member` must outlive the parser.
+reply_parser make_bool_reply_parser(bool& member);
+
+/// Stores the decimal value in `member`; a text that does not read leaves it
+/// alone and fails. `member` must outlive the parser.
+reply_parser make_number_reply_parser(double& member);
+
+}  // namespace vyk

@@ -1,0 +1,177 @@
+// The replies of a q4 device to the configuration queries, fed to the query list
+// of a fresh context in order, then the configuration rows built over what the
+// replies left and every offered choice made once.
+//
+// Input: byte 0 chooses the model type, byte 1 the options (bit 0: build and
+// work the rows; bit 1: replies as sent, without the query's mnemonic in front);
+// the rest are the value texts of the replies, one per query, separated by
+// line feeds. Queries without a reply are not answered.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "profiles/q4/q4_measurement_context.h"
+#include "profiles/q4/q4_model.h"
+
+namespace {
+
+using namespace vyk::q4_priv;
+using VGR = vyk::command::VGR;
+
+template <class E>
+bool in_range(E value) {
+    return value_of(value) >= 0 && value_of(value) <= largest_reply<E>();
+}
+
+void check_members(const kvr_q4_measurement_context& context) {
+    const auto& c = context.configuration();
+    std::apply([](const auto&... s) { VYK_FUZZ_CHECK((in_range(s) && ...)); }, c.selections());
+    VYK_FUZZ_CHECK(c.units == vyk::distance_units::imperial || c.units == vyk::distance_units::metric);
+    for (const auto& e : c.profiles) {
+        VYK_FUZZ_CHECK(in_range(e.subwoofers_count) && in_range(e.ch1_type) && in_range(e.ch2_type));
+    }
+}
+
+void check_distances_on_grid(const kvr_q4_measurement_context& context) {
+    const auto& table = q4_distance_unit_table();
+    const bool imperial = context.configuration().units == vyk::distance_units::imperial;
+    const auto row = static_cast<std::size_t>(table.row_of(imperial ? 0 : 1));
+    for (const auto& e : context.configuration().profiles) {
+        const double d = e.front_left_distance;
+        VYK_FUZZ_CHECK(std::isfinite(d) && d >= table.min[row] && d <= table.max[row]);
+        VYK_FUZZ_CHECK(std::fmod(d, table.step[row]) == 0.0);
+    }
+}
+
+// Only a digit of an offered option may reach the device.
+void check_setters(const kvr_q4_measurement_context& context) {
+    vyk::basic_command_generator setters;
+    context.append_configuration_setters(setters);
+    while (setters.has_next()) {
+        const std::string_view text = setters.next().setter().text;
+        VYK_FUZZ_CHECK(text.size() >= 3 && text.back() == ';');
+        const char value = text[text.size() - 2];
+        VYK_FUZZ_CHECK(value >= '0' && value <= '8');
+    }
+}
+
+// Collects the choices and switches a screen would offer.
+struct row_collector final : vyk::type_erased_bind_handler {
+    struct choice {
+        vyk::basic_property<int>* index;
+        vyk::basic_property<std::vector<std::string>>* options;  // may shrink while others change
+    };
+    std::vector<choice> choices;
+    std::vector<vyk::basic_property<bool>*> switches;
+
+    void handle_static_text(vyk::basic_property<std::string>&, vyk::basic_property<bool>&) override {}
+    void handle_real(vyk::basic_property<std::string>&, vyk::basic_property<bool>&, vyk::basic_property<double>&,
+                     vyk::basic_property<vyk::value_descriptor_t<double>>&) override {}
+    void handle_real_formatted(vyk::basic_property<std::string>&, vyk::basic_property<bool>&,
+                               vyk::basic_property<double>& value, vyk::basic_property<vyk::value_descriptor_t<double>>&,
+                               std::function<std::string(double)> formatter) override {
+        (void)formatter(value.get());
+    }
+    void handle_ranged(vyk::basic_property<std::string>&, vyk::basic_property<bool>&,
+                       vyk::basic_property<int>& index, vyk::basic_property<std::vector<std::string>>& names) override {
+        choices.push_back({&index, &names});
+    }
+    void handle_bool(vyk::basic_property<std::string>&, vyk::basic_property<bool>& enabled,
+                     vyk::basic_property<bool>& value) override {
+        if (enabled.get()) switches.push_back(&value);
+    }
+    void handle_text(vyk::basic_property<std::string>&, vyk::basic_property<bool>&, vyk::basic_property<std::string>&,
+                     const vyk::length_descriptor_t&) override {}
+};
+
+// What the rows must keep true after every change.
+void check_rows(kvr_q4_measurement_context& context, const vyk::measurement_context::customize_results& rows) {
+    check_members(context);
+    VYK_FUZZ_CHECK(rows.device_speakers->get() == context.enabled_speakers(nullptr));
+    for (const auto& [profile, list] : rows.profile_speakers) {
+        VYK_FUZZ_CHECK(list->get() == context.enabled_speakers(profile));
+    }
+    const int type = context.model_type();
+    if (type < q4_model_types::receiver_c11 || type > q4_model_types::processor_e9) return;
+    for (const auto& e : context.configuration().profiles) {
+        // The groups that need another are never left without it.
+        if (!e.surrounds) VYK_FUZZ_CHECK(!e.backs && !e.wides && !e.heights_2);
+        if (!e.heights_1) VYK_FUZZ_CHECK(!e.heights_2);
+        if (!e.heights_2 || !e.backs) VYK_FUZZ_CHECK(!e.heights_3);
+    }
+}
+
+void work_rows(kvr_q4_measurement_context& context) {
+    auto rows = context.customize();
+    check_rows(context, rows);
+    row_collector collector;
+    for (auto& row : rows.general) row->accept(collector);
+    for (auto& [profile, list] : rows.per_profile) {
+        for (auto& row : list) row->accept(collector);
+    }
+    for (const auto& choice : collector.choices) {
+        for (std::size_t i = 0; i < choice.options->get().size(); ++i) {
+            choice.index->set(static_cast<int>(i));
+            check_rows(context, rows);
+        }
+    }
+    for (auto* value : collector.switches) {
+        value->set(!value->get());
+        check_rows(context, rows);
+    }
+    check_setters(context);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    vyk::fuzz::input_reader in(data, size);
+    const int model_type = in.byte() % q4_model_types::count;
+    const std::uint8_t options = in.byte();
+    const std::string_view replies = in.rest();
+
+    kvr_q4_measurement_context context(model_type);
+    std::vector<std::shared_ptr<vyk::command>> queries;
+    context.build_queries(queries);
+    VYK_FUZZ_CHECK(!queries.empty() && queries.back()->getter().text == "GCDU?;");
+
+    std::size_t from = 0;
+    for (const auto& query : queries) {
+        if (from > replies.size()) break;
+        const std::size_t end = std::min(replies.find('\n', from), replies.size());
+        const std::string_view value = replies.substr(from, end - from);
+        from = end + 1;
+        const std::string_view getter = query->getter().text;
+        std::string message;
+        if ((options & 2) == 0) message.assign(getter.substr(0, getter.size() - 2));
+        message.append(value);
+
+        const bool units_query = query == queries.back();
+        const auto units_before = context.configuration().units;
+        std::vector<double> distances_before;
+        for (const auto& e : context.configuration().profiles) distances_before.push_back(e.front_left_distance);
+
+        const VGR verdict = query->verify_getter(message);
+        check_members(context);
+        if (units_query && verdict == VGR::verified) {
+            check_distances_on_grid(context);
+        } else if (units_query) {
+            // A refused units reply changes nothing: the distances stay in device steps.
+            VYK_FUZZ_CHECK(context.configuration().units == units_before);
+            for (std::size_t i = 0; i < distances_before.size(); ++i) {
+                const double now = context.configuration().profiles[i].front_left_distance;
+                VYK_FUZZ_CHECK(now == distances_before[i]);
+            }
+        }
+    }
+    check_setters(context);
+    if ((options & 1) != 0) work_rows(context);
+    return 0;
+}
