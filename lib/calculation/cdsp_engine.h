@@ -38,6 +38,14 @@ double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, do
 /// leaves the triple alone when the polynomial already has its roots inside.
 bool ReflectRootsInside(double& c, double& y, double& z);
 
+/// Moves the roots of c0 + c1 z^-1 + c2 z^-2 from rate fs_old to fs_new (Hz):
+/// a complex pair keeps its resonance frequency in Hz and its Q, a real root
+/// its prewarped frequency fs tan(pi f / fs); c0 is kept. Returns the
+/// polynomial's value at z = 1 before over after, so that multiplying by it
+/// keeps the 0 Hz gain. A root at 0 stays at 0, and a polynomial with a root
+/// at z = 1 (no 0 Hz gain to keep) returns 1; with c0 = 0 nothing is moved.
+double RemapQuadratic(double& c0, double& c1, double& c2, double fs_old, double fs_new);
+
 /// Householder QR of the leading n x n block of a matrix held by columns
 /// (element (i, j) of the matrix in a(j, i); a symmetric matrix reads the same
 /// either way), in place, each column scaled by its largest magnitude before
@@ -88,6 +96,47 @@ public:
     /// Gain times the cascade's magnitude on 2048 points from 0 Hz (then 5 Hz,
     /// logarithmic up to just below fs / 2), polar form, phases 0.
     CCurve GetResponseCurve() const;
+
+    /// Turns the best set of the last design into the cascade for the
+    /// device, keeping gain times the cascade's response: zero pairs are
+    /// paired with the pole pairs they spread least with, the sections are
+    /// ordered and scaled so that the running level stays at most 1 on the
+    /// arrangement grid and every numerator coefficient at most 2 in
+    /// magnitude; what is left over becomes the gain.
+    void ArrangeBiquads();
+
+    // The steps of `ArrangeBiquads`: they work on the sections as it has
+    // prepared them, on its grid and with their roots' radii and angles.
+
+    /// The arrangement grid at `m_dFs`: 1024 angular frequencies, 0, then 5 Hz
+    /// rising logarithmically to pi at point 1022, and pi again at 1023.
+    void MakeTrigGrid();
+    /// sqrt(max / min) of |B_z / A_p| over the arrangement grid and at the
+    /// pole angle of section p: how far the zeros of z and the poles of p
+    /// stand apart.
+    double PairSpread(std::uint64_t z, std::uint64_t p) const;
+    /// The sum of every section's own spread.
+    double TotalSpread() const;
+    /// Scales each numerator to a largest coefficient of 2 (into the gain);
+    /// peaks (n) receive each section's largest magnitude.
+    void NormaliseNumerators(std::span<double> peaks);
+    /// Orders the sections so that the running level rises as little as it
+    /// can; buffer (1024) is working storage, peaks come from
+    /// `NormaliseNumerators` and travel with their sections.
+    void OrderBiquads(std::span<double> buffer, std::span<double> peaks);
+    /// Moves the gain into the sections so that the running level after each
+    /// peaks at most at 1 and its numerator stays within 2; returns what is
+    /// left for the gain. peaks (n) receive the running level's peaks.
+    double ScaleCascade(std::span<double> buffer, std::span<double> peaks);
+    /// One pairing pass: each section takes the zero pair, among the sections
+    /// before it (direction true) or after it (false), that spreads least with
+    /// its poles. Returns the total spread.
+    double PairZerosWithPoles(bool direction);
+    /// Moves the filter to rate fs_new (Hz) section by section, keeping each
+    /// resonance's frequency and Q and each section's 0 Hz gain; every
+    /// numerator then has 2 as its largest coefficient, the factors carried
+    /// on down the cascade and into the gain.
+    void ChangeSampleRate(double fs_new);
 
     /// Designs the correction of `measured` toward `m_Target` between fl and fu
     /// Hz with `m_nBiquads` sections. errors[0] is the fit error of the gain
@@ -160,6 +209,9 @@ public:
     double Gain() const { return m_dGain; }
     dense_matrix& WorkingSet() { return m_WorkingSet; }
     const dense_matrix& BestSet() const { return m_BestSet; }
+    /// The best set, for a caller that brings its own sections to arrange.
+    dense_matrix& BestSet() { return m_BestSet; }
+    std::span<const double> ArrangementGridOmega() const { return m_vArrangeOmega; }
     std::span<const double> GridOmega() const { return m_vOmega; }
     std::span<const double> GridTarget() const { return m_vTarget; }
     std::span<const double> GridModel() const { return m_vModel; }
@@ -185,6 +237,20 @@ private:
     static bool ReflectRows(dense_matrix& set, std::uint64_t k);
     /// The fit error and, from its residuals, the gradient (4k) of the set.
     double ErrorAndGradient(const dense_matrix& set, std::uint64_t k, double* gradient);
+
+    /// |B_z / A_p| at arrangement grid point i.
+    double GridMagnitude(std::uint64_t z, std::uint64_t p, std::uint64_t i) const;
+    /// Searches pairings from the current arrangement, keeping the best one
+    /// (total spread below `best_spread`, which it lowers), and ends on it.
+    void SearchPairings(double& best_spread);
+    /// Sorts the pole pairs alone (whole sections when `whole`) by pole
+    /// radius, ascending or descending.
+    void SortByPoleRadius(bool ascending, bool whole);
+    void SwapZeros(std::uint64_t i, std::uint64_t j);
+    void SwapPoles(std::uint64_t i, std::uint64_t j);
+    void SwapSections(std::uint64_t i, std::uint64_t j);
+    void SaveArrangement();
+    void RestoreArrangement();
 
     std::uint64_t m_nBiquads = 0;
     double m_dGain = 1.0;
@@ -212,6 +278,16 @@ private:
         m_vLineGradient;
     const dense_matrix* m_pLineBase = nullptr;
     std::uint64_t m_nLineRows = 0;
+
+    // The arrangement: its grid, the roots' radii and angles per section, the
+    // peaks and running level, and the best arrangement found with its gain.
+    std::vector<double> m_vArrangeOmega, m_vArrangeCos1, m_vArrangeCos2, m_vArrangeNegSin1, m_vArrangeNegSin2;
+    std::vector<double> m_vZeroRadius, m_vZeroAngle, m_vPoleRadius, m_vPoleAngle;
+    std::vector<double> m_vPeak, m_vRunning;
+    struct arrangement {
+        std::vector<double> b0, b1, b2, a0, a1, a2, zero_radius, zero_angle, pole_radius, pole_angle;
+        double gain = 1.0;
+    } m_BestArrangement;
 };
 
 }  // namespace vyk

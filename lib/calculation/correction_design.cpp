@@ -103,11 +103,12 @@ std::pair<std::uint64_t, std::uint64_t> CDSPEngine::ShapeCorrectionTarget(const 
     }
 
     // The grid's shape is read before the boost limit, its levels after it.
-    const std::uint64_t extra_low = n >= 2 && mag[1] < mag[0] ? 1 : 0;
     std::size_t last = n > 0 ? n - 1 : 0;
     while (last > 0 && x[last] > nyq) {
         --last;
     }
+    // The extra low point averages the first two grid points, so it needs two.
+    const std::uint64_t extra_low = last >= 1 && mag[1] < mag[0] ? 1 : 0;
     if (last > 0 && mag[last - 1] < mag[last]) {
         ++extra_high;
     }

@@ -13,10 +13,11 @@ constexpr double max_placement_db = 12.0;
 constexpr double widening_per_db = 0.06166666666666666;
 constexpr double widening_slope = 0.10499999999999998;
 constexpr double min_section_q = 0.5;
-// A pair made at the Q limit reads back a few ulps above it about half the
-// time; without this slack it would be rewritten to itself on every pass, and
-// no pass with it would ever count as clean.
-constexpr double q_rounding_slack = 1e-9;
+// A pair made at the Q limit reads back a little above it about half the time
+// (up to about 1e-8 relative for the lowest poles at the highest rates);
+// without this slack it would be rewritten to itself on every pass, and no
+// pass with it would ever count as clean.
+constexpr double q_rounding_slack = 1e-7;
 
 /// The pole (or zero) pair of an analogue resonance at omega (radians per
 /// sample) with quality q: the pair of a section at rate 2 pi at "frequency"
@@ -74,6 +75,10 @@ void CDSPEngine::PlaceBiquad(std::uint64_t j, std::span<const double> omega, std
         double energy = 0.0;
         for (; i < end && r[i] * r[begin] > 0.0; ++i) {
             energy += r[i] * r[i];
+        }
+        if (i == begin) {  // a residual that is not a number belongs to no run
+            ++i;
+            continue;
         }
         if (energy > best_energy) {
             best_energy = energy;

@@ -35,9 +35,11 @@ protected:
     /// holds the token's interruption hook, so that a cancel, pause or resume
     /// ends a device wait; however the task ends, the engine gets a hook that
     /// does nothing again, so it never keeps one of a finished task (the
-    /// procedure may be destroyed right after).
+    /// procedure may be destroyed right after). As the canceled and paused
+    /// callbacks, the error callback is the one stored when the task started.
     bool start_async_task(std::function<void()> task) {
-        return async_base<P>::start_async_task([this, task = std::move(task)] {
+        return async_base<P>::start_async_task([this, task = std::move(task), error = error_] {
+            task_error_ = error;
             holder_->engine.set_interruption_hook(this->token_.make_hook());
             const type_erased_guard detach([this] { holder_->engine.set_interruption_hook({}); });
             task();
@@ -48,7 +50,7 @@ protected:
     /// `resume` (retry, continue), raises progress_token::canceled after
     /// `cancel`.
     void report_error(err_t code, Payload... payload) {
-        wait_for_user(this->token_, [&] { dispatch_async_impl(*this->dispatcher_, error_, code, payload...); });
+        wait_for_user(this->token_, [&] { dispatch_async_impl(*this->dispatcher_, task_error_, code, payload...); });
     }
 
     /// After a step over the device failed: logs "Critical network error -
@@ -65,6 +67,10 @@ protected:
 
     std::shared_ptr<connection_holder> holder_;
     error_callback error_;
+    /// The running task's copy of `error_`, taken when it started: what the
+    /// task posts (also an error that needs no answer). The worker never reads
+    /// `error_` itself, which a start refused meanwhile may overwrite.
+    error_callback task_error_;
 };
 
 /// The base of the procedures the user may also pause.

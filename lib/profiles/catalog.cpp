@@ -2,11 +2,36 @@
 // static profiles, and this list puts them in registration order.
 #include "profiles/catalog.h"
 
+#include <cstddef>
+
+#include "profiles/q4/kvr_q4_base.h"
+
 namespace vyk::profiles {
+namespace {
+
+using profile_list = std::vector<const target_profile*>;
+
+void append(profile_list& to, const profile_list& from, std::size_t first, std::size_t count) {
+    to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(first),
+              from.begin() + static_cast<std::ptrdiff_t>(first + count));
+}
+
+profile_catalog make_catalog() {
+    const auto& q4 = q4_profiles();
+    profile_catalog catalog;
+    // The whole list keeps the q4 family in two runs: its first seven models
+    // among the receivers, the two-channel unit and its developer unit after the
+    // speakers and subwoofers.
+    append(catalog.whole, q4, 0, 7);
+    append(catalog.whole, q4, 7, 2);
+    catalog.receivers = q4;
+    return catalog;
+}
+
+}  // namespace
 
 const profile_catalog& program_catalog() {
-    // No device family is part of the program yet.
-    static const profile_catalog catalog;
+    static const profile_catalog catalog = make_catalog();
     return catalog;
 }
 

@@ -194,6 +194,13 @@ TEST(place_biquad, zero_frequency_start_and_a_perfect_fit) {
     EXPECT_NEAR(resonance_of(row(0, 2), row(0, 3)).first, above_zero[0], 1e-9);
 }
 
+TEST(place_biquad, a_residual_that_is_not_a_number_ends_no_run_and_no_search) {
+    placement p({1.0, std::nan(""), 1.5, 1.0}, 100.0, 2.0);
+    p.place(0, 4);  // used to search for the next run for ever
+    const double w = p.zeros().first;
+    EXPECT_TRUE(w >= p.omega[0] * (1 - 1e-9) && w <= p.omega[3] * (1 + 1e-9)) << w;
+}
+
 TEST(limit_pole_q, examples_at_thirty_hertz) {
     const double w = omega_of(30.0);
     struct example {

@@ -78,6 +78,40 @@ older = json.loads(golden_project)
 older["profile_progress"][0]["value"] = 3
 put("project_file", "numeric_progress", json.dumps(older, separators=(",", ":")))
 
+
+def q4_entry(profile, **changes):
+    value = {"backs": False, "centers": True, "ch1_type": 3, "ch2": False, "ch2_type": 3, "enabled": True,
+             "front_left_distance": 312.5, "heights_1": True, "heights_2": False, "heights_3": False,
+             "name": "Movies", "num_pos": 6, "subwoofers_count": 2, "surrounds": True, "wides": False}
+    value.update(changes)
+    return {"key": profile, "value": value}
+
+
+def q4_project(model, context):
+    project = json.loads(golden_project)
+    project["measurement_metadata"]["model_name"] = model
+    project["measurement_metadata"]["measurement_context"] = context
+    return json.dumps(project, separators=(",", ":"))
+
+
+# The q4 measurement context in projects of the demo processor and compact
+# receiver and of the two-channel unit.
+put("project_file", "q4_processor", q4_project("TVP-E7", {"type": 3, "version": 1, "values": {
+    "chirp_level_offset": -6.0, "units": 0,
+    "sound3DHeight1Selection": "Middle Dolby", "sound3DHeight2Selection": "Back On-Wall",
+    "sound3DHeight3Selection": "Off",
+    "profiles": [q4_entry("Profile 1"), q4_entry("Profile 2", enabled=False, backs=True, heights_3=True),
+                 q4_entry("Profile 1", num_pos=10)]}}))
+put("project_file", "q4_compact_older_file", q4_project("MNI-11", {"type": 5, "version": 1, "values": {
+    "chirp_level_offset": 0.0, "sound3DHeightSelection_1H_mni": "Front Dolby", "frontAmpSelection_c7": "zone 2",
+    "profiles": [{"key": "Profile 1", "value": {"backs": False, "centers": False, "enabled": True, "heights_1": True,
+                                               "heights_2": False, "heights_3": False, "num_pos": 5,
+                                               "subwoofers_count": 1, "surrounds": False, "wides": False}}]}}))
+put("project_file", "q4_two_channel", q4_project("STR-2CH", {"type": 6, "version": 1, "values": {
+    "chirp_level_offset": -1.5, "units": 1,
+    "profiles": [q4_entry("Profile 3"), q4_entry("Profile 1", ch1_type=1, ch2=True, ch2_type=2)]}}))
+put("project_file", "q4_before_first_version", q4_project("KVR-C7", {"type": 1, "version": 0}))
+
 put("settings_files", "settings_defaults",
     '{"beta_update":false,"grid_zoom":100,"is_demo_mode":false,"is_first_time_launch":true,'
     '"is_opted_in_for_analytics":false,"is_professional_app_mode":0,"language_code":0,'

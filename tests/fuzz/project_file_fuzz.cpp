@@ -3,18 +3,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/target_profile_manager.h"
 #include "file_management/project_fixture.h"
 #include "file_management/project_json.h"
 #include "fuzz_support.h"
+#include "profiles/catalog.h"
 
 namespace {
 
 using vyk::testing::plan_device;
 
-// The program's catalog is empty in the library; files name this fixture device.
+// Files name the program's devices, whose families read their own measurement
+// contexts, or this fixture device, whose context is just its plan.
 const vyk::target_profile* lookup(std::string_view code) {
     static const plan_device device(1, "KVR-T1", "Test Receiver");
-    return code == "KVR-T1" ? &device : nullptr;
+    static const vyk::target_profile_manager registry(vyk::make_brand_selection(0), vyk::profiles::program_catalog());
+    return code == "KVR-T1" ? &device : registry.find(code);
 }
 
 }  // namespace

@@ -255,6 +255,21 @@ TEST_F(device_procedure, an_error_report_waits_until_the_user_resumes_or_cancels
     }
 }
 
+TEST_F(device_procedure, a_refused_start_that_stored_another_error_callback_leaves_the_running_task_its_own) {
+    std::promise<void> release;
+    ASSERT_TRUE(proc->start_async_task([&, gate = release.get_future().share()] {
+        gate.wait();
+        proc->report_error(device_tool::err_t::other, "no reply");
+    }));
+    proc->error_ = [&](device_tool::err_t, const std::string&) { events.add("second error"); };
+    EXPECT_FALSE(proc->start_async_task([] {}));
+    release.set_value();
+    ASSERT_TRUE(eventually([&] { return !events.list().empty(); }));
+    proc->cancel();
+    settle();
+    EXPECT_EQ(events.list(), (strings{"error 1 'no reply'", "canceled"}));
+}
+
 TEST_F(device_procedure, a_network_failure_is_reported_and_retried_until_a_reconnect_succeeds) {
     vyk::testing::log_capture logs{"PROBE"};
     conn->fail_reconnect = true;

@@ -15,7 +15,7 @@ namespace vyk {
 
 namespace detail {
 // Runs one task on behalf of a procedure and turns the way it ended into the
-// procedure's canceled or paused callback (read when the task has ended).
+// procedure's canceled or paused callback (those it had when the task started).
 void run_task(progress_token& token, dispatcher_t& dispatcher, const std::function<void()>& task,
               const std::function<void()>& canceled_callback, const std::function<void()>& paused_callback);
 // The first steps of a procedure's destruction; see async_base::end_task.
@@ -42,7 +42,16 @@ public:
         pool_.stop_and_join();
     }
 
-    bool cancel() override { return token_.cancel(); }
+    /// The token's cancel; a hand-over of the task that is not delivered yet
+    /// is given up before this returns, so that the screen, back in its event
+    /// loop, never receives the late result.
+    bool cancel() override {
+        if (!token_.cancel()) {
+            return false;
+        }
+        handovers_.abandon();
+        return true;
+    }
 
 protected:
     /// `dispatcher` is not owned and must outlive the procedure.
@@ -52,14 +61,18 @@ protected:
     /// The task's way of ending becomes a callback: returning posts nothing (the
     /// task posts its own completion), a cancel posts the canceled callback, a
     /// pause the paused one (the canceled one when it is empty). Any other
-    /// exception is logged and ends like a cancel. Without a pool thread the
+    /// exception is logged and ends like a cancel. The task ends with the
+    /// callbacks stored when it started: a start refused later leaves it alone,
+    /// whatever callbacks that start stored first. Without a pool thread the
     /// task runs at once, on the calling thread.
     bool start_async_task(std::function<void()> task) {
         if (!token_.start()) {
             return false;
         }
-        auto wrapped = [this, task = std::move(task)] {
-            detail::run_task(token_, *dispatcher_, task, canceled_callback_, paused_callback_);
+        // Copies: the members belong to the thread that starts tasks, which
+        // may store the next start's callbacks while the worker posts these.
+        auto wrapped = [this, task = std::move(task), canceled = canceled_callback_, paused = paused_callback_] {
+            detail::run_task(token_, *dispatcher_, task, canceled, paused);
         };
         if (pool_.thread_count() == 0) {
             wrapped();
@@ -75,9 +88,10 @@ protected:
     }
 
     /// Hands results over synchronously; see vyk::dispatch_sync with a token.
+    /// `cancel` gives the hand-over up.
     template <class... Params, class... Args>
     void dispatch_sync(const std::function<void(Params...)>& callback, const Args&... args) {
-        vyk::dispatch_sync(*dispatcher_, token_, callback, args...);
+        vyk::dispatch_sync(*dispatcher_, token_, handovers_, callback, args...);
     }
 
     /// The first steps of every implementation's destructor: cancels a task that
@@ -93,6 +107,9 @@ protected:
     basic_threadpool pool_;
     std::function<void()> canceled_callback_;
     std::function<void()> paused_callback_;
+
+private:
+    pending_handovers handovers_;
 };
 
 }  // namespace vyk

@@ -1,5 +1,6 @@
 #include "procedures/base/handover.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -71,10 +72,52 @@ private:
 };
 
 }  // namespace
+}  // namespace detail
 
-void hand_over(dispatcher_t& dispatcher, progress_token& token, std::function<void()> deliver) {
+// A hand-over's membership of its procedure's pending hand-overs, for as long
+// as its worker waits.
+class handover_registration {
+public:
+    handover_registration(pending_handovers* pending, std::shared_ptr<detail::handover_state> state)
+        : pending_(pending), state_(std::move(state)) {
+        if (pending_) {
+            std::lock_guard lock(pending_->mutex_);
+            pending_->under_way_.push_back(state_);
+        }
+    }
+    handover_registration(const handover_registration&) = delete;
+    handover_registration& operator=(const handover_registration&) = delete;
+    ~handover_registration() {
+        if (pending_) {
+            std::lock_guard lock(pending_->mutex_);
+            auto& all = pending_->under_way_;
+            all.erase(std::find(all.begin(), all.end(), state_));
+        }
+    }
+
+private:
+    pending_handovers* pending_;
+    std::shared_ptr<detail::handover_state> state_;
+};
+
+void pending_handovers::abandon() {
+    std::lock_guard lock(mutex_);
+    for (const auto& state : under_way_) {
+        std::lock_guard state_lock(state->mutex);
+        if (state->now != detail::handover_state::phase::delivered) {
+            state->now = detail::handover_state::phase::abandoned;
+            state->cv.notify_all();
+        }
+    }
+}
+
+namespace detail {
+
+void hand_over(dispatcher_t& dispatcher, progress_token& token, pending_handovers* pending,
+               std::function<void()> deliver) {
     auto state = std::make_shared<handover_state>();
     state->deliver = std::move(deliver);
+    const handover_registration registration(pending, state);
     // The state stays running, so a pause or resume wakes the worker too; only
     // a cancel makes it give up.
     token.set_interrupt([state] {
@@ -85,16 +128,20 @@ void hand_over(dispatcher_t& dispatcher, progress_token& token, std::function<vo
     dispatcher.async_impl([run = std::make_shared<delivery>(state)] { run->run(); });
 
     std::exception_ptr error;
+    bool abandoned = false;
     {
         std::unique_lock lock(state->mutex);
+        const auto settled = [&] {
+            return state->now == handover_state::phase::delivered || state->now == handover_state::phase::abandoned;
+        };
         for (;;) {
-            state->cv.wait(lock, [&] {
-                return state->now == handover_state::phase::delivered || state->woken;
-            });
-            if (state->now == handover_state::phase::delivered) {
+            state->cv.wait(lock, [&] { return settled() || state->woken; });
+            if (settled()) {
                 break;
             }
             state->woken = false;
+            // Never ask the token while holding the hand-over's lock: the
+            // token's hook takes that lock under the token's.
             lock.unlock();
             const bool canceled = token.get_state() == progress_token::state::canceled;
             lock.lock();
@@ -103,9 +150,13 @@ void hand_over(dispatcher_t& dispatcher, progress_token& token, std::function<vo
                 break;
             }
         }
+        abandoned = state->now == handover_state::phase::abandoned;
         error = state->error;
     }
     token.end_blocking();
+    if (abandoned) {
+        throw progress_token::canceled{};
+    }
     if (error) {
         std::rethrow_exception(error);
     }

@@ -77,6 +77,37 @@ TEST_F(procedure, a_start_while_a_task_exists_queues_nothing_and_leaves_the_task
     EXPECT_EQ(events.list(), (strings{"first", "third"}));
 }
 
+TEST_F(procedure, a_refused_start_that_stored_other_callbacks_leaves_the_running_task_its_own) {
+    struct ending {
+        const char* name;
+        std::function<void(progress_token&)> make;
+        strings posted;
+    };
+    const ending endings[] = {
+        {"cancel", [](progress_token& t) { t.cancel(); }, {"first canceled"}},
+        {"pause", [](progress_token& t) { t.pause(); }, {"first paused"}},
+    };
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.name);
+        event_log posted;
+        std::promise<void> release;
+        proc->canceled_callback_ = posted.recorder("first canceled");
+        proc->paused_callback_ = posted.recorder("first paused");
+        ASSERT_TRUE(proc->start_async_task([&, gate = release.get_future().share()] {
+            gate.wait();
+            proc->token_.check();
+        }));
+        // A second start stores its callbacks before it learns that a task exists.
+        proc->canceled_callback_ = posted.recorder("second canceled");
+        proc->paused_callback_ = posted.recorder("second paused");
+        EXPECT_FALSE(proc->start_async_task([] {}));
+        e.make(proc->token_);
+        release.set_value();
+        settle();
+        EXPECT_EQ(posted.list(), e.posted);
+    }
+}
+
 TEST_F(procedure, the_way_a_task_ends_decides_the_callback_posted) {
     struct ending {
         const char* name;
@@ -208,6 +239,37 @@ TEST_F(procedure, a_cancel_while_the_screen_is_busy_ends_the_hand_over_and_the_l
     ASSERT_TRUE(eventually([&] { return events.has("canceled"); }));
     gui.run_sync([] {});  // the late screen task has had its turn
     EXPECT_EQ(events.list(), (strings{"worker canceled", "canceled"}));
+}
+
+TEST_F(procedure, a_screen_that_cancels_and_goes_on_never_receives_the_late_result) {
+    // The screen cancels on the GUI thread while the hand-over waits for that
+    // thread, and goes back to its event loop, where the hand-over's task is
+    // next; the worker may not have woken yet. Repeated, because the worker
+    // wins that race now and then.
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        event_log seen;
+        auto p = std::make_unique<probe>(dispatcher);
+        p->canceled_callback_ = seen.recorder("canceled");
+        vyk::testing::fake_gui gui;
+        std::atomic<bool> waiting_for_gui{false};
+        const std::function<void(const std::string&)> to_screen = vyk::hop_unless_abandoned(
+            [&](std::function<void()> g) {
+                waiting_for_gui = true;
+                gui.run_sync(std::move(g));
+            },
+            [&](const std::string& text) { seen.add("screen took " + text); });
+        gui.post([&] {
+            happens_in_time([&] { return waiting_for_gui.load(); }, "the hand-over reaching the GUI thread");
+            EXPECT_TRUE(p->cancel());
+            seen.add("screen canceled");
+        });
+        ASSERT_TRUE(p->start_async_task([&] { p->dispatch_sync(to_screen, std::string("curve")); }));
+        vyk::testing::finishes_in_time([&] { p->pool_.wait_idle(); }, "the task's end");
+        gui.run_sync([] {});  // the late screen task has had its turn
+        dispatcher.drain();
+        EXPECT_EQ(seen.list(), (strings{"screen canceled", "canceled"}));
+    }
 }
 
 TEST_F(procedure, a_hand_over_queued_behind_a_busy_dispatcher_is_dropped_by_a_cancel_but_not_by_a_pause) {

@@ -105,5 +105,12 @@ inline constexpr const char* ptq12 = "PTQ12";
 inline constexpr const char* kvr_c11b = "KVR-C11B";
 inline constexpr const char* tvp_e7 = "TVP-E7";
 inline constexpr const char* mni_11 = "MNI-11";
+inline constexpr const char* kvr_c5 = "KVR-C5";
+inline constexpr const char* kvr_c7 = "KVR-C7";
+inline constexpr const char* kvr_c11 = "KVR-C11";
+inline constexpr const char* tvp_e9 = "TVP-E9";
+inline constexpr const char* str_2ch = "STR-2CH";
+inline constexpr const char* mnidev1 = "MNIDEV1";
+inline constexpr const char* str2chdev1 = "STR2CHDEV1";
 
 }  // namespace vyk::model_codes

@@ -1,0 +1,92 @@
+#include "profiles/q4/kvr_q4_base.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "pals/common/usb_devices/model_codes.h"
+#include "profiles/q4/q4_measurement_context.h"
+#include "profiles/q4/q4_model.h"
+
+namespace vyk {
+namespace {
+
+using q4_priv::kvr_q4_measurement_context;
+namespace types = q4_priv::q4_model_types;
+
+constexpr int developer_brand = 1;
+
+[[noreturn]] void not_offered(const char* operation) {
+    throw std::logic_error(std::string("kvr q4 profile: ") + operation + " is not available in this program");
+}
+
+}  // namespace
+
+kvr_q4_base::kvr_q4_base(int model_type, int brand, std::string name)
+    : base_target_profile(brand, name, name),
+      model_type_(model_type),
+      parameters_(q4_priv::q4_make_parameters(model_type)) {}
+
+kvr_q4_base::kvr_q4_base(int model_type, int /*brand*/, std::string model_code, std::string model_name)
+    : base_target_profile(developer_brand, std::move(model_code), std::move(model_name)),
+      model_type_(model_type),
+      parameters_(q4_priv::q4_make_parameters(model_type)) {}
+
+kvr_q4_base::~kvr_q4_base() = default;
+
+std::unique_ptr<measurement_context> kvr_q4_base::read_measurement_context(const nlohmann::json& j) const {
+    return std::make_unique<kvr_q4_measurement_context>(model_type_, j);
+}
+
+void kvr_q4_base::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+    j = dynamic_cast<const kvr_q4_measurement_context&>(context).to_json();
+}
+
+std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>
+kvr_q4_base::pre_measurement_commands() const {
+    not_offered("pre_measurement_commands");
+}
+
+std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
+kvr_q4_base::pre_quick_measurement_commands() const {
+    not_offered("pre_quick_measurement_commands");
+}
+
+std::unique_ptr<command_generator> kvr_q4_base::sweep_commands(const measurement_context& /*context*/,
+                                                               const speaker* /*spkr*/, bool /*stop*/) const {
+    not_offered("sweep_commands");
+}
+
+std::unique_ptr<command_generator> kvr_q4_base::measurement_mode_commands(bool /*enter*/,
+                                                                          bool /*switch_correction*/) const {
+    not_offered("measurement_mode_commands");
+}
+
+std::unique_ptr<command_generator> kvr_q4_base::upload_commands(
+    const std::string& /*correction_name*/, const measurement_context& /*context*/, const profile_levels& /*levels*/,
+    int /*distance_unit_key*/, const profile_distances& /*distances*/,
+    const profile_phase_filters& /*subwoofer_phase*/, const profile_customizations& /*customizations*/,
+    const profile_filter_sets& /*filters*/, const profile_flags& /*profile_enables*/,
+    const profile_texts& /*profile_names*/) const {
+    not_offered("upload_commands");
+}
+
+std::unique_ptr<command_generator> kvr_q4_base::erase_commands() const { not_offered("erase_commands"); }
+
+const std::vector<const target_profile*>& q4_profiles() {
+    namespace codes = model_codes;
+    static const kvr_q4_base mni(types::compact_mni, 3, codes::mni_11);
+    static const kvr_q4_base mni_dev(types::compact_mni, 1, codes::mnidev1, "Dev: MNI-11");
+    static const kvr_q4_base c5(types::receiver_c5, 3, codes::kvr_c5);
+    static const kvr_q4_base c7(types::receiver_c7, 3, codes::kvr_c7);
+    static const kvr_q4_base c11(types::receiver_c11, 3, codes::kvr_c11);
+    static const kvr_q4_base e7(types::processor_e7, 3, codes::tvp_e7);
+    static const kvr_q4_base e9(types::processor_e9, 3, codes::tvp_e9);
+    static const kvr_q4_base two_channel(types::two_channel, 2, codes::str_2ch);
+    static const kvr_q4_base two_channel_dev(types::two_channel, 1, codes::str2chdev1, "Dev: STR-2CH");
+    static const std::vector<const target_profile*> list{&mni, &mni_dev, &c5, &c7, &c11, &e7, &e9, &two_channel,
+                                                         &two_channel_dev};
+    return list;
+}
+
+}  // namespace vyk

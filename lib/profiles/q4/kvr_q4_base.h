@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "device/target_profile.h"
+
+namespace vyk {
+
+/// The device profile of the current receiver and processor generation. One
+/// class serves all seven model types; a profile is immutable after
+/// construction and shared by all threads.
+class kvr_q4_base final : public base_target_profile {
+public:
+    /// A product: its model code and model name are both `name`.
+    kvr_q4_base(int model_type, int brand, std::string name);
+    /// A developer unit with a code and a name of its own; it always carries
+    /// brand number 1, whatever `brand` says.
+    kvr_q4_base(int model_type, int brand, std::string model_code, std::string model_name);
+    ~kvr_q4_base() override;
+
+    int model_type() const noexcept { return model_type_; }
+
+    /// Throws std::runtime_error "Invalid kvr q4 model type" for a context of
+    /// another model type, and the file errors of the context's reader.
+    std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j) const override;
+    /// `context` must be a q4 context (std::bad_cast otherwise).
+    void write_measurement_context(nlohmann::json& j, const measurement_context& context) const override;
+    const profile_dsp_parameters& dsp_parameters() const override { return parameters_; }
+
+    // The device road of the family (preparation, sweeps, measurement mode,
+    // upload and erase) is not part of this program yet. These refuse with
+    // std::logic_error rather than answer "nothing to do", which a procedure
+    // would take for success.
+    std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>> pre_measurement_commands()
+        const override;
+    std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
+    pre_quick_measurement_commands() const override;
+    std::unique_ptr<command_generator> sweep_commands(const measurement_context& context, const speaker* spkr,
+                                                      bool stop) const override;
+    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
+    std::unique_ptr<command_generator> upload_commands(
+        const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
+        int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
+        const profile_customizations& customizations, const profile_filter_sets& filters,
+        const profile_flags& profile_enables, const profile_texts& profile_names) const override;
+    std::unique_ptr<command_generator> erase_commands() const override;
+
+    /// The q4 devices need neither power-on nor optional commands.
+    std::unique_ptr<command_generator> power_on_commands() const override { return nullptr; }
+    std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
+    /// No device settings are offered yet.
+    std::vector<std::string> property_names() const override { return {}; }
+    std::shared_ptr<target_property> lookup_property(std::string_view /*name*/) const override { return nullptr; }
+
+private:
+    int model_type_;
+    profile_dsp_parameters parameters_;
+};
+
+/// The nine q4 profiles (static, built on first use, alive until exit) in the
+/// family's registration order: the compact receiver and its developer unit,
+/// the three receivers, the two processors, the two-channel unit of the sister
+/// brand and its developer unit.
+const std::vector<const target_profile*>& q4_profiles();
+
+}  // namespace vyk

@@ -1,0 +1,100 @@
+#include "profiles/q4/q4_selections.h"
+
+#include "device/commands/hex_text.h"
+
+namespace vyk::q4_priv {
+namespace {
+
+bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+constexpr int reply_mode = 1;
+
+}  // namespace
+
+std::optional<std::int32_t> read_reply_in_range(std::string_view text, std::int32_t largest) {
+    // Written out rather than left to strtoul: the process locale may not be
+    // "C" in the program, and the whole unsigned value is compared with the
+    // range, so a reply that only wraps into it ("100000005") is refused.
+    std::size_t i = 0;
+    while (i < text.size() && is_c_space(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // A prefix counts only before a digit: "0x" alone is the number 0 followed by "x".
+    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+        hex_text::digit_value(text[i + 2]) >= 0) {
+        i += 2;
+    }
+    const std::size_t first_digit = i;
+    std::uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = hex_text::digit_value(text[i]);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        if (value <= static_cast<std::uint64_t>(largest)) {  // larger values are refused anyway
+            value = value * 16 + static_cast<std::uint64_t>(digit);
+        }
+    }
+    if (i == first_digit) {
+        return std::nullopt;
+    }
+    if (value > static_cast<std::uint64_t>(largest) || (negative && value != 0)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void append_front_amp_setter(basic_command_generator& generator, std::string value) {
+    append_selection_setter(generator, "front amp selection", "SSAMF", std::move(value));
+}
+
+void append_surround_amp_setter(basic_command_generator& generator, std::string value) {
+    append_selection_setter(generator, "surround amp selection", "SSAMS", std::move(value));
+}
+
+void append_back_amp_setter(basic_command_generator& generator, std::string value) {
+    append_selection_setter(generator, "back amp selection", "SSAMB", std::move(value));
+}
+
+void append_selection_setter(basic_command_generator& generator, std::string description, std::string mnemonic,
+                             std::string value) {
+    generator.add(reply_mode, std::move(description), std::move(mnemonic), std::move(value));
+}
+
+std::shared_ptr<command_parser_impl> make_front_amp_query(command_parser_impl::parser parse) {
+    return make_selection_query(std::move(parse), "front amp selection", "SSAMF");
+}
+
+std::shared_ptr<command_parser_impl> make_surround_amp_query(command_parser_impl::parser parse) {
+    return make_selection_query(std::move(parse), "surround amp selection", "SSAMS");
+}
+
+std::shared_ptr<command_parser_impl> make_back_amp_query(command_parser_impl::parser parse) {
+    return make_selection_query(std::move(parse), "back amp selection", "SSAMB");
+}
+
+std::shared_ptr<command_parser_impl> make_height_selection_query(command_parser_impl::parser parse) {
+    return make_selection_query(std::move(parse), "height selection", "SS3DHL");
+}
+
+std::shared_ptr<command_parser_impl> make_selection_query(command_parser_impl::parser parse, std::string description,
+                                                          std::string command_text) {
+    return std::make_shared<command_parser_impl>(std::move(parse), reply_mode, std::move(description),
+                                                 std::move(command_text));
+}
+
+std::unique_ptr<selection_row<SubwoofersCount>> make_subwoofers_count_row(std::string label, SubwoofersCount& member,
+                                                                          int maximum) {
+    std::vector<SubwoofersCount> allowed;
+    for (int v = 0; v <= maximum; ++v) {
+        allowed.push_back(static_cast<SubwoofersCount>(v));
+    }
+    return detail::make_row(std::move(label), member, allowed);
+}
+
+}  // namespace vyk::q4_priv
