@@ -30,24 +30,6 @@ double rounded(double f) { return std::trunc(f + 0.5); }
 
 using options_t = CDSPEngine::design_options;
 
-options_t speaker_options(std::int32_t kind, std::int32_t order) {
-    switch (kind) {
-        case 0: return {false, true, true, false, false};
-        case 2: return {false, false, true, false, false};
-        // A crossed-over speaker keeps its correction's own level below the
-        // band; a full-range one tapers to flat right at the band's edge.
-        default: return {order == 0, false, order != 0, false, false};
-    }
-}
-
-options_t subwoofer_options(std::int32_t kind) {
-    switch (kind) {
-        case 0: return {false, true, true, false, false};
-        case 2: return {false, false, true, false, false};
-        default: return {true, false, false, false, false};
-    }
-}
-
 optimize_speaker::result design(std::uint64_t sections, const CCurve& target, const CCurve& measured,
                                 std::pair<double, double> band, options_t options, double fs) {
     CDSPEngine engine(fs);
@@ -102,6 +84,24 @@ std::pair<double, double> correction_band(const subwoofer_info_t& info, std::pai
     return {low, high};
 }
 
+CDSPEngine::design_options correction_design_options(const speaker_info_t& info, std::int32_t kind) {
+    switch (kind) {
+        case 0: return {false, true, true, false, false};
+        case 2: return {false, false, true, false, false};
+        // A crossed-over speaker keeps its correction's own level below the
+        // band; a full-range one tapers to flat right at the band's edge.
+        default: return {order_of(info) == 0, false, order_of(info) != 0, false, false};
+    }
+}
+
+CDSPEngine::design_options correction_design_options(const subwoofer_info_t& /*info*/, std::int32_t kind) {
+    switch (kind) {
+        case 0: return {false, true, true, false, false};
+        case 2: return {false, false, true, false, false};
+        default: return {true, false, false, false, false};
+    }
+}
+
 double improvement_percent(double before, double after) {
     if (!(before > 0.0)) {
         return 0.0;
@@ -117,7 +117,7 @@ optimize_speaker::result optimize_speaker::operator()(const optimization_payload
         apply_bass_management_highpass(*payload.balanced, {payload.room, info, nullptr}, payload.fs);
     result out = design(payload.sections, target, measured,
                         correction_band(info, payload.microphone_range, dsp_parameters()),
-                        speaker_options(payload.kind, order_of(info)), payload.fs);
+                        correction_design_options(info, payload.kind), payload.fs);
     out.spkr = payload.spkr;
     return out;
 }
@@ -129,7 +129,7 @@ optimize_speaker::result optimize_speaker::operator()(const optimization_payload
     const CCurve measured = raise_by_room_gain(*payload.balanced, payload.room);
     result out = design(payload.sections, target, measured,
                         correction_band(info, payload.microphone_range, dsp_parameters()),
-                        subwoofer_options(payload.kind), payload.fs);
+                        correction_design_options(info, payload.kind), payload.fs);
     out.spkr = payload.spkr;
     return out;
 }

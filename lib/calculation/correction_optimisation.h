@@ -5,6 +5,7 @@
 
 #include "calculation/calculation_tables.h"
 #include "calculation/calculator_base.h"
+#include "calculation/cdsp_engine.h"
 #include "model/customization_info.h"
 #include "model/filter_set.h"
 #include "model/optimization_result.h"
@@ -58,6 +59,15 @@ std::pair<double, double> correction_band(const speaker_info_t& info, std::pair<
 /// device's ranges.
 std::pair<double, double> correction_band(const subwoofer_info_t& info, std::pair<double, double> microphone,
                                           const profile_dsp_parameters& parameters);
+
+/// How the correction target is shaped outside the band, by the speaker's
+/// kind (`vyk::speaker::kind`): a speaker of a subwoofer combination (0) holds
+/// a cut above its band and tapers to flat right at the band's bottom; one
+/// with a woofer of its own (2) only tapers at the band's bottom; any other
+/// speaker holds a cut below its band when crossed over and otherwise tapers
+/// at the band's bottom; any other subwoofer holds a cut below its band.
+CDSPEngine::design_options correction_design_options(const speaker_info_t& info, std::int32_t kind);
+CDSPEngine::design_options correction_design_options(const subwoofer_info_t& info, std::int32_t kind);
 
 /// How much lower `after` is than `before`, in per cent rounded down to a
 /// tenth; 0 when there was no error to begin with.

@@ -179,6 +179,40 @@ TEST(correction_band, of_a_subwoofer_spans_its_eq_range_up_to_half_an_octave_abo
     }
 }
 
+TEST(correction_design_options, follow_the_speakers_kind_and_crossover) {
+    struct row {
+        const char* what;
+        vyk::CDSPEngine::design_options options;
+        bool below_from_curve;
+        bool above_from_curve;
+        bool taper_ends_at_fl;
+    };
+    const subwoofer_info_t sub = subwoofer_info(80, 20);
+    for (const auto& r : {
+             row{"crossed-over speaker", vyk::calculations::correction_design_options(speaker_info(80, 0), 1), true,
+                 false, false},
+             row{"full-range speaker", vyk::calculations::correction_design_options(speaker_info(40, 1), 1), false,
+                 false, true},
+             row{"rolling-off speaker", vyk::calculations::correction_design_options(speaker_info(40, 3), 1), false,
+                 false, true},
+             row{"speaker of a subwoofer combination", vyk::calculations::correction_design_options(speaker_info(80, 0), 0),
+                 false, true, true},
+             row{"speaker with its own woofer", vyk::calculations::correction_design_options(speaker_info(80, 0), 2),
+                 false, false, true},
+             row{"subwoofer", vyk::calculations::correction_design_options(sub, 1), true, false, false},
+             row{"subwoofer of a subwoofer combination", vyk::calculations::correction_design_options(sub, 0), false,
+                 true, true},
+             row{"subwoofer section of a speaker", vyk::calculations::correction_design_options(sub, 2), false, false,
+                 true},
+         }) {
+        EXPECT_EQ(r.options.level_below_from_curve, r.below_from_curve) << r.what;
+        EXPECT_EQ(r.options.level_above_from_curve, r.above_from_curve) << r.what;
+        EXPECT_EQ(r.options.low_taper_ends_at_fl, r.taper_ends_at_fl) << r.what;
+        EXPECT_FALSE(r.options.reduced_max_q) << r.what;
+        EXPECT_FALSE(r.options.reduced_boost_ceiling) << r.what;
+    }
+}
+
 TEST(optimize_speaker, designs_a_crossed_over_speaker_against_its_curve_through_the_crossover) {
     environment env;
     const CCurve balanced = balanced_at(81.0);  // above the target: every correction is a cut
