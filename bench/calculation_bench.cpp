@@ -9,7 +9,7 @@
 // The pool bounds its growth by the number of busy workers, so a burst of
 // posts starts more workers than its maximum ("workers" counts them after the
 // run). For the time on two cores, pin the program:
-//   taskset -c 0,1 build/bench/bench_calculation --benchmark_filter=whole/2
+//   taskset -c 0,1 build/bench/bench_calculation --benchmark_filter=whole_calculation/2
 //
 // Also the time of one 15-section correction design of a room-like speaker.
 #include <benchmark/benchmark.h>
