@@ -11,6 +11,7 @@
 
 #include "calculation/auto_detector.h"
 #include "log_capture.h"
+#include "reference/detection_reference.h"
 
 using vyk::AutoDetector;
 using vyk::CCurve;
@@ -371,5 +372,66 @@ TEST(speaker_detection, crossover_choice_follows_the_clamps_weights_and_penaltie
         }
         const CCurve c(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
         EXPECT_EQ(detect({&c}, false, {100, 5000}, std::nullopt, room).fx, r.fx) << r.what;
+    }
+}
+
+namespace {
+
+std::vector<double> reference_axis() {
+    return std::vector<double>(std::begin(dsp_reference::detection_axis), std::end(dsp_reference::detection_axis));
+}
+
+room_curve_t room_of(const double (&r)[6]) {
+    return {static_cast<freq_t>(r[0]), r[1], static_cast<freq_t>(r[2]), r[3], static_cast<freq_t>(r[4]), r[5]};
+}
+
+}  // namespace
+
+TEST(speaker_detection, rolloff_proposals_match_the_reference) {
+    // Cases of reference/gen_detection.py: the band of the order search ends at
+    // twice fx; its weak bottom points are skipped while the target lies below
+    // level - 5 dB, up to the measured roll-off's fx / sqrt 2 even when a
+    // partner moves fx; the orders compare mean squared differences; the
+    // targets carry the room curve.
+    const std::vector<freq_t> candidates{15, 20, 25, 30, 40, 60, 80, 100, 150};
+    for (const auto& c : dsp_reference::rolloff_cases) {
+        const room_curve_t room = room_of(c.room);
+        std::vector<double> f;
+        for (const double x : reference_axis()) {
+            if (c.dip_hz == 0.0 || !(x > 60.0 / std::sqrt(2.0) && x < c.dip_hz)) {
+                f.push_back(x);
+            }
+        }
+        std::vector<CCurve> positions;
+        for (int p = 0; p < c.positions; ++p) {
+            std::vector<double> v;
+            for (const double x : f) {
+                v.push_back(level + 0.05 + butterworth_db(x, 60.0, c.orders[p]) + room_db(x, f.front(), room) +
+                            room_offset_db(room) - (x == c.dip_hz ? c.dip_db : 0.0) + (x > 120.0 ? c.quiet_db : 0.0));
+            }
+            positions.emplace_back(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
+        }
+        std::vector<const CCurve*> curves;
+        for (const CCurve& p : positions) {
+            curves.push_back(&p);
+        }
+        const std::optional<freq_t> partner = c.partner != 0 ? std::optional<freq_t>(c.partner) : std::nullopt;
+        const speaker_info_t s = detect(curves, true, candidates, partner, room);
+        EXPECT_EQ(s.fx, c.fx) << c.what;
+        EXPECT_EQ(ordinal(s), c.ordinal) << c.what;
+    }
+}
+
+TEST(speaker_detection, top_octave_q_matches_the_reference) {
+    // The points weigh by their loudness, and none above 21 kHz counts.
+    const std::vector<double> f = reference_axis();
+    for (const auto& c : dsp_reference::top_octave_cases) {
+        std::vector<double> v;
+        for (const double x : f) {
+            v.push_back(level + top_octave_db(x, x < c.split_hz ? c.q_below : c.q_above) +
+                        (x > 21000.0 ? c.above_21k_db : 0.0));
+        }
+        const CCurve curve(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
+        EXPECT_EQ(detect({&curve}, true).low_pass_q, c.q) << c.what;
     }
 }
