@@ -327,7 +327,9 @@ TEST(speaker_detection, crossover_choice_follows_the_clamps_weights_and_penaltie
     const row rows[] = {
         // 1.1 against 1.0 x (1 + 0.2): a candidate above 240 Hz carries the full penalty.
         {"full penalty", {1.1, 1.1, 1.1, 1.1, -1.0, -1.0}, 100},
-        // 1.25 against 1.2: the penalty is no more than 0.2.
+        // 1.25 against 1.2: the penalty is no more than 0.2. The margin is
+        // smaller than the shelves' 0.07 dB at 24 kHz, which the offset of the
+        // differences takes out.
         {"penalty capped", {1.25, 1.25, 1.25, 1.25, -1.0, -1.0}, 5000},
         // At or below the crossover N stops at -18: 18 against 15.83 x 1.2 = 19.
         {"-18 at or below fc", {-20, none, none, none, -15.83, none}, 100},
