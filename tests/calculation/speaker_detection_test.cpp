@@ -11,6 +11,7 @@
 
 #include "calculation/auto_detector.h"
 #include "log_capture.h"
+#include "reference/detection_reference.h"
 
 using vyk::AutoDetector;
 using vyk::CCurve;
@@ -242,4 +243,197 @@ TEST(speaker_detection, top_octave_without_energy_falls_back_to_the_least_bad_q)
     speaker_info_t s;
     AutoDetector(48000.0).OptSpkr(s, full_range_list, {}, {&c}, level, true, room_curve_t{}, 4000, std::nullopt);
     EXPECT_EQ(s.low_pass_q, 30.0);
+}
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+// The pole of a resonance at f0 Hz with quality q placed at 48 kHz by impulse
+// invariance (z = e^(s / fs)), as the targets' sections are.
+std::complex<double> resonance_pole(double f0, double q) {
+    const double w0 = 2.0 * pi * f0;
+    return std::exp(std::complex<double>(-w0 / (2.0 * q), w0 * std::sqrt(1.0 - 1.0 / (4.0 * q * q))) / 48000.0);
+}
+
+// dB at f of (1 + b1 z^-1 + b2 z^-2) over the pole pair (p, conj p).
+double section_db(double f, double b1, double b2, std::complex<double> p) {
+    const std::complex<double> z1 = std::polar(1.0, -2.0 * pi * f / 48000.0);
+    const std::complex<double> den = (1.0 - p * z1) * (1.0 - std::conj(p) * z1);
+    return 20.0 * std::log10(std::abs(1.0 + b1 * z1 + b2 * z1 * z1) / std::abs(den));
+}
+
+constexpr double butterworth_q = 0.7071067811865475;
+
+double digital_highpass_db(double f, double fc) { return section_db(f, -2.0, 1.0, resonance_pole(fc, butterworth_q)); }
+
+double digital_shelf_db(double f, double fc, double g) {
+    const std::complex<double> zero = resonance_pole(fc * std::pow(10.0, g / 80.0), butterworth_q);
+    const std::complex<double> pole = resonance_pole(fc * std::pow(10.0, -g / 80.0), butterworth_q);
+    return section_db(f, -2.0 * zero.real(), std::norm(zero), pole);
+}
+
+double tilt_db(double f, double start, double ft, double gt) {
+    const double b = std::max({ft, start, 1.0});
+    return f >= b ? std::log10(f / b) * gt / std::log10(20000.0 / b) : 0.0;
+}
+
+// The room curve's shelves and tilt on a curve starting at `start` Hz, and the
+// offset that puts the shelves at 0 dB at 24 kHz.
+double room_db(double f, double start, const room_curve_t& r) {
+    return digital_shelf_db(f, r.room_gain_f_mid, r.room_gain_level) +
+           digital_shelf_db(f, r.deep_bass_boost_fmid, r.deep_bass_boost_level) +
+           tilt_db(f, start, r.high_freq_tilt_freq, r.high_freq_tilt_level);
+}
+double room_offset_db(const room_curve_t& r) {
+    return -digital_shelf_db(24000.0, r.room_gain_f_mid, r.room_gain_level) -
+           digital_shelf_db(24000.0, r.deep_bass_boost_fmid, r.deep_bass_boost_level);
+}
+
+}  // namespace
+
+TEST(speaker_detection, crossover_choice_follows_the_clamps_weights_and_penalties_of_its_score) {
+    // Two candidates whose bands do not meet: 100 Hz sees [50, 400] Hz, 5 kHz
+    // sees [500, 20000] Hz. Each zone of the curve lies on its own candidate's
+    // target (second-order high-pass, both shelves and the tilt of a room curve)
+    // less d dB, so in its band a candidate's differences are exactly d. With
+    // the same |N| at every point of a band the weighted mean is |N| itself.
+    room_curve_t room;
+    room.deep_bass_boost_fmid = 40;
+    room.deep_bass_boost_level = 4.0;
+    room.room_gain_f_mid = 250;
+    room.room_gain_level = 5.0;
+    room.high_freq_tilt_freq = 1000;
+    room.high_freq_tilt_level = -3.0;
+    const double offset = level + room_offset_db(room);
+    const double none = std::nan("");
+    struct zone {
+        std::vector<double> f;
+        double fc;
+    };
+    const zone zones[] = {
+        {{60, 70, 85}, 100},              // below the 100 Hz crossover
+        {{120, 150, 180}, 100},           // above it, below 200 Hz
+        {{210, 250, 300, 350}, 100},      //
+        {{390}, 100},                     // the band's last point
+        {{600, 1000, 2000, 3000, 4000}, 5000},
+        {{6000, 8000, 10000, 15000, 20000}, 5000},
+    };
+    struct row {
+        const char* what;
+        double d[6];  // per zone; none: the zone has no points
+        freq_t fx;
+    };
+    const row rows[] = {
+        // 1.1 against 1.0 x (1 + 0.2): a candidate above 240 Hz carries the full penalty.
+        {"full penalty", {1.1, 1.1, 1.1, 1.1, -1.0, -1.0}, 100},
+        // 1.25 against 1.2: the penalty is no more than 0.2. The margin is
+        // smaller than the shelves' 0.07 dB at 24 kHz, which the offset of the
+        // differences takes out.
+        {"penalty capped", {1.25, 1.25, 1.25, 1.25, -1.0, -1.0}, 5000},
+        // At or below the crossover N stops at -18: 18 against 15.83 x 1.2 = 19.
+        {"-18 at or below fc", {-20, none, none, none, -15.83, none}, 100},
+        // Above it N stops at -9: 11 against 9 x 1.2 = 10.8.
+        {"-9 above fc", {-11, none, none, none, none, -10}, 5000},
+        // 12 dB short below the crossover: each such point weighs 4.5 more,
+        // so the 100 Hz mean (8.4) exceeds 4.17 x 1.2.
+        {"weight below fc", {12, 0, 0, 0, -4.17, -4.17}, 5000},
+        // Likewise from the crossover up to 200 Hz, each weighing 2 more (mean 6.5).
+        {"weight below 200 Hz", {0, 12, 0, 0, -4.17, -4.17}, 5000},
+        // One point far short at the band's top: no ten-point window holds the
+        // last point, so its large difference adds no excess penalty
+        // (mean 1.19 against 1.15 x 1.2).
+        {"last point in no window", {0, 0, 0, 80, -1.15, -1.15}, 100},
+    };
+    for (const row& r : rows) {
+        std::vector<std::pair<double, double>> points;  // (f, dB)
+        // The loudest point below 2 kHz lies between the bands, so every band
+        // reaches down to half its candidate. Below 20 Hz only the last point
+        // counts for that peak: the louder one at 19 Hz does not, else the
+        // 100 Hz band would reach down to the points from 20 to 40 Hz, which
+        // lie 20 dB above its target.
+        points.emplace_back(19.0, offset + 60.0);
+        points.emplace_back(450.0, offset + 40.0);
+        for (const double f : {20.0, 25.0, 30.0, 40.0}) {
+            points.emplace_back(f, offset + digital_highpass_db(f, 100) + room_db(f, 19.0, room) + 20.0);
+        }
+        for (std::size_t z = 0; z < std::size(zones); ++z) {
+            if (std::isnan(r.d[z])) {
+                continue;
+            }
+            for (const double f : zones[z].f) {
+                points.emplace_back(f, offset + digital_highpass_db(f, zones[z].fc) + room_db(f, 19.0, room) - r.d[z]);
+            }
+        }
+        std::sort(points.begin(), points.end());
+        std::vector<double> f;
+        std::vector<double> v;
+        for (const auto& [x, y] : points) {
+            f.push_back(x);
+            v.push_back(y);
+        }
+        const CCurve c(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
+        EXPECT_EQ(detect({&c}, false, {100, 5000}, std::nullopt, room).fx, r.fx) << r.what;
+    }
+}
+
+namespace {
+
+std::vector<double> reference_axis() {
+    return std::vector<double>(std::begin(dsp_reference::detection_axis), std::end(dsp_reference::detection_axis));
+}
+
+room_curve_t room_of(const double (&r)[6]) {
+    return {static_cast<freq_t>(r[0]), r[1], static_cast<freq_t>(r[2]), r[3], static_cast<freq_t>(r[4]), r[5]};
+}
+
+}  // namespace
+
+TEST(speaker_detection, rolloff_proposals_match_the_reference) {
+    // Cases of reference/gen_detection.py: the band of the order search ends at
+    // twice fx; its weak bottom points are skipped while the target lies below
+    // level - 5 dB, up to the measured roll-off's fx / sqrt 2 even when a
+    // partner moves fx; the orders compare mean squared differences; the
+    // targets carry the room curve.
+    const std::vector<freq_t> candidates{15, 20, 25, 30, 40, 60, 80, 100, 150};
+    for (const auto& c : dsp_reference::rolloff_cases) {
+        const room_curve_t room = room_of(c.room);
+        std::vector<double> f;
+        for (const double x : reference_axis()) {
+            if (c.dip_hz == 0.0 || !(x > 60.0 / std::sqrt(2.0) && x < c.dip_hz)) {
+                f.push_back(x);
+            }
+        }
+        std::vector<CCurve> positions;
+        for (int p = 0; p < c.positions; ++p) {
+            std::vector<double> v;
+            for (const double x : f) {
+                v.push_back(level + 0.05 + butterworth_db(x, 60.0, c.orders[p]) + room_db(x, f.front(), room) +
+                            room_offset_db(room) - (x == c.dip_hz ? c.dip_db : 0.0) + (x > 120.0 ? c.quiet_db : 0.0));
+            }
+            positions.emplace_back(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
+        }
+        std::vector<const CCurve*> curves;
+        for (const CCurve& p : positions) {
+            curves.push_back(&p);
+        }
+        const std::optional<freq_t> partner = c.partner != 0 ? std::optional<freq_t>(c.partner) : std::nullopt;
+        const speaker_info_t s = detect(curves, true, candidates, partner, room);
+        EXPECT_EQ(s.fx, c.fx) << c.what;
+        EXPECT_EQ(ordinal(s), c.ordinal) << c.what;
+    }
+}
+
+TEST(speaker_detection, top_octave_q_matches_the_reference) {
+    // The points weigh by their loudness, and none above 21 kHz counts.
+    const std::vector<double> f = reference_axis();
+    for (const auto& c : dsp_reference::top_octave_cases) {
+        std::vector<double> v;
+        for (const double x : f) {
+            v.push_back(level + top_octave_db(x, x < c.split_hz ? c.q_below : c.q_above) +
+                        (x > 21000.0 ? c.above_21k_db : 0.0));
+        }
+        const CCurve curve(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
+        EXPECT_EQ(detect({&curve}, true).low_pass_q, c.q) << c.what;
+    }
 }

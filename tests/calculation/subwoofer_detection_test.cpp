@@ -9,6 +9,7 @@
 
 #include "calculation/auto_detector.h"
 #include "log_capture.h"
+#include "reference/detection_reference.h"
 
 using vyk::AutoDetector;
 using vyk::CCurve;
@@ -69,6 +70,21 @@ TEST(subwoofer_detection, subwoofer_reaching_its_level_at_15_hz_has_no_infrasoni
     }
 }
 
+TEST(subwoofer_detection, without_infrasonic_rolloff_equalisation_starts_where_the_level_is_reached) {
+    // 1 dB below the level up to `reached` Hz (within 3 dB from 15 Hz on),
+    // half a dB above it from there; reached within a quarter octave of 15 Hz.
+    for (const freq_t reached : {16u, 17u}) {
+        const CCurve c = measured([&](double f) {
+            return level + linkwitz_riley_db(f, 90.0) + (f < static_cast<double>(reached) ? -1.0 : 0.5);
+        });
+        const subwoofer_info_t s = detect({&c});
+        EXPECT_EQ(s.fx, 90u);
+        EXPECT_EQ(ordinal(s), 0);
+        EXPECT_EQ(s.high_pass_freq, 15u);
+        EXPECT_EQ(s.min_eq_freq, reached);
+    }
+}
+
 TEST(subwoofer_detection, infrasonic_rolloff_order_and_frequency_are_found) {
     struct row {
         int order;
@@ -88,6 +104,45 @@ TEST(subwoofer_detection, infrasonic_rolloff_order_and_frequency_are_found) {
         EXPECT_EQ(s.min_eq_freq, static_cast<freq_t>(r.corner * 0.8408964152537146 + 0.5)) << r.order;
         const std::string line = "Found 3.0 dB point for sub @ " + std::to_string(static_cast<int>(r.corner)) + ".0 Hz";
         EXPECT_NE(logs.text().find(line), std::string::npos) << logs.text();
+    }
+}
+
+TEST(subwoofer_detection, proposals_match_the_reference) {
+    // Cases of reference/gen_detection.py: the crossover bands reach from
+    // min(S / 2, N0) to max(2 S, N0), where N0 is the geometric middle of the
+    // points 18 dB below the peak, no higher than a quarter octave below it;
+    // the differences are held at +10 dB and weigh by the target's level. The
+    // infrasonic orders compare mean magnitudes, and skip weak bottom points
+    // only where the target lies more than 6 dB below the level.
+    const std::vector<double> axis(std::begin(dsp_reference::detection_axis), std::end(dsp_reference::detection_axis));
+    for (const auto& c : dsp_reference::subwoofer_cases) {
+        std::vector<double> f;
+        for (const double x : axis) {
+            if (c.dip_hz == 0.0 || !(x > 30.0 / std::sqrt(2.0) && x < c.dip_hz)) {
+                f.push_back(x);
+            }
+        }
+        std::vector<CCurve> positions;
+        for (int p = 0; p < c.positions; ++p) {
+            std::vector<double> v;
+            for (const double x : f) {
+                const double octaves = c.bump_db != 0.0 ? std::log2(x / c.bump_hz) / c.bump_octaves : 0.0;
+                const double bump = c.bump_db * std::exp(-0.5 * octaves * octaves);
+                v.push_back(level + 0.1 + linkwitz_riley_db(x, c.crossover_hz) +
+                            (c.orders[p] != 0 ? butterworth_db(x, 30.0, c.orders[p]) : 0.0) + bump -
+                            (x == c.dip_hz ? c.dip_db : 0.0));
+            }
+            positions.emplace_back(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
+        }
+        std::vector<const CCurve*> curves;
+        for (const CCurve& p : positions) {
+            curves.push_back(&p);
+        }
+        const subwoofer_info_t s = detect(curves);
+        EXPECT_EQ(s.fx, c.fx) << c.what;
+        EXPECT_EQ(ordinal(s), c.ordinal) << c.what;
+        EXPECT_EQ(s.high_pass_freq, c.high_pass_freq) << c.what;
+        EXPECT_EQ(s.min_eq_freq, c.min_eq_freq) << c.what;
     }
 }
 
@@ -169,4 +224,33 @@ TEST(room_gain_detection, needs_one_customization_per_curve) {
     EXPECT_EQ(room_gain({&c}, {speaker(50, 1)}), 4.0);
     EXPECT_EQ(room_gain({&c, &c}, {speaker(50, 1)}), 0.0);
     EXPECT_EQ(room_gain({}, {}), 0.0);
+}
+
+TEST(room_gain_detection, matches_the_reference) {
+    // Cases of reference/gen_detection.py: the band starts at half the
+    // roll-off frequency rounded down, points where the target lies more than
+    // 12 dB down take no part, and the preference for 3 dB grows by 1/9 a dB
+    // below it and 1/30 a dB above it.
+    const std::vector<double> axis(std::begin(dsp_reference::detection_axis), std::end(dsp_reference::detection_axis));
+    for (const auto& c : dsp_reference::room_gain_cases) {
+        std::vector<CCurve> positions;
+        std::vector<speaker_info_t> infos;
+        for (int k = 0; k < c.count; ++k) {
+            const auto& sp = c.speakers[k];
+            std::vector<double> v;
+            for (const double x : axis) {
+                const double rolloff = sp.ordinal == 0  ? butterworth_db(x, sp.fx, 2)
+                                       : sp.ordinal >= 2 ? butterworth_db(x, sp.fx, sp.ordinal - 1)
+                                                         : 0.0;
+                v.push_back(level + shelf_db(x, sp.gain_db) + rolloff + (x == 40.0 ? sp.at_40_hz_db : 0.0));
+            }
+            positions.emplace_back(axis.size(), 0, vyk::cv_polar_db, v.data(), nullptr, axis.data());
+            infos.push_back(speaker(sp.fx, sp.ordinal));
+        }
+        std::vector<const CCurve*> curves;
+        for (const CCurve& p : positions) {
+            curves.push_back(&p);
+        }
+        EXPECT_EQ(room_gain(curves, infos), c.room_gain_level) << c.what;
+    }
 }
