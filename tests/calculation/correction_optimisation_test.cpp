@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
+
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -296,6 +299,18 @@ TEST(optimize, designs_every_speaker_with_its_section_count_and_logs_the_improve
     EXPECT_NE(text.find("After optimizing Profile 1 @ 48000 Hz, overall RMS error improved from"), std::string::npos)
         << text;
     EXPECT_NE(text.find("% improvement)"), std::string::npos) << text;
+    // Four decimals of each speaker's errors, as logged, give the record's RMS.
+    const std::regex line(R"(After optimizing '[^']+' @ 48000 Hz, error improved from ([0-9.]+) to ([0-9.]+)\.)");
+    double before = 0.0, after = 0.0;
+    int speakers = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it) {
+        before += std::pow(std::stod((*it)[1]), 2);
+        after += std::pow(std::stod((*it)[2]), 2);
+        ++speakers;
+    }
+    ASSERT_EQ(speakers, 3);
+    EXPECT_NEAR(r.error_before, std::sqrt(before / 3.0), 1e-4);
+    EXPECT_NEAR(r.error_after, std::sqrt(after / 3.0), 1e-4);
 }
 
 TEST(optimize, needs_an_info_for_every_speakers_combination) {
