@@ -42,8 +42,11 @@ bool ReflectRootsInside(double& c, double& y, double& z);
 /// a complex pair keeps its resonance frequency in Hz and its Q, a real root
 /// its prewarped frequency fs tan(pi f / fs); c0 is kept. Returns the
 /// polynomial's value at z = 1 before over after, so that multiplying by it
-/// keeps the 0 Hz gain. A root at 0 stays at 0, and a polynomial with a root
-/// at z = 1 (no 0 Hz gain to keep) returns 1; with c0 = 0 nothing is moved.
+/// keeps the 0 Hz gain. A real root at 0, 1 or -1 stays where it is. When
+/// the value at z = 1 before or after is at most 1e-12 times |c0| + |c1| +
+/// |c2| of the same coefficients (a root at z = 1 up to rounding: no 0 Hz gain
+/// to keep), the roots are moved all the same and the result is 1. With
+/// c0 = 0 nothing is moved and the result is 1.
 double RemapQuadratic(double& c0, double& c1, double& c2, double fs_old, double fs_new);
 
 /// Householder QR of the leading n x n block of a matrix held by columns

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double two_pi = 6.283185307179586;
 constexpr double pi = 3.141592653589793;
+constexpr double root_at_one_tolerance = 1e-12;
 
 /// A real root moved so that its prewarped frequency fs tan(pi f / fs) is the
 /// same at both rates; it keeps its sign. A root at 0 has no frequency and
@@ -23,6 +24,12 @@ double remap_real_root(double r, double fs_old, double fs_new) {
     return r > 0.0 ? magnitude : -magnitude;
 }
 
+/// Whether a polynomial's value at z = 1 is 0 up to the rounding of summing
+/// its coefficients: a root at z = 1 rarely sums to exactly 0.
+bool at_a_root_of_one(double value_at_one, double c0, double c1, double c2) {
+    return std::abs(value_at_one) <= root_at_one_tolerance * (std::abs(c0) + std::abs(c1) + std::abs(c2));
+}
+
 }  // namespace
 
 double RemapQuadratic(double& c0, double& c1, double& c2, double fs_old, double fs_new) {
@@ -33,6 +40,7 @@ double RemapQuadratic(double& c0, double& c1, double& c2, double fs_old, double 
         return 1.0;
     }
     const double before = c0 + c1 + c2;
+    const bool root_at_one_before = at_a_root_of_one(before, c0, c1, c2);
     if (scale != 1.0) {
         c1 /= scale;
         c2 /= scale;
@@ -65,8 +73,10 @@ double RemapQuadratic(double& c0, double& c1, double& c2, double fs_old, double 
         c2 *= scale;
     }
     const double after = c0 + c1 + c2;
-    // A root at z = 1 before or after: there is no 0 Hz gain to keep.
-    if (before == 0.0 || after == 0.0) {
+    // A root at z = 1 before or after: there is no 0 Hz gain to keep, and the
+    // ratio of two rounding residues would scale the section arbitrarily,
+    // even flip its sign.
+    if (root_at_one_before || at_a_root_of_one(after, c0, c1, c2)) {
         return 1.0;
     }
     return before / after;

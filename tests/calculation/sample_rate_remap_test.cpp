@@ -192,3 +192,55 @@ TEST(remap_quadratic, roots_at_zero_and_at_one_stay_where_they_are) {
     EXPECT_EQ(out.sections[0], (vyk::biquad_t{2.0, 0.0, 0.0, 0.0, 0.0}));
     EXPECT_EQ(out.gain, 0.5);
 }
+
+TEST(remap_quadratic, a_root_at_one_keeps_the_scale_though_rounding_leaves_a_residue_at_one) {
+    // (1 - z^-1)(1 - r z^-1) rarely sums to exactly 0 at z = 1; the ratio of
+    // two such residues is arbitrary in size and sign.
+    const auto prewarped = [](double root, double fs) { return fs * std::tan(-std::log(std::abs(root)) / 2.0); };
+    for (const double r : {0.3, 0.9, 0.1, 0.7, -0.4}) {
+        double c0 = 1.0, c1 = -(1.0 + r), c2 = r;
+        EXPECT_EQ(vyk::RemapQuadratic(c0, c1, c2, 96000.0, 48000.0), 1.0) << r;
+        EXPECT_EQ(c0, 1.0) << r;
+        // The root at 1 stays; the other keeps its prewarped frequency.
+        auto [one, other] = roots_of(c0, c1, c2);
+        if (std::abs(other - 1.0) < std::abs(one - 1.0)) {
+            std::swap(one, other);
+        }
+        EXPECT_NEAR(std::abs(one - 1.0), 0.0, 1e-12) << r;
+        EXPECT_EQ(other.imag(), 0.0) << r;
+        EXPECT_EQ(other.real() > 0.0, r > 0.0) << r;
+        EXPECT_NEAR(prewarped(other.real(), 48000.0), prewarped(r, 96000.0), 1e-9 * prewarped(r, 96000.0)) << r;
+
+        // In a filter the numerator keeps its scale against the poles' value
+        // at z = 1, and so its sign.
+        const auto [p1, p2] = pair_at(2000.0, 0.7, 96000.0);
+        const vyk::filter_set_t out =
+            moved({.gain = 0.8, .sections = {{1.0, -(1.0 + r), r, p1, p2}}}, 96000.0, 48000.0);
+        const vyk::biquad_t& q = out.sections[0];
+        const double expected = 0.8 * (1.0 + q.a1 + q.a2) / (1.0 + p1 + p2);
+        EXPECT_NEAR(out.gain * q.b0, expected, 1e-12 * expected) << r;
+    }
+}
+
+TEST(remap_quadratic, without_a_leading_coefficient_nothing_moves) {
+    double c0 = 0.0, c1 = 0.5, c2 = -0.2;
+    EXPECT_EQ(vyk::RemapQuadratic(c0, c1, c2, 96000.0, 48000.0), 1.0);
+    EXPECT_EQ(c0, 0.0);
+    EXPECT_EQ(c1, 0.5);
+    EXPECT_EQ(c2, -0.2);
+}
+
+TEST(change_sample_rate, a_section_that_passes_nothing_stays_silent_and_the_rest_moves_on) {
+    const auto [z1, z2] = pair_at(1000.0, 2.0, 96000.0);
+    const auto [p1, p2] = pair_at(1000.0, 4.0, 96000.0);
+    const vyk::filter_set_t filter{.gain = 0.5, .sections = {{0.0, 0.0, 0.0, p1, p2}, {1.0, z1, z2, p1, p2}}};
+    const vyk::filter_set_t out = moved(filter, 96000.0, 48000.0);
+    const vyk::biquad_t& silent = out.sections[0];
+    EXPECT_EQ(silent.b0, 0.0);
+    EXPECT_EQ(silent.b1, 0.0);
+    EXPECT_EQ(silent.b2, 0.0);
+    // The next section moves as if it came first.
+    const vyk::filter_set_t alone = moved({.gain = 0.5, .sections = {filter.sections[1]}}, 96000.0, 48000.0);
+    EXPECT_EQ(out.sections[1], alone.sections[0]);
+    EXPECT_EQ(out.gain, alone.gain);
+}

@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calculation/cdsp_engine.h"
+#include "reference/arrangement_reference.h"
 
 using vyk::CDSPEngine;
 
@@ -284,6 +286,47 @@ TEST(arrange_biquads, zeros_outside_the_unit_circle_are_mirrored_inside) {
     const double ratio = a.after(0.01) / a.before(0.01);
     for (double w = 1e-4; w < pi; w *= 1.37) {
         EXPECT_NEAR(a.after(w) / a.before(w), ratio, 1e-12 * ratio) << w;
+    }
+}
+
+TEST(arrange_biquads, pairs_orders_and_scales_as_the_reference_search_does) {
+    // Sets where the first pairing is poor, the second search runs, sharp
+    // resonances fall between the grid points, or pairs come crossed.
+    const struct {
+        std::string name;
+        std::span<const double> given;
+        std::span<const double> arranged;
+    } cases[] = {
+        {"restarts", dsp_reference::arrangement_restarts_given, dsp_reference::arrangement_restarts_arranged},
+        {"second search", dsp_reference::arrangement_second_search_given,
+         dsp_reference::arrangement_second_search_arranged},
+        {"trades", dsp_reference::arrangement_trades_given, dsp_reference::arrangement_trades_arranged},
+        {"sharp poles", dsp_reference::arrangement_sharp_poles_given, dsp_reference::arrangement_sharp_poles_arranged},
+        {"sharp poles by their zeros", dsp_reference::arrangement_sharp_poles_by_their_zeros_given,
+         dsp_reference::arrangement_sharp_poles_by_their_zeros_arranged},
+        {"crossed pairs", dsp_reference::arrangement_crossed_pairs_given,
+         dsp_reference::arrangement_crossed_pairs_arranged},
+    };
+    for (const auto& c : cases) {
+        const std::size_t n = (c.given.size() - 2) / 4;
+        ASSERT_EQ(c.arranged.size(), 1 + 5 * n) << c.name;
+        std::vector<std::array<double, 4>> rows(n);
+        for (std::size_t s = 0; s < n; ++s) {
+            std::copy_n(c.given.begin() + 2 + 4 * s, 4, rows[s].begin());
+        }
+        const arranged a(c.given[0], rows, c.given[1]);
+        EXPECT_NEAR(a.out.gain, c.arranged[0], 1e-9 * std::abs(c.arranged[0])) << c.name;
+        for (std::size_t s = 0; s < n; ++s) {
+            const vyk::biquad_t& q = a.out.sections[s];
+            const double* expected = c.arranged.data() + 1 + 5 * s;
+            const double got[] = {q.b0, q.b1, q.b2, q.a1, q.a2};
+            // Numerators relative to their largest coefficient; a1, a2 lie within +-2.
+            const double b_scale = std::max({std::abs(expected[0]), std::abs(expected[1]), std::abs(expected[2])});
+            for (std::size_t k = 0; k < 5; ++k) {
+                const double tolerance = 1e-9 * (k < 3 ? b_scale : 1.0);
+                EXPECT_NEAR(got[k], expected[k], tolerance) << c.name << " section " << s << " coefficient " << k;
+            }
+        }
     }
 }
 
