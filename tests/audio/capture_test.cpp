@@ -9,6 +9,7 @@
 
 #include "audio/audio_streams.h"
 #include "audio/capture.h"
+#include "audio/hard_coded_correction.h"
 #include "log_capture.h"
 #include "pals/audio/fake_capture_endpoint.h"
 
@@ -145,6 +146,7 @@ TEST_F(microphones, a_capture_device_sets_the_level_records_into_its_stream_and_
     stream.arm({});
     auto capture = make_windows_capture(microphone, &stream, 48000, 12.0);
     EXPECT_EQ(capture->id(), "7c4e_100f_windows");
+    EXPECT_NO_THROW(vyk::make_hard_coded_correction(capture->id())) << "the key of its built-in correction";
     EXPECT_EQ(device->level, 12.0f);
     EXPECT_FALSE(device->muted);
     device->push_packet({0});  // settling
