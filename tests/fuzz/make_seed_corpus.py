@@ -234,3 +234,8 @@ put("calibration_file", "other_serials", bytes([0]) + serials(1234, 5679)
 put("calibration_file", "newer_version", bytes([0]) + serials(1, 2)
     + struct.pack("<II", 4, 28) + bytes(20))
 put("calibration_file", "serial_text", bytes([0]) + serials(0, 0) + b"1234_5678Velqor.cal")
+
+# A sound card's USB id text, as the kernel writes it, and some it never should.
+for name, text in [("usb_microphone", "7c4e:1005\n"), ("upper_case", "7C4E:100F"), ("cut_short", "7c4e:10\n"),
+                   ("not_usb", "")]:
+    put("usb_id_text", name, text)
