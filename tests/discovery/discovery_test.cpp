@@ -160,8 +160,13 @@ TEST_F(discovery, a_search_is_repeated_every_second) {
 
 // A failing finder operation is retried until it succeeds, with a new finder
 // each time; the user hears of it once per operation, never for a single failure.
-TEST_F(discovery, a_failing_finder_operation_reports_error_1_once_and_a_single_failure_none) {
-    vyk::testing::log_capture logs("DISCOVERY");
+// The capture is made before the loop starts logging.
+class logged_discovery : public discovery {
+protected:
+    vyk::testing::log_capture logs{"DISCOVERY"};
+};
+
+TEST_F(logged_discovery, a_failing_finder_operation_reports_error_1_once_and_a_single_failure_none) {
     const int made = finders_made.load();
     finder->next_failures = 1;
     vyk::testing::happens_in_time([&] { return finder->failures.load() >= 1; }, "the failure");

@@ -64,14 +64,17 @@ protected:
 
 }  // namespace
 
-// First in this file: a process starts its log once.
+// A process starts its log once: whatever ran before in this process, a
+// second start says nothing.
 TEST_F(facade, logging_starts_once_per_process) {
     vyk::testing::log_capture logs("VYKLIB");
     vyk::vyk_lib::logging_early_initialize(folder.string());
+    EXPECT_LE(vyk::testing::lines_with(logs.text(), "First time init of logging").size(), 1u);
     initialize(vyk::profile_catalog{});
-    vyk::vyk_lib::logging_early_initialize(folder.string());
-    EXPECT_EQ(vyk::testing::lines_with(logs.text(), "First time init of logging").size(), 1u);
     EXPECT_EQ(vyk::testing::lines_with(logs.text(), "Initializing version 3.2-243-g7165ba1").size(), 1u);
+    logs.clear();
+    vyk::vyk_lib::logging_early_initialize(folder.string());
+    EXPECT_TRUE(vyk::testing::lines_with(logs.text(), "First time init of logging").empty());
 }
 
 TEST_F(facade, brands_and_models_come_from_the_catalog_in_its_order) {
