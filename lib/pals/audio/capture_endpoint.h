@@ -12,8 +12,9 @@ namespace vyk::mini_pals {
 /// recorder's error texts stay the same on every platform).
 namespace capture_result {
 inline constexpr std::int32_t ok = 0;
-/// The operation is not valid for the object's state or its arguments.
-inline constexpr std::int32_t invalid_argument = static_cast<std::int32_t>(0x80070057u);
+/// The operation is not valid for the object's state or its arguments
+/// (EINVAL in the errno range, so that its text reads "Invalid argument").
+inline constexpr std::int32_t invalid_argument = static_cast<std::int32_t>(0x80070016u);
 /// The recorder asked for an operation before the client was initialised.
 inline constexpr std::int32_t not_initialized = static_cast<std::int32_t>(0x88890001u);
 inline constexpr std::int32_t already_initialized = static_cast<std::int32_t>(0x88890002u);

@@ -136,7 +136,19 @@ public:
     std::int32_t next_packet_size(std::uint32_t& frames) override {
         frames = 0;
         if (!initialized_) return capture_result::not_initialized;
-        if (snd_pcm_state(pcm_) == SND_PCM_STATE_DISCONNECTED) return capture_result::device_invalidated;
+        // After a system suspend or an overrun the device stays in that state:
+        // poll() keeps waking at once and no packet ever comes, so the state is
+        // recovered here rather than waited out.
+        switch (snd_pcm_state(pcm_)) {
+            case SND_PCM_STATE_DISCONNECTED:
+                return capture_result::device_invalidated;
+            case SND_PCM_STATE_SUSPENDED:
+                return recover(-ESTRPIPE);
+            case SND_PCM_STATE_XRUN:
+                return recover(-EPIPE);
+            default:
+                break;
+        }
         const snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
         if (avail == -EPIPE || avail == -ESTRPIPE) return recover(static_cast<int>(avail));
         if (avail < 0) return from_alsa(avail);
@@ -469,7 +481,10 @@ public:
         // /proc/asound; its number may be another card's after a replug.
         const std::string key = is_card_id(card_id) ? "CARD=" + card_id : std::to_string(card);
         ctl_ = "hw:" + key;
-        pcm_ = ctl_ + (is_card_id(card_id) ? ",DEV=" : ",") + std::to_string(device);
+        // One subdevice by name: without it ALSA opens any free one, and a
+        // second open of a card with several would not answer busy.
+        pcm_ = ctl_ + (is_card_id(card_id) ? ",DEV=" : ",") + std::to_string(device) +
+               (is_card_id(card_id) ? ",SUBDEV=0" : ",0");
         proc_ = "/proc/asound/" + (is_card_id(card_id) ? card_id : "card" + std::to_string(card));
     }
 

@@ -312,6 +312,7 @@ TEST(hr_text, results_read_as_system_messages_or_by_their_range) {
              row{0x80040201u, "COM Interface error 0x80040201"},
              row{0x8000FFFFu, "Unknown COM error 0x8000FFFF"},
              row{0x80070010u, "Device or resource busy"},
+             row{static_cast<std::uint32_t>(vyk::mini_pals::capture_result::invalid_argument), "Invalid argument"},
          }) {
         EXPECT_EQ(HrText(static_cast<std::int32_t>(r.hr)), r.text) << std::hex << r.hr;
     }
