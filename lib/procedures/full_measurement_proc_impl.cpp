@@ -1,0 +1,234 @@
+#include "procedures/full_measurement_proc_impl.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "dsp/curve_search.h"
+#include "dsp/curve_smoothing.h"
+#include "model/curve_writer.h"
+#include "model/measurement_position.h"
+#include "model/speaker.h"
+#include "model/speaker_profile.h"
+#include "pals/common/logger.h"
+#include "procedures/measurement_checks.h"
+#include "procedures/stop_commands.h"
+#include "runtime/type_erased_guard.h"
+
+namespace vyk {
+namespace {
+
+constinit logger_handle log_{"MEASUREMENT"};
+
+constexpr auto poll_interval = std::chrono::milliseconds(50);
+
+}  // namespace
+
+full_measurement_proc_impl::full_measurement_proc_impl(std::shared_ptr<connection_holder> holder,
+                                                       std::shared_ptr<microphone_handle> microphone,
+                                                       const measurement_context& context,
+                                                       const measurement_metadata& metadata,
+                                                       const speaker_profile* profile,
+                                                       const dictionary<const speaker*, position_curves>& stored,
+                                                       const speaker_delays& speaker_list, bool distances_required)
+    : async_pauseable_base(std::move(holder)),
+      context_(context.clone()),
+      profile_(profile),
+      auto_level_(holder_->profile->make_auto_level_manager()),
+      microphone_(std::move(microphone)),
+      parameters_(holder_->profile->dsp_parameters()),
+      chirp_level_(context.chirp_level_offset()) {
+    pending_ = metadata.pending_measurements(profile, stored, true, speaker_list, distances_required);
+    distance_plan_ = metadata.pending_measurements(profile, {}, false, speaker_list, distances_required);
+    for (const auto& entry : pending_) {
+        if (std::find(level_speakers_.begin(), level_speakers_.end(), entry.spkr) == level_speakers_.end()) {
+            level_speakers_.push_back(entry.spkr);
+        }
+    }
+    VYK_LOG_INFO(log_, "full_measurement_proc_impl()");
+}
+
+full_measurement_proc_impl::~full_measurement_proc_impl() { end_task(log_, "full_measurement_proc_impl"); }
+
+void full_measurement_proc_impl::start_measuring(callbacks&& cb) {
+    position_prompt_ = std::move(cb.position_prompt);
+    done_ = std::move(cb.done);
+    frequency_range_ = std::move(cb.frequency_range);
+    distance_result_ = std::move(cb.distance_result);
+    measurement_result_ = std::move(cb.measurement_result);
+    error_ = std::move(cb.error);
+    paused_callback_ = std::move(cb.paused);
+    canceled_callback_ = std::move(cb.canceled);
+    start_async_task([this, paused = paused_callback_] {
+        task_paused_ = paused;
+        measurement_task();
+    });
+}
+
+void full_measurement_proc_impl::report(err_t code, error_argument payload) { report_error(code, std::move(payload)); }
+
+void full_measurement_proc_impl::post_error(err_t code, error_argument payload) {
+    dispatch_async_impl(*dispatcher_, task_error_, code, std::move(payload));
+}
+
+void full_measurement_proc_impl::measurement_task() {
+    auto& engine = holder_->engine;
+    const type_erased_guard leave([this, &engine] {
+        position_prompt_ = nullptr;
+        task_error_ = nullptr;
+        task_paused_ = nullptr;
+        done_ = nullptr;
+        frequency_range_ = nullptr;
+        distance_result_ = nullptr;
+        measurement_result_ = nullptr;
+        try {
+            engine.run_stop_commands();
+        } catch (...) {
+            // A cancel that reached the device wait: measurement mode is left
+            // at the next reconnect's stop commands at the latest.
+            VYK_LOG_ERROR(log_, "could not leave measurement mode");
+        }
+    });
+    try {
+        bool prepared = engine.set_session_commands(holder_->profile->measurement_mode_commands(true, true),
+                                                    holder_->profile->measurement_mode_commands(false, true));
+        while (!prepared) {
+            token_.check();
+            VYK_LOG_ERROR(log_, "Critical network error - couldn't prepare for measurement");
+            report(err_t::network);
+            prepared = engine.reconnect();
+        }
+        do_level_checks();
+        do_distance_checks();
+    } catch (const progress_token::paused&) {
+        // The preparation and the distance check have no place to stop and
+        // go on: a pause there ends the measurement as a cancel does.
+        throw progress_token::canceled{};
+    }
+    measurement_loop();
+    token_.finish();
+    VYK_LOG_INFO(log_, "Measurement was successful");
+    dispatch_async_impl(*dispatcher_, done_);
+}
+
+std::unique_ptr<audio_recorder> full_measurement_proc_impl::started_recorder() {
+    auto recorder = make_single_shot_audio_recorder(microphone_, parameters_);
+    while (!recorder->start()) {
+        report(err_t::audio_setup);
+    }
+    const auto [low, high] = recorder->mic_eq_range();
+    if (frequency_range_) {
+        frequency_range_(frequency_range_t{low, high});
+    }
+    return recorder;
+}
+
+void full_measurement_proc_impl::measurement_loop() {
+    auto recorder = started_recorder();
+    for (const auto& entry : pending_) {
+        try {
+            const region_of_room region = context_->region_of(entry.profile, entry.spkr);
+            token_.check();
+            prompt_position(entry, region);
+            handle_measurement(*recorder, entry, context_->chirp_level_offset());
+            token_.check();
+        } catch (const progress_token::paused&) {
+            // The entry stays pending in the project; the next one follows.
+            token_.resume_or_throw();
+            dispatch_async_impl(*dispatcher_, task_paused_);
+        }
+    }
+}
+
+void full_measurement_proc_impl::prompt_position(const measurement_info& entry, region_of_room region) {
+    wait_for_user(token_, [&] { dispatch_async_impl(*dispatcher_, position_prompt_, entry, region); });
+    if (debug_curve_writer != nullptr) {
+        debug_curve_writer->set_prefix(
+            fmt::format("{} {} {}", entry.profile->name(), entry.spkr->name(), entry.position->name()));
+    }
+}
+
+double full_measurement_proc_impl::handle_measurement(audio_recorder& recorder, const measurement_info& entry,
+                                                      double level) {
+    CCurve curve = capture_measurement(recorder, entry.spkr, level);
+    smooth(curve, 12.0, 100.0);
+    const bool subwoofer = entry.spkr->is_subwoofer();
+    double rms = band_rms(curve, subwoofer ? 30.0 : 300.0, subwoofer ? 200.0 : 3000.0);
+    if (!(rms > 0.0)) {
+        rms = 1e-40;
+    }
+    const double sensitivity = std::log(rms) * 8.685889638065035;
+    VYK_LOG_INFO(log_, "sensitivity = {}", sensitivity);
+    curve.m_cvData.to_polar_db();
+    dispatch_sync(measurement_result_, entry, curve, sensitivity);
+    return sensitivity;
+}
+
+CCurve full_measurement_proc_impl::capture_measurement(audio_recorder& recorder, const speaker* spkr, double level) {
+    auto& engine = holder_->engine;
+    const auto* device = holder_->profile;
+    for (;;) {
+        try {
+            auto start = device->sweep_commands(*context_, spkr, false);
+            auto stop = device->sweep_commands(*context_, speakers::none(), false);
+            while (!engine.execute_with_retry(start)) {
+                recover_connection(log_, "send start measurement commands to target", err_t::network, std::string{});
+            }
+            type_erased_guard stop_on_exit([&] { send_stop_commands_unwinding(engine, stop); });
+            CCurve curve;
+            for (;;) {
+                const std::int32_t r =
+                    capture_buffer_helper(recorder, curve, spkr, level, [&] { send_stop_commands(engine, stop); });
+                if (r == recorder_result::delivered) {
+                    break;
+                }
+                if (r == recorder_result::retry) {
+                    post_error(err_t::noise_or_low_level);
+                }
+                send_stop_commands(engine, stop);
+                if (r == recorder_result::rejected) {
+                    report(err_t::critical_audio);
+                }
+                if (r == recorder_result::capture_failed) {
+                    do {
+                        VYK_LOG_ERROR(log_, "Critical audio setup error - couldn't capture audio");
+                        report(err_t::audio_setup);
+                    } while (!recorder.start());
+                }
+                while (!engine.execute_with_retry(start)) {
+                    recover_connection(log_, "send start measurement commands to target", err_t::network,
+                                       std::string{});
+                }
+            }
+            while (!engine.execute_with_retry(stop)) {
+                recover_connection(log_, "send stop measurement commands to target", err_t::network, std::string{});
+            }
+            stop_on_exit.release();
+            return curve;
+        } catch (const progress_token::paused&) {
+            // The guard has stopped the sweep; the same speaker is measured
+            // again from its start after the user resumes.
+            token_.resume_or_throw();
+            report(err_t::paused);
+        }
+    }
+}
+
+std::int32_t full_measurement_proc_impl::capture_buffer_helper(audio_recorder& recorder, CCurve& curve,
+                                                               const speaker* spkr, double level,
+                                                               std::function<void()> stop) {
+    VYK_LOG_INFO(log_, "Waiting for audio buffer...");
+    std::int32_t r = recorder_result::not_yet;
+    do {
+        token_.check();
+        std::this_thread::sleep_for(poll_interval);
+        token_.check();
+        r = recorder.poll_for_fr(curve, spkr, level, stop, nullptr);
+    } while (r == recorder_result::not_yet);
+    VYK_LOG_INFO(log_, "{}", r == recorder_result::delivered ? "done." : "error.");
+    stop = nullptr;
+    return r;
+}
+
+}  // namespace vyk

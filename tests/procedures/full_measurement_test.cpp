@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "audio/capture.h"
+#include "device/commands/command_generators.h"
+#include "device/context_fixture.h"
+#include "device/profile_fixture.h"
+#include "discovery/connection_holder.h"
+#include "file_management/project_record.h"
+#include "model/measurement_position.h"
+#include "model/speaker.h"
+#include "model/speaker_profile.h"
+#include "pals/log_helper.h"
+#include "procedures/bounded_wait.h"
+#include "procedures/full_measurement_proc_impl.h"
+#include "procedures/test_support.h"
+#include "transport/demo/device_shim_kvrc11b.h"
+#include "transport/demo/shim_connection.h"
+
+using vyk::full_measurement_proc;
+using vyk::measurement_info;
+using vyk::testing::happens_in_time;
+namespace speakers = vyk::speakers;
+
+namespace {
+
+using err_t = full_measurement_proc::err_t;
+
+std::unique_ptr<vyk::command_generator> setters(std::vector<std::pair<std::string, std::string>> values) {
+    auto g = std::make_unique<vyk::basic_command_generator>();
+    for (const auto& [mnemonic, value] : values) g->add(0, "set " + mnemonic, mnemonic, value);
+    return g;
+}
+
+class demo_level_manager final : public vyk::auto_level_manager {
+public:
+    std::unique_ptr<vyk::command_generator> set_chirp_level_commands(double& offset_db) const override {
+        return setters({{"Z1VYKCLO", fmt::format("{:.1f}", offset_db)}});
+    }
+    std::unique_ptr<vyk::command_generator> update_chirp_level_offset(double&) const override { return nullptr; }
+};
+
+// The processor's measurement road as a device family would give it:
+// measurement mode, a sweep per speaker and the sweep level.
+class demo_processor_profile final : public vyk::testing::fixture_profile {
+public:
+    demo_processor_profile() : fixture_profile(3, "TVP-E7", "TVP-E7") {
+        parameters.sweep_length = 65536;
+        parameters.sweep_rate = 48000;
+        parameters.sweep_start_hz = 12.451171875;
+        parameters.sweep_end_hz = 23121.826171875;
+        parameters.nominal_reference_level = 75.0;
+        parameters.measures_distances = true;
+    }
+    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool) const override {
+        if (enter) return setters({{"Z1POW", "1"}, {"Z1VYKMEN", "1"}});
+        return setters({{"Z1VYKMEN", "0"}});
+    }
+    std::unique_ptr<vyk::command_generator> sweep_commands(const vyk::measurement_context&, const vyk::speaker* s,
+                                                           bool) const override {
+        return setters({{"Z1SMD", s == speakers::none() ? "0" : "1"}});
+    }
+    std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager() const override {
+        return std::make_unique<demo_level_manager>();
+    }
+};
+
+class level_context final : public vyk::testing::plan_context {
+public:
+    using plan_context::plan_context;
+    std::unique_ptr<vyk::measurement_context> clone() const override { return std::make_unique<level_context>(*this); }
+    double chirp_level_offset() const override { return chirp_; }
+    void set_chirp_level_offset(double db) override { chirp_ = db; }
+
+private:
+    double chirp_ = -6.0;
+};
+
+struct full_measurement : ::testing::Test {
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/vyk_measure_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder() = pattern;
+        vyk::mini_pals::logging::LogHelper::InitializeLogging(folder());
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
+    }
+    static std::string& folder() {
+        static std::string f;
+        return f;
+    }
+
+    void SetUp() override {
+        shim = vyk::device_shim::device_shim_kvrc11b::make_shim("KVR_c11_demo.json", true, false);
+        ASSERT_TRUE(shim);
+        auto connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
+        holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
+                                                          vyk::connection_helper(connection), &profile, true);
+        microphone->descriptor.kind = vyk::demo_microphone_kind;
+        const auto* position = vyk::measurement_positions::position(1);
+        metadata.context = std::make_unique<level_context>(std::vector<measurement_info>{
+            {vyk::speaker_profiles::profile_1(), speakers::front_left(), position},
+            {vyk::speaker_profiles::profile_1(), speakers::front_right(), position},
+            {vyk::speaker_profiles::profile_1(), speakers::subwoofer(), position}});
+    }
+
+    std::string query(const std::string& mnemonic) {
+        auto g = std::make_unique<vyk::basic_command_generator>();
+        g->add_query(1, "query " + mnemonic, mnemonic);
+        std::unique_ptr<vyk::command_generator> owned = std::move(g);
+        EXPECT_TRUE(holder->engine.execute_with_retry(owned));
+        owned->rewind();
+        return std::string(owned->next().result());
+    }
+
+    std::unique_ptr<vyk::full_measurement_proc_impl> make() {
+        return std::make_unique<vyk::full_measurement_proc_impl>(holder, microphone, *metadata.context, metadata,
+                                                                 vyk::speaker_profiles::profile_1(),
+                                                                 vyk::dictionary<const vyk::speaker*, vyk::position_curves>{},
+                                                                 vyk::speaker_delays{}, true);
+    }
+
+    vyk::testing::counting_dispatcher dispatcher;
+    demo_processor_profile profile;
+    std::shared_ptr<vyk::device_shim::device_shim_kvrc11b> shim;
+    std::shared_ptr<vyk::connection_holder> holder;
+    std::shared_ptr<vyk::microphone_handle> microphone = std::make_shared<vyk::microphone_handle>();
+    vyk::measurement_metadata metadata;
+
+    std::mutex mutex;
+    std::vector<std::string> prompts;
+    std::vector<err_t> errors;
+    std::map<const vyk::speaker*, int> curves;
+    std::map<const vyk::speaker*, double> distances;
+    std::atomic<bool> done{false};
+    std::atomic<bool> canceled{false};
+    std::vector<full_measurement_proc::frequency_range_t> ranges;
+};
+
+}  // namespace
+
+TEST_F(full_measurement, a_demo_measurement_runs_to_done_with_a_curve_per_speaker_and_position) {
+    auto proc = make();
+    ASSERT_EQ(proc->pending_plan().size(), 3u);
+    ASSERT_EQ(proc->distance_plan().size(), 3u);
+    auto* p = proc.get();
+    full_measurement_proc::callbacks cb;
+    cb.position_prompt = [&, p](measurement_info e, vyk::region_of_room) {
+        {
+            std::lock_guard lock(mutex);
+            prompts.emplace_back(e.spkr->name());
+        }
+        p->resume();
+    };
+    cb.error = [&, p](err_t code, full_measurement_proc::error_argument arg) {
+        {
+            std::lock_guard lock(mutex);
+            errors.push_back(code);
+        }
+        if (auto* level = std::get_if<full_measurement_proc::err_level_argument>(&arg)) *level->proceed = true;
+        p->resume();
+    };
+    cb.done = [&] { done = true; };
+    cb.canceled = [&] { canceled = true; };
+    cb.frequency_range = [&](full_measurement_proc::frequency_range_t r) { ranges.push_back(r); };
+    cb.distance_result = [&](measurement_info e, double ms) {
+        std::lock_guard lock(mutex);
+        distances[e.spkr] = ms;
+    };
+    cb.measurement_result = [&](measurement_info e, const vyk::CCurve& c, double) {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(c.m_cvData.format, 2);
+        EXPECT_EQ(e.position, vyk::measurement_positions::position(1));
+        ++curves[e.spkr];
+    };
+    proc->start_measuring(std::move(cb));
+    happens_in_time([&] { return done || canceled; }, "the end of the measurement");
+    dispatcher.drain();
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(canceled);
+    std::lock_guard lock(mutex);
+    for (const auto* s : {speakers::front_left(), speakers::front_right(), speakers::subwoofer()}) {
+        // The level check's take and the measurement's.
+        EXPECT_GE(curves[s], 2) << s->name();
+        EXPECT_EQ(distances.count(s), 1u) << s->name();
+        EXPECT_EQ(distances[s], 0.0) << "the demo microphone measures no distance";
+    }
+    EXPECT_EQ(prompts.back(), "Subwoofer");
+    ASSERT_FALSE(ranges.empty());
+    EXPECT_EQ(ranges.back().low, 15.0);
+    EXPECT_EQ(query("Z1POW"), "1");
+    EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+    EXPECT_EQ(query("Z1VYKCLO"), "0.0") << "the demo responses need the loudest sweep for a 70 dB target";
+}
+
+TEST_F(full_measurement, a_cancel_at_a_prompt_ends_with_the_canceled_callback_out_of_measurement_mode) {
+    auto proc = make();
+    auto* p = proc.get();
+    std::atomic<bool> prompted{false};
+    full_measurement_proc::callbacks cb;
+    cb.position_prompt = [&](measurement_info, vyk::region_of_room) { prompted = true; };
+    cb.error = [&, p](err_t, full_measurement_proc::error_argument) { p->resume(); };
+    cb.done = [&] { done = true; };
+    cb.canceled = [&] { canceled = true; };
+    proc->start_measuring(std::move(cb));
+    happens_in_time([&] { return prompted.load(); }, "the first prompt");
+    EXPECT_EQ(query("Z1VYKMEN"), "1") << "in measurement mode while prompting";
+    EXPECT_TRUE(proc->cancel());
+    happens_in_time([&] { return canceled.load(); }, "the canceled callback");
+    proc.reset();
+    EXPECT_FALSE(done);
+    EXPECT_EQ(query("Z1VYKMEN"), "0");
+}
+
+TEST_F(full_measurement, a_pause_between_entries_posts_paused_and_the_loop_goes_on) {
+    auto proc = make();
+    auto* p = proc.get();
+    std::atomic<bool> distances_posted{false};
+    std::atomic<bool> paused_once{false};
+    std::atomic<int> paused_posts{0};
+    full_measurement_proc::callbacks cb;
+    cb.position_prompt = [&, p](measurement_info, vyk::region_of_room) { p->resume(); };
+    cb.error = [&, p](err_t code, full_measurement_proc::error_argument arg) {
+        {
+            std::lock_guard lock(mutex);
+            errors.push_back(code);
+        }
+        if (auto* level = std::get_if<full_measurement_proc::err_level_argument>(&arg)) *level->proceed = true;
+        p->resume();
+    };
+    cb.distance_result = [&](measurement_info, double) { distances_posted = true; };
+    // A pause while the loop's first curve is handed over takes effect once
+    // it is delivered, at the check after the measurement.
+    cb.measurement_result = [&, p](measurement_info e, const vyk::CCurve&, double) {
+        {
+            std::lock_guard lock(mutex);
+            ++curves[e.spkr];
+        }
+        if (distances_posted && !paused_once.exchange(true)) p->pause();
+    };
+    cb.paused = [&] { ++paused_posts; };
+    cb.done = [&] { done = true; };
+    cb.canceled = [&] { canceled = true; };
+    proc->start_measuring(std::move(cb));
+    happens_in_time([&] { return done || canceled; }, "the end of the measurement");
+    dispatcher.drain();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(paused_posts, 1);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), err_t::paused), 0) << "not a capture pause";
+    EXPECT_GE(curves[speakers::subwoofer()], 2) << "the next entries are measured";
+}
