@@ -239,3 +239,11 @@ put("calibration_file", "serial_text", bytes([0]) + serials(0, 0) + b"1234_5678V
 for name, text in [("usb_microphone", "7c4e:1005\n"), ("upper_case", "7C4E:100F"), ("cut_short", "7c4e:10\n"),
                    ("not_usb", "")]:
     put("usb_id_text", name, text)
+
+# q4 device replies other than the configuration queries (option bit 2): chirp
+# levels, versions, power states and property values, one per line.
+put("q4_replies", "device_replies_processor", bytes([3, 4]) + b"\n".join([
+    b"-46.5", b"-3", b"-3dB", b"  -40.0", b"nan", b"2.4.0", b"1.2.3x", b"1", b"1 ", b"0", b"2.5",
+    b"496E707574", b"41ZZ", b"-2147483648", b"1.103.116"]))
+put("q4_replies", "device_replies_compact", bytes([5, 6]) + b"\n".join([
+    b"-15.0", b"1e400", b"", b"4", b"C3A9", b"01.2.3", b"1.2.3.", b"Z1POW1"]))

@@ -6,6 +6,10 @@
 // work the rows; bit 1: replies as sent, without the query's mnemonic in front);
 // the rest are the value texts of the replies, one per query, separated by
 // line feeds. Queries without a reply are not answered.
+//
+// With bit 2 of the options the value texts go instead, each in turn, to the
+// device's other replies: the chirp level, the version, the power state of
+// measurement-mode entry and every property of the family's table.
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +21,11 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "profiles/q4/q4_auto_level_manager.h"
+#include "profiles/q4/q4_device_commands.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
+#include "profiles/q4/q4_properties.h"
 
 namespace {
 
@@ -129,6 +136,66 @@ void work_rows(kvr_q4_measurement_context& context) {
     check_setters(context);
 }
 
+void check_chirp_level_reply(int model_type, std::string_view value) {
+    double offset = 1.0;
+    auto read = kvr_q4_auto_level_manager(model_type).update_chirp_level_offset(offset);
+    const VGR verdict = read->next().verify_getter("Z1VYKCLO" + std::string(value));
+    if (verdict == VGR::verified) {
+        VYK_FUZZ_CHECK(std::isfinite(offset));
+    } else {
+        VYK_FUZZ_CHECK(offset == 1.0);
+    }
+}
+
+void check_version_reply(std::string_view value) {
+    const auto version = q4_try_parse_version(value);
+    if (!version) return;
+    VYK_FUZZ_CHECK(std::count(value.begin(), value.end(), '.') == 2);
+    VYK_FUZZ_CHECK(std::all_of(value.begin(), value.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); }));
+}
+
+// Power-on and its wait are skipped for exactly "1"; no wait is ever run here.
+void check_power_state_reply(std::string_view value) {
+    auto entry = q4_measurement_mode_commands(true);
+    vyk::command& check = entry->next();
+    const VGR verdict = check.verify_getter("Z1POW" + std::string(value));
+    const bool skipped = entry->position() == 3;
+    VYK_FUZZ_CHECK(skipped == (verdict == VGR::verified && value == "1"));
+    VYK_FUZZ_CHECK(skipped || entry->position() == 1);
+}
+
+void check_property_replies(int model_type, std::string_view value) {
+    std::vector<std::string> names = q4_property_names();
+    names.insert(names.end(), {"vyk_eq", "volume", "pvolume", "z2pvolume", "z2input", "audio_mode",
+                               "fts_googlehome", "fts_token", "friendly_name", "menu_state", "i29vykeq"});
+    for (const auto& name : names) {
+        auto property = q4_lookup_property(model_type, name);
+        VYK_FUZZ_CHECK(property != nullptr);
+        auto read = property->check_value();
+        while (read && read->has_next()) {
+            vyk::command& query = read->next();
+            const std::string_view getter = query.getter().text;
+            if (getter.size() < 2) continue;
+            (void)query.verify_getter(std::string(getter.substr(0, getter.size() - 2)) + std::string(value));
+        }
+        (void)property->handle_message(std::string(value));
+        VYK_FUZZ_CHECK(property->value() != nullptr);
+    }
+}
+
+void check_device_replies(int model_type, std::string_view replies) {
+    std::size_t from = 0;
+    while (from <= replies.size()) {
+        const std::size_t end = std::min(replies.find('\n', from), replies.size());
+        const std::string_view value = replies.substr(from, end - from);
+        from = end + 1;
+        check_chirp_level_reply(model_type, value);
+        check_version_reply(value);
+        check_power_state_reply(value);
+        check_property_replies(model_type, value);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -136,6 +203,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int model_type = in.byte() % q4_model_types::count;
     const std::uint8_t options = in.byte();
     const std::string_view replies = in.rest();
+    if ((options & 4) != 0) {
+        check_device_replies(model_type, replies);
+        return 0;
+    }
 
     kvr_q4_measurement_context context(model_type);
     std::vector<std::shared_ptr<vyk::command>> queries;

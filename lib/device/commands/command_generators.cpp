@@ -15,6 +15,11 @@ basic_command_generator& basic_command_generator::add(int reply_mode, std::strin
     return *this;
 }
 
+basic_command_generator& basic_command_generator::add_setter(std::string name, std::string mnemonic,
+                                                             std::string value) {
+    return add(1, std::move(name), std::move(mnemonic), std::move(value));
+}
+
 basic_command_generator& basic_command_generator::add_checked(std::string name, std::string mnemonic,
                                                               std::string value, reply_checker checker) {
     commands_.emplace_back(0, std::move(name), std::move(mnemonic), std::move(value), checker);

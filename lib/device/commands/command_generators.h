@@ -44,6 +44,10 @@ public:
 
     /// Appends a copy of the command.
     basic_command_generator& add(const basic_command& c);
+    basic_command_generator& add_copy(const basic_command& c) { return add(c); }
+    /// Appends a setter with the default reply checker in reply mode 1 (setter
+    /// unawaited, read back by its getter).
+    basic_command_generator& add_setter(std::string name, std::string mnemonic, std::string value);
     /// Appends a setter with the default reply checker and a 5000 ms timeout.
     basic_command_generator& add(int reply_mode, std::string name, std::string mnemonic, std::string value);
     /// Appends a setter judged by `checker`, reply mode 0, 5000 ms timeout.
@@ -63,14 +67,24 @@ public:
     basic_pcommand_generator() = default;
     /// Takes ownership of the command and appends it.
     basic_pcommand_generator& add(std::unique_ptr<command> c);
+    /// Appends a heap-allocated copy of the command, of its own kind.
+    template <typename Command>
+    basic_pcommand_generator& add_copy(const Command& c) {
+        return add(std::make_unique<Command>(c));
+    }
 };
 
 /// Commands shared with other holders (for example the command lists of a property).
 template <typename Ptr>
 class ref_command_generator_t : public vector_command_generator<Ptr> {
 public:
-    explicit ref_command_generator_t(std::vector<Ptr> commands)
+    explicit ref_command_generator_t(std::vector<Ptr> commands = {})
         : vector_command_generator<Ptr>(std::move(commands)) {}
+    /// Appends a command (for lists whose commands refer back to the generator).
+    ref_command_generator_t& add(Ptr c) {
+        this->commands_.push_back(std::move(c));
+        return *this;
+    }
 };
 
 using shared_command_generator = ref_command_generator_t<std::shared_ptr<command>>;

@@ -17,6 +17,7 @@ class sleep_command : public basic_command {
 public:
     sleep_command(int reply_mode, std::string name, std::string mnemonic, std::int64_t wait_ms);
     VGR verify_getter(std::string_view message) override;
+    std::int64_t wait_ms() const noexcept { return wait_ms_; }
 
 private:
     std::int64_t wait_ms_;

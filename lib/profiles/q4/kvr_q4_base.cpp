@@ -5,8 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "pals/common/usb_devices/model_codes.h"
+#include "profiles/q4/q4_auto_level_manager.h"
+#include "profiles/q4/q4_device_commands.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
+#include "profiles/q4/q4_properties.h"
 
 namespace vyk {
 namespace {
@@ -53,13 +56,13 @@ kvr_q4_base::pre_quick_measurement_commands() const {
 }
 
 std::unique_ptr<command_generator> kvr_q4_base::sweep_commands(const measurement_context& /*context*/,
-                                                               const speaker* /*spkr*/, bool /*stop*/) const {
-    not_offered("sweep_commands");
+                                                               const speaker* spkr, bool stop) const {
+    return q4_priv::q4_sweep_commands(spkr, stop);
 }
 
-std::unique_ptr<command_generator> kvr_q4_base::measurement_mode_commands(bool /*enter*/,
+std::unique_ptr<command_generator> kvr_q4_base::measurement_mode_commands(bool enter,
                                                                           bool /*switch_correction*/) const {
-    not_offered("measurement_mode_commands");
+    return q4_priv::q4_measurement_mode_commands(enter);
 }
 
 std::unique_ptr<command_generator> kvr_q4_base::upload_commands(
@@ -71,7 +74,19 @@ std::unique_ptr<command_generator> kvr_q4_base::upload_commands(
     not_offered("upload_commands");
 }
 
-std::unique_ptr<command_generator> kvr_q4_base::erase_commands() const { not_offered("erase_commands"); }
+std::unique_ptr<command_generator> kvr_q4_base::erase_commands() const { return q4_priv::q4_erase_commands(); }
+
+std::unique_ptr<command_generator> kvr_q4_base::poke_commands() const { return q4_priv::q4_poke_commands(); }
+
+std::unique_ptr<auto_level_manager> kvr_q4_base::make_auto_level_manager() const {
+    return std::make_unique<q4_priv::kvr_q4_auto_level_manager>(model_type_);
+}
+
+std::vector<std::string> kvr_q4_base::property_names() const { return q4_priv::q4_property_names(); }
+
+std::shared_ptr<target_property> kvr_q4_base::lookup_property(std::string_view name) const {
+    return q4_priv::q4_lookup_property(model_type_, name);
+}
 
 const std::vector<const target_profile*>& q4_profiles() {
     namespace codes = model_codes;

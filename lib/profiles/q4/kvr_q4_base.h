@@ -31,30 +31,35 @@ public:
     void write_measurement_context(nlohmann::json& j, const measurement_context& context) const override;
     const profile_dsp_parameters& dsp_parameters() const override { return parameters_; }
 
-    // The device road of the family (preparation, sweeps, measurement mode,
-    // upload and erase) is not part of this program yet. These refuse with
-    // std::logic_error rather than answer "nothing to do", which a procedure
-    // would take for success.
+    // Preparation and upload are not part of this program yet. These refuse
+    // with std::logic_error rather than answer "nothing to do", which a
+    // procedure would take for success.
     std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>> pre_measurement_commands()
         const override;
     std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
     pre_quick_measurement_commands() const override;
-    std::unique_ptr<command_generator> sweep_commands(const measurement_context& context, const speaker* spkr,
-                                                      bool stop) const override;
-    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
     std::unique_ptr<command_generator> upload_commands(
         const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
         int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
         const profile_customizations& customizations, const profile_filter_sets& filters,
         const profile_flags& profile_enables, const profile_texts& profile_names) const override;
-    std::unique_ptr<command_generator> erase_commands() const override;
 
-    /// The q4 devices need neither power-on nor optional commands.
+    /// The chirp of one speaker; the context is not consulted. "None" and a
+    /// null speaker stop the chirp.
+    std::unique_ptr<command_generator> sweep_commands(const measurement_context& context, const speaker* spkr,
+                                                      bool stop) const override;
+    /// The switch-correction flag means nothing to this family.
+    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
+    std::unique_ptr<command_generator> erase_commands() const override;
+    std::unique_ptr<command_generator> poke_commands() const override;
+    std::unique_ptr<auto_level_manager> make_auto_level_manager() const override;
+
+    /// The q4 devices need neither power-on nor optional commands: measurement
+    /// mode powers them on itself.
     std::unique_ptr<command_generator> power_on_commands() const override { return nullptr; }
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
-    /// No device settings are offered yet.
-    std::vector<std::string> property_names() const override { return {}; }
-    std::shared_ptr<target_property> lookup_property(std::string_view /*name*/) const override { return nullptr; }
+    std::vector<std::string> property_names() const override;
+    std::shared_ptr<target_property> lookup_property(std::string_view name) const override;
 
 private:
     int model_type_;

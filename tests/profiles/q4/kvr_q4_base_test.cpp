@@ -127,20 +127,15 @@ TEST(kvr_q4_base, the_profile_stores_and_reads_its_own_context) {
     EXPECT_FALSE(context.equals(foreign_context()));
 }
 
-TEST(kvr_q4_base, operations_of_the_device_road_refuse_rather_than_report_nothing_to_do) {
+TEST(kvr_q4_base, operations_not_built_yet_refuse_rather_than_report_nothing_to_do) {
     const kvr_q4_base profile(3, 3, "TVP-TEST");
     const kvr_q4_measurement_context context(3);
     EXPECT_THROW(profile.pre_measurement_commands(), std::logic_error);
     EXPECT_THROW(profile.pre_quick_measurement_commands(), std::logic_error);
-    EXPECT_THROW(profile.sweep_commands(context, vyk::speakers::front_left(), false), std::logic_error);
-    EXPECT_THROW(profile.measurement_mode_commands(true, false), std::logic_error);
     EXPECT_THROW(profile.upload_commands("name", context, {}, 1, {}, {}, {}, {}, {}, {}), std::logic_error);
-    EXPECT_THROW(profile.erase_commands(), std::logic_error);
 
     EXPECT_EQ(profile.power_on_commands(), nullptr);
     EXPECT_EQ(profile.optional_commands(), nullptr);
     EXPECT_EQ(profile.calibration_sweep_commands(), nullptr);
-    EXPECT_TRUE(profile.property_names().empty());
-    EXPECT_EQ(profile.lookup_property("vyk_val"), nullptr);
     EXPECT_EQ(profile.get_pairing_manager(), nullptr);
 }
