@@ -52,6 +52,11 @@ full_measurement_proc_impl::full_measurement_proc_impl(std::shared_ptr<connectio
 full_measurement_proc_impl::~full_measurement_proc_impl() { end_task(log_, "full_measurement_proc_impl"); }
 
 void full_measurement_proc_impl::start_measuring(callbacks&& cb) {
+    // A start while a task exists queues nothing; the running task keeps the
+    // callbacks it reads on its worker.
+    if (token_.get_state() != progress_token::state::idle) {
+        return;
+    }
     position_prompt_ = std::move(cb.position_prompt);
     done_ = std::move(cb.done);
     frequency_range_ = std::move(cb.frequency_range);
@@ -101,12 +106,14 @@ void full_measurement_proc_impl::measurement_task() {
         }
         do_level_checks();
         do_distance_checks();
+        // A pause between entries is taken inside the loop; one that leaves it
+        // (while the recorder starts) ends the task as well.
+        measurement_loop();
     } catch (const progress_token::paused&) {
         // The preparation and the distance check have no place to stop and
         // go on: a pause there ends the measurement as a cancel does.
         throw progress_token::canceled{};
     }
-    measurement_loop();
     token_.finish();
     VYK_LOG_INFO(log_, "Measurement was successful");
     dispatch_async_impl(*dispatcher_, done_);

@@ -98,8 +98,8 @@ double extract_relative_delay(const CCurve& reference, const CCurve& y, std::uin
     const auto n = static_cast<std::int64_t>(parameters.sweep_length);
     const double rate = static_cast<double>(parameters.sweep_rate);
     // The mean of the two detected positions, less one sweep: where the first
-    // sweep's period starts. The Part's fixed form (p0 + p1) / 96000 - 131072 /
-    // 96000 is this at 65536 samples and 48000 Hz.
+    // sweep's period starts; at 65536 samples and 48000 Hz this is the fixed
+    // form (p0 + p1) / 96000 - 131072 / 96000.
     const double t = (static_cast<double>(p0) + static_cast<double>(p1)) / (2.0 * rate) - static_cast<double>(n) / rate;
     const auto s = static_cast<std::int64_t>(axis_index_at_or_below(y, t));
     CCurve reference_copy = reference;
