@@ -57,10 +57,6 @@ discovery_and_query_proc_impl::~discovery_and_query_proc_impl() {
     VYK_LOG_INFO(log_, "~discovery_and_query_proc_impl()");
 }
 
-// Through the base, so that a hand-over under way (an error report) is given
-// up at once and a screen that cancels never receives it late.
-bool discovery_and_query_proc_impl::cancel() { return async_base::cancel(); }
-
 void discovery_and_query_proc_impl::start_discovery(device_callback found, device_callback updated,
                                                     device_callback lost, error_callback error,
                                                     stopped_callback stopped) {

@@ -40,7 +40,6 @@ public:
     /// user, and waits for them.
     ~discovery_and_query_proc_impl() override;
 
-    bool cancel() override;
     void start_discovery(device_callback found, device_callback updated, device_callback lost, error_callback error,
                          stopped_callback stopped) override;
     std::function<bool()> connect_and_query(std::shared_ptr<dev_info_t> device, connect_options options,

@@ -4,17 +4,12 @@
 #include <cmath>
 #include <system_error>
 
+#include "device/commands/hex_text.h"
+
 namespace vyk {
 namespace {
 
 bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool is_decimal_part(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
 
@@ -34,12 +29,12 @@ std::optional<hex_reply_number> read_hex_reply(std::string_view text) {
     }
     // A prefix counts only before a digit: "0x" alone is the number 0 followed by "x".
     if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-        hex_digit(text[i + 2]) >= 0) {
+        hex_text::digit_value(text[i + 2]) >= 0) {
         i += 2;
     }
     const std::size_t first_digit = i;
     for (; i < text.size(); ++i) {
-        const int digit = hex_digit(text[i]);
+        const int digit = hex_text::digit_value(text[i]);
         if (digit < 0) {
             return std::nullopt;
         }
