@@ -196,7 +196,7 @@ void one_design_15_sections(benchmark::State& state) {
     payload.sections = 15;
     payload.spkr = s::front_left();
     payload.reference = levels.reference_level;
-    payload.room = vyk::room_curve_of(customization);
+    payload.room = customization.room_curve;
     payload.microphone_range = microphone;
     payload.fs = 96000.0;
     calc::optimize_speaker::result r;

@@ -138,7 +138,7 @@ optimization_result optimize::operator()(const speaker_curves& balanced, std::pa
                                          const level_t& reference, const customization_info& customization,
                                          const speaker_profile* profile) {
     const double fs = highest_sampling_frequency(dsp_parameters())->rate();
-    const room_curve_t room = room_curve_of(customization);
+    const room_curve_t room = customization.room_curve;
 
     // Every payload is in place before the first design starts.
     std::vector<optimize_speaker::optimization_payload<speaker_info_t>> speakers;

@@ -58,12 +58,12 @@ void log_cust_info(logger_handle& log, const speaker_profile* profile, const spe
 
 void log_room_curve(logger_handle& log, const speaker_profile* profile, const customization_info& customization) {
     const auto name = profile->name();
-    VYK_LOG_INFO(log, "{} room gain = {}", name, customization.room_gain_level);
-    VYK_LOG_INFO(log, "{} room_gain_f_mid = {}", name, customization.room_gain_f_mid);
-    VYK_LOG_INFO(log, "{} deep_bass_boost_level = {}", name, customization.deep_bass_boost_level);
-    VYK_LOG_INFO(log, "{} deep_bass_boost_fmid = {}", name, customization.deep_bass_boost_fmid);
-    VYK_LOG_INFO(log, "{} high_freq_tilt_level = {}", name, customization.high_freq_tilt_level);
-    VYK_LOG_INFO(log, "{} high_freq_tilt_freq = {}", name, customization.high_freq_tilt_freq);
+    VYK_LOG_INFO(log, "{} room gain = {}", name, customization.room_curve.room_gain_level);
+    VYK_LOG_INFO(log, "{} room_gain_f_mid = {}", name, customization.room_curve.room_gain_f_mid);
+    VYK_LOG_INFO(log, "{} deep_bass_boost_level = {}", name, customization.room_curve.deep_bass_boost_level);
+    VYK_LOG_INFO(log, "{} deep_bass_boost_fmid = {}", name, customization.room_curve.deep_bass_boost_fmid);
+    VYK_LOG_INFO(log, "{} high_freq_tilt_level = {}", name, customization.room_curve.high_freq_tilt_level);
+    VYK_LOG_INFO(log, "{} high_freq_tilt_freq = {}", name, customization.room_curve.high_freq_tilt_freq);
 }
 
 }  // namespace vyk
@@ -170,7 +170,7 @@ customization_info auto_detect::operator()(const speaker_curves& balanced, const
 
     room_curve_t room;
     setup.detector.OptRoomGain(room, room_curves, room_infos, setup.level);
-    set_room_curve(out, room);
+    out.room_curve = room;
     log_room_curve(log(), profile, out);
 
     // Again against the room curve just found, each combination pulled toward
@@ -221,7 +221,7 @@ customization_info auto_detect_with_existing(const calculator_base_args& args, c
     if (existing == nullptr) {
         return out;
     }
-    set_room_curve(out, room_curve_of(*existing));
+    out.room_curve = existing->room_curve;
     for (auto& [c, info] : out.subwoofer_combination_infos) {
         if (const auto* kept = existing->subwoofer_combination_infos.find(c)) {
             info = *kept;

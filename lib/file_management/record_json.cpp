@@ -20,12 +20,12 @@ nlohmann::json order_to_json(Order order) {
 }  // namespace
 
 nlohmann::json write_room_curve(const customization_info& info) {
-    return nlohmann::json{{"deep_bass_boost_fmid", info.deep_bass_boost_fmid},
-                          {"deep_bass_boost_level", info.deep_bass_boost_level},
-                          {"room_gain_f_mid", info.room_gain_f_mid},
-                          {"room_gain_level", info.room_gain_level},
-                          {"high_freq_tilt_freq", info.high_freq_tilt_freq},
-                          {"high_freq_tilt_level", info.high_freq_tilt_level}};
+    return nlohmann::json{{"deep_bass_boost_fmid", info.room_curve.deep_bass_boost_fmid},
+                          {"deep_bass_boost_level", info.room_curve.deep_bass_boost_level},
+                          {"room_gain_f_mid", info.room_curve.room_gain_f_mid},
+                          {"room_gain_level", info.room_curve.room_gain_level},
+                          {"high_freq_tilt_freq", info.room_curve.high_freq_tilt_freq},
+                          {"high_freq_tilt_level", info.room_curve.high_freq_tilt_level}};
 }
 
 nlohmann::json write_speaker_info(const speaker_info_t& info) {
@@ -70,15 +70,15 @@ subwoofer_info_t read_subwoofer_info(const nlohmann::json& j) {
 customization_info read_customization_info(const nlohmann::json& c) {
     customization_info info;
     if (c.contains("room_gain")) {
-        info.room_gain_level = double_from_json(c.at("room_gain"));
+        info.room_curve.room_gain_level = double_from_json(c.at("room_gain"));
     } else {
         const auto& r = c.at("room_curve");
-        info.deep_bass_boost_fmid = freq_from_json(r.at("deep_bass_boost_fmid"));
-        info.deep_bass_boost_level = double_from_json(r.at("deep_bass_boost_level"));
-        info.room_gain_f_mid = freq_from_json(r.at("room_gain_f_mid"));
-        info.room_gain_level = double_from_json(r.at("room_gain_level"));
-        info.high_freq_tilt_freq = freq_from_json(r.at("high_freq_tilt_freq"));
-        info.high_freq_tilt_level = double_from_json(r.at("high_freq_tilt_level"));
+        info.room_curve.deep_bass_boost_fmid = freq_from_json(r.at("deep_bass_boost_fmid"));
+        info.room_curve.deep_bass_boost_level = double_from_json(r.at("deep_bass_boost_level"));
+        info.room_curve.room_gain_f_mid = freq_from_json(r.at("room_gain_f_mid"));
+        info.room_curve.room_gain_level = double_from_json(r.at("room_gain_level"));
+        info.room_curve.high_freq_tilt_freq = freq_from_json(r.at("high_freq_tilt_freq"));
+        info.room_curve.high_freq_tilt_level = double_from_json(r.at("high_freq_tilt_level"));
     }
     clamp_room_curve(info);
     info.speaker_combination_infos =

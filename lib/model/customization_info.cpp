@@ -17,33 +17,14 @@ double clamp_level(double value, const value_descriptor_t<double>& d) {
 
 }  // namespace
 
-room_curve_t room_curve_of(const customization_info& info) {
-    room_curve_t room;
-    room.deep_bass_boost_fmid = info.deep_bass_boost_fmid;
-    room.deep_bass_boost_level = info.deep_bass_boost_level;
-    room.room_gain_f_mid = info.room_gain_f_mid;
-    room.room_gain_level = info.room_gain_level;
-    room.high_freq_tilt_freq = info.high_freq_tilt_freq;
-    room.high_freq_tilt_level = info.high_freq_tilt_level;
-    return room;
-}
-
-void set_room_curve(customization_info& info, const room_curve_t& room) {
-    info.deep_bass_boost_fmid = room.deep_bass_boost_fmid;
-    info.deep_bass_boost_level = room.deep_bass_boost_level;
-    info.room_gain_f_mid = room.room_gain_f_mid;
-    info.room_gain_level = room.room_gain_level;
-    info.high_freq_tilt_freq = room.high_freq_tilt_freq;
-    info.high_freq_tilt_level = room.high_freq_tilt_level;
-}
-
 void clamp_room_curve(customization_info& info) {
-    info.deep_bass_boost_fmid = clamp_frequency(info.deep_bass_boost_fmid, deep_bass_boost_fmid_limits);
-    info.deep_bass_boost_level = clamp_level(info.deep_bass_boost_level, deep_bass_boost_level_limits);
-    info.room_gain_f_mid = clamp_frequency(info.room_gain_f_mid, room_gain_f_mid_limits);
-    info.room_gain_level = clamp_level(info.room_gain_level, room_gain_level_limits);
-    info.high_freq_tilt_freq = clamp_frequency(info.high_freq_tilt_freq, high_freq_tilt_freq_limits);
-    info.high_freq_tilt_level = clamp_level(info.high_freq_tilt_level, high_freq_tilt_level_limits);
+    room_curve_t& room = info.room_curve;
+    room.deep_bass_boost_fmid = clamp_frequency(room.deep_bass_boost_fmid, deep_bass_boost_fmid_limits);
+    room.deep_bass_boost_level = clamp_level(room.deep_bass_boost_level, deep_bass_boost_level_limits);
+    room.room_gain_f_mid = clamp_frequency(room.room_gain_f_mid, room_gain_f_mid_limits);
+    room.room_gain_level = clamp_level(room.room_gain_level, room_gain_level_limits);
+    room.high_freq_tilt_freq = clamp_frequency(room.high_freq_tilt_freq, high_freq_tilt_freq_limits);
+    room.high_freq_tilt_level = clamp_level(room.high_freq_tilt_level, high_freq_tilt_level_limits);
 }
 
 }  // namespace vyk

@@ -55,21 +55,12 @@ struct room_curve_t {
 /// Target customization of one speaker profile: the room curve and the
 /// per-combination settings.
 struct customization_info {
-    freq_t deep_bass_boost_fmid = 50;
-    double deep_bass_boost_level = 0.0;
-    freq_t room_gain_f_mid = 200;
-    double room_gain_level = 0.0;
-    freq_t high_freq_tilt_freq = 100;
-    double high_freq_tilt_level = 0.0;
+    room_curve_t room_curve;
     dictionary<const speaker_combination*, speaker_info_t> speaker_combination_infos;
     dictionary<const speaker_combination*, subwoofer_info_t> subwoofer_combination_infos;
 
     bool operator==(const customization_info&) const = default;
 };
-
-/// The six room-curve values of a customization, and their replacement.
-room_curve_t room_curve_of(const customization_info& info);
-void set_room_curve(customization_info& info, const room_curve_t& room);
 
 /// Limits of the room-curve frequencies (also the bounds of their settings rows).
 inline constexpr value_descriptor_t<freq_t> deep_bass_boost_fmid_limits{20, 80, 5};

@@ -49,9 +49,9 @@ speaker_info_t full_range(vyk::freq_t fx, std::int32_t order) {
 
 customization_info customization() {
     customization_info c;
-    c.room_gain_level = 4.0;
-    c.deep_bass_boost_level = 2.0;
-    c.high_freq_tilt_level = -1.5;
+    c.room_curve.room_gain_level = 4.0;
+    c.room_curve.deep_bass_boost_level = 2.0;
+    c.room_curve.high_freq_tilt_level = -1.5;
     c.speaker_combination_infos.insert_or_assign(c::fronts(), crossed_over(80));
     c.speaker_combination_infos.insert_or_assign(c::centers(), full_range(40, 3));
     vyk::subwoofer_info_t sub;
@@ -157,7 +157,7 @@ TEST(make_targets, asks_the_detector_for_each_speakers_target_named_after_its_co
     const speaker_curves out = make_targets(env.args())(in, cust, levels, profile());
 
     const vyk::AutoDetector detector(48000.0);
-    const vyk::room_curve_t room = vyk::room_curve_of(cust);
+    const vyk::room_curve_t room = cust.room_curve;
     struct row {
         const vyk::speaker* spkr;
         const char* name;

@@ -96,7 +96,7 @@ CCurve balanced_at(double db) {
 
 customization_info customization() {
     customization_info c;
-    c.room_gain_level = 3.0;
+    c.room_curve.room_gain_level = 3.0;
     c.speaker_combination_infos.insert_or_assign(c::fronts(), speaker_info(80, 0));
     c.speaker_combination_infos.insert_or_assign(c::centers(), speaker_info(40, 3));
     c.subwoofer_combination_infos.insert_or_assign(c::subwoofers(), subwoofer_info(100, 20));
@@ -228,7 +228,7 @@ TEST(optimize_speaker, designs_a_crossed_over_speaker_against_its_curve_through_
     payload.sections = 3;
     payload.spkr = s::front_left();
     payload.reference = reference;
-    payload.room = vyk::room_curve_of(cust);
+    payload.room = cust.room_curve;
     payload.microphone_range = microphone;
     payload.fs = fs;
     const optimize_speaker::result r = optimize_speaker(env.args())(payload);
@@ -258,7 +258,7 @@ TEST(optimize_speaker, raises_a_subwoofer_by_the_room_gain_before_designing) {
     payload.sections = 2;
     payload.spkr = s::subwoofer();
     payload.reference = reference;
-    payload.room = vyk::room_curve_of(cust);
+    payload.room = cust.room_curve;
     payload.microphone_range = microphone;
     payload.fs = fs;
     const optimize_speaker::result r = optimize_speaker(env.args())(payload);

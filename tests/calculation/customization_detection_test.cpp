@@ -133,7 +133,7 @@ TEST(auto_detect, without_subwoofers_a_combination_that_may_play_full_range_is_d
     EXPECT_EQ(centre.fx, 80u);
 
     // The second pass runs against the room curve the first pass found.
-    const vyk::room_curve_t room = vyk::room_curve_of(out);
+    const vyk::room_curve_t room = out.room_curve;
     const auto front_curves = vyk::calculations::curves_of_combination(curves, c::fronts());
     EXPECT_EQ(fronts, detected_directly({15, 20, 30, 40, 60}, true, front_curves, room));
 }
@@ -162,7 +162,7 @@ TEST(auto_detect_with_existing, keeps_the_users_choices_unless_a_full_range_spea
     // The user's earlier customization: room curve edited, fronts crossed
     // over at 150 Hz to a subwoofer.
     customization_info existing;
-    vyk::set_room_curve(existing, {40, 2.5, 250, 4.5, 1000, -2.0});
+    existing.room_curve = {40, 2.5, 250, 4.5, 1000, -2.0};
     existing.speaker_combination_infos.insert_or_assign(c::fronts(), speaker_info(150, 0));
     existing.speaker_combination_infos.insert_or_assign(c::backs(), speaker_info(90, 0));  // no longer measured
     existing.subwoofer_combination_infos.insert_or_assign(c::subwoofers(), subwoofer_info(70));
@@ -197,7 +197,7 @@ TEST(auto_detect_with_existing, keeps_the_users_choices_unless_a_full_range_spea
         const customization_info fresh = auto_detect(env.args())(curves, reference, profile());
         const customization_info out = auto_detect_with_existing(env.args(), &e, curves, reference, profile());
 
-        EXPECT_EQ(vyk::room_curve_of(out), vyk::room_curve_of(e));
+        EXPECT_EQ(out.room_curve, e.room_curve);
         ASSERT_EQ(out.speaker_combination_infos.size(), 1u);  // the backs are gone
         const speaker_info_t& fronts = out.speaker_combination_infos.at(c::fronts());
         EXPECT_EQ(fronts, r.detected_afresh ? fresh.speaker_combination_infos.at(c::fronts()) : r.existing_fronts);
@@ -226,14 +226,14 @@ TEST(auto_detect_after_reconfiguration, gives_one_customization_per_profile_of_t
     levels.insert_or_assign(p::profile_2(), vyk::levels_t{reference, {}});
     vyk::calculations::profile_customizations_t existing;
     customization_info edited;
-    edited.room_gain_level = 5.0;
+    edited.room_curve.room_gain_level = 5.0;
     existing.insert_or_assign(p::profile_1(), edited);
     existing.insert_or_assign(p::profile_3(), edited);  // has no curves any more
 
     const auto out = vyk::calculations::auto_detect_after_reconfiguration(env.args(), existing, balanced, levels);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out.begin()->first, p::profile_2());
-    EXPECT_EQ(out.at(p::profile_1()).room_gain_level, 5.0);
+    EXPECT_EQ(out.at(p::profile_1()).room_curve.room_gain_level, 5.0);
     EXPECT_TRUE(out.at(p::profile_2()).speaker_combination_infos.contains(c::centers()));
 
     levels.erase_if([](const auto& e) { return e.first == p::profile_1(); });

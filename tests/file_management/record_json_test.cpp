@@ -14,12 +14,12 @@ namespace {
 customization_info with_room_curve(freq_t bass_f, double bass_l, freq_t gain_f, double gain_l, freq_t tilt_f,
                                    double tilt_l) {
     customization_info c;
-    c.deep_bass_boost_fmid = bass_f;
-    c.deep_bass_boost_level = bass_l;
-    c.room_gain_f_mid = gain_f;
-    c.room_gain_level = gain_l;
-    c.high_freq_tilt_freq = tilt_f;
-    c.high_freq_tilt_level = tilt_l;
+    c.room_curve.deep_bass_boost_fmid = bass_f;
+    c.room_curve.deep_bass_boost_level = bass_l;
+    c.room_curve.room_gain_f_mid = gain_f;
+    c.room_curve.room_gain_level = gain_l;
+    c.room_curve.high_freq_tilt_freq = tilt_f;
+    c.room_curve.high_freq_tilt_level = tilt_l;
     return c;
 }
 
