@@ -26,6 +26,12 @@
 
 namespace vyk {
 
+class logger_handle;
+class worker_threadpool;
+namespace calculations {
+struct calculator_base_args;
+}
+
 /// How far the wizard got with one speaker profile.
 enum class progress_t : std::int32_t {
     customizing_context = 0,
@@ -117,6 +123,54 @@ struct file : persisted_file {
     /// profiles the device does not list (or all, without a parameter block)
     /// come last and keep their relative order.
     void sort_profile_progress();
+
+    // Step operations of the wizard. Each runs on a worker task of the
+    // calling screen, on the back end's record; a missing dictionary entry
+    // throws std::out_of_range, and what was stored before the throw stays.
+    // The arguments carry the pool, the calculation logger, the parameter
+    // block and the context the calculations read.
+
+    /// Configuration screen: takes the new context when it differs from the
+    /// project's (keeping only what it can use); otherwise it is destroyed.
+    void apply_configuration(const calculations::calculator_base_args& args,
+                             std::unique_ptr<measurement_context> new_context);
+    /// Measurement screen: stores one profile's run; returns the new current profile.
+    const speaker_profile* store_measurement_results(const calculations::calculator_base_args& args,
+                                                     const speaker_profile* profile,
+                                                     vyk::measurement_metadata&& metadata,
+                                                     dictionary<const speaker*, position_curves>&& curves,
+                                                     speaker_delays&& delays);
+    /// Measurement review: removes the curves ticked for measuring again.
+    void drop_measurements_for_redo(const speaker_profile* profile,
+                                    dictionary<const speaker*, dictionary<const measurement_position*, bool>> selection);
+
+    /// Speaker-profiles screen: a whole new mapping.
+    void apply_speaker_profiles(const calculations::calculator_base_args& args, vyk::speaker_mapping mapping);
+    /// Speaker-enables screen: one profile's combination enables, then its levels.
+    void apply_speaker_enables(const calculations::calculator_base_args& args, const speaker_profile* profile,
+                               dictionary<const speaker_combination*, bool>&& enables);
+    /// Keeps progress and per-profile derived curves in step with a changed mapping.
+    void reconcile_progress_with_mapping(const vyk::speaker_mapping& previous);
+
+    void prepare_levels(const calculations::calculator_base_args& args, const speaker_profile* profile);
+    void prepare_targets(const calculations::calculator_base_args& args, const speaker_profile* profile);
+    void calculate_profile(const calculations::calculator_base_args& args, const speaker_profile* profile);
+    /// Runs the stages `profile` still lacks, up to `highest` progress.
+    void prepare_targets_and_levels(const calculations::calculator_base_args& args, const speaker_profile* profile,
+                                    int highest);
+    void apply_levels(const calculations::calculator_base_args& args, const speaker_profile* profile,
+                      levels_t levels, speaker_curves balanced, vyk::distance_units units);
+    void apply_targets(const calculations::calculator_base_args& args, const speaker_profile* profile,
+                       customization_info customization);
+    /// Calculating screen: whatever is left for every profile (run on a copy).
+    void calculate(const calculations::calculator_base_args& args);
+
+    /// After a file was read into this record: ties it to its device profile
+    /// and rebuilds the derived containers up to each profile's progress.
+    /// False when the file is unusable (an exception counts the same).
+    bool prepare_opened_file(worker_threadpool& pool, logger_handle& log);
+    /// Brings the target settings back within what the configuration allows.
+    void snap_customizations();
 };
 
 }  // namespace vyk
