@@ -7,9 +7,11 @@
 #include "pals/common/usb_devices/model_codes.h"
 #include "profiles/q4/q4_auto_level_manager.h"
 #include "profiles/q4/q4_device_commands.h"
+#include "profiles/q4/q4_firmware_manager.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
 #include "profiles/q4/q4_properties.h"
+#include "profiles/q4/q4_quick_measurement_context.h"
 
 namespace vyk {
 namespace {
@@ -28,12 +30,14 @@ constexpr int developer_brand = 1;
 kvr_q4_base::kvr_q4_base(int model_type, int brand, std::string name)
     : base_target_profile(brand, name, name),
       model_type_(model_type),
-      parameters_(q4_priv::q4_make_parameters(model_type)) {}
+      parameters_(q4_priv::q4_make_parameters(model_type)),
+      firmware_manager_(std::make_unique<kvr_q4_firmware_manager>(model_type)) {}
 
 kvr_q4_base::kvr_q4_base(int model_type, int /*brand*/, std::string model_code, std::string model_name)
     : base_target_profile(developer_brand, std::move(model_code), std::move(model_name)),
       model_type_(model_type),
-      parameters_(q4_priv::q4_make_parameters(model_type)) {}
+      parameters_(q4_priv::q4_make_parameters(model_type)),
+      firmware_manager_(std::make_unique<kvr_q4_firmware_manager>(model_type)) {}
 
 kvr_q4_base::~kvr_q4_base() = default;
 
@@ -47,12 +51,30 @@ void kvr_q4_base::write_measurement_context(nlohmann::json& j, const measurement
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>
 kvr_q4_base::pre_measurement_commands() const {
-    not_offered("pre_measurement_commands");
+    auto context = std::make_unique<kvr_q4_measurement_context>(model_type_);
+    std::vector<std::shared_ptr<command>> list;
+    // Without a result flag: a device below the minimum fails the preparation.
+    if (q4_checks_host_minimum(model_type_)) {
+        list.push_back(std::make_shared<q4_host_version_minimum>(q4_host_minimum));
+    }
+    context->build_queries(list);
+    return {std::make_unique<shared_command_generator>(std::move(list)), std::move(context)};
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
 kvr_q4_base::pre_quick_measurement_commands() const {
-    not_offered("pre_quick_measurement_commands");
+    auto context = std::make_unique<q4_priv::kvr_q4_quick_measurement_context>(model_type_);
+    std::vector<std::shared_ptr<command>> list;
+    context->build_queries(list);
+    if (q4_checks_host_minimum(model_type_)) {
+        list.push_back(std::make_shared<q4_host_version_minimum>(q4_host_minimum_quick_measurement));
+    }
+    auto generator = std::make_unique<shared_command_generator>(std::move(list));
+    // Built into this generator, not copied from the mode-entry generator: the
+    // power-state check skips the commands that follow it in the generator it
+    // was made for.
+    q4_priv::append_q4_measurement_mode_entry(*generator);
+    return {std::move(generator), std::move(context)};
 }
 
 std::unique_ptr<command_generator> kvr_q4_base::sweep_commands(const measurement_context& /*context*/,

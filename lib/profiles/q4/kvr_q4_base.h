@@ -31,13 +31,17 @@ public:
     void write_measurement_context(nlohmann::json& j, const measurement_context& context) const override;
     const profile_dsp_parameters& dsp_parameters() const override { return parameters_; }
 
-    // Preparation and upload are not part of this program yet. These refuse
-    // with std::logic_error rather than answer "nothing to do", which a
-    // procedure would take for success.
+    /// Types 0 to 4 first check the host version (at least 67), then every
+    /// type reads the device's configuration into the new context.
     std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>> pre_measurement_commands()
         const override;
+    /// The quick context's own queries, for types 0 to 4 the host version (at
+    /// least 56), then the entry into measurement mode.
     std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
     pre_quick_measurement_commands() const override;
+    /// Upload is not part of this program yet. It refuses with
+    /// std::logic_error rather than answer "nothing to do", which a procedure
+    /// would take for success.
     std::unique_ptr<command_generator> upload_commands(
         const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
         int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
@@ -60,10 +64,14 @@ public:
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
     std::vector<std::string> property_names() const override;
     std::shared_ptr<target_property> lookup_property(std::string_view name) const override;
+    /// The profile's own manager: no file updates, a host version check.
+    const std::unique_ptr<firmware_manager>& get_firmware_manager() const override { return firmware_manager_; }
 
 private:
     int model_type_;
     profile_dsp_parameters parameters_;
+    // The family's own manager; the one the base holds stays empty.
+    std::unique_ptr<firmware_manager> firmware_manager_;
 };
 
 /// The nine q4 profiles (static, built on first use, alive until exit) in the

@@ -38,12 +38,16 @@ std::unique_ptr<shared_command_generator> q4_measurement_mode_commands(bool ente
         generator->add(q4_exit_vyk_mode_command());
         return generator;
     }
-    generator->add(make_power_state_skip(generator.get(), skipped_when_on));
-    generator->add(q4_power_on_command());
-    generator->add(make_power_on_wait(power_on_wait_s, 1));
-    generator->add(make_stabilize_wait(stabilize_wait_s, 1));
-    generator->add(q4_enter_vyk_mode_command());
+    append_q4_measurement_mode_entry(*generator);
     return generator;
+}
+
+void append_q4_measurement_mode_entry(shared_command_generator& generator) {
+    generator.add(make_power_state_skip(&generator, skipped_when_on));
+    generator.add(q4_power_on_command());
+    generator.add(make_power_on_wait(power_on_wait_s, 1));
+    generator.add(make_stabilize_wait(stabilize_wait_s, 1));
+    generator.add(q4_enter_vyk_mode_command());
 }
 
 std::unique_ptr<basic_pcommand_generator> q4_sweep_commands(const speaker* spkr, bool stop) {

@@ -26,6 +26,10 @@ std::shared_ptr<basic_command> q4_exit_vyk_mode_command();
 /// on a device that is already on), power on, 15 s and 5 s waits, then
 /// "CTRL0" "1". Leaving: "CTRL0" "0" alone.
 std::unique_ptr<shared_command_generator> q4_measurement_mode_commands(bool enter);
+/// Appends the entry into measurement mode to `generator`, whose commands
+/// before it stay as they are. The power-state check skips within
+/// `generator`, so it must be the generator that runs.
+void append_q4_measurement_mode_entry(shared_command_generator& generator);
 /// The chirp on `spkr` ("None" and null stop it), followed, when starting a
 /// speaker, by the wait for the sweep to begin. Throws std::invalid_argument
 /// "invalid T specified" for a speaker the family has no chirp bit for.

@@ -130,8 +130,6 @@ TEST(kvr_q4_base, the_profile_stores_and_reads_its_own_context) {
 TEST(kvr_q4_base, operations_not_built_yet_refuse_rather_than_report_nothing_to_do) {
     const kvr_q4_base profile(3, 3, "TVP-TEST");
     const kvr_q4_measurement_context context(3);
-    EXPECT_THROW(profile.pre_measurement_commands(), std::logic_error);
-    EXPECT_THROW(profile.pre_quick_measurement_commands(), std::logic_error);
     EXPECT_THROW(profile.upload_commands("name", context, {}, 1, {}, {}, {}, {}, {}, {}), std::logic_error);
 
     EXPECT_EQ(profile.power_on_commands(), nullptr);
