@@ -247,3 +247,8 @@ put("q4_replies", "device_replies_processor", bytes([3, 4]) + b"\n".join([
     b"496E707574", b"41ZZ", b"-2147483648", b"1.103.116"]))
 put("q4_replies", "device_replies_compact", bytes([5, 6]) + b"\n".join([
     b"-15.0", b"1e400", b"", b"4", b"C3A9", b"01.2.3", b"1.2.3.", b"Z1POW1"]))
+# Host version replies ("IDS") and the quick measurement's reference levels and
+# validity, among them the forms the version check accepts and refuses.
+put("q4_replies", "host_versions_and_quick_replies", bytes([2, 4]) + b"\n".join([
+    b"00.99", b"1.0.67", b"1.0.66", b"AB-56X", b"AB-5X", b"AB-567", b"1.67", b"1.0.4294967363", b"abc-7x",
+    b"abc 7x", b"75.5", b"75.5dB", b"A"]))

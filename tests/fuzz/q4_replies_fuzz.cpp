@@ -9,13 +9,15 @@
 //
 // With bit 2 of the options the value texts go instead, each in turn, to the
 // device's other replies: the chirp level, the version, the power state of
-// measurement-mode entry and every property of the family's table.
+// measurement-mode entry, every property of the family's table, the host
+// version check and the quick measurement's reference level and validity.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -23,9 +25,11 @@
 #include "fuzz_support.h"
 #include "profiles/q4/q4_auto_level_manager.h"
 #include "profiles/q4/q4_device_commands.h"
+#include "profiles/q4/q4_firmware_manager.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
 #include "profiles/q4/q4_properties.h"
+#include "profiles/q4/q4_quick_measurement_context.h"
 
 namespace {
 
@@ -183,6 +187,46 @@ void check_property_replies(int model_type, std::string_view value) {
     }
 }
 
+// A strict check keeps a number only when it passes; with a flag, any version
+// completes the check and only one that reaches the minimum raises the flag.
+void check_host_version_reply(std::string_view value) {
+    const auto number = vyk::q4_host_version_number(value);
+    VYK_FUZZ_CHECK(!number || *number >= 0);
+    const std::string reply = "IDS" + std::string(value);
+    for (const int minimum : {vyk::q4_host_minimum_quick_measurement, vyk::q4_host_minimum}) {
+        const bool judged = value.size() >= 5 && number.has_value();
+        const bool passes = judged && *number >= minimum;
+        vyk::q4_host_version_minimum strict(minimum);
+        VYK_FUZZ_CHECK((strict.verify_getter(reply) == VGR::verified) == passes);
+        VYK_FUZZ_CHECK(strict.value() == (passes ? number : std::optional<std::int32_t>()));
+        bool supported = false;
+        vyk::q4_host_version_minimum flagged(minimum, &supported);
+        VYK_FUZZ_CHECK((flagged.verify_getter(reply) == VGR::verified) == judged);
+        VYK_FUZZ_CHECK(supported == passes);
+    }
+}
+
+// A refused reply leaves the quick context as it was.
+void check_quick_context_replies(int model_type, std::string_view value) {
+    kvr_q4_quick_measurement_context quick(model_type);
+    std::vector<std::shared_ptr<vyk::command>> queries;
+    quick.build_queries(queries);
+    vyk::command& validity = *queries.back();
+    vyk::command& level = *queries[queries.size() - 2];
+    const vyk::speaker_profile* profile = quick.speaker_profiles().back();
+    const std::string_view getter = level.getter().text;
+    const VGR level_verdict =
+        level.verify_getter(std::string(getter.substr(0, getter.size() - 2)) + std::string(value));
+    if (level_verdict == VGR::verified) {
+        VYK_FUZZ_CHECK(std::isfinite(quick.reference_level(profile)));
+    } else {
+        VYK_FUZZ_CHECK(quick.reference_level(profile) == 0.0);
+    }
+    if (validity.verify_getter("Z1VYKVAL" + std::string(value)) != VGR::verified) {
+        VYK_FUZZ_CHECK(!quick.has_level_offset());
+    }
+}
+
 void check_device_replies(int model_type, std::string_view replies) {
     std::size_t from = 0;
     while (from <= replies.size()) {
@@ -193,6 +237,8 @@ void check_device_replies(int model_type, std::string_view replies) {
         check_version_reply(value);
         check_power_state_reply(value);
         check_property_replies(model_type, value);
+        check_host_version_reply(value);
+        check_quick_context_replies(model_type, value);
     }
 }
 
