@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -271,21 +272,33 @@ TEST_F(file_manager_test, a_failed_auto_save_keeps_the_previous_snapshot_and_thr
 }
 
 TEST_F(file_manager_test, an_auto_save_is_the_snapshot_of_its_call_and_one_is_written_at_a_time) {
+    // A pool of at most two workers, both kept busy: the task waits in the
+    // queue while the open project changes.
+    worker_threadpool small_pool(worker_threadpool_config{1});
+    file_manager manager(dir_.string(), &small_pool);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < 2; ++i) small_pool.emplace([released] { released.wait(); });
+    while (small_pool.busy_count() < 2) std::this_thread::yield();
+
     file open_project = project("Before");
-    device().writers.close();
-    manager_->update_auto_save(open_project);
-    device().writers.wait_until_entered(1);
+    manager.update_auto_save(open_project);
     open_project.info.friendly_name = "Changed after the call";
+    release.set_value();
+    EXPECT_TRUE(manager.finish_auto_save());
+    EXPECT_EQ(contents(auto_save()), text_of(project("Before")));
 
     // The second change of wizard state waits for the first task.
-    std::thread gui([&] { manager_->update_auto_save(open_project); });
+    device().writers.close();
+    manager.update_auto_save(project("First"));
+    device().writers.wait_until_entered(1);
+    std::thread gui([&] { manager.update_auto_save(open_project); });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     device().writers.open();
     gui.join();
-    EXPECT_TRUE(manager_->finish_auto_save());
+    EXPECT_TRUE(manager.finish_auto_save());
     EXPECT_EQ(device().writers.most_inside(), 1);
     EXPECT_EQ(contents(auto_save()), text_of(open_project)) << "the file ends with the last snapshot";
-    EXPECT_NE(text_of(project("Before")), text_of(open_project));
 }
 
 TEST_F(file_manager_test, saving_or_closing_removes_the_auto_save_even_while_it_is_being_written) {
