@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include "pals/common/logger.h"
+#include "pals/file_functions.h"
 #include "runtime/json_number.h"
 
 namespace vyk {
@@ -92,26 +92,17 @@ void from_json(const nlohmann::json& j, app_settings& s) {
 }
 
 void write(std::string_view path, const app_settings& settings) {
-    // Written beside the file and moved over it, so that a failed write never
-    // leaves a half-written settings file behind.
-    const std::string target(path);
-    const std::string temporary = target + ".tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        VYK_LOG_INFO(log_, "write error: could not open file {}", target);
+    // Replaced whole, so that a failed write never leaves a half-written
+    // settings file behind.
+    std::string text;
+    try {
+        text = nlohmann::json(settings).dump();
+    } catch (const std::exception&) {
+        VYK_LOG_INFO(log_, "write error: file data corrupted {}", path);
         return;
     }
-    try {
-        out << nlohmann::json(settings).dump();
-        out.close();
-        if (!out) {
-            throw std::runtime_error("write failed");
-        }
-        std::filesystem::rename(temporary, target);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        VYK_LOG_INFO(log_, "write error: file data corrupted {}", target);
+    if (!mini_pals::write_whole_file(std::string(path), text)) {
+        VYK_LOG_INFO(log_, "write error: could not open file {}", path);
     }
 }
 

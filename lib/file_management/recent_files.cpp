@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "pals/common/logger.h"
+#include "pals/file_functions.h"
 
 namespace vyk {
 namespace {
@@ -16,12 +17,13 @@ constinit logger_handle log_{"FILE_MANAGER"};
 }
 
 bool write_recent_files(const std::string& path, const std::vector<recent_file_entry>& list) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    std::string text;
+    try {
+        text = nlohmann::json(list).dump();
+    } catch (const std::exception&) {
         return false;
     }
-    out << nlohmann::json(list).dump();
-    return static_cast<bool>(out);
+    return mini_pals::write_whole_file(path, text);
 }
 
 recent_files::recent_files(std::string_view folder) : path_(fmt::format("{}/recent_files.json", folder)) {}

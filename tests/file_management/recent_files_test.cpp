@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "file_management/recent_files.h"
+#include "file_size_limit.h"
 #include "log_capture.h"
 
 namespace fs = std::filesystem;
@@ -189,6 +190,22 @@ TEST_F(recent_files_test, removing_entries_and_files) {
     EXPECT_FALSE(fs::exists(project));
     EXPECT_EQ(contents(), "[]");
     EXPECT_FALSE(list.remove_recent_file(project, true)) << "nothing left to delete";
+}
+
+TEST_F(recent_files_test, a_list_that_cannot_be_written_whole_leaves_the_old_file) {
+    put("[]");
+    const std::vector<recent_file_entry> long_list(20, vyk::make_recent_file_entry("/rooms/Living.vyk3", amp));
+    {
+        const vyk::testing::file_size_limit limit(256);  // stops root too
+        EXPECT_FALSE(vyk::write_recent_files(list_file(), long_list));
+    }
+    EXPECT_EQ(contents(), "[]");
+
+    auto not_utf8 = long_list.front();
+    not_utf8.info.friendly_name = "Living \xff room";
+    EXPECT_FALSE(vyk::write_recent_files(list_file(), {not_utf8}));
+    EXPECT_EQ(contents(), "[]");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file is left";
 }
 
 TEST_F(recent_files_test, a_worker_may_change_the_list_while_the_gui_thread_saves_and_reads_it) {

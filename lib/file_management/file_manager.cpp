@@ -1,0 +1,113 @@
+#include "file_management/file_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "file_management/project_json.h"
+#include "pals/common/logger.h"
+#include "pals/file_functions.h"
+#include "runtime/worker_threadpool.h"
+
+namespace vyk {
+namespace {
+constinit logger_handle log_{"FILE_MANAGER"};
+}
+
+template <class T>
+    requires std::same_as<T, file> || std::same_as<T, persisted_file>
+std::optional<T> read(std::string_view path) {
+    std::ifstream in{std::string(path), std::ios::binary};
+    if (!in) {
+        VYK_LOG_INFO(log_, "read error: file does not exist {}", path);
+        return std::nullopt;
+    }
+    try {
+        nlohmann::json j;
+        in >> j;  // the first JSON value; what follows it is not looked at
+        T out;
+        read_project(j, out);
+        return out;
+    } catch (...) {
+        VYK_LOG_INFO(log_, "read error: file data corrupted {}", path);
+        return std::nullopt;
+    }
+}
+
+template std::optional<file> read<file>(std::string_view path);
+template std::optional<persisted_file> read<persisted_file>(std::string_view path);
+
+file_manager::file_manager(std::string_view working_folder, worker_threadpool* pool)
+    : recent_(working_folder), auto_save_path_(fmt::format("{}/auto_save.vyk3", working_folder)), pool_(pool) {
+    VYK_LOG_INFO(log_, "working path {}", recent_.file_path());
+    recent_.read_recent_files();
+}
+
+file_manager::~file_manager() { finish_auto_save(); }
+
+bool file_manager::save_file(std::string_view path, const file& f) {
+    // The whole text exists before the disk is touched: a record that cannot
+    // be serialised must not cost the user the project saved before.
+    std::string text;
+    try {
+        text = write_project(f).dump();
+    } catch (const std::exception& e) {
+        VYK_LOG_INFO(log_, "write error: file data corrupted {}: {}", path, e.what());
+        return false;
+    }
+    if (!mini_pals::write_whole_file(std::string(path), text)) {
+        VYK_LOG_INFO(log_, "write error: could not write file {}", path);
+        return false;
+    }
+    remove_auto_save();
+    recent_.record_saved(path, f.info);
+    return true;
+}
+
+bool file_manager::finish_auto_save() {
+    if (!pending_auto_save_.valid()) {
+        return true;
+    }
+    auto pending = std::move(pending_auto_save_);
+    try {
+        if (pending.get()) {
+            return true;
+        }
+        VYK_LOG_INFO(log_, "auto save error: could not write file {}", auto_save_path_);
+    } catch (const std::exception& e) {
+        VYK_LOG_INFO(log_, "auto save error: {}: {}", auto_save_path_, e.what());
+    } catch (...) {
+        VYK_LOG_INFO(log_, "auto save error: {}", auto_save_path_);
+    }
+    return false;
+}
+
+void file_manager::remove_auto_save() {
+    finish_auto_save();
+    mini_pals::remove_file(auto_save_path_);
+}
+
+void file_manager::update_auto_save(const persisted_file& p) {
+    finish_auto_save();
+    // Written like a project file, so a failed or interrupted auto-save leaves
+    // the previous snapshot for the next start to offer.
+    pending_auto_save_ = pool_->emplace_rt([copy = persisted_file(p), path = auto_save_path_]() {
+        return mini_pals::write_whole_file(path, write_project(copy).dump());
+    });
+}
+
+std::future<persisted_file> file_manager::open_auto_save() {
+    return pool_->emplace_rt([path = auto_save_path_]() -> persisted_file {
+        auto record = read<persisted_file>(path);
+        if (!record) {
+            throw std::runtime_error("failure to read auto save");
+        }
+        return std::move(*record);
+    });
+}
+
+}  // namespace vyk

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <concepts>
+#include <future>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_management/project_record.h"
+#include "file_management/recent_files.h"
+
+namespace vyk {
+
+class worker_threadpool;
+
+/// Reads a project file (T = file; the derived containers stay empty) or the
+/// auto-save (T = persisted_file). Empty, and logged, when the file cannot be
+/// opened or is not a valid project; a partly read record is never returned.
+template <class T>
+    requires std::same_as<T, file> || std::same_as<T, persisted_file>
+std::optional<T> read(std::string_view path);
+
+/// Connects the open project with the disk: project files, the recent-file
+/// list and the auto-save copy "auto_save.vyk3" of the open project, which is
+/// written and read on the worker pool.
+///
+/// Every file is replaced whole (written beside the target, flushed and
+/// renamed over it), so a failed write leaves the previous file as it was and
+/// is reported as a failure. The auto-save is deleted only after its project
+/// was really written. save_file, remove_auto_save, update_auto_save,
+/// open_auto_save and remove_recent_file belong to the GUI thread.
+class file_manager {
+public:
+    /// The recent list and the auto-save live in `working_folder`; the list is
+    /// read at once. The pool must outlive the manager.
+    file_manager(std::string_view working_folder, worker_threadpool* pool);
+    file_manager(const file_manager&) = delete;
+    file_manager& operator=(const file_manager&) = delete;
+    /// Waits for an auto-save still being written.
+    ~file_manager();
+
+    /// Writes the project's saved part to `path`. Only when that succeeded is
+    /// the auto-save removed and the path recorded in the recent list; on
+    /// false the previous file, the auto-save and the list are untouched.
+    bool save_file(std::string_view path, const file& f);
+
+    /// Waits for the pending auto-save, then deletes the auto-save file (a
+    /// missing file is no error).
+    void remove_auto_save();
+
+    /// Waits for the pending auto-save, then writes a copy of `p` (taken now,
+    /// on the caller's thread) to the auto-save file on the pool.
+    void update_auto_save(const persisted_file& p);
+
+    /// Reads the auto-save file on the pool. The future throws
+    /// std::runtime_error "failure to read auto save" when it is missing or
+    /// not a valid project.
+    std::future<persisted_file> open_auto_save();
+
+    /// Waits for the pending auto-save: true when it wrote the file or none
+    /// was pending. A failure (or whatever the task threw) is logged here and
+    /// never rethrown, so it cannot reach the GUI thread.
+    bool finish_auto_save();
+
+    /// The recent list, which the launch and open-file screens show and refresh.
+    void read_recent_files() { recent_.read_recent_files(); }
+    static bool write_recent_files(const std::string& path, const std::vector<recent_file_entry>& list) {
+        return vyk::write_recent_files(path, list);
+    }
+    bool remove_recent_file(std::string_view path, bool delete_file) {
+        return recent_.remove_recent_file(path, delete_file);
+    }
+    vyk::recent_files& recent_list() noexcept { return recent_; }
+    const vyk::recent_files& recent_list() const noexcept { return recent_; }
+
+    const std::string& recent_list_path() const noexcept { return recent_.file_path(); }
+    const std::string& auto_save_path() const noexcept { return auto_save_path_; }
+    worker_threadpool* pool() const noexcept { return pool_; }
+
+private:
+    vyk::recent_files recent_;
+    std::string auto_save_path_;
+    worker_threadpool* pool_;
+    std::future<bool> pending_auto_save_;
+};
+
+}  // namespace vyk

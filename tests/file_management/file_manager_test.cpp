@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "device/profile_catalog.h"
+#include "file_management/file_manager.h"
+#include "file_management/project_json.h"
+#include "file_size_limit.h"
+#include "log_capture.h"
+#include "project_fixture.h"
+#include "runtime/worker_threadpool.h"
+
+namespace fs = std::filesystem;
+using namespace vyk;
+using vyk::testing::plan_context;
+using vyk::testing::plan_device;
+
+namespace {
+
+// Holds the writers that reach it until it is opened, and counts them.
+class gate {
+public:
+    void close() {
+        std::lock_guard lock(mutex_);
+        open_ = false;
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    void pass() {
+        std::unique_lock lock(mutex_);
+        ++entered_;
+        most_inside_ = std::max(most_inside_, ++inside_);
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return open_; });
+        --inside_;
+    }
+    void wait_until_entered(int n) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return entered_ >= n; });
+    }
+    int most_inside() {
+        std::lock_guard lock(mutex_);
+        return most_inside_;
+    }
+    void reset() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        entered_ = inside_ = most_inside_ = 0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = true;
+    int entered_ = 0;
+    int inside_ = 0;
+    int most_inside_ = 0;
+};
+
+// The registered device of the test projects. Serialising on a pool worker
+// (the auto-save task) passes its gate, so a test can hold a task mid-write.
+class gated_device : public plan_device {
+public:
+    using plan_device::plan_device;
+    void write_measurement_context(nlohmann::json& j, const measurement_context& context) const override {
+        if (worker_threadpool::current()) writers.pass();
+        plan_device::write_measurement_context(j, context);
+    }
+    mutable gate writers;
+};
+
+gated_device& device() {
+    static gated_device d(1, "KVR-T1", "Test Receiver");
+    return d;
+}
+
+file project(const std::string& room) {
+    const double re[] = {-3.5, 0.0};
+    const double im[] = {0.5, 0.0};
+    const double f[] = {20.0, 40.0};
+    CCurve curve(2, 0, 2, re, im, f);
+    curve.m_Text = "Front Left";
+
+    const auto* p1 = speaker_profiles::profile_1();
+    file out;
+    out.info = {room, "Test Receiver", "Pellorwinde", "SN-7"};
+    out.measurement_metadata.model_name = "KVR-T1";
+    out.measurement_metadata.set_context(
+        std::make_unique<plan_context>(
+            std::vector<measurement_info>{{p1, speakers::front_left(), measurement_positions::position(1)}}),
+        17000000001234567);
+    out.measurements.find_or_insert(p1).find_or_insert(speakers::front_left()).insert_or_assign(
+        measurement_positions::position(1), curve);
+    out.speaker_mapping.profile_enables = {{p1, true}};
+    out.speaker_mapping.profile_names = {{p1, "Movies"}};
+    out.speaker_mapping.source_measurements = {{p1, p1}};
+    out.levels.find_or_insert(p1).reference_level = {75.0, 0.0};
+    out.target_customizations_map.find_or_insert(p1);
+    out.profile_progress = {{p1, progress_t::customizing_levels}};
+    // Derived from the saved part, never stored.
+    out.current_profile = p1;
+    out.combined_curves.find_or_insert(p1).insert_or_assign(speakers::front_left(), curve);
+    return out;
+}
+
+std::string text_of(const persisted_file& p) { return write_project(p).dump(); }
+
+class file_manager_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_catalog_ = &default_profile_catalog();
+        static const profile_catalog catalog{{&device()}, {}, {}};
+        install_profile_catalog(catalog);
+        device().writers.reset();
+        logs_ = std::make_unique<vyk::testing::log_capture>("FILE_MANAGER");
+        dir_ = fs::temp_directory_path() /
+               ("vyk_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        pool_ = std::make_unique<worker_threadpool>();
+        manager_ = std::make_unique<file_manager>(dir_.string(), pool_.get());
+    }
+    void TearDown() override {
+        device().writers.open();
+        manager_.reset();
+        pool_.reset();
+        fs::remove_all(dir_);
+        install_profile_catalog(*previous_catalog_);
+    }
+
+    static std::string contents(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    static void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    fs::path auto_save() const { return dir_ / "auto_save.vyk3"; }
+    fs::path recent() const { return dir_ / "recent_files.json"; }
+    // Every name in the folder, so that a left-over temporary file shows.
+    std::set<std::string> names() const {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir_)) out.insert(e.path().filename().string());
+        return out;
+    }
+
+    const profile_catalog* previous_catalog_ = nullptr;
+    std::unique_ptr<vyk::testing::log_capture> logs_;
+    fs::path dir_;
+    std::unique_ptr<worker_threadpool> pool_;
+    std::unique_ptr<file_manager> manager_;
+};
+
+}  // namespace
+
+TEST_F(file_manager_test, saving_opening_and_auto_saving_keep_the_same_project) {
+    EXPECT_NE(logs_->text().find("working path " + recent().string()), std::string::npos);
+    EXPECT_EQ(manager_->auto_save_path(), auto_save().string());
+
+    const file living = project("Living room");
+    const std::string expected = text_of(living);
+
+    manager_->update_auto_save(living);
+    EXPECT_TRUE(manager_->finish_auto_save());
+    EXPECT_EQ(contents(auto_save()), expected) << "the auto-save holds exactly what a project file holds";
+    const persisted_file restored = manager_->open_auto_save().get();
+    EXPECT_EQ(text_of(restored), expected);
+
+    const std::string path = (dir_ / "Living.vyk3").string();
+    ASSERT_TRUE(manager_->save_file(path, living));
+    EXPECT_EQ(contents(path), expected);
+    EXPECT_FALSE(fs::exists(auto_save())) << "a saved project needs no auto-save";
+    const auto entries = manager_->recent_list().entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].file_name, "Living");
+    EXPECT_EQ(entries[0].file_path, path);
+    EXPECT_EQ(entries[0].info, living.info);
+
+    const std::optional<file> opened = read<file>(path);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(text_of(*opened), expected);
+    EXPECT_EQ(opened->current_profile, nullptr) << "derived parts are left to the opening steps";
+    EXPECT_TRUE(opened->combined_curves.empty());
+    EXPECT_EQ(names(), (std::set<std::string>{"Living.vyk3", "recent_files.json"}));
+}
+
+TEST_F(file_manager_test, a_failed_save_keeps_the_old_file_the_auto_save_and_the_recent_list) {
+    ASSERT_TRUE(manager_->save_file((dir_ / "Other.vyk3").string(), project("Den")));
+    const std::string recent_before = contents(recent());
+    ASSERT_FALSE(recent_before.empty());
+
+    file unwritable = project("Living room");
+    unwritable.info.friendly_name = "Living \xff room";  // not UTF-8: the JSON text cannot be made
+    struct failure {
+        const char* what;
+        fs::path target;
+        file record;
+        bool limit_file_size;
+    };
+    const failure cases[] = {
+        {"the folder is missing", dir_ / "missing" / "Living.vyk3", project("Living room"), false},
+        {"the target is a folder", dir_ / "Folder.vyk3", project("Living room"), false},
+        {"the record cannot be serialised", dir_ / "Living.vyk3", unwritable, false},
+        {"the disk takes only part of the bytes", dir_ / "Living.vyk3", project("Living room"), true},
+    };
+    put(dir_ / "Living.vyk3", "the project saved before");
+    fs::create_directories(dir_ / "Folder.vyk3");
+    for (const auto& c : cases) {
+        put(auto_save(), "work since the last save");
+        const auto before = names();
+        bool saved = true;
+        if (c.limit_file_size) {
+            const vyk::testing::file_size_limit limit(256);
+            saved = manager_->save_file(c.target.string(), c.record);
+        } else {
+            saved = manager_->save_file(c.target.string(), c.record);
+        }
+        EXPECT_FALSE(saved) << c.what;
+        EXPECT_EQ(contents(dir_ / "Living.vyk3"), "the project saved before") << c.what;
+        EXPECT_TRUE(fs::is_directory(dir_ / "Folder.vyk3")) << c.what;
+        EXPECT_EQ(contents(auto_save()), "work since the last save") << c.what;
+        EXPECT_EQ(contents(recent()), recent_before) << c.what;
+        EXPECT_EQ(manager_->recent_list().entries().size(), 1u) << c.what;
+        EXPECT_EQ(names(), before) << c.what << ": no temporary file is left";
+    }
+}
+
+TEST_F(file_manager_test, a_failed_auto_save_keeps_the_previous_snapshot_and_throws_nothing_on_the_gui_thread) {
+    const file first = project("First");
+    manager_->update_auto_save(first);
+    ASSERT_TRUE(manager_->finish_auto_save());
+
+    file unwritable = project("Second");
+    unwritable.info.friendly_name = "Second \xc3";  // cut in the middle of a UTF-8 sequence
+    manager_->update_auto_save(unwritable);
+    EXPECT_FALSE(manager_->finish_auto_save()) << "the task's exception comes back as a failure";
+    EXPECT_EQ(contents(auto_save()), text_of(first));
+    EXPECT_NE(logs_->text().find("auto save error"), std::string::npos);
+
+    {
+        const vyk::testing::file_size_limit limit(256);
+        manager_->update_auto_save(project("Third"));
+        EXPECT_FALSE(manager_->finish_auto_save()) << "a short write is a failure";
+    }
+    EXPECT_EQ(contents(auto_save()), text_of(first));
+
+    // Each waiting operation meets a failed task without throwing.
+    manager_->update_auto_save(unwritable);
+    EXPECT_NO_THROW(manager_->update_auto_save(project("Fourth")));
+    EXPECT_TRUE(manager_->finish_auto_save());
+    EXPECT_EQ(contents(auto_save()), text_of(project("Fourth")));
+    manager_->update_auto_save(unwritable);
+    EXPECT_NO_THROW(EXPECT_TRUE(manager_->save_file((dir_ / "Saved.vyk3").string(), project("Fourth"))));
+    EXPECT_FALSE(fs::exists(auto_save()));
+    manager_->update_auto_save(unwritable);
+    EXPECT_NO_THROW(manager_->remove_auto_save());
+    EXPECT_EQ(names(), (std::set<std::string>{"Saved.vyk3", "recent_files.json"}));
+}
+
+TEST_F(file_manager_test, an_auto_save_is_the_snapshot_of_its_call_and_one_is_written_at_a_time) {
+    // A pool of at most two workers, both kept busy: the task waits in the
+    // queue while the open project changes.
+    worker_threadpool small_pool(worker_threadpool_config{1});
+    file_manager manager(dir_.string(), &small_pool);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < 2; ++i) small_pool.emplace([released] { released.wait(); });
+    while (small_pool.busy_count() < 2) std::this_thread::yield();
+
+    file open_project = project("Before");
+    manager.update_auto_save(open_project);
+    open_project.info.friendly_name = "Changed after the call";
+    release.set_value();
+    EXPECT_TRUE(manager.finish_auto_save());
+    EXPECT_EQ(contents(auto_save()), text_of(project("Before")));
+
+    // The second change of wizard state waits for the first task.
+    device().writers.close();
+    manager.update_auto_save(project("First"));
+    device().writers.wait_until_entered(1);
+    std::thread gui([&] { manager.update_auto_save(open_project); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    device().writers.open();
+    gui.join();
+    EXPECT_TRUE(manager.finish_auto_save());
+    EXPECT_EQ(device().writers.most_inside(), 1);
+    EXPECT_EQ(contents(auto_save()), text_of(open_project)) << "the file ends with the last snapshot";
+}
+
+TEST_F(file_manager_test, saving_or_closing_removes_the_auto_save_even_while_it_is_being_written) {
+    for (const bool save : {true, false}) {
+        device().writers.reset();
+        device().writers.close();
+        manager_->update_auto_save(project("Living room"));
+        device().writers.wait_until_entered(1);
+        std::thread gui([&] {
+            if (save) {
+                EXPECT_TRUE(manager_->save_file((dir_ / "Living.vyk3").string(), project("Living room")));
+            } else {
+                manager_->remove_auto_save();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        device().writers.open();
+        gui.join();
+        EXPECT_FALSE(fs::exists(auto_save())) << (save ? "saved" : "closed without saving");
+    }
+}
+
+TEST_F(file_manager_test, a_missing_or_broken_auto_save_fails_the_future_and_is_logged) {
+    struct broken {
+        const char* content;  // null: no file
+        const char* logged;
+    };
+    const broken cases[] = {
+        {nullptr, "read error: file does not exist "},
+        {"", "read error: file data corrupted "},
+        {"not json", "read error: file data corrupted "},
+        {R"({"info":{}})", "read error: file data corrupted "},
+    };
+    for (const auto& c : cases) {
+        fs::remove(auto_save());
+        if (c.content) put(auto_save(), c.content);
+        logs_->clear();
+        auto future = manager_->open_auto_save();
+        try {
+            future.get();
+            ADD_FAILURE() << "read " << (c.content ? c.content : "(no file)");
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "failure to read auto save");
+        }
+        EXPECT_NE(logs_->text().find(c.logged + auto_save().string()), std::string::npos) << logs_->text();
+    }
+    // The user discards the work found: the future is dropped unread.
+    put(auto_save(), text_of(project("Found")));
+    { auto dropped = manager_->open_auto_save(); }
+    manager_->remove_auto_save();
+    EXPECT_FALSE(fs::exists(auto_save()));
+}

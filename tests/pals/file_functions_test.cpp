@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "file_size_limit.h"
+#include "pals/file_functions.h"
+
+namespace fs = std::filesystem;
+using vyk::mini_pals::write_whole_file;
+
+namespace {
+
+class write_whole_file_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vyk_write_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static std::string contents(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // Every name in the folder, so that a left-over temporary file shows.
+    std::set<std::string> names() const {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir_)) out.insert(e.path().filename().string());
+        return out;
+    }
+
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(write_whole_file_test, creates_or_replaces_the_whole_file_and_leaves_nothing_beside_it) {
+    const auto target = dir_ / "project.vyk3";
+    ASSERT_TRUE(write_whole_file(target.string(), "a long first content"));
+    EXPECT_EQ(contents(target), "a long first content");
+
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(write_whole_file(target.string(), "short"));
+    EXPECT_EQ(contents(target), "short") << "nothing of the longer old content remains";
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(names(), std::set<std::string>{"project.vyk3"});
+}
+
+TEST_F(write_whole_file_test, a_failed_write_keeps_the_old_target_and_leaves_no_temporary_file) {
+    // Failures that stop root as well: permission bits would not.
+    const std::string big(64 * 1024, 'x');
+    struct failure {
+        const char* what;
+        fs::path target;
+        std::string content;
+        bool limit_size;
+    };
+    const failure cases[] = {
+        {"the folder is missing", dir_ / "missing" / "project.vyk3", "new", false},
+        {"the target is a folder", dir_ / "folder", "new", false},
+        {"the disk takes only part of the bytes", dir_ / "project.vyk3", big, true},
+    };
+    std::ofstream(dir_ / "project.vyk3", std::ios::binary) << "old project";
+    fs::create_directories(dir_ / "folder");
+    std::ofstream(dir_ / "folder" / "inside", std::ios::binary) << "kept";
+    const auto before = names();
+
+    for (const auto& c : cases) {
+        bool written = true;
+        if (c.limit_size) {
+            const vyk::testing::file_size_limit limit(1024);
+            written = write_whole_file(c.target.string(), c.content);
+        } else {
+            written = write_whole_file(c.target.string(), c.content);
+        }
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_EQ(names(), before) << c.what;
+        EXPECT_EQ(contents(dir_ / "project.vyk3"), "old project") << c.what;
+        EXPECT_EQ(contents(dir_ / "folder" / "inside"), "kept") << c.what;
+        EXPECT_FALSE(fs::exists(dir_ / "missing")) << c.what;
+    }
+}
