@@ -10,6 +10,10 @@
 
 namespace vyk {
 
+namespace q4_priv {
+class kvr_q4_auto_phase_manager;
+}
+
 /// The device profile of the current receiver and processor generation. One
 /// class serves all seven model types; a profile is immutable after
 /// construction and shared by all threads.
@@ -53,6 +57,8 @@ public:
     std::unique_ptr<command_generator> erase_commands() const override;
     std::unique_ptr<command_generator> poke_commands() const override;
     std::unique_ptr<auto_level_manager> make_auto_level_manager() const override;
+    /// The profile's own manager: the same object on every call.
+    const auto_phase_manager* get_auto_phase_manager() const override;
 
     /// The q4 devices need neither power-on nor optional commands: measurement
     /// mode powers them on itself.
@@ -64,6 +70,7 @@ public:
 private:
     int model_type_;
     profile_dsp_parameters parameters_;
+    std::unique_ptr<q4_priv::kvr_q4_auto_phase_manager> auto_phase_;
 };
 
 /// The nine q4 profiles (static, built on first use, alive until exit) in the
