@@ -11,6 +11,7 @@
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
 #include "profiles/q4/q4_properties.h"
+#include "profiles/q4/q4_self_update.h"
 
 namespace vyk {
 namespace {
@@ -83,6 +84,10 @@ std::unique_ptr<command_generator> kvr_q4_base::poke_commands() const { return q
 
 std::unique_ptr<auto_level_manager> kvr_q4_base::make_auto_level_manager() const {
     return std::make_unique<q4_priv::kvr_q4_auto_level_manager>(model_type_);
+}
+
+std::unique_ptr<self_update_firmware_manager> kvr_q4_base::make_self_update_firmware_manager() const {
+    return std::make_unique<q4_priv::self_update_firmware_manager_nq7>(q4_priv::q4_setup_minimum(model_type_));
 }
 
 const auto_phase_manager* kvr_q4_base::get_auto_phase_manager() const { return auto_phase_.get(); }

@@ -57,6 +57,8 @@ public:
     std::unique_ptr<command_generator> erase_commands() const override;
     std::unique_ptr<command_generator> poke_commands() const override;
     std::unique_ptr<auto_level_manager> make_auto_level_manager() const override;
+    /// A new manager for the network module's own update, owned by the caller.
+    std::unique_ptr<self_update_firmware_manager> make_self_update_firmware_manager() const override;
     /// The profile's own manager: the same object on every call.
     const auto_phase_manager* get_auto_phase_manager() const override;
 
