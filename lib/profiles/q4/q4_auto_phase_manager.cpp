@@ -107,9 +107,10 @@ std::unique_ptr<command_generator> kvr_q4_auto_phase_manager::measurement_comman
     g->add_copy(setter(fmt::format("Setting polarity to {}", 0), fmt::format("BMSP{}{}2", p, c), "0"));
     g->add_copy(setter("Enable/Disable EQ", "Z1VYKMEN", fmt::format("{}", p)));
     g->add_copy(setter("Enable/Disable Processing", "Z1VYKPRC", fmt::format("{}", p)));
-    const std::string_view first_speaker = trial.speakers.empty() ? std::string_view() : trial.speakers.front()->name();
-    g->add_copy(setter(fmt::format("Starting the VYK sweep for '{}', speaker '{}'", trial.profile->name(), first_speaker),
-                       "Z1VYKCRP", fmt::format("{:08X}", channels)));
+    const speaker* first = trial.speakers.empty() ? nullptr : trial.speakers.front();
+    const std::string sweep_name = fmt::format("Starting the VYK sweep for '{}', speaker '{}'", trial.profile->name(),
+                                               first != nullptr ? first->name() : std::string_view());
+    g->add_copy(setter(sweep_name, "Z1VYKCRP", fmt::format("{:08X}", channels)));
     g->add_copy(make_sweep_start_wait(sweep_start_wait_ms, 1));
     return g;
 }
