@@ -176,6 +176,14 @@ TEST(q4_auto_phase, a_trial_that_selects_no_channel_only_stops_the_sweep) {
     EXPECT_EQ(listed(*g), strings{" | Z1VYKCRP00000000; | Z1VYKCRP?;"});
 }
 
+TEST(q4_auto_phase, a_trial_whose_first_speaker_is_missing_names_no_speaker) {
+    const customization_table table{{sp::profile_1(), customization(80, 2)}};
+    vyk::auto_phase::measurement odd{sp::profile_1(), {nullptr, s::front_right()}, s::subwoofer_2(), 0.0, nullptr,
+                                     &table};
+    auto g = manager.measurement_commands(odd);
+    EXPECT_EQ(listed(*g).at(8), "Starting the VYK sweep for 'Profile 1', speaker '' | Z1VYKCRP00000022; | Z1VYKCRP?;");
+}
+
 TEST(q4_auto_phase, a_profile_or_speaker_the_family_does_not_know_is_a_programming_error) {
     const customization_table table{{sp::profile_1(), customization(80, 2)}};
     EXPECT_THROW(manager.measurement_commands(trial(sp::profile_2(), s::subwoofer_2(), 0.0, table)),
