@@ -126,6 +126,18 @@ TEST(apply_configuration, with_everything_measured_recomputes_up_to_the_targets_
     EXPECT_EQ(keys_of(f.result_curves.at(p1())), fronts);
 }
 
+TEST(apply_configuration, a_project_without_a_configuration_takes_the_first_one) {
+    environment env;
+    file f;
+    f.dsp_parameters = &env.parameters;
+    f.apply_configuration(env.args(f), configuration(two_profiles));
+    ASSERT_NE(f.measurement_metadata.context, nullptr);
+    EXPECT_EQ(progress_of(f), (progress_list{{p1(), progress_t::measuring}, {p2(), progress_t::measuring}}));
+    EXPECT_EQ(f.current_profile, p1());
+    EXPECT_THROW(f.apply_configuration(env.args(f), nullptr), std::invalid_argument);
+    EXPECT_NE(f.measurement_metadata.context, nullptr);
+}
+
 TEST(store_measurement_results, keeps_the_mapping_until_the_last_profile_is_measured_then_starts_from_defaults) {
     environment env;
     file f;
