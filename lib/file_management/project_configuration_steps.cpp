@@ -101,14 +101,22 @@ const speaker_profile* file::store_measurement_results(const calculations::calcu
                                                        vyk::measurement_metadata&& metadata,
                                                        dictionary<const speaker*, position_curves>&& curves,
                                                        speaker_delays&& delays) {
+    if (!metadata.context) {
+        throw std::invalid_argument("a measurement run without its configuration");
+    }
     measurement_metadata = std::move(metadata);
+    // The run's configuration replaces the project's, which may be the very
+    // one the arguments point at: from here on the calculations read the
+    // configuration the record now holds.
+    const calculations::calculator_base_args own{args.pool, args.log, args.dsp_parameters,
+                                                 measurement_metadata.context.get()};
     measurements.find_or_insert(profile) = std::move(curves);
     delays_ms.find_or_insert(profile) = std::move(delays);
-    combined_curves.insert_or_assign(profile, calculations::combine_all(args)(measurements.at(profile), profile));
+    combined_curves.insert_or_assign(profile, calculations::combine_all(own)(measurements.at(profile), profile));
     profile_progress.at(profile) = progress_t::customizing_mappings;
     if (min_profile_progress() > static_cast<int>(progress_t::measuring)) {
         // The last profile is measured: start from the default mapping.
-        speaker_mapping = calculations::make_speaker_mapping(args, measurements);
+        speaker_mapping = calculations::make_speaker_mapping(own, measurements);
     }
     current_profile = first_least_progressed(profile_progress);
     return current_profile;

@@ -176,6 +176,23 @@ TEST(store_measurement_results, keeps_the_mapping_until_the_last_profile_is_meas
     EXPECT_EQ(keys_of(f.delays_ms.at(p2())), two_profiles[1].speakers);
 }
 
+TEST(store_measurement_results, reads_the_runs_configuration_even_when_handed_the_projects_own) {
+    environment env;
+    file f;
+    f.dsp_parameters = &env.parameters;
+    f.measurement_metadata.set_context(configuration({two_profiles[1]}), 1);
+    f.profile_progress = {{p2(), progress_t::measuring}};
+    // The arguments point at the configuration the run replaces.
+    const auto args = env.args(f);
+    f.store_measurement_results(args, p2(), vyk::measurement_metadata(f.measurement_metadata),
+                                synthetic_room::measurements(two_profiles[1].speakers, 1, short_axis), {});
+    EXPECT_EQ(keys_of(f.combined_curves.at(p2())), two_profiles[1].speakers);
+    EXPECT_TRUE(f.speaker_mapping.profile_enables.at(p2()));
+
+    EXPECT_THROW(f.store_measurement_results(args, p2(), vyk::measurement_metadata{}, {}, {}), std::invalid_argument);
+    EXPECT_NE(f.measurement_metadata.context, nullptr) << "a run without a configuration changes nothing";
+}
+
 TEST(drop_measurements_for_redo, removes_exactly_the_ticked_curves_and_sends_the_profile_back_to_measuring) {
     environment env;
     file f = measured_project(env, {{p1(), {s::front_left(), s::front_right()}, 3}, {p2(), {s::front_left()}, 1}});
