@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/dictionary.h"
@@ -70,6 +71,14 @@ inline constexpr value_descriptor_t<freq_t> high_freq_tilt_freq_limits{0, 10000,
 inline constexpr value_descriptor_t<double> deep_bass_boost_level_limits{0.0, 6.0, 0.125};
 inline constexpr value_descriptor_t<double> room_gain_level_limits{0.0, 6.0, 0.125};
 inline constexpr value_descriptor_t<double> high_freq_tilt_level_limits{-12.0, 6.0, 0.125};
+
+/// The low-pass Q values a speaker combination may take, descending, each
+/// about 1.1 times the next: the targets step offers exactly these, and a
+/// project read from a file is snapped back onto them.
+inline constexpr std::array<double, 45> low_pass_q_table{
+    32.5, 30.0, 27.27, 24.79, 22.54, 20.49, 18.63, 16.93, 15.39, 14.0, 12.72, 11.57, 10.51, 9.56, 8.69,
+    7.9,  7.18, 6.53,  5.94,  5.4,   4.91,  4.46,  4.05,  3.69,  3.35, 3.05,  2.77,  2.52,  2.29, 2.08,
+    1.89, 1.72, 1.56,  1.42,  1.29,  1.17,  1.07,  0.97,  0.88,  0.8,  0.73,  0.66,  0.6,   0.55, 0.5};
 
 /// Clamps the six room-curve values into their limits and snaps them down
 /// onto their grids.
