@@ -204,8 +204,10 @@ TEST(debounced_handler, a_run_under_way_when_the_binding_goes_calls_the_handler_
     int calls = 0;
     row->binding.set_changed_handler(pool, [&](const std::string&) {
         ++calls;
-        row->binding.value.set("Dining");  // a change, then the screen closes
-        row.reset();
+        if (row) {
+            row->binding.value.set("Dining");  // a change, then the screen closes
+            row.reset();
+        }
     });
     row->binding.value.set("Den");
     pool.run_next();
@@ -247,8 +249,7 @@ TEST(debounced_handler, on_the_worker_pool_runs_never_overlap_and_the_last_sees_
         --active;
     });
 
-    // Names of changing length, so that every write reallocates the text a
-    // run might be reading.
+    // Each write replaces the text's buffer while runs work on their copies.
     std::string final_name;
     for (int i = 0; i < 3000; ++i) {
         final_name = std::string(static_cast<std::size_t>(16 + i % 97), static_cast<char>('a' + i % 26));
