@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "model/dictionary.h"
 #include "model/freq.h"
@@ -62,6 +63,36 @@ struct customization_info {
 
     bool operator==(const customization_info&) const = default;
 };
+
+/// The customization that applies to one speaker.
+struct full_speaker_customization_info {
+    room_curve_t room;
+    speaker_info_t info;
+    const speaker_combination* combination = nullptr;
+};
+
+/// The customization that applies to one subwoofer.
+struct full_subwoofer_customization_info {
+    room_curve_t room;
+    subwoofer_info_t info;
+    const speaker_combination* combination = nullptr;
+};
+
+/// The room curve and the entry of `combination` in `customization`, copied
+/// now. Throws std::out_of_range when the combination has no entry.
+full_speaker_customization_info speaker_customization(const customization_info& customization,
+                                                      const speaker_combination* combination);
+full_subwoofer_customization_info subwoofer_customization(const customization_info& customization,
+                                                          const speaker_combination* combination);
+
+/// The same, read only when the returned function is called: work on a worker
+/// hands it to the thread that owns `customization` and gets back the settings
+/// as they are there at that moment. `customization` must outlive the
+/// function.
+std::function<full_speaker_customization_info()> speaker_customization_lookup(
+    const customization_info& customization, const speaker_combination* combination);
+std::function<full_subwoofer_customization_info()> subwoofer_customization_lookup(
+    const customization_info& customization, const speaker_combination* combination);
 
 /// Limits of the room-curve frequencies (also the bounds of their settings rows).
 inline constexpr value_descriptor_t<freq_t> deep_bass_boost_fmid_limits{20, 80, 5};
