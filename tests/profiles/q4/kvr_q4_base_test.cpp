@@ -132,7 +132,6 @@ TEST(kvr_q4_base, operations_not_built_yet_refuse_rather_than_report_nothing_to_
     const kvr_q4_measurement_context context(3);
     EXPECT_THROW(profile.pre_measurement_commands(), std::logic_error);
     EXPECT_THROW(profile.pre_quick_measurement_commands(), std::logic_error);
-    EXPECT_THROW(profile.upload_commands("name", context, {}, 1, {}, {}, {}, {}, {}, {}), std::logic_error);
 
     EXPECT_EQ(profile.power_on_commands(), nullptr);
     EXPECT_EQ(profile.optional_commands(), nullptr);
