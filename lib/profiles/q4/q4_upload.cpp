@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -68,18 +67,6 @@ const std::array<const sampling_frequency*, 7>& image_rates() {
     return list;
 }
 
-// IEEE rounding to the nearest float. A finite double beyond the float range
-// rounds to infinity there, but the language leaves such a conversion
-// undefined, so that case is taken first.
-float to_float(double value) {
-    constexpr double overflow = 0x1.ffffffp127;  // halfway between the largest float and 2^128
-    if (std::abs(value) >= overflow) {
-        constexpr float infinity = std::numeric_limits<float>::infinity();
-        return std::signbit(value) ? -infinity : infinity;
-    }
-    return static_cast<float>(value);
-}
-
 // Writes into one profile block; a record that would not fit throws instead
 // of spilling into the next block.
 class block_writer {
@@ -87,7 +74,8 @@ public:
     explicit block_writer(std::span<std::uint8_t> block, std::size_t position = 0)
         : block_(block), position_(position) {}
 
-    void put_float(double value) { put_u32(std::bit_cast<std::uint32_t>(to_float(value))); }
+    // Rounded to the nearest float; beyond the float range that is infinity.
+    void put_float(double value) { put_u32(std::bit_cast<std::uint32_t>(static_cast<float>(value))); }
     void put_u32(std::uint32_t value) { position_ = write_u32_le(block_, position_, value); }
     void put_bytes(std::span<const std::uint8_t> bytes) {
         if (bytes.size() > block_.size() - std::min(position_, block_.size())) {

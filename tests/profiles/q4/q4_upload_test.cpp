@@ -108,6 +108,7 @@ std::vector<std::uint32_t> words_at(const bytes& image, std::size_t offset, std:
 }
 
 std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t f32(double d) { return bits(static_cast<float>(d)); }
 
 // An independent digest of a whole image (64-bit FNV-1a), matched against the
 // reference script's.
@@ -159,7 +160,8 @@ std::vector<sent> slice(const std::vector<sent>& all, std::string_view from, std
 
 std::vector<sent> starting_with(const std::vector<sent>& all, std::string_view prefix) {
     std::vector<sent> out;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(out), [&](const sent& c) { return c.text.starts_with(prefix); });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                 [&](const sent& c) { return c.text.starts_with(prefix); });
     return out;
 }
 
@@ -282,11 +284,10 @@ TEST(q4_coefficient_image, parsed_back_it_gives_the_filter_floats) {
         for (std::size_t rate = 0; rate < 7; ++rate) {
             if (!q4::q4_is_compact(type)) {
                 const std::size_t at = 16 + (rate * 19 + 1) * 244;  // the centre is second
-                EXPECT_EQ(word_at(image, at), bits(static_cast<float>(0.75 * 32768.0)));
+                EXPECT_EQ(word_at(image, at), f32(0.75 * 32768.0));
+                const std::vector<std::uint32_t> halved{f32(0.15), f32(-0.35), f32(1.1), f32(-0.45)};
                 for (std::size_t k = 0; k < 15; ++k) {
-                    EXPECT_EQ(words_at(image, at + 4 + 16 * k, 4),
-                              (std::vector<std::uint32_t>{bits(static_cast<float>(0.15)), bits(static_cast<float>(-0.35)),
-                                                          bits(static_cast<float>(1.1)), bits(static_cast<float>(-0.45))}));
+                    EXPECT_EQ(words_at(image, at + 4 + 16 * k, 4), halved);
                 }
                 continue;
             }
@@ -294,10 +295,8 @@ TEST(q4_coefficient_image, parsed_back_it_gives_the_filter_floats) {
             for (std::size_t k = 0; k < 15; ++k) {
                 const double scale = k == 14 ? 0.75 : 1.0;
                 EXPECT_EQ(words_at(image, at + 20 * k, 5),
-                          (std::vector<std::uint32_t>{bits(static_cast<float>(2.0 * scale)),
-                                                      bits(static_cast<float>(0.3 * scale)),
-                                                      bits(static_cast<float>(-0.7 * scale)),
-                                                      bits(static_cast<float>(1.1)), bits(static_cast<float>(-0.45))}));
+                          (std::vector<std::uint32_t>{f32(2.0 * scale), f32(0.3 * scale), f32(-0.7 * scale), f32(1.1),
+                                                      f32(-0.45)}));
             }
         }
     }
@@ -382,7 +381,8 @@ TEST(q4_upload, the_image_goes_out_in_program_blocks_closed_by_length_and_checks
             for (std::size_t k = 0; k < length; ++k) {
                 decoded.push_back(static_cast<std::uint8_t>(std::stoul(block.text.substr(17 + 2 * k, 2), nullptr, 16)));
             }
-            ASSERT_TRUE(std::equal(decoded.begin(), decoded.end(), image.begin() + static_cast<std::ptrdiff_t>(offset)));
+            ASSERT_TRUE(
+                std::equal(decoded.begin(), decoded.end(), image.begin() + static_cast<std::ptrdiff_t>(offset)));
             const bool checked = blocks % 20 == 0;
             EXPECT_EQ(block.name, checked ? fmt::format("Programming block {}", blocks + 1) : "");
             ++blocks;
@@ -524,7 +524,8 @@ TEST(q4_upload, the_compact_models_send_names_in_hexadecimal) {
     inputs in(5);
     in.names.at(profile(1)) = "Den";
     auto all = listed(*upload(5, context, in, "Hi;"));
-    EXPECT_EQ(slice(all, "SSSP10", "SSSP")[0], (sent{"SSSP1044656E;", "Profile 1: Setting the profile name to 44656E"}));
+    EXPECT_EQ(slice(all, "SSSP10", "SSSP")[0],
+              (sent{"SSSP1044656E;", "Profile 1: Setting the profile name to 44656E"}));
     ASSERT_GE(all.size(), 3u);
     EXPECT_TRUE(all[all.size() - 3].text.starts_with("Z1VYKUPL")) << all[all.size() - 3].text;
     EXPECT_EQ(all[all.size() - 2], (sent{"Z1VYKNAM48693B;", "Setting the VYK name to Hi;"}));
@@ -588,8 +589,9 @@ TEST(q4_upload, crossovers_of_zero_or_full_range_are_sent_as_thirty) {
     auto generator = vyk::make_basic_command_generator();
     q4::q4_upload_writer(*generator, 4).set_crossover(profile(3), g::heights_2(), 0);
     q4::q4_upload_writer(*generator, 4).set_crossover(profile(3), g::wides(), 100);
-    EXPECT_EQ(listed(*generator), (std::vector<sent>{{"BMSP3B30;", "Profile 3: Setting the Heights 2 to full range"},
-                                                     {"BMSP36100;", "Profile 3: Setting the crossover for the Wides to 100 Hz"}}));
+    const std::vector<sent> expected{{"BMSP3B30;", "Profile 3: Setting the Heights 2 to full range"},
+                                     {"BMSP36100;", "Profile 3: Setting the crossover for the Wides to 100 Hz"}};
+    EXPECT_EQ(listed(*generator), expected);
 }
 
 TEST(q4_upload, the_two_channel_unit_crosses_its_subwoofer_over_at_the_speaker) {
