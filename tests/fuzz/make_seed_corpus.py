@@ -247,3 +247,13 @@ put("q4_replies", "device_replies_processor", bytes([3, 4]) + b"\n".join([
     b"496E707574", b"41ZZ", b"-2147483648", b"1.103.116"]))
 put("q4_replies", "device_replies_compact", bytes([5, 6]) + b"\n".join([
     b"-15.0", b"1e400", b"", b"4", b"C3A9", b"01.2.3", b"1.2.3.", b"Z1POW1"]))
+
+# The speaker pair's replies to its pairing queries: flag, channel letter and
+# name, one per line (option bit 0: whole replies, mnemonic included; bit 1:
+# write the right side).
+put("k90t_replies", "right_speaker_paired", bytes([2]) + b"\n".join([b"1", b"R", b"       Kitchen"]))
+put("k90t_replies", "left_speaker_alone", bytes([0]) + b"\n".join([b"0", b"L", b"k90t", b"0", b"L", b"k90t"]))
+put("k90t_replies", "whole_replies", bytes([1]) + b"\n".join([b"BTPAIR0x1", b"CHANR", b"IDF  Den  "]))
+put("k90t_replies", "refused_replies", bytes([3]) + b"\n".join([b"yes", b"LR", b"", b"!BTPAIR?", b"", b""]))
+put("k90t_replies", "name_with_commands", bytes([0]) + b"\n".join([
+    b"1", b"X", b"Den;BTRST;CHANL?\x01\x7f", b"FFFFFFFFFFFF", b"R", b"Twenty characters!!!"]))
