@@ -62,6 +62,12 @@ basic_command correction_name_command(int reply_mode, std::string mnemonic, std:
 
 }  // namespace
 
+std::string drop_command_breaks(std::string text) {
+    // A "?" anywhere would turn the setter into a query of the same mnemonic.
+    std::erase_if(text, [](char c) { return c == '?' || breaks_a_command(static_cast<unsigned char>(c)); });
+    return text;
+}
+
 std::string fit_to_width(std::string text, std::size_t width) {
     std::erase_if(text, [](char c) { return breaks_a_command(static_cast<unsigned char>(c)); });
     if (text.size() > width) {

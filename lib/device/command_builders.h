@@ -18,6 +18,10 @@ namespace vyk {
 /// fitted value first loses ";" and control characters, never ends inside a
 /// UTF-8 sequence and never ends in "?" (which would read as a query).
 
+/// Drops ";", "?" and control characters and nothing else: for a value that
+/// keeps its length and blanks (a name the device lays out itself).
+std::string drop_command_breaks(std::string text);
+
 /// Drops ";" and control characters; a text longer than `width` bytes then loses
 /// every space and is cut to `width` bytes (an incomplete trailing UTF-8
 /// sequence is dropped, so the result may be shorter); trailing spaces and "?"

@@ -79,6 +79,24 @@ TEST(fit_to_width, counts_bytes_and_never_cuts_a_character_in_half) {
     for (const auto& c : cases) EXPECT_EQ(vyk::fit_to_width(c.in, 16), c.out) << c.in;
 }
 
+TEST(drop_command_breaks, drops_separators_queries_and_control_characters_and_nothing_else) {
+    const fit_case cases[] = {
+        {"Den;IDFx", "DenIDFx"},
+        {"Is it?;BTRST", "Is itBTRST"},
+        {"\tTab\r\nand\x7f\x01"
+         "del",
+         "Tabanddel"},
+        {"  Kitchen  ", "  Kitchen  "},                    // blanks stay where they are
+        {"A much longer name than any field", "A much longer name than any field"},  // never cut
+        {"K\xC3\xBC"
+         "che",
+         "K\xC3\xBC"
+         "che"},
+        {";?;", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vyk::drop_command_breaks(c.in), c.out) << c.in;
+}
+
 TEST(sanitize_device_text, keeps_letters_digits_blank_dash_dot_and_slash) {
     EXPECT_EQ(vyk::sanitize_device_text("Kino #1 (S\xC3\xBC"
                                         "d)",

@@ -20,21 +20,22 @@ public:
         const override {
         return {};
     }
-    std::vector<std::string> type_options(int) const override { return {}; }
-    const vyk::pairing_manager_context* get_state() const override { return nullptr; }
+    std::vector<vyk::SPEAKER_ID> type_options(std::size_t) const override { return {}; }
+    const std::vector<std::string>& type_names() const override { return names_; }
     bool is_right(const vyk::pairing_manager_context&) const override { return false; }
     std::string display_name(const vyk::pairing_manager_context&) const override { return {}; }
-    std::string speaker_type(const vyk::pairing_manager_context&) const override { return {}; }
+    int max_name_length(const vyk::pairing_manager_context&) const override { return 0; }
     bool is_paired(const vyk::pairing_manager_context&) const override { return false; }
-    std::unique_ptr<vyk::command_generator> play_id_tone_commands(const vyk::pairing_manager_context&,
-                                                                  const vyk::speaker*) const override {
+    std::unique_ptr<vyk::command_generator> play_id_tone_commands(const vyk::pairing_manager_context&) const override {
         return nullptr;
     }
-    std::unique_ptr<vyk::command_generator> set_name_and_type_commands(const vyk::pairing_manager_context&, bool,
-                                                                       const std::string&,
-                                                                       const std::string&) const override {
-        return nullptr;
+    std::vector<vyk::pairing_step> set_name_and_type_commands(vyk::pairing_manager_context&, const std::string&,
+                                                              bool) const override {
+        return {};
     }
+
+private:
+    std::vector<std::string> names_;
 };
 
 }  // namespace

@@ -262,3 +262,13 @@ put("q4_manager_replies", "compact_malformed_replies", bytes([5, 0]) + b"\n".joi
 put("q4_manager_replies", "pre_release_module", bytes([0, 0]) + b"\n".join([b"2.3.9", b"1", b"0", b"1", b""]))
 put("q4_manager_replies", "download_never_completes", bytes([4, 1]) + b"\n".join(
     [b"2.4.0", b"0", b"1", b"0", b"2.4.0", b"3"] + [b"-7", b"250", b"99"] * 110))
+
+# The speaker pair's replies to its pairing queries: flag, channel letter and
+# name, one per line (option bit 0: whole replies, mnemonic included; bit 1:
+# write the right side).
+put("k90t_replies", "right_speaker_paired", bytes([2]) + b"\n".join([b"1", b"R", b"       Kitchen"]))
+put("k90t_replies", "left_speaker_alone", bytes([0]) + b"\n".join([b"0", b"L", b"k90t", b"0", b"L", b"k90t"]))
+put("k90t_replies", "whole_replies", bytes([1]) + b"\n".join([b"BTPAIR0x1", b"CHANR", b"IDF  Den  "]))
+put("k90t_replies", "refused_replies", bytes([3]) + b"\n".join([b"yes", b"LR", b"", b"!BTPAIR?", b"", b""]))
+put("k90t_replies", "name_with_commands", bytes([0]) + b"\n".join([
+    b"1", b"X", b"Den;BTRST;CHANL?\x01\x7f", b"FFFFFFFFFFFF", b"R", b"Twenty characters!!!"]))

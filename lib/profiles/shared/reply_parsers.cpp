@@ -98,4 +98,21 @@ reply_parser make_number_reply_parser(double& member) {
     };
 }
 
+reply_parser make_char_reply_parser(char& member) {
+    return [&member](std::string_view text) {
+        if (text.size() != 1) {
+            return false;
+        }
+        member = text.front();
+        return true;
+    };
+}
+
+reply_parser make_text_reply_parser(std::string& member) {
+    return [&member](std::string_view text) {
+        member.assign(text);
+        return true;
+    };
+}
+
 }  // namespace vyk

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vyk {
@@ -38,5 +39,13 @@ reply_parser make_bool_reply_parser(bool& member);
 /// Stores the decimal value in `member`; a text that does not read leaves it
 /// alone and fails. `member` must outlive the parser.
 reply_parser make_number_reply_parser(double& member);
+
+/// Stores a value text of exactly one character in `member`; any other length
+/// leaves it alone and fails. `member` must outlive the parser.
+reply_parser make_char_reply_parser(char& member);
+
+/// Stores the whole value text in `member`; never fails. `member` must outlive
+/// the parser.
+reply_parser make_text_reply_parser(std::string& member);
 
 }  // namespace vyk

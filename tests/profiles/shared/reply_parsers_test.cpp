@@ -62,3 +62,26 @@ TEST(reply_parsers, a_long_hexadecimal_text_keeps_a_large_magnitude_instead_of_w
     EXPECT_TRUE(negative->negative);
     EXPECT_EQ(negative->magnitude, 31u);
 }
+
+TEST(reply_parsers, a_letter_is_a_text_of_exactly_one_character) {
+    struct letter_case {
+        const char* text;
+        bool accepted;
+    };
+    for (const auto& c : {letter_case{"R", true}, letter_case{"L", true}, letter_case{" ", true},
+                          letter_case{"", false}, letter_case{"LR", false}, letter_case{"R ", false}}) {
+        char member = '?';
+        const auto parse = vyk::make_char_reply_parser(member);
+        EXPECT_EQ(parse(c.text), c.accepted) << '"' << c.text << '"';
+        EXPECT_EQ(member, c.accepted ? c.text[0] : '?') << '"' << c.text << '"';
+    }
+}
+
+TEST(reply_parsers, a_text_is_taken_whole_blanks_included) {
+    for (const std::string& text : {std::string(), std::string("   Kitchen  "), std::string("a\0b", 3)}) {
+        std::string member = "old";
+        const auto parse = vyk::make_text_reply_parser(member);
+        EXPECT_TRUE(parse(text));
+        EXPECT_EQ(member, text);
+    }
+}
