@@ -20,7 +20,10 @@ public:
     /// value. The value reaches the run as the change handed it over, so the
     /// handler must not read this record itself. Nothing runs now; the handler
     /// stays attached as long as the value property, and a run still queued
-    /// when the property goes does nothing.
+    /// when the property goes does nothing. A run already under way is not
+    /// waited for (its owner may be waiting on the thread that tears down), so
+    /// whatever the handler captures must outlive the pool's runs or be held
+    /// through a weak reference.
     template <debounce_executor Pool, class F>
     void set_changed_handler(Pool& pool, F&& handler) {
         auto& property = static_cast<B&>(*this).value;

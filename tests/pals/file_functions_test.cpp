@@ -92,3 +92,16 @@ TEST_F(write_whole_file_test, a_failed_write_keeps_the_old_target_and_leaves_no_
         EXPECT_FALSE(fs::exists(dir_ / "missing")) << c.what;
     }
 }
+
+TEST_F(write_whole_file_test, writing_through_a_link_replaces_the_file_it_names_and_keeps_the_link) {
+    fs::create_directories(dir_ / "real");
+    const auto real = dir_ / "real" / "project.vyk3";
+    const auto link = dir_ / "project.vyk3";
+    ASSERT_TRUE(write_whole_file(real.string(), "old"));
+    fs::create_symlink(fs::path("real") / "project.vyk3", link);
+
+    ASSERT_TRUE(write_whole_file(link.string(), "new"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(contents(real), "new");
+    EXPECT_EQ(names(), (std::set<std::string>{"project.vyk3", "real"}));
+}

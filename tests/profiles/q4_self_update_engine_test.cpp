@@ -220,6 +220,22 @@ TEST_F(self_update, a_download_that_does_not_reach_100_percent_in_5_minutes_fail
     EXPECT_EQ(progress.back().first, 99u);
 }
 
+TEST_F(self_update, a_download_run_again_after_a_failure_starts_its_progress_from_0) {
+    module.states = {"3", "3", "5"};
+    module.percents.assign(31, "99");
+    module.percents.push_back("100");
+    auto m = manager(10000);
+    const auto retrying = engine.override_settings(
+        {[this](std::size_t done, std::size_t total) { progress.emplace_back(done, total); }, true, true});
+    ASSERT_TRUE(engine.execute_with_retry(m.download_and_install_commands()));
+    EXPECT_EQ(sent("FWDOWN0;"), 2);
+
+    std::vector<std::size_t> positions;
+    for (const auto& [done, total] : progress)
+        if (positions.empty() || positions.back() != done) positions.push_back(done);
+    EXPECT_EQ(positions, (std::vector<std::size_t>{0, 99, 0, 100}));
+}
+
 TEST_F(self_update, an_installation_state_of_a_is_rejected_at_once) {
     module.states = {"3", "A"};
     module.percents = {"100"};

@@ -44,6 +44,12 @@ std::filesystem::path temporary_beside(const std::filesystem::path& folder) {
     static std::atomic<unsigned long> counter{0};
     return folder / (".vyk-write-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp");
 }
+// Some mounts cannot fsync a regular file at all; the bytes are written as
+// far as they can be there, and refusing would make saving impossible.
+bool flushed(int fd) {
+    if (::fsync(fd) == 0) return true;
+    return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
+}
 }  // namespace
 
 bool path_exists_utf8(std::string path) {
@@ -58,7 +64,14 @@ bool remove_file(std::string path) {
 }
 
 bool write_whole_file(std::string path, std::string_view content) {
-    const std::filesystem::path target = from_utf8(path);
+    std::filesystem::path target = from_utf8(path);
+    // Saving through a link writes the file it names and keeps the link, as
+    // writing in place would.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) {
+        target = std::filesystem::weakly_canonical(target, ec);
+        if (ec) return false;
+    }
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
 
@@ -76,7 +89,7 @@ bool write_whole_file(std::string path, std::string_view content) {
     const auto temporary = temporary_beside(folder);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return false;
-    bool ok = (!keep_mode || ::fchmod(fd, mode) == 0) && write_all(fd, content) && ::fsync(fd) == 0;
+    bool ok = (!keep_mode || ::fchmod(fd, mode) == 0) && write_all(fd, content) && flushed(fd);
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {

@@ -156,11 +156,19 @@ std::unique_ptr<command_generator> self_update_firmware_manager_nq7::download_an
     g->add(raw("Starting check for update", "FWDOWN0"));
     append_wait(*g, info_, clock_, status_query(info_.state), "checking for update", check_limit_ms,
                 [this] { return info_.state == state{3}; });
-    append_wait(*g, info_, clock_, query("checking % complete", "FWPERC", int_parser(info_.percent_complete)),
-                "Downloading...", download_limit_ms, [this, generator] {
-                    generator->set_percent(info_.percent_complete);
-                    return info_.percent_complete == 100;
-                });
+    // A download run again after a failure starts from 0 %, not from what
+    // the failed run last read.
+    append_wait(
+        *g, info_, clock_, query("checking % complete", "FWPERC", int_parser(info_.percent_complete)),
+        "Downloading...", download_limit_ms,
+        [this, generator] {
+            generator->set_percent(info_.percent_complete);
+            return info_.percent_complete == 100;
+        },
+        [this, generator] {
+            info_.percent_complete = 0;
+            generator->set_percent(0);
+        });
     g->add(raw("Starting installation", "FWINST"));
     append_wait(*g, info_, clock_, status_query(info_.state), "checking for update", check_limit_ms,
                 [this] { return info_.state == state{5}; });
