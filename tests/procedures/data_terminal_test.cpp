@@ -371,6 +371,7 @@ TEST(data_terminal, a_failed_reconnect_is_reported_again_and_a_cancel_ends_the_w
     const auto failed = lines_with(rig.logs.text(), "connection->reconnect() failed: ");
     ASSERT_EQ(failed.size(), 1u) << rig.logs.text();
     EXPECT_NE(failed[0].find("[info]"), std::string::npos) << failed[0];
+    EXPECT_EQ(lines_with(rig.logs.text(), "readBytes").size(), 1u) << "no read between the two reports";
     rig.proc->cancel();
     ASSERT_TRUE(eventually([&] { return rig.events.has("canceled"); }));
     EXPECT_EQ(rig.events.list(), (strings{"error 1", "error 1", "canceled"}));
