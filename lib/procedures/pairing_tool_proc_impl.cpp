@@ -30,6 +30,10 @@ type_erased_guard stop_commands_at_end(connection_helper& engine) {
             engine.run_stop_commands();
         } catch (const std::exception& e) {
             VYK_LOG_ERROR(log_, "stop commands failed: {}", e.what());
+        } catch (...) {
+            // A cancel or pause of the token must not escape a guard that
+            // runs while the task unwinds.
+            VYK_LOG_ERROR(log_, "stop commands ended by the task's token");
         }
     });
 }
@@ -113,6 +117,9 @@ void pairing_tool_proc_impl::read_task(const rooms_callback& done) {
     }
     auto [commands, context] = manager_->query_commands();
     context_ = std::move(context);
+    // The new context holds nothing of the speaker until its queries went
+    // through; an earlier read no longer counts.
+    read_ = false;
     if (!engine.execute_with_retry(commands)) {
         VYK_LOG_ERROR(log_, "Failed to customize (commands failed)");
         report_error(err_t::failed);
@@ -140,8 +147,10 @@ bool pairing_tool_proc_impl::require_read(const char* message) {
 
 void pairing_tool_proc_impl::tone_task(const std::function<void()>& done) {
     auto& engine = holder_->engine;
-    token_.check();
+    // A cancel that arrives before the task starts still leaves the device as
+    // the stop commands say.
     const auto stop = stop_commands_at_end(engine);
+    token_.check();
     const auto& manager = holder_->profile->get_pairing_manager();
     if (!manager) {
         VYK_LOG_ERROR(log_, "Product does not support pairing");
@@ -179,8 +188,10 @@ void pairing_tool_proc_impl::tone_task(const std::function<void()>& done) {
 void pairing_tool_proc_impl::write_task(const rooms_callback& done, const std::string& name,
                                         std::size_t type_index) {
     auto& engine = holder_->engine;
-    token_.check();
+    // A cancel that arrives before the task starts still leaves the device as
+    // the stop commands say.
     const auto stop = stop_commands_at_end(engine);
+    token_.check();
     if (manager_ == nullptr) {
         VYK_LOG_ERROR(log_, "Product does not support pairing");
         report_error(err_t::failed);

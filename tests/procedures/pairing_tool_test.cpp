@@ -384,10 +384,13 @@ TEST_F(pairing_tool, tone_or_write_without_a_read_that_went_through_report_error
         {"play_id_tone", [](auto& p) { p.play_id_tone(nullptr); }},
         {"set_name_and_type", [](auto& p) { p.set_name_and_type(nullptr); }},
     };
-    for (const bool read_failed : {false, true}) {
+    const char* const priors[] = {" before any read", " after a failed read", " after a failed read again"};
+    for (const std::string prior : priors) {
+        const bool read_failed = prior != priors[0];
         for (const auto& o : operations) {
-            SCOPED_TRACE(std::string(o.name) + (read_failed ? " after a failed read" : " before any read"));
+            SCOPED_TRACE(o.name + prior);
             use(pair_profile);
+            if (prior == priors[2]) read();
             if (read_failed) {
                 speaker->refuse["CHAN?"] = 2;
                 proc->customize(keep_rooms("read"));
@@ -499,4 +502,17 @@ TEST_F(pairing_tool, write_steps_run_in_order_with_retry_only_where_they_are_req
         EXPECT_EQ(speaker->closes, s.closes);
     }
     proc.reset();
+}
+
+TEST_F(pairing_tool, a_tone_canceled_as_it_starts_still_runs_the_stop_commands) {
+    read();
+    auto stop = std::make_unique<vyk::basic_command_generator>();
+    stop->add_query(0, "stop", "STOP");
+    ASSERT_TRUE(holder->engine.set_session_commands(nullptr, std::move(stop)));
+    const std::size_t before = speaker->commands().size();
+    proc->play_id_tone(record("tone played"));
+    proc->cancel();
+    wait_for("canceled");
+    const strings taken = commands_after(before);
+    EXPECT_NE(std::find(taken.begin(), taken.end(), "STOP?"), taken.end()) << "wherever the cancel landed";
 }
