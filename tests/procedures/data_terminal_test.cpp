@@ -310,12 +310,15 @@ TEST(data_terminal, a_second_send_before_the_first_is_taken_replaces_its_text_an
 TEST(data_terminal, an_empty_text_sends_nothing_and_its_callback_waits_until_the_next_send_replaces_it) {
     terminal_rig rig;
     rig.listen();
-    rig.proc->send("", rig.events.recorder("sent empty"));
+    // The sentinel shows whether the procedure still holds the callback.
+    const auto sentinel = std::make_shared<int>(0);
+    rig.proc->send("", [sentinel, recorder = rig.events.recorder("sent empty")] { recorder(); });
     rig.two_passes();
     rig.dispatcher.drain();
     EXPECT_EQ(rig.peer.received(), "");
     EXPECT_TRUE(rig.events.list().empty());
     EXPECT_TRUE(lines_with(rig.logs.text(), "send complete").empty());
+    EXPECT_EQ(sentinel.use_count(), 2) << "the empty text's callback stays stored";
 
     rig.send_and_wait("X;", "sent X");
     rig.two_passes();
@@ -323,6 +326,7 @@ TEST(data_terminal, an_empty_text_sends_nothing_and_its_callback_waits_until_the
     ASSERT_TRUE(eventually([&] { return rig.peer.received().size() >= 2; }));
     EXPECT_EQ(rig.peer.received(), "X;");
     EXPECT_EQ(rig.events.list(), strings{"sent X"});
+    EXPECT_EQ(sentinel.use_count(), 1) << "the next send replaced it";
 }
 
 TEST(data_terminal, a_connection_closed_when_listening_starts_is_reported_and_reopened_after_retry) {
