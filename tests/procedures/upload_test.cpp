@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "device/commands/command_generators.h"
+#include "device/context_fixture.h"
+#include "device/profile_fixture.h"
+#include "discovery/connection_holder.h"
+#include "file_management/project_record.h"
+#include "log_capture.h"
+#include "procedures/bounded_wait.h"
+#include "procedures/demo_link.h"
+#include "procedures/test_support.h"
+#include "procedures/upload_proc.h"
+#include "transport/demo/device_shim_kvrc11b.h"
+
+// The upload and the removal against the demo processor, through the engine.
+// Most tests give the processor a profile of plain commands, so that what the
+// procedures do around them shows; the q4 profile's own commands follow at the
+// end.
+
+using vyk::testing::happens_in_time;
+using strings = std::vector<std::string>;
+
+namespace {
+
+using err_t = vyk::upload_proc::err_t;
+using progress_list = std::vector<std::pair<std::size_t, std::size_t>>;
+
+const strings step_keys{"TSTA", "TSTB", "TSTC", "TSTD", "TSTE"};
+
+std::unique_ptr<vyk::command_generator> set_steps(const std::string& value) {
+    auto g = std::make_unique<vyk::basic_command_generator>();
+    for (const auto& key : step_keys) g->add_setter("step " + key, key, value);
+    return g;
+}
+
+// Measurement mode is one switch; the upload sets five values to 1, the
+// removal sets them back to 0.
+class plain_profile final : public vyk::testing::fixture_profile {
+public:
+    plain_profile() : fixture_profile(3, "TVP-E7", "TVP-E7") {}
+
+    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool) const override {
+        auto g = std::make_unique<vyk::basic_command_generator>();
+        g->add_setter(enter ? "enter" : "leave", "Z1VYKMEN", enter ? "1" : "0");
+        return g;
+    }
+    std::unique_ptr<vyk::command_generator> upload_commands(const std::string& name, const vyk::measurement_context&,
+                                                            const vyk::profile_levels&, int units,
+                                                            const vyk::profile_distances&,
+                                                            const vyk::profile_phase_filters&,
+                                                            const vyk::profile_customizations&,
+                                                            const vyk::profile_filter_sets&, const vyk::profile_flags&,
+                                                            const vyk::profile_texts&) const override {
+        std::lock_guard lock(mutex);
+        uploaded_name = name;
+        uploaded_units = units;
+        return set_steps("1");
+    }
+    std::unique_ptr<vyk::command_generator> erase_commands() const override { return set_steps("0"); }
+
+    mutable std::mutex mutex;
+    mutable std::string uploaded_name;
+    mutable int uploaded_units = -1;
+};
+
+enum class task { upload, removal };
+
+struct upload_fixture : ::testing::Test {
+    void connect(const vyk::target_profile* profile, const std::string& settings) {
+        errors.clear();
+        reports.clear();
+        completed = 0;
+        canceled = 0;
+        dispatcher.posts = 0;
+        on_progress = nullptr;
+        shim = std::make_shared<vyk::device_shim::device_shim_kvrc11b>("", std::istringstream(settings), true, false);
+        link = std::make_shared<vyk::testing::demo_link>(shim, shim->describe(0));
+        holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
+                                                          vyk::connection_helper(link), profile, true);
+    }
+    void TearDown() override { proc.reset(); }
+
+    // The error callback records the code, then does what `answer` says.
+    void make(task t, std::function<void(vyk::upload_proc&)> answer = nullptr) {
+        auto error = [this, answer](err_t code) {
+            {
+                std::lock_guard lock(mutex);
+                errors.push_back(code);
+            }
+            if (answer) answer(*proc);
+        };
+        auto progress = [this](std::size_t done, std::size_t total) {
+            {
+                std::lock_guard lock(mutex);
+                reports.emplace_back(done, total);
+            }
+            if (on_progress) on_progress(done);
+        };
+        if (t == task::upload) {
+            proc = vyk::make_upload_proc(holder, "Living Room", &project, error, [this] { ++canceled; },
+                                         [this] { ++completed; }, progress);
+        } else {
+            proc = vyk::make_erase_vyk_proc(holder, error, [this] { ++canceled; }, [this] { ++completed; }, progress);
+        }
+    }
+    void run_to_the_end() {
+        proc->start();
+        happens_in_time([&] { return completed + canceled > 0; }, "the end of the task");
+        vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");
+        dispatcher.drain();
+    }
+    progress_list progress() {
+        std::lock_guard lock(mutex);
+        return reports;
+    }
+    strings setters_sent() {
+        strings setters;
+        for (const auto& text : link->sent()) {
+            if (text.find('?') == std::string::npos) setters.push_back(text);
+        }
+        return setters;
+    }
+
+    vyk::testing::counting_dispatcher dispatcher;
+    std::shared_ptr<vyk::device_shim::device_shim_kvrc11b> shim;
+    std::shared_ptr<vyk::testing::demo_link> link;
+    std::shared_ptr<vyk::connection_holder> holder;
+    vyk::file project;
+    std::unique_ptr<vyk::upload_proc> proc;
+
+    std::mutex mutex;
+    std::vector<err_t> errors;
+    progress_list reports;
+    std::atomic<int> completed{0};
+    std::atomic<int> canceled{0};
+    // Runs on the worker after each progress report.
+    std::function<void(std::size_t)> on_progress;
+};
+
+struct plain_upload : upload_fixture {
+    void SetUp() override {
+        connect(&profile, R"({"Z1POW": "1", "TSTA": "", "TSTB": "", "TSTC": "", "TSTD": "", "TSTE": ""})");
+        project.measurement_metadata.context = std::make_unique<vyk::testing::plan_context>();
+        project.distance_units = vyk::distance_units::metric;
+    }
+    plain_profile profile;
+};
+
+const progress_list all_five{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}};
+
+strings bracketed(const std::string& value) {
+    strings expected{"Z1VYKMEN1;"};
+    for (const auto& key : step_keys) expected.push_back(key + value + ";");
+    expected.push_back("Z1VYKMEN0;");
+    return expected;
+}
+
+struct task_case {
+    const char* name;
+    task kind;
+    const char* value;
+    const char* category;
+    const char* completed_text;
+};
+const task_case both_tasks[] = {
+    {"upload", task::upload, "1", "UPLOAD", "Upload completed"},
+    {"removal", task::removal, "0", "ERASE_VYK", "VYK erase completed"},
+};
+
+}  // namespace
+
+TEST_F(plain_upload, runs_its_commands_inside_measurement_mode_reporting_each_and_leaves_it_exactly_once) {
+    for (const auto& c : both_tasks) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        vyk::testing::log_capture logs(c.category);
+        make(c.kind);
+        run_to_the_end();
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(canceled, 0);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_EQ(progress(), all_five) << "the entering and leaving commands report nothing";
+        EXPECT_EQ(setters_sent(), bracketed(c.value));
+        EXPECT_EQ(vyk::testing::lines_with(logs.text(), c.completed_text).size(), 1u);
+        EXPECT_EQ(dispatcher.posts, 1) << "the completed callback only";
+    }
+    std::lock_guard lock(profile.mutex);
+    EXPECT_EQ(profile.uploaded_name, "Living Room");
+    EXPECT_EQ(profile.uploaded_units, 1) << "the project's distance units";
+}
+
+TEST_F(plain_upload, a_cancel_during_the_upload_lands_before_the_next_command_and_measurement_mode_is_left) {
+    make(task::upload);
+    on_progress = [this](std::size_t done) {
+        if (done == 2) proc->cancel();
+    };
+    run_to_the_end();
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(completed, 0);
+    // The cancel came after the check that follows the second command: the
+    // third runs, unreported, and nothing after it.
+    EXPECT_EQ(progress(), (progress_list{{1, 5}, {2, 5}}));
+    EXPECT_EQ(setters_sent(), (strings{"Z1VYKMEN1;", "TSTA1;", "TSTB1;", "TSTC1;", "Z1VYKMEN0;"}));
+}
+
+TEST_F(plain_upload, a_cancel_during_the_removal_lets_its_commands_finish_and_lands_at_the_success_step) {
+    make(task::removal);
+    on_progress = [this](std::size_t done) {
+        if (done == 2) proc->cancel();
+    };
+    run_to_the_end();
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(progress(), all_five);
+    EXPECT_EQ(setters_sent(), bracketed("0")) << "left by the exit guard";
+}
+
+TEST_F(plain_upload, a_failed_leave_is_sent_once_more_and_the_task_still_completes) {
+    for (const auto& c : both_tasks) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        vyk::testing::log_capture logs(c.category);
+        link->fail_send = vyk::testing::fail_first("Z1VYKMEN0;");
+        make(c.kind);
+        run_to_the_end();
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(canceled, 0);
+        EXPECT_TRUE(errors.empty()) << "not a question to the user";
+        EXPECT_EQ(setters_sent(), bracketed(c.value)) << "the failed leave is not recorded, the second one is";
+        EXPECT_EQ(link->sent().back(), "Z1VYKMEN?;");
+        EXPECT_EQ(vyk::testing::lines_with(logs.text(), "Couldn't leave measurement mode; sending").size(), 1u);
+    }
+}
+
+TEST_F(plain_upload, a_network_failure_waits_for_the_users_retry_reconnects_and_repeats_the_step) {
+    struct failure {
+        const char* name;
+        const char* failing_send;
+        const char* log_text;
+        progress_list progress;
+    };
+    const failure failures[] = {
+        {"entering measurement mode", "Z1VYKMEN1;", "Critical network error - couldn't prepare for upload", all_five},
+        {"in the middle of the upload", "TSTC1;", "Critical network error - couldn't send upload commands to target",
+         {{1, 5}, {2, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        vyk::testing::log_capture logs("UPLOAD");
+        link->fail_send = vyk::testing::fail_first(f.failing_send);
+        link->take_down_on_failure = true;
+        std::atomic<bool> down_when_asked{false};
+        make(task::upload, [&](vyk::upload_proc& p) {
+            down_when_asked = link->down.load();
+            link->down = false;
+            p.resume();
+        });
+        run_to_the_end();
+        EXPECT_EQ(errors, std::vector<err_t>{err_t::network});
+        EXPECT_TRUE(down_when_asked) << "the engine's own reconnect failed first";
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(progress(), f.progress);
+        EXPECT_EQ(link->times_sent("Z1VYKMEN1;"), 2u) << "measurement mode entered again after the reconnect";
+        EXPECT_EQ(link->times_sent("TSTE1;"), 1u);
+        EXPECT_EQ(setters_sent().back(), "Z1VYKMEN0;");
+        EXPECT_EQ(vyk::testing::lines_with(logs.text(), f.log_text).size(), 1u);
+    }
+}
