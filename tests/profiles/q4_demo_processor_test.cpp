@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "device/commands/command_generators.h"
+#include "device/commands/crc32_mpeg2.h"
+#include "device/commands/hex_text.h"
 #include "model/speaker.h"
+#include "model/speaker_combination.h"
+#include "model/speaker_profile.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "transport/connection_helper.h"
@@ -93,4 +100,64 @@ TEST_F(demo_processor, enters_measurement_mode_sweeps_a_speaker_and_erases_the_c
     ASSERT_TRUE(run(profile->poke_commands()));
     ASSERT_TRUE(run(profile->erase_commands()));
     EXPECT_EQ(reported(*engine, {"CTRL0", "Z1VYKVAL", "Z1VYKUPL", "Z1VYKNAM"}), (strings{"0", "0", "", ""}));
+}
+
+TEST_F(demo_processor, uploads_a_correction_and_marks_it_valid) {
+    namespace s = vyk::speakers;
+    namespace g = vyk::speaker_combinations;
+    const vyk::q4_priv::kvr_q4_measurement_context context(profile->model_type());
+    const auto& parameters = profile->dsp_parameters();
+    vyk::profile_levels levels;
+    vyk::profile_distances distances;
+    vyk::profile_phase_filters phase;
+    vyk::profile_customizations customizations;
+    vyk::profile_filter_sets filters;
+    vyk::profile_flags enables;
+    vyk::profile_texts names;
+    for (const auto* p : parameters.speaker_profiles) {
+        enables.insert_or_assign(p, p == vyk::speaker_profiles::profile_1());
+        names.insert_or_assign(p, std::string(p->name()));
+    }
+    const auto* first = vyk::speaker_profiles::profile_1();
+    auto& custom = customizations.find_or_insert(first);
+    custom.speaker_combination_infos = {{g::fronts(), {80, {}}}, {g::centers(), {90, {}}}};
+    custom.subwoofer_combination_infos = {{g::subwoofer_1(), {80}}};
+    levels.insert_or_assign(first, {{78.0, 0.0}, {{s::front_left(), {0.0, -1.5}}, {s::subwoofer_1(), {0.0, 2.0}}}});
+    distances.insert_or_assign(first, {{s::front_left(), 300.0}, {s::center(), 280.0}, {s::subwoofer_1(), 350.0}});
+    phase.find_or_insert(first).insert_or_assign(g::subwoofer_1(), {80, 200.0});
+    vyk::filter_set_t filter{0.5, std::vector<vyk::biquad_t>(15, vyk::biquad_t{1.5, -0.9, 0.2, -1.2, 0.4})};
+    for (const auto* spkr : {s::front_left(), s::center(), s::subwoofer_1()}) {
+        for (const auto* rate : parameters.sampling_frequencies) {
+            filters.find_or_insert(first).find_or_insert(spkr).insert_or_assign(rate, filter);
+        }
+    }
+
+    auto generator = profile->upload_commands("Demo Room", context, levels, 1, distances, phase, customizations,
+                                              filters, enables, names);
+    ASSERT_NE(generator, nullptr);
+    std::size_t done = 0;
+    ASSERT_TRUE(run(std::move(generator), &done));
+    EXPECT_EQ(reported(*engine, {"Z1VYKVAL", "Z1VYKNAM", "SSSP10", "SSSP11", "BMSP10", "LCSP15", "LPSP19"}),
+              (strings{"1", "Demo Room", "Profile1", "1", "120", "-1.5", "56"}));
+
+    // The image as the device received it, block after block, must be exactly
+    // as long and carry exactly the checksum that the startup command states.
+    generator = profile->upload_commands("Demo Room", context, levels, 1, distances, phase, customizations, filters,
+                                         enables, names);
+    EXPECT_EQ(done, generator->size());
+    std::vector<std::uint8_t> image;
+    std::string startup;
+    while (generator->has_next()) {
+        const std::string text(generator->next().setter().text);
+        if (text.starts_with("PRGF0")) startup = text;
+        if (!text.starts_with("PRGB0")) continue;
+        ASSERT_EQ(vyk::hex_text::parse_strict(text.substr(5, 8)), image.size());
+        const auto length = vyk::hex_text::parse_strict(text.substr(13, 4));
+        std::vector<std::uint8_t> block;
+        ASSERT_TRUE(vyk::hex_text::decode_pairs(std::string_view(text).substr(17, text.size() - 18), block));
+        ASSERT_EQ(length, block.size());
+        image.insert(image.end(), block.begin(), block.end());
+    }
+    ASSERT_EQ(image.size(), 131076u);
+    EXPECT_EQ(startup, fmt::format("PRGF0{:08X}{:08X};", image.size(), vyk::crc32_msb_first(image)));
 }

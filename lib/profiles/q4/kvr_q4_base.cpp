@@ -12,6 +12,7 @@
 #include "profiles/q4/q4_model.h"
 #include "profiles/q4/q4_properties.h"
 #include "profiles/q4/q4_quick_measurement_context.h"
+#include "profiles/q4/q4_upload.h"
 
 namespace vyk {
 namespace {
@@ -20,10 +21,6 @@ using q4_priv::kvr_q4_measurement_context;
 namespace types = q4_priv::q4_model_types;
 
 constexpr int developer_brand = 1;
-
-[[noreturn]] void not_offered(const char* operation) {
-    throw std::logic_error(std::string("kvr q4 profile: ") + operation + " is not available in this program");
-}
 
 }  // namespace
 
@@ -88,12 +85,20 @@ std::unique_ptr<command_generator> kvr_q4_base::measurement_mode_commands(bool e
 }
 
 std::unique_ptr<command_generator> kvr_q4_base::upload_commands(
-    const std::string& /*correction_name*/, const measurement_context& /*context*/, const profile_levels& /*levels*/,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/,
-    const profile_phase_filters& /*subwoofer_phase*/, const profile_customizations& /*customizations*/,
-    const profile_filter_sets& /*filters*/, const profile_flags& /*profile_enables*/,
-    const profile_texts& /*profile_names*/) const {
-    not_offered("upload_commands");
+    const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
+    int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
+    const profile_customizations& customizations, const profile_filter_sets& filters,
+    const profile_flags& profile_enables, const profile_texts& profile_names) const {
+    const q4_priv::q4_upload_data data{dynamic_cast<const kvr_q4_measurement_context&>(context),
+                                       levels,
+                                       distance_unit_key,
+                                       distances,
+                                       subwoofer_phase,
+                                       customizations,
+                                       filters,
+                                       profile_enables,
+                                       profile_names};
+    return q4_priv::q4_upload_commands(model_type_, parameters_, correction_name, data);
 }
 
 std::unique_ptr<command_generator> kvr_q4_base::erase_commands() const { return q4_priv::q4_erase_commands(); }

@@ -39,9 +39,8 @@ public:
     /// least 56), then the entry into measurement mode.
     std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
     pre_quick_measurement_commands() const override;
-    /// Upload is not part of this program yet. It refuses with
-    /// std::logic_error rather than answer "nothing to do", which a procedure
-    /// would take for success.
+    /// The calculated correction: the coefficient image, then the settings
+    /// of each speaker profile. `context` must be a q4 context.
     std::unique_ptr<command_generator> upload_commands(
         const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
         int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,

@@ -127,11 +127,8 @@ TEST(kvr_q4_base, the_profile_stores_and_reads_its_own_context) {
     EXPECT_FALSE(context.equals(foreign_context()));
 }
 
-TEST(kvr_q4_base, operations_not_built_yet_refuse_rather_than_report_nothing_to_do) {
+TEST(kvr_q4_base, operations_the_family_does_not_need_answer_nothing_to_do) {
     const kvr_q4_base profile(3, 3, "TVP-TEST");
-    const kvr_q4_measurement_context context(3);
-    EXPECT_THROW(profile.upload_commands("name", context, {}, 1, {}, {}, {}, {}, {}, {}), std::logic_error);
-
     EXPECT_EQ(profile.power_on_commands(), nullptr);
     EXPECT_EQ(profile.optional_commands(), nullptr);
     EXPECT_EQ(profile.calibration_sweep_commands(), nullptr);
