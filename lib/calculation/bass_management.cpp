@@ -75,16 +75,6 @@ public:
 
 }  // namespace
 
-full_speaker_customization_info speaker_customization(const customization_info& customization,
-                                                      const speaker_combination* combination) {
-    return {customization.room_curve, customization.speaker_combination_infos.at(combination), combination};
-}
-
-full_subwoofer_customization_info subwoofer_customization(const customization_info& customization,
-                                                          const speaker_combination* combination) {
-    return {customization.room_curve, customization.subwoofer_combination_infos.at(combination), combination};
-}
-
 CCurve apply_bass_management_highpass(const CCurve& curve, const full_speaker_customization_info& customization,
                                       double fs) {
     CCurve out = curve;

@@ -7,24 +7,6 @@
 #include "calculation/customization_detection.h"
 #include "model/customization_info.h"
 
-namespace vyk {
-
-/// The customization that applies to one speaker.
-struct full_speaker_customization_info {
-    room_curve_t room;
-    speaker_info_t info;
-    const speaker_combination* combination = nullptr;
-};
-
-/// The customization that applies to one subwoofer.
-struct full_subwoofer_customization_info {
-    room_curve_t room;
-    subwoofer_info_t info;
-    const speaker_combination* combination = nullptr;
-};
-
-}  // namespace vyk
-
 namespace vyk::calculations {
 
 /// A profile's customization and levels, handed to the per-speaker tasks
@@ -80,12 +62,5 @@ profile_curves_t make_bass_managed_all_profiles(const calculator_base_args& args
 profile_curves_t make_targets_all_profiles(const calculator_base_args& args, const profile_curves_t& balanced,
                                            const profile_customizations_t& customizations,
                                            const profile_levels_t& levels);
-
-/// The full customization of a speaker or subwoofer of `customization`.
-/// Throws std::out_of_range when its combination has none.
-full_speaker_customization_info speaker_customization(const customization_info& customization,
-                                                      const speaker_combination* combination);
-full_subwoofer_customization_info subwoofer_customization(const customization_info& customization,
-                                                          const speaker_combination* combination);
 
 }  // namespace vyk::calculations

@@ -17,6 +17,26 @@ double clamp_level(double value, const value_descriptor_t<double>& d) {
 
 }  // namespace
 
+full_speaker_customization_info speaker_customization(const customization_info& customization,
+                                                      const speaker_combination* combination) {
+    return {customization.room_curve, customization.speaker_combination_infos.at(combination), combination};
+}
+
+full_subwoofer_customization_info subwoofer_customization(const customization_info& customization,
+                                                          const speaker_combination* combination) {
+    return {customization.room_curve, customization.subwoofer_combination_infos.at(combination), combination};
+}
+
+std::function<full_speaker_customization_info()> speaker_customization_lookup(
+    const customization_info& customization, const speaker_combination* combination) {
+    return [&customization, combination] { return speaker_customization(customization, combination); };
+}
+
+std::function<full_subwoofer_customization_info()> subwoofer_customization_lookup(
+    const customization_info& customization, const speaker_combination* combination) {
+    return [&customization, combination] { return subwoofer_customization(customization, combination); };
+}
+
 void clamp_room_curve(customization_info& info) {
     room_curve_t& room = info.room_curve;
     room.deep_bass_boost_fmid = clamp_frequency(room.deep_bass_boost_fmid, deep_bass_boost_fmid_limits);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
 #include "model/dictionary.h"
 #include "model/freq.h"
@@ -62,6 +64,36 @@ struct customization_info {
     bool operator==(const customization_info&) const = default;
 };
 
+/// The customization that applies to one speaker.
+struct full_speaker_customization_info {
+    room_curve_t room;
+    speaker_info_t info;
+    const speaker_combination* combination = nullptr;
+};
+
+/// The customization that applies to one subwoofer.
+struct full_subwoofer_customization_info {
+    room_curve_t room;
+    subwoofer_info_t info;
+    const speaker_combination* combination = nullptr;
+};
+
+/// The room curve and the entry of `combination` in `customization`, copied
+/// now. Throws std::out_of_range when the combination has no entry.
+full_speaker_customization_info speaker_customization(const customization_info& customization,
+                                                      const speaker_combination* combination);
+full_subwoofer_customization_info subwoofer_customization(const customization_info& customization,
+                                                          const speaker_combination* combination);
+
+/// The same, read only when the returned function is called: work on a worker
+/// hands it to the thread that owns `customization` and gets back the settings
+/// as they are there at that moment. `customization` must outlive the
+/// function.
+std::function<full_speaker_customization_info()> speaker_customization_lookup(
+    const customization_info& customization, const speaker_combination* combination);
+std::function<full_subwoofer_customization_info()> subwoofer_customization_lookup(
+    const customization_info& customization, const speaker_combination* combination);
+
 /// Limits of the room-curve frequencies (also the bounds of their settings rows).
 inline constexpr value_descriptor_t<freq_t> deep_bass_boost_fmid_limits{20, 80, 5};
 inline constexpr value_descriptor_t<freq_t> room_gain_f_mid_limits{150, 300, 10};
@@ -70,6 +102,14 @@ inline constexpr value_descriptor_t<freq_t> high_freq_tilt_freq_limits{0, 10000,
 inline constexpr value_descriptor_t<double> deep_bass_boost_level_limits{0.0, 6.0, 0.125};
 inline constexpr value_descriptor_t<double> room_gain_level_limits{0.0, 6.0, 0.125};
 inline constexpr value_descriptor_t<double> high_freq_tilt_level_limits{-12.0, 6.0, 0.125};
+
+/// The low-pass Q values a speaker combination may take, descending, each
+/// about 1.1 times the next: the targets step offers exactly these, and a
+/// project read from a file is snapped back onto them.
+inline constexpr std::array<double, 45> low_pass_q_table{
+    32.5, 30.0, 27.27, 24.79, 22.54, 20.49, 18.63, 16.93, 15.39, 14.0, 12.72, 11.57, 10.51, 9.56, 8.69,
+    7.9,  7.18, 6.53,  5.94,  5.4,   4.91,  4.46,  4.05,  3.69,  3.35, 3.05,  2.77,  2.52,  2.29, 2.08,
+    1.89, 1.72, 1.56,  1.42,  1.29,  1.17,  1.07,  0.97,  0.88,  0.8,  0.73,  0.66,  0.6,   0.55, 0.5};
 
 /// Clamps the six room-curve values into their limits and snaps them down
 /// onto their grids.

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "runtime/base_binding.h"
 #include "runtime/basic_property.h"
 #include "runtime/value_descriptor.h"
 
@@ -13,7 +14,7 @@ namespace vyk {
 /// A number that moves within a range on a step grid; the range is produced on
 /// demand by descriptor_source and published in `descriptor`.
 template <class T>
-class range_binding {
+class range_binding : public base_binding<range_binding<T>> {
     static_assert(std::is_same_v<T, unsigned> || std::is_same_v<T, double>,
                   "range bindings hold unsigned or double values");
 
@@ -32,7 +33,8 @@ public:
     /// Observers stay behind with the moved-from record; the new record starts
     /// with empty observer lists over the same field.
     range_binding(range_binding&& other)
-        : value(other.value.target()), descriptor(other.descriptor.get()), descriptor_source(std::move(other.descriptor_source)) {}
+        : base_binding<range_binding<T>>(),
+          value(other.value.target()), descriptor(other.descriptor.get()), descriptor_source(std::move(other.descriptor_source)) {}
 
     range_binding(const range_binding&) = delete;
     range_binding& operator=(const range_binding&) = delete;

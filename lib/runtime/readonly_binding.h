@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "runtime/base_binding.h"
 #include "runtime/basic_property.h"
 
 namespace vyk {
@@ -11,13 +12,14 @@ namespace vyk {
 /// an observable property and recomputed by value_source when its inputs
 /// change.
 template <class T>
-class readonly_binding {
+class readonly_binding : public base_binding<readonly_binding<T>> {
 public:
     readonly_binding(T initial, std::function<T()> source) : value(std::move(initial)), value_source(std::move(source)) {}
 
     /// Observers stay behind with the moved-from record.
     readonly_binding(readonly_binding&& other)
-        : value(std::move(other.value.value())), value_source(std::move(other.value_source)) {}
+        : base_binding<readonly_binding<T>>(),
+          value(std::move(other.value.value())), value_source(std::move(other.value_source)) {}
 
     readonly_binding(const readonly_binding&) = delete;
     readonly_binding& operator=(const readonly_binding&) = delete;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/base_binding.h"
 #include "runtime/basic_property.h"
 #include "runtime/basic_property_shim.h"
 
@@ -29,7 +30,7 @@ bool selector_less(const T& a, const T& b) {
 /// A value that must be one of a list of allowed values, with the index view
 /// that a list-selector row edits.
 template <class T>
-class selector_binding {
+class selector_binding : public base_binding<selector_binding<T>> {
 public:
     using values_source_t = std::function<std::vector<T>()>;
 
@@ -39,7 +40,8 @@ public:
     /// Observers stay behind with the moved-from record: the new record views
     /// the same field, takes over the list and binds a fresh index view.
     selector_binding(selector_binding&& other)
-        : value(other.value.target()),
+        : base_binding<selector_binding<T>>(),
+          value(other.value.target()),
           values(std::move(other.values.value())),
           index(&value, &values),
           values_source(std::move(other.values_source)) {}

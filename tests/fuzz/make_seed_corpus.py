@@ -252,3 +252,13 @@ put("q4_replies", "device_replies_compact", bytes([5, 6]) + b"\n".join([
 put("q4_replies", "host_versions_and_quick_replies", bytes([2, 4]) + b"\n".join([
     b"00.99", b"1.0.67", b"1.0.66", b"AB-56X", b"AB-5X", b"AB-567", b"1.67", b"1.0.4294967363", b"abc-7x",
     b"abc 7x", b"75.5", b"75.5dB", b"A"]))
+
+# A q4 network module's replies to the self-update queries (version, first-time
+# setup, states, new version, percentages), then reused for the upload check.
+put("q4_manager_replies", "update_found_and_installed", bytes([3, 1]) + b"\n".join([
+    b"2.4.0", b"0", b"0", b"1", b"1", b"2", b"2.5.0", b"2", b"3", b"0", b"40", b"100", b"4", b"5"]))
+put("q4_manager_replies", "compact_malformed_replies", bytes([5, 0]) + b"\n".join([
+    b"1.3.1000091", b" 0", b"1", b"0", b"2.5", b"A", b"-1", b"x", b"4O", b"99999999999", b"0x10"]))
+put("q4_manager_replies", "pre_release_module", bytes([0, 0]) + b"\n".join([b"2.3.9", b"1", b"0", b"1", b""]))
+put("q4_manager_replies", "download_never_completes", bytes([4, 1]) + b"\n".join(
+    [b"2.4.0", b"0", b"1", b"0", b"2.4.0", b"3"] + [b"-7", b"250", b"99"] * 110))

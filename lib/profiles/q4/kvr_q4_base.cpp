@@ -6,6 +6,7 @@
 
 #include "pals/common/usb_devices/model_codes.h"
 #include "profiles/q4/q4_auto_level_manager.h"
+#include "profiles/q4/q4_auto_phase_manager.h"
 #include "profiles/q4/q4_device_commands.h"
 #include "profiles/q4/q4_firmware_manager.h"
 #include "profiles/q4/q4_measurement_context.h"
@@ -13,6 +14,7 @@
 #include "profiles/q4/q4_properties.h"
 #include "profiles/q4/q4_quick_measurement_context.h"
 #include "profiles/q4/q4_upload.h"
+#include "profiles/q4/q4_self_update.h"
 
 namespace vyk {
 namespace {
@@ -28,12 +30,14 @@ kvr_q4_base::kvr_q4_base(int model_type, int brand, std::string name)
     : base_target_profile(brand, name, name),
       model_type_(model_type),
       parameters_(q4_priv::q4_make_parameters(model_type)),
+      auto_phase_(std::make_unique<q4_priv::kvr_q4_auto_phase_manager>(model_type)),
       firmware_manager_(std::make_unique<kvr_q4_firmware_manager>(model_type)) {}
 
 kvr_q4_base::kvr_q4_base(int model_type, int /*brand*/, std::string model_code, std::string model_name)
     : base_target_profile(developer_brand, std::move(model_code), std::move(model_name)),
       model_type_(model_type),
       parameters_(q4_priv::q4_make_parameters(model_type)),
+      auto_phase_(std::make_unique<q4_priv::kvr_q4_auto_phase_manager>(model_type)),
       firmware_manager_(std::make_unique<kvr_q4_firmware_manager>(model_type)) {}
 
 kvr_q4_base::~kvr_q4_base() = default;
@@ -108,6 +112,12 @@ std::unique_ptr<command_generator> kvr_q4_base::poke_commands() const { return q
 std::unique_ptr<auto_level_manager> kvr_q4_base::make_auto_level_manager() const {
     return std::make_unique<q4_priv::kvr_q4_auto_level_manager>(model_type_);
 }
+
+std::unique_ptr<self_update_firmware_manager> kvr_q4_base::make_self_update_firmware_manager() const {
+    return std::make_unique<q4_priv::self_update_firmware_manager_nq7>(q4_priv::q4_setup_minimum(model_type_));
+}
+
+const auto_phase_manager* kvr_q4_base::get_auto_phase_manager() const { return auto_phase_.get(); }
 
 std::vector<std::string> kvr_q4_base::property_names() const { return q4_priv::q4_property_names(); }
 

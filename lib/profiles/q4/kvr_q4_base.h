@@ -10,6 +10,10 @@
 
 namespace vyk {
 
+namespace q4_priv {
+class kvr_q4_auto_phase_manager;
+}
+
 /// The device profile of the current receiver and processor generation. One
 /// class serves all seven model types; a profile is immutable after
 /// construction and shared by all threads.
@@ -56,6 +60,10 @@ public:
     std::unique_ptr<command_generator> erase_commands() const override;
     std::unique_ptr<command_generator> poke_commands() const override;
     std::unique_ptr<auto_level_manager> make_auto_level_manager() const override;
+    /// A new manager for the network module's own update, owned by the caller.
+    std::unique_ptr<self_update_firmware_manager> make_self_update_firmware_manager() const override;
+    /// The profile's own manager: the same object on every call.
+    const auto_phase_manager* get_auto_phase_manager() const override;
 
     /// The q4 devices need neither power-on nor optional commands: measurement
     /// mode powers them on itself.
@@ -69,6 +77,8 @@ public:
 private:
     int model_type_;
     profile_dsp_parameters parameters_;
+    // Declared before the firmware manager, so that it is destroyed after it.
+    std::unique_ptr<q4_priv::kvr_q4_auto_phase_manager> auto_phase_;
     // The family's own manager; the one the base holds stays empty.
     std::unique_ptr<firmware_manager> firmware_manager_;
 };
