@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -10,9 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/calculator_base.h"
+#include "calculation/synthetic_room.h"
 #include "device/commands/command_generators.h"
 #include "device/context_fixture.h"
 #include "device/profile_fixture.h"
+#include "device/target_profile_manager.h"
 #include "discovery/connection_holder.h"
 #include "file_management/project_record.h"
 #include "log_capture.h"
@@ -20,6 +25,8 @@
 #include "procedures/demo_link.h"
 #include "procedures/test_support.h"
 #include "procedures/upload_proc.h"
+#include "profiles/catalog.h"
+#include "runtime/worker_threadpool.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 
 // The upload and the removal against the demo processor, through the engine.
@@ -27,7 +34,6 @@
 // procedures do around them shows; the q4 profile's own commands follow at the
 // end.
 
-using vyk::testing::happens_in_time;
 using strings = std::vector<std::string>;
 
 namespace {
@@ -115,7 +121,11 @@ struct upload_fixture : ::testing::Test {
     }
     void run_to_the_end() {
         proc->start();
-        happens_in_time([&] { return completed + canceled > 0; }, "the end of the task");
+        // The q4 entry into measurement mode alone waits 5 s, and a reconnect
+        // enters it again.
+        if (!vyk::testing::eventually([&] { return completed + canceled > 0; }, std::chrono::seconds(60))) {
+            vyk::testing::give_up("the end of the task");
+        }
         vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");
         dispatcher.drain();
     }
@@ -279,4 +289,132 @@ TEST_F(plain_upload, a_network_failure_waits_for_the_users_retry_reconnects_and_
         EXPECT_EQ(setters_sent().back(), "Z1VYKMEN0;");
         EXPECT_EQ(vyk::testing::lines_with(logs.text(), f.log_text).size(), 1u);
     }
+}
+
+namespace {
+
+// The q4 profile's own commands. The processor reports that it is on, so
+// entering measurement mode skips the power-on wait; its settling wait is real.
+struct q4_upload : upload_fixture {
+    void SetUp() override {
+        vyk::profiles::install_program_catalog();
+        profile = vyk::target_profile_manager::lookup("TVP-E7");
+        ASSERT_NE(profile, nullptr);
+    }
+
+    strings reported(const strings& mnemonics) {
+        auto g = std::make_unique<vyk::basic_command_generator>();
+        for (const auto& m : mnemonics) g->add_query(1, "query " + m, m);
+        std::unique_ptr<vyk::command_generator> owned = std::move(g);
+        EXPECT_TRUE(holder->engine.execute_with_retry(owned));
+        strings values;
+        owned->rewind();
+        while (owned->has_next()) values.emplace_back(owned->next().result());
+        return values;
+    }
+
+    // The wizard's road on the configuration the processor reports: each
+    // planned speaker measured (a synthetic room), the default speaker
+    // profiles, then the whole calculation with the profile's parameters.
+    void calculate_project() {
+        auto [queries, context] = profile->pre_measurement_commands();
+        ASSERT_TRUE(holder->engine.execute_with_retry(queries));
+        project.dsp_parameters = &profile->dsp_parameters();
+        project.measure_delays_ms = true;
+        project.measurement_metadata.set_context(std::move(context), 1);
+        project.distance_units = project.measurement_metadata.context->get_distance_units();
+        for (const auto& [p, progress] : project.measurement_metadata.initial_profile_progress()) {
+            project.profile_progress.insert_or_assign(p, vyk::progress_t::measuring);
+        }
+        const auto plan = project.measurement_metadata.context->measurements();
+        ASSERT_FALSE(plan.empty());
+        std::vector<const vyk::speaker_profile*> measured;
+        for (const auto& entry : plan) {
+            if (std::find(measured.begin(), measured.end(), entry.profile) == measured.end()) {
+                measured.push_back(entry.profile);
+            }
+        }
+        for (const auto* p : measured) {
+            std::vector<const vyk::speaker*> speakers;
+            std::size_t positions = 0;
+            for (const auto& entry : plan) {
+                if (entry.profile != p) continue;
+                if (std::find(speakers.begin(), speakers.end(), entry.spkr) == speakers.end()) {
+                    speakers.push_back(entry.spkr);
+                }
+                positions = std::max(positions, static_cast<std::size_t>(entry.position->index()));
+            }
+            vyk::measurement_metadata metadata = project.measurement_metadata;
+            vyk::speaker_delays delays;
+            double ms = 8.0;
+            for (const auto* spkr : speakers) delays.insert_or_assign(spkr, ms += 0.5);
+            project.store_measurement_results(args(metadata.context.get()), p, std::move(metadata),
+                                              synthetic_room::measurements(speakers, positions,
+                                                                           synthetic_room::sweep_bins),
+                                              std::move(delays));
+        }
+        project.apply_speaker_profiles(args(), project.speaker_mapping);
+        project.calculate(args());
+        ASSERT_FALSE(project.filter_sets.empty());
+    }
+    vyk::calculations::calculator_base_args args(const vyk::measurement_context* context = nullptr) {
+        return {&pool, &calculation_log, &profile->dsp_parameters(),
+                context != nullptr ? context : project.measurement_metadata.context.get()};
+    }
+
+    const vyk::target_profile* profile = nullptr;
+    vyk::worker_threadpool pool{vyk::worker_threadpool_config{4, std::chrono::seconds(30)}};
+    vyk::logger_handle calculation_log{"upload_test"};
+};
+
+}  // namespace
+
+TEST_F(q4_upload, a_calculated_project_reaches_the_processor_and_its_progress_starts_again_after_a_retry) {
+    connect(profile, R"({"Z1POW": "1", "Z1VYKNAM": "Old", "Z1VYKVAL": "0"})");
+    calculate_project();
+    // The link drops at the fiftieth program block, and the engine's own
+    // reconnect fails too.
+    link->fail_send = [blocks = 0](const std::string& text) mutable {
+        return text.starts_with("PRGB0") && ++blocks == 50;
+    };
+    link->take_down_on_failure = true;
+    make(task::upload, [this](vyk::upload_proc& p) {
+        link->down = false;
+        p.resume();
+    });
+    run_to_the_end();
+    ASSERT_EQ(completed, 1);
+    EXPECT_EQ(errors, std::vector<err_t>{err_t::network});
+
+    const auto reports = progress();
+    ASSERT_FALSE(reports.empty());
+    const std::size_t total = reports.back().second;
+    std::size_t restarts = 0;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].second, total);
+        const std::size_t expected = i == 0 ? 1 : reports[i - 1].first + 1;
+        if (reports[i].first != expected) {
+            EXPECT_EQ(reports[i].first, 1u) << "only back to the first command";
+            ++restarts;
+        }
+    }
+    EXPECT_EQ(restarts, 1u);
+    EXPECT_EQ(reports.back().first, total);
+    EXPECT_GT(total, 512u) << "the coefficient image alone takes 513 blocks";
+
+    EXPECT_EQ(link->times_sent("CTRL01;"), 2u) << "measurement mode entered again after the reconnect";
+    EXPECT_EQ(link->times_sent("CTRL00;"), 1u) << "and left once";
+    EXPECT_EQ(reported({"Z1VYKVAL", "Z1VYKNAM", "CTRL0"}), (strings{"1", "Living Room", "0"}));
+}
+
+TEST_F(q4_upload, the_correction_stored_on_the_processor_is_removed) {
+    connect(profile, R"({"Z1POW": "1", "Z1VYKNAM": "Old", "Z1VYKVAL": "1", "Z1VYKUPL": "01/02/24 10.30"})");
+    make(task::removal);
+    run_to_the_end();
+    ASSERT_EQ(completed, 1);
+    EXPECT_TRUE(errors.empty());
+    const auto reports = progress();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().first, reports.back().second);
+    EXPECT_EQ(reported({"Z1VYKVAL", "Z1VYKUPL", "Z1VYKNAM", "CTRL0"}), (strings{"0", "", "", "0"}));
 }
