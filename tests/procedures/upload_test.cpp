@@ -291,6 +291,15 @@ TEST_F(plain_upload, a_network_failure_waits_for_the_users_retry_reconnects_and_
     }
 }
 
+TEST_F(plain_upload, a_project_without_a_configuration_is_refused_before_anything_is_sent) {
+    project.measurement_metadata.context.reset();
+    make(task::upload);
+    run_to_the_end();
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(link->sent().empty());
+}
+
 namespace {
 
 // The q4 profile's own commands. The processor reports that it is on, so
