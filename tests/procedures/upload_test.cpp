@@ -121,9 +121,9 @@ struct upload_fixture : ::testing::Test {
     }
     void run_to_the_end() {
         proc->start();
-        // The q4 entry into measurement mode alone waits 5 s, and a reconnect
-        // enters it again.
-        if (!vyk::testing::eventually([&] { return completed + canceled > 0; }, std::chrono::seconds(60))) {
+        // The q4 entry into measurement mode alone waits 5 s, a reconnect
+        // enters it again, and a sanitizer build is slow.
+        if (!vyk::testing::eventually([&] { return completed + canceled > 0; }, std::chrono::seconds(180))) {
             vyk::testing::give_up("the end of the task");
         }
         vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");
