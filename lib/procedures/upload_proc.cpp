@@ -1,0 +1,72 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "file_management/project_record.h"
+#include "pals/common/logger.h"
+#include "procedures/upload_proc.h"
+#include "procedures/upload_session.h"
+
+namespace vyk {
+namespace {
+
+constinit logger_handle log_{"UPLOAD"};
+
+/// Sends the open project's calculated correction in the device family's format.
+class upload_proc_impl final : public upload_session_base {
+public:
+    upload_proc_impl(std::shared_ptr<connection_holder> holder, std::string name, const file* project,
+                     error_callback error, std::function<void()> canceled, std::function<void()> completed,
+                     progress_callback progress)
+        : upload_session_base(std::move(holder), std::move(error), std::move(canceled), std::move(completed),
+                              std::move(progress)),
+          name_(std::move(name)),
+          project_(project) {}
+    ~upload_proc_impl() override { end_task(log_, "upload_proc_impl"); }
+
+    void start() override {
+        start_async_task([this] { upload_task(); });
+    }
+
+private:
+    void upload_task() {
+        // Nothing to upload from: refused before the device is touched.
+        if (project_ == nullptr || project_->measurement_metadata.context == nullptr) {
+            throw std::invalid_argument("the project has no measurement configuration to upload");
+        }
+        run_session(
+            log_, [this] { return upload_commands(); },
+            // A cancel takes effect between two upload commands.
+            [this](std::size_t done, std::size_t total) {
+                token_.check();
+                if (progress_) {
+                    progress_(done, total);
+                }
+            },
+            "Upload completed");
+    }
+
+    std::unique_ptr<command_generator> upload_commands() const {
+        const file& p = *project_;
+        return holder_->profile->upload_commands(
+            name_, *p.measurement_metadata.context, p.levels, static_cast<int>(p.distance_units),
+            p.speaker_distances, p.phase_filters, p.target_customizations_map, p.filter_sets,
+            p.speaker_mapping.profile_enables, p.speaker_mapping.profile_names);
+    }
+
+    std::string name_;
+    const file* project_;
+};
+
+}  // namespace
+
+std::unique_ptr<upload_proc> make_upload_proc(std::shared_ptr<connection_holder> holder, std::string name,
+                                              const file* project, std::function<void(upload_proc::err_t)> error,
+                                              std::function<void()> canceled, std::function<void()> completed,
+                                              std::function<void(std::size_t, std::size_t)> progress) {
+    return std::make_unique<upload_proc_impl>(std::move(holder), std::move(name), project, std::move(error),
+                                              std::move(canceled), std::move(completed), std::move(progress));
+}
+
+}  // namespace vyk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "procedures/base/async_proc.h"
+
+namespace vyk {
+
+struct connection_holder;
+struct file;
+
+/// Writes to the connected device inside the measurement-mode bracket: the
+/// open project's calculated correction (`make_upload_proc`), or the removal
+/// of the stored one (`make_erase_vyk_proc`).
+class upload_proc : public async_resumable {
+public:
+    enum class err_t : std::int32_t {
+        /// Entering measurement mode or the commands themselves failed even
+        /// after the engine's own reconnect and retry; the worker waits for
+        /// the user's retry or cancel.
+        network = 0,
+    };
+
+    /// Starts the task; nothing while one exists.
+    virtual void start() = 0;
+};
+
+/// `name`: what the device stores as the correction's name. `project` is read
+/// on the worker and must outlive the procedure, unchanged while a task runs.
+/// `progress` (done, total) runs on the worker after each upload command; the
+/// other callbacks are posted to the dispatcher.
+std::unique_ptr<upload_proc> make_upload_proc(std::shared_ptr<connection_holder> holder, std::string name,
+                                              const file* project, std::function<void(upload_proc::err_t)> error,
+                                              std::function<void()> canceled, std::function<void()> completed,
+                                              std::function<void(std::size_t, std::size_t)> progress);
+
+/// As make_upload_proc, with the profile's removal commands instead of an
+/// upload. A cancel does not stop the removal commands midway: it ends the
+/// task once they have run, without the completed callback.
+std::unique_ptr<upload_proc> make_erase_vyk_proc(std::shared_ptr<connection_holder> holder,
+                                                 std::function<void(upload_proc::err_t)> error,
+                                                 std::function<void()> canceled, std::function<void()> completed,
+                                                 std::function<void(std::size_t, std::size_t)> progress);
+
+}  // namespace vyk

@@ -1,0 +1,84 @@
+#include "procedures/upload_session.h"
+
+#include <exception>
+#include <utility>
+
+#include "pals/common/logger.h"
+#include "runtime/type_erased_guard.h"
+
+namespace vyk {
+
+upload_session_base::upload_session_base(std::shared_ptr<connection_holder> holder, error_callback error,
+                                         std::function<void()> canceled, std::function<void()> completed,
+                                         progress_callback progress)
+    : connected_async_base(std::move(holder)), completed_(std::move(completed)), progress_(std::move(progress)) {
+    error_ = std::move(error);
+    canceled_callback_ = std::move(canceled);
+}
+
+void upload_session_base::run_session(logger_handle& log,
+                                      const std::function<std::unique_ptr<command_generator>()>& make_commands,
+                                      progress_callback engine_progress, std::string_view completed_text) {
+    auto& engine = holder_->engine;
+    const target_profile& profile = *holder_->profile;
+    bool left = false;
+    // Declared first, so that it runs after the engine's settings are back.
+    const type_erased_guard leave_early([&] {
+        if (left) {
+            return;
+        }
+        try {
+            engine.run_stop_commands();
+        } catch (...) {
+            VYK_LOG_ERROR(log, "could not leave measurement mode");
+        }
+    });
+    token_.check();
+    while (!engine.set_session_commands(profile.measurement_mode_commands(true, false),
+                                        profile.measurement_mode_commands(false, false))) {
+        recover_connection(log, "prepare for upload", err_t::network);
+    }
+    VYK_LOG_INFO(log, "Upload start");
+    const auto commands = make_commands();
+    token_.check();
+    const auto restore = engine.override_settings({std::move(engine_progress), true, true});
+    while (!engine.execute_with_retry(commands)) {
+        // After the user's retry the generator runs again from its first
+        // command, and the progress starts again with it.
+        recover_connection(log, "send upload commands to target", err_t::network);
+    }
+    token_.check();
+    const bool left_cleanly = engine.run_stop_commands();
+    left = true;
+    token_.finish();
+    engine.set_interruption_hook({});
+    if (!left_cleanly) {
+        leave_again(log);
+    }
+    dispatch_async_impl(*dispatcher_, completed_);
+    VYK_LOG_INFO(log, "{}", completed_text);
+}
+
+// The generator has done its work on the device (an upload has marked its
+// correction valid), so the task still succeeds; but a device left in
+// measurement mode does not play the correction. The engine dropped the
+// leaving commands with the failed run: new ones are asked for and sent once
+// more, before the completed callback lets the user interface use the engine
+// again.
+void upload_session_base::leave_again(logger_handle& log) {
+    VYK_LOG_ERROR(log, "Couldn't leave measurement mode; sending the leaving commands once more");
+    auto& engine = holder_->engine;
+    try {
+        const auto restore = engine.override_settings({nullptr, true, true});
+        const auto leaving = holder_->profile->measurement_mode_commands(false, false);
+        if (!engine.execute_with_retry(leaving)) {
+            VYK_LOG_ERROR(log, "Couldn't leave measurement mode");
+        }
+    } catch (const std::exception& e) {
+        VYK_LOG_ERROR(log, "Couldn't leave measurement mode: {}", e.what());
+    } catch (...) {
+        VYK_LOG_ERROR(log, "Couldn't leave measurement mode");
+    }
+}
+
+}  // namespace vyk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "device/commands/command_generator.h"
+#include "procedures/connected_async_base.h"
+#include "procedures/upload_proc.h"
+
+namespace vyk {
+
+/// What the upload and the removal share: both enter measurement mode, run
+/// one generator of the profile with the network retry, and leave measurement
+/// mode again, on every way out.
+class upload_session_base : public connected_async_base<upload_proc> {
+public:
+    using progress_callback = std::function<void(std::size_t, std::size_t)>;
+
+protected:
+    upload_session_base(std::shared_ptr<connection_holder> holder, error_callback error,
+                        std::function<void()> canceled, std::function<void()> completed,
+                        progress_callback progress);
+
+    /// The task: `make_commands` builds the generator once measurement mode
+    /// is entered; the engine calls `engine_progress` after each of its
+    /// commands. `completed_text` is logged after the completed callback was
+    /// posted.
+    void run_session(logger_handle& log, const std::function<std::unique_ptr<command_generator>()>& make_commands,
+                     progress_callback engine_progress, std::string_view completed_text);
+
+    std::function<void()> completed_;
+    progress_callback progress_;
+
+private:
+    void leave_again(logger_handle& log);
+};
+
+}  // namespace vyk
