@@ -50,7 +50,16 @@ void upload_session_base::run_session(logger_handle& log,
     token_.check();
     const bool left_cleanly = engine.run_stop_commands();
     left = true;
-    token_.finish();
+    try {
+        token_.finish();
+    } catch (...) {
+        // A cancel that came while the leave failed ends the task, but the
+        // device must not stay in measurement mode.
+        if (!left_cleanly) {
+            leave_again(log);
+        }
+        throw;
+    }
     engine.set_interruption_hook({});
     if (!left_cleanly) {
         leave_again(log);

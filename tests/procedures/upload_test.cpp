@@ -254,6 +254,21 @@ TEST_F(plain_upload, a_failed_leave_is_sent_once_more_and_the_task_still_complet
     }
 }
 
+TEST_F(plain_upload, a_cancel_while_the_leave_fails_still_sends_the_leaving_commands_once_more) {
+    vyk::testing::log_capture logs("UPLOAD");
+    link->fail_send = [this, fail = vyk::testing::fail_first("Z1VYKMEN0;")](const std::string& sent) mutable {
+        const bool failing = fail(sent);
+        if (failing) proc->cancel();
+        return failing;
+    };
+    make(task::upload);
+    run_to_the_end();
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(setters_sent(), bracketed("1")) << "the failed leave is not recorded, the second one is";
+    EXPECT_EQ(vyk::testing::lines_with(logs.text(), "Couldn't leave measurement mode; sending").size(), 1u);
+}
+
 TEST_F(plain_upload, a_network_failure_waits_for_the_users_retry_reconnects_and_repeats_the_step) {
     struct failure {
         const char* name;
