@@ -1,5 +1,6 @@
 #include "procedures/auto_phase_calibrator.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -227,9 +228,37 @@ void auto_phase_calibrator_proc_impl::handle_measurement(const auto_phase::measu
     const double weighted = (sensitivity + dip) / 2.0;
     VYK_LOG_INFO(log_, "phase {}, sensitivity = {}, dip = {}, weighted = {}", request.phase, sensitivity, dip,
                  weighted);
-    const curve_callback& deliver = search_.take(request.phase, weighted, dip) ? first_result_ : next_result_;
-    if (deliver) {
-        dispatch_sync(deliver, request.subwoofer, curve, weighted, request.phase);
+    const bool first = search_.take(request.phase, weighted, dip);
+    deliver(first ? first_result_ : next_result_, request.subwoofer, curve, weighted, request.phase);
+}
+
+void auto_phase_calibrator_proc_impl::deliver(const curve_callback& callback, const speaker* adjusted,
+                                              const CCurve& curve, double weighted, double phase) {
+    if (!callback) {
+        return;
+    }
+    // Set on the dispatcher thread, possibly after a cancel has let the
+    // worker go: shared, not on the worker's stack.
+    auto delivered = std::make_shared<std::atomic<bool>>(false);
+    const curve_callback marked = [callback, delivered](const speaker* s, const CCurve& c, double w, double p) {
+        callback(s, c, w, p);
+        *delivered = true;
+    };
+    for (;;) {
+        try {
+            dispatch_sync(marked, adjusted, curve, weighted, phase);
+            return;
+        } catch (const progress_token::paused&) {
+            // A pause that came while the curve was handed over is taken at
+            // the next check point, the next capture or skipped phase, which
+            // wait for the user there; before the hand-over the user is asked
+            // here, and the curve is handed over after the resume.
+            if (*delivered) {
+                return;
+            }
+            token_.resume_or_throw();
+            report_error(err_t::paused);
+        }
     }
 }
 

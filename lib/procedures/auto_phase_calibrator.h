@@ -42,6 +42,8 @@ private:
     double set_level(const auto_phase::alignment_step& step, double level0, const auto_level_manager* level_manager);
     void skip_phase();
     void handle_measurement(const auto_phase::measurement& request, double level, double crossover);
+    void deliver(const curve_callback& callback, const speaker* adjusted, const CCurve& curve, double weighted,
+                 double phase);
     CCurve capture_measurement(const auto_phase::measurement& request, double level);
     std::int32_t capture_buffer_helper(CCurve& curve, const auto_phase::measurement& request, double level,
                                        std::function<void()> take_complete);

@@ -19,6 +19,8 @@ struct search_case {
     double best;
 };
 
+void PrintTo(const search_case& c, std::ostream* os) { *os << c.name; }
+
 double peak_at_50(double phase) { return -std::abs(phase - 50.0); }
 double rising(double phase) { return phase; }
 double falling(double phase) { return -phase; }

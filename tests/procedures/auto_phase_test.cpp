@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/capture.h"
@@ -281,11 +283,14 @@ struct auto_phase : demo_device {
                std::function<void(err_t)> answer = nullptr) {
         auto* p = &proc;
         if (!answer) answer = [p](err_t) { p->resume(); };
-        auto curve = [&out](bool first) {
-            return [&out, first](const vyk::speaker* spkr, const vyk::CCurve& c, double weighted, double phase) {
+        auto curve = [&out, this](bool first) {
+            return [&out, first, this](const vyk::speaker* spkr, const vyk::CCurve& c, double weighted, double phase) {
                 EXPECT_EQ(c.m_cvData.format, vyk::cv_polar_db);
-                std::lock_guard lock(out.mutex);
-                out.curves.push_back({spkr, weighted, phase, first});
+                {
+                    std::lock_guard lock(out.mutex);
+                    out.curves.push_back({spkr, weighted, phase, first});
+                }
+                if (on_curve) on_curve(phase);
             };
         };
         // The prompt's copy is dropped when the task leaves.
@@ -321,6 +326,8 @@ struct auto_phase : demo_device {
     script s;
     scripted_profile profile{s};
     std::weak_ptr<int> task_alive;
+    // Called with the phase of each curve as it is handed over.
+    std::function<void(double)> on_curve;
     bool recorder_gone_at_result = false;
 };
 
@@ -345,6 +352,10 @@ TEST_F(auto_phase, each_speaker_is_scored_at_the_coarse_phases_and_stored_with_i
     outcome out;
     start(*proc, out);
     happens_in_time([&] { return out.ended || out.canceled; }, "the result");
+    happens_in_time([&] { return task_left(); }, "the end of the task");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The recorder is gone: a procedure object measures once.
+    start(*proc, out);
     proc.reset();
     dispatcher.drain();
 
@@ -401,7 +412,7 @@ TEST_F(auto_phase, a_pause_during_a_take_stops_the_sweep_and_captures_the_same_p
     });
     happens_in_time([&] { return s.polled_while_held.load(); }, "the first take");
     p->pause();
-    happens_in_time([&] { return out.ended || out.canceled; }, "the result");
+    happens_in_time([&] { return out.ended || out.canceled || out.paused; }, "the end of the task");
     proc.reset();
     dispatcher.drain();
 
@@ -413,6 +424,31 @@ TEST_F(auto_phase, a_pause_during_a_take_stops_the_sweep_and_captures_the_same_p
     EXPECT_EQ(phases[1], 0.0) << "the interrupted capture is made again from its start commands";
     EXPECT_EQ(phases.size(), 7u);
     EXPECT_EQ(out.results.size(), 1u);
+}
+
+TEST_F(auto_phase, a_pause_while_a_curve_is_handed_over_is_taken_at_the_next_phase_and_the_search_goes_on) {
+    // The 15-degree round over 0..120 begins at 0, which the coarse round
+    // captured: a pause while the last coarse curve is handed over is noticed
+    // there, where nothing is captured again.
+    profile.manager.plan = {{sp::profile_1(), {speakers::front_left()}, speakers::subwoofer_1(), 15.0, 80.0}};
+    s.score = [](double phase) { return 70.0 - std::abs(phase - 50.0) / 10.0; };
+    auto proc = make();
+    auto* p = proc.get();
+    on_curve = [p](double phase) {
+        if (phase == 180.0) p->pause();
+    };
+    outcome out;
+    start(*proc, out);
+    happens_in_time([&] { return out.ended || out.canceled || out.paused; }, "the end of the task");
+    proc.reset();
+    dispatcher.drain();
+
+    EXPECT_EQ(out.error_list(), std::vector<err_t>{err_t::paused});
+    EXPECT_FALSE(out.paused);
+    EXPECT_EQ(s.started_phases(), (std::vector<double>{0, 0, 60, 120, 180, 15, 30, 45, 75, 90, 105, 45}))
+        << "no phase is captured twice";
+    ASSERT_EQ(out.results.size(), 1u);
+    EXPECT_EQ(out.results[0].at(sp::profile_1()).at(sc::subwoofer_1()), (vyk::basic_phase_filter{80, 45.0}));
 }
 
 TEST_F(auto_phase, a_cancel_during_a_take_stops_the_sweep_leaves_measurement_mode_and_posts_no_result) {
@@ -447,6 +483,8 @@ struct nothing_to_adjust_case {
     // Measurement mode is entered (and left) before the reason shows.
     bool enters_measurement_mode;
 };
+
+void PrintTo(const nothing_to_adjust_case& c, std::ostream* os) { *os << c.name; }
 
 class auto_phase_without_work : public auto_phase, public ::testing::WithParamInterface<nothing_to_adjust_case> {};
 
