@@ -1,0 +1,335 @@
+#include "procedures/auto_phase_calibrator.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+#include "dsp/curve_search.h"
+#include "dsp/curve_smoothing.h"
+#include "model/curve_writer.h"
+#include "model/speaker.h"
+#include "pals/common/logger.h"
+#include "procedures/stop_commands.h"
+#include "runtime/type_erased_guard.h"
+
+namespace vyk {
+namespace {
+
+constinit logger_handle log_{"AUTO_PHASE"};
+
+constexpr auto poll_interval = std::chrono::milliseconds(50);
+// Two speakers sweeping together play about 6 dB louder than one.
+constexpr double two_speaker_level_drop_db = 6.0;
+constexpr double db_per_neper = 8.685889638065035;  // 20 / ln 10
+
+std::unique_ptr<measurement_context> context_of(const file* project) {
+    if (project == nullptr || project->measurement_metadata.context == nullptr) {
+        return nullptr;
+    }
+    return project->measurement_metadata.context->clone();
+}
+
+}  // namespace
+
+auto_phase_calibrator_proc_impl::auto_phase_calibrator_proc_impl(std::shared_ptr<connection_holder> holder,
+                                                                 std::shared_ptr<microphone_handle> microphone,
+                                                                 const file* project)
+    : auto_phase_calibrator_proc_impl(
+          holder, make_single_shot_audio_recorder(std::move(microphone), holder->profile->dsp_parameters()), project) {}
+
+auto_phase_calibrator_proc_impl::auto_phase_calibrator_proc_impl(std::shared_ptr<connection_holder> holder,
+                                                                 std::unique_ptr<audio_recorder> recorder,
+                                                                 const file* project)
+    : async_pauseable_base(std::move(holder)),
+      context_(context_of(project)),
+      project_(project),
+      recorder_(std::move(recorder)) {
+    VYK_LOG_INFO(log_, "auto_phase_calibrator_proc_impl()");
+}
+
+auto_phase_calibrator_proc_impl::~auto_phase_calibrator_proc_impl() {
+    end_task(log_, "auto_phase_calibrator_proc_impl");
+}
+
+void auto_phase_calibrator_proc_impl::start_measuring(std::function<void()> prompt, curve_callback first_result,
+                                                      curve_callback next_result, std::function<void(err_t)> error,
+                                                      std::function<void()> paused, std::function<void()> canceled,
+                                                      std::function<void(result_table)> result) {
+    // The task releases the recorder and drops these callbacks on its worker
+    // as it ends, so a procedure object serves one run only.
+    if (started_ || token_.get_state() != progress_token::state::idle) {
+        return;
+    }
+    started_ = true;
+    prompt_ = std::move(prompt);
+    first_result_ = std::move(first_result);
+    next_result_ = std::move(next_result);
+    result_ = std::move(result);
+    error_ = std::move(error);
+    paused_callback_ = std::move(paused);
+    canceled_callback_ = std::move(canceled);
+    start_async_task([this] { phase_task(); });
+}
+
+void auto_phase_calibrator_proc_impl::phase_task() {
+    auto& engine = holder_->engine;
+    const auto* device = holder_->profile;
+    bool left_measurement_mode = false;
+    const type_erased_guard on_exit([this, &engine, &left_measurement_mode] {
+        if (!left_measurement_mode) {
+            try {
+                const auto restore = engine.override_settings(connection_helper::settings{nullptr, false, true});
+                engine.run_stop_commands();
+            } catch (...) {
+                // A cancel that reached a reconnect: measurement mode is left
+                // at the next reconnect's stop commands at the latest.
+                VYK_LOG_ERROR(log_, "could not leave measurement mode");
+            }
+        }
+        prompt_ = nullptr;
+        result_ = nullptr;
+        first_result_ = nullptr;
+        next_result_ = nullptr;
+        task_error_ = nullptr;
+        recorder_.reset();
+    });
+
+    // Without a context there is no plan and nothing to measure against, and
+    // without a phase manager the device cannot be told a phase: the user is
+    // told as for a device without a correction, before anything is sent.
+    phase_manager_ = device->get_auto_phase_manager();
+    if (context_ == nullptr || phase_manager_ == nullptr) {
+        VYK_LOG_ERROR(log_, "{}", context_ == nullptr ? "no measurement context to adjust the phase with"
+                                                      : "the device has no automatic phase adjustment");
+        report_error(err_t::no_correction_uploaded);
+        return;
+    }
+
+    while (!recorder_->start()) {
+        report_error(err_t::audio_setup);
+    }
+    while (!engine.set_session_commands(device->measurement_mode_commands(true, true),
+                                        device->measurement_mode_commands(false, true))) {
+        VYK_LOG_ERROR(log_, "Critical network error - couldn't enter measurement mode");
+        report_error(err_t::network);
+    }
+
+    const std::unique_ptr<auto_level_manager> level_manager = device->make_auto_level_manager();
+    const std::vector<auto_phase::alignment_step> plan =
+        phase_manager_->measurements(*context_, project_->target_customizations_map);
+
+    bool uploaded = false;
+    const auto check = phase_manager_->check_uploaded_commands(*context_, uploaded);
+    while (!engine.execute_with_retry(check)) {
+        VYK_LOG_ERROR(log_, "Critical network error - couldn't check for an uploaded correction");
+        report_error(err_t::network);
+    }
+    if (!uploaded) {
+        // The adjustment needs a correction on the device whatever happens to
+        // the leave: a failed one is logged, and the user learns the reason.
+        if (!engine.run_stop_commands()) {
+            VYK_LOG_ERROR(log_, "Critical network error - couldn't leave measurement mode");
+        }
+        report_error(err_t::no_correction_uploaded);
+        return;
+    }
+
+    wait_for_user(token_, [this] { dispatch_async_impl(*dispatcher_, prompt_); });
+    if (debug_curve_writer != nullptr) {
+        debug_curve_writer->set_prefix("auto phase");
+    }
+
+    const double level0 = context_->chirp_level_offset();
+    for (const auto& step : plan) {
+        adjust(step, level0, level_manager.get());
+    }
+
+    token_.finish();
+    VYK_LOG_INFO(log_, "Auto phase was successful");
+    left_measurement_mode = engine.run_stop_commands();
+    recorder_.reset();
+    dispatch_async_impl(*dispatcher_, result_, results_);
+}
+
+void auto_phase_calibrator_proc_impl::adjust(const auto_phase::alignment_step& step, double level0,
+                                             const auto_level_manager* level_manager) {
+    search_.reset();
+    auto_phase::measurement request{step.profile,  step.reference_speakers,
+                                    step.subwoofer, 0.0,
+                                    context_.get(), &project_->target_customizations_map};
+    const double level = set_level(step, level0, level_manager);
+    // The first sweep after a change of speakers and level is not scored.
+    capture_measurement(request, level);
+
+    auto_phase::search_phases(
+        search_, step.finest_phase_step,
+        [&](double phase) {
+            request.phase = phase;
+            handle_measurement(request, level, step.crossover);
+        },
+        [this](double) { skip_phase(); });
+
+    results_.find_or_insert(step.profile)
+        .insert_or_assign(step.subwoofer->combination(),
+                          basic_phase_filter{auto_phase::filter_frequency(step.crossover), search_.best_phase});
+    // Ends the speaker's curves on the one the filter keeps.
+    request.phase = search_.best_phase;
+    handle_measurement(request, level, step.crossover);
+}
+
+double auto_phase_calibrator_proc_impl::set_level(const auto_phase::alignment_step& step, double level0,
+                                                  const auto_level_manager* level_manager) {
+    if (level_manager == nullptr) {
+        return level0;
+    }
+    double level = step.reference_speakers.size() > 1 ? level0 - two_speaker_level_drop_db : level0;
+    VYK_LOG_INFO(log_, "setting level offset to {}", level);
+    // The manager may clamp the level; the clamped value is what was set.
+    const auto set = level_manager->set_chirp_level_commands(level);
+    while (!holder_->engine.execute_with_retry(set)) {
+        VYK_LOG_ERROR(log_, "Critical network error - couldn't set the sweep level");
+        report_error(err_t::network);
+    }
+    if (context_->chirp_level_offset() != level) {
+        VYK_LOG_INFO(log_, "warning: level offset was set to {} instead of the cached value {}", level,
+                     context_->chirp_level_offset());
+    }
+    context_->set_chirp_level_offset(level);
+    return level;
+}
+
+void auto_phase_calibrator_proc_impl::skip_phase() {
+    try {
+        token_.check();
+    } catch (const progress_token::paused&) {
+        // Nothing to repeat at a phase that is not captured: the search goes
+        // on with the next one after the user resumes.
+        token_.resume_or_throw();
+        report_error(err_t::paused);
+    }
+}
+
+void auto_phase_calibrator_proc_impl::handle_measurement(const auto_phase::measurement& request, double level,
+                                                         double crossover) {
+    CCurve curve = capture_measurement(request, level);
+    smooth(curve, 12.0, 100.0);
+    const double low = crossover / 2.0;
+    const double high = crossover * 2.0;
+    double rms = band_rms(curve, low, high);
+    if (!(rms > 0.0)) {
+        rms = 1e-40;
+    }
+    const double sensitivity = db_per_neper * std::log(rms);
+    curve.m_cvData.to_polar_db();
+    const double dip =
+        curve.m_cvData.size() > 0 ? curve.m_cvData.RealVect[min_index_between(curve, low, high)] : zero_magnitude_db;
+    const double weighted = (sensitivity + dip) / 2.0;
+    VYK_LOG_INFO(log_, "phase {}, sensitivity = {}, dip = {}, weighted = {}", request.phase, sensitivity, dip,
+                 weighted);
+    const bool first = search_.take(request.phase, weighted, dip);
+    deliver(first ? first_result_ : next_result_, request.subwoofer, curve, weighted, request.phase);
+}
+
+void auto_phase_calibrator_proc_impl::deliver(const curve_callback& callback, const speaker* adjusted,
+                                              const CCurve& curve, double weighted, double phase) {
+    if (!callback) {
+        return;
+    }
+    // Set on the dispatcher thread, possibly after a cancel has let the
+    // worker go: shared, not on the worker's stack.
+    auto delivered = std::make_shared<std::atomic<bool>>(false);
+    const curve_callback marked = [callback, delivered](const speaker* s, const CCurve& c, double w, double p) {
+        callback(s, c, w, p);
+        *delivered = true;
+    };
+    for (;;) {
+        try {
+            dispatch_sync(marked, adjusted, curve, weighted, phase);
+            return;
+        } catch (const progress_token::paused&) {
+            // A pause that came while the curve was handed over is taken at
+            // the next check point, the next capture or skipped phase, which
+            // wait for the user there; before the hand-over the user is asked
+            // here, and the curve is handed over after the resume.
+            if (*delivered) {
+                return;
+            }
+            token_.resume_or_throw();
+            report_error(err_t::paused);
+        }
+    }
+}
+
+void auto_phase_calibrator_proc_impl::send_start(const std::unique_ptr<command_generator>& start) {
+    while (!holder_->engine.execute_with_retry(start)) {
+        recover_connection(log_, "send start measurement commands to target", err_t::network);
+    }
+}
+
+CCurve auto_phase_calibrator_proc_impl::capture_measurement(const auto_phase::measurement& request, double level) {
+    auto& engine = holder_->engine;
+    for (;;) {
+        try {
+            auto start = phase_manager_->measurement_commands(request);
+            auto_phase::measurement stop_request = request;
+            stop_request.speakers = {speakers::none()};
+            stop_request.subwoofer = speakers::none();
+            auto stop = phase_manager_->measurement_commands(stop_request);
+            send_start(start);
+            type_erased_guard stop_on_exit([&] { send_stop_commands_unwinding(engine, stop); });
+            CCurve curve;
+            for (;;) {
+                const std::int32_t r =
+                    capture_buffer_helper(curve, request, level, [&] { send_stop_commands(engine, stop); });
+                if (r == recorder_result::delivered) {
+                    break;
+                }
+                if (r == recorder_result::retry) {
+                    dispatch_async_impl(*dispatcher_, task_error_, err_t::noise_or_low_level);
+                }
+                send_stop_commands(engine, stop);
+                if (r == recorder_result::rejected) {
+                    report_error(err_t::critical_audio);
+                }
+                if (r == recorder_result::capture_failed) {
+                    do {
+                        VYK_LOG_ERROR(log_, "Critical audio setup error - couldn't capture audio");
+                        report_error(err_t::audio_setup);
+                    } while (!recorder_->start());
+                }
+                send_start(start);
+            }
+            while (!engine.execute_with_retry(stop)) {
+                recover_connection(log_, "send stop measurement commands to target", err_t::network);
+            }
+            stop_on_exit.release();
+            return curve;
+        } catch (const progress_token::paused&) {
+            // The guard has stopped the sweep; the same phase is captured
+            // again from its start commands after the user resumes.
+            token_.resume_or_throw();
+            report_error(err_t::paused);
+        }
+    }
+}
+
+std::int32_t auto_phase_calibrator_proc_impl::capture_buffer_helper(CCurve& curve,
+                                                                    const auto_phase::measurement& request,
+                                                                    double level,
+                                                                    std::function<void()> take_complete) {
+    const speaker* swept = request.speakers.empty() ? speakers::none() : request.speakers.front();
+    VYK_LOG_INFO(log_, "Waiting for audio buffer...");
+    std::int32_t r = recorder_result::not_yet;
+    do {
+        token_.check();
+        std::this_thread::sleep_for(poll_interval);
+        token_.check();
+        r = recorder_->poll_for_fr(curve, swept, level, take_complete, nullptr);
+    } while (r == recorder_result::not_yet);
+    VYK_LOG_INFO(log_, "{}", r == recorder_result::delivered ? "done." : "error.");
+    return r;
+}
+
+}  // namespace vyk
