@@ -509,6 +509,13 @@ TEST_F(quick_measurement, a_stopped_measurement_leaves_the_sweep_and_the_next_st
     stop_measuring(true);
     EXPECT_EQ(canceled, 2) << "a pause ends the measurement as a cancel does";
     EXPECT_EQ(curve_list()[before].curve.m_Text, "Front Right");
+    const strings sent = connection->sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Z1VYKMEN1;"), sent.end()) << "correction on as chosen";
+
+    proc->start(false, profiles::profile_1(), speakers::front_left());
+    wait_for_curves(curve_count() + 1);
+    vyk::testing::finishes_in_time([&] { proc.reset(); }, "the destruction of a measuring procedure");
+    EXPECT_EQ(chirps().back(), "Z1VYKCRP00000000;") << "the destruction stopped the sweep";
     EXPECT_TRUE(error_list().empty());
 }
 
