@@ -438,7 +438,8 @@ TEST_F(firmware_update, a_demo_processor_takes_no_update_file_and_nothing_is_upl
     run(write("Processor v1.103.0.upd", 0), *processor,
         std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0)));
     cancel_after("error 1");
-    EXPECT_TRUE(logged("Failed to get the firmware update firmware commands (the product takes no firmware update file)"))
+    EXPECT_TRUE(
+        logged("Failed to get the firmware update firmware commands (the product takes no firmware update file)"))
         << log.text();
     EXPECT_EQ(events->list(), (strings{"error 1", "canceled"}));
 }
