@@ -336,8 +336,18 @@ TEST_F(firmware_update, every_refusal_before_the_upload_is_error_1_and_sends_no_
 }
 
 TEST_F(firmware_update, a_device_without_a_firmware_manager_is_refused_without_a_command) {
-    run(write("Unit v1.2.345.upd"), bare_profile);
-    cancel_after("error 1");
+    holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
+                                                      vyk::connection_helper(device), &bare_profile);
+    auto made = vyk::make_firmware_update_proc(
+        holder, write("Unit v1.2.345.upd"),
+        [this](err_t code) { events->add("error " + std::to_string(static_cast<int>(code))); },
+        [this] { events->add("canceled"); }, [this](vyk::version_t) { events->add("completed"); },
+        [this](double) { events->add("progress"); });
+    made->start();
+    wait_for("error 1");
+    made->cancel();
+    wait_for("canceled");
+    EXPECT_EQ(events->list(), (strings{"error 1", "canceled"}));
     EXPECT_TRUE(logged("Product does not support firmware updates"));
     EXPECT_TRUE(device->sent.empty());
 }
