@@ -188,6 +188,13 @@ put("firmware_update", "tabled_batched", bytes([0x13, 0]) + update_file(
 put("firmware_update", "tabled_single", bytes([0x02, 16]) + b"0000000312345678"
     + update_file(4, 7, [sub_payload(0x0BADF00D, range(5))]))
 
+# The name of a chosen update file after the build number its header holds
+# (four bytes, little-endian).
+put("firmware_file_name", "accepted", struct.pack("<I", 345) + b"C:/Firmware/Unit v1.2.345.upd")
+put("firmware_file_name", "other_build", struct.pack("<I", 345) + b"/fw/Unit v1.2.1345.upd")
+put("firmware_file_name", "no_version", struct.pack("<I", 7) + b"fw7.upd")
+put("firmware_file_name", "leading_zero", struct.pack("<I", 0) + b"x v01.2.0.upd")
+
 
 def string_descriptor(text):
     units = text.encode("utf-16-le")

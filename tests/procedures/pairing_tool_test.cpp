@@ -276,6 +276,8 @@ struct pairing_tool : ::testing::Test {
 
 TEST_F(pairing_tool, reading_shows_name_side_and_pairing_flag_as_one_untranslated_group) {
     read();
+    // The group is posted before the task's end runs the stop commands.
+    happens_in_time([&] { return speaker->commands().size() >= 4; }, "the stop commands");
     EXPECT_EQ(speaker->commands(), (strings{"BTPAIR?", "CHAN?", "IDF?", "STOP?"}));
     auto& room = rooms.at(0);
     ASSERT_EQ(room.settings.size(), 3u);
