@@ -1,6 +1,5 @@
 #include "procedures/auto_phase_calibrator.h"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -237,29 +236,9 @@ void auto_phase_calibrator_proc_impl::deliver(const curve_callback& callback, co
     if (!callback) {
         return;
     }
-    // Set on the dispatcher thread, possibly after a cancel has let the
-    // worker go: shared, not on the worker's stack.
-    auto delivered = std::make_shared<std::atomic<bool>>(false);
-    const curve_callback marked = [callback, delivered](const speaker* s, const CCurve& c, double w, double p) {
-        callback(s, c, w, p);
-        *delivered = true;
-    };
-    for (;;) {
-        try {
-            dispatch_sync(marked, adjusted, curve, weighted, phase);
-            return;
-        } catch (const progress_token::paused&) {
-            // A pause that came while the curve was handed over is taken at
-            // the next check point, the next capture or skipped phase, which
-            // wait for the user there; before the hand-over the user is asked
-            // here, and the curve is handed over after the resume.
-            if (*delivered) {
-                return;
-            }
-            token_.resume_or_throw();
-            report_error(err_t::paused);
-        }
-    }
+    // A pause noticed while the curve is handed over (before or after it)
+    // leaves the task: only a capture or a skipped phase waits for the user.
+    dispatch_sync(callback, adjusted, curve, weighted, phase);
 }
 
 void auto_phase_calibrator_proc_impl::send_start(const std::unique_ptr<command_generator>& start) {

@@ -426,10 +426,7 @@ TEST_F(auto_phase, a_pause_during_a_take_stops_the_sweep_and_captures_the_same_p
     EXPECT_EQ(out.results.size(), 1u);
 }
 
-TEST_F(auto_phase, a_pause_while_a_curve_is_handed_over_is_taken_at_the_next_phase_and_the_search_goes_on) {
-    // The 15-degree round over 0..120 begins at 0, which the coarse round
-    // captured: a pause while the last coarse curve is handed over is noticed
-    // there, where nothing is captured again.
+TEST_F(auto_phase, a_pause_while_a_curve_is_handed_over_leaves_the_task_as_paused) {
     profile.manager.plan = {{sp::profile_1(), {speakers::front_left()}, speakers::subwoofer_1(), 15.0, 80.0}};
     s.score = [](double phase) { return 70.0 - std::abs(phase - 50.0) / 10.0; };
     auto proc = make();
@@ -443,12 +440,10 @@ TEST_F(auto_phase, a_pause_while_a_curve_is_handed_over_is_taken_at_the_next_pha
     proc.reset();
     dispatcher.drain();
 
-    EXPECT_EQ(out.error_list(), std::vector<err_t>{err_t::paused});
-    EXPECT_FALSE(out.paused);
-    EXPECT_EQ(s.started_phases(), (std::vector<double>{0, 0, 60, 120, 180, 15, 30, 45, 75, 90, 105, 45}))
-        << "no phase is captured twice";
-    ASSERT_EQ(out.results.size(), 1u);
-    EXPECT_EQ(out.results[0].at(sp::profile_1()).at(sc::subwoofer_1()), (vyk::basic_phase_filter{80, 45.0}));
+    EXPECT_TRUE(out.paused);
+    EXPECT_TRUE(out.error_list().empty()) << "nobody is asked to resume";
+    EXPECT_EQ(s.started_phases(), (std::vector<double>{0, 0, 60, 120, 180})) << "no phase after the pause";
+    EXPECT_TRUE(out.results.empty());
 }
 
 TEST_F(auto_phase, a_cancel_during_a_take_stops_the_sweep_leaves_measurement_mode_and_posts_no_result) {
