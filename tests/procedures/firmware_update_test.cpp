@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -427,10 +428,14 @@ TEST_F(firmware_update, a_cancel_during_the_reboot_wait_ends_the_task_within_a_s
     device->away_for = -1;
     run(write("Unit v1.2.345.upd"));
     wait_for("uploaded");
+    // Well inside one of the one-second sleeps, not before the first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const auto asked = std::chrono::steady_clock::now();
     proc->cancel();
     ASSERT_TRUE(vyk::testing::eventually([&] { return events->has("canceled"); }, std::chrono::seconds(5)));
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
+    // A generous bound for a loaded machine; a sleep that ignored the cancel
+    // would go on for the rest of the 600 s wait.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
     dispatcher.drain();
     EXPECT_EQ(events->list(), (strings{"uploaded", "canceled"})) << "no error";
     EXPECT_EQ(device->count("AFT1;"), 0);
