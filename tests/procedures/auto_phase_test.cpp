@@ -26,6 +26,7 @@
 #include "pals/log_helper.h"
 #include "procedures/auto_phase_calibrator.h"
 #include "procedures/bounded_wait.h"
+#include "procedures/measuring_suite.h"
 #include "procedures/test_support.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/q4/q4_measurement_context.h"
@@ -178,33 +179,8 @@ public:
     const vyk::auto_phase_manager* phase = &manager;
 };
 
-class level_context final : public vyk::testing::plan_context {
-public:
-    std::unique_ptr<vyk::measurement_context> clone() const override { return std::make_unique<level_context>(*this); }
-    double chirp_level_offset() const override { return chirp_; }
-    void set_chirp_level_offset(double db) override { chirp_ = db; }
-
-private:
-    double chirp_ = -6.0;
-};
-
 // Runs the demo processor over a configuration file of its own.
-struct demo_device : ::testing::Test {
-    static void SetUpTestSuite() {
-        char pattern[] = "/tmp/vyk_phase_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder() = pattern;
-        vyk::mini_pals::logging::LogHelper::InitializeLogging(folder());
-    }
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder(), ignored);
-    }
-    static std::string& folder() {
-        static std::string f;
-        return f;
-    }
-
+struct demo_device : vyk::testing::measuring_suite {
     void connect(const vyk::target_profile* profile) {
         std::error_code ignored;
         std::filesystem::remove(folder() + "/phase_demo.json", ignored);
@@ -269,7 +245,7 @@ struct auto_phase : demo_device {
     void SetUp() override {
         connect(&profile);
         set("Z1VYKVAL", "1");
-        project.measurement_metadata.context = std::make_unique<level_context>();
+        project.measurement_metadata.context = std::make_unique<vyk::testing::level_context>();
     }
 
     std::unique_ptr<vyk::auto_phase_calibrator_proc_impl> make() {

@@ -21,6 +21,7 @@
 #include "model/speaker_profile.h"
 #include "pals/log_helper.h"
 #include "procedures/bounded_wait.h"
+#include "procedures/measuring_suite.h"
 #include "procedures/full_measurement_proc_impl.h"
 #include "procedures/test_support.h"
 #include "transport/demo/device_shim_kvrc11b.h"
@@ -74,33 +75,7 @@ public:
     }
 };
 
-class level_context final : public vyk::testing::plan_context {
-public:
-    using plan_context::plan_context;
-    std::unique_ptr<vyk::measurement_context> clone() const override { return std::make_unique<level_context>(*this); }
-    double chirp_level_offset() const override { return chirp_; }
-    void set_chirp_level_offset(double db) override { chirp_ = db; }
-
-private:
-    double chirp_ = -6.0;
-};
-
-struct full_measurement : ::testing::Test {
-    static void SetUpTestSuite() {
-        char pattern[] = "/tmp/vyk_measure_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder() = pattern;
-        vyk::mini_pals::logging::LogHelper::InitializeLogging(folder());
-    }
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder(), ignored);
-    }
-    static std::string& folder() {
-        static std::string f;
-        return f;
-    }
-
+struct full_measurement : vyk::testing::measuring_suite {
     void SetUp() override {
         shim = vyk::device_shim::device_shim_kvrc11b::make_shim("KVR_c11_demo.json", true, false);
         ASSERT_TRUE(shim);
@@ -109,7 +84,7 @@ struct full_measurement : ::testing::Test {
                                                           vyk::connection_helper(connection), &profile, true);
         microphone->descriptor.kind = vyk::demo_microphone_kind;
         const auto* position = vyk::measurement_positions::position(1);
-        metadata.context = std::make_unique<level_context>(std::vector<measurement_info>{
+        metadata.context = std::make_unique<vyk::testing::level_context>(std::vector<measurement_info>{
             {vyk::speaker_profiles::profile_1(), speakers::front_left(), position},
             {vyk::speaker_profiles::profile_1(), speakers::front_right(), position},
             {vyk::speaker_profiles::profile_1(), speakers::subwoofer(), position}});
