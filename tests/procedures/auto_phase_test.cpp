@@ -152,14 +152,6 @@ private:
     script& s_;
 };
 
-class demo_level_manager final : public vyk::auto_level_manager {
-public:
-    std::unique_ptr<vyk::command_generator> set_chirp_level_commands(double& offset_db) const override {
-        return setters({{"Z1VYKCLO", fmt::format("{:.1f}", offset_db)}});
-    }
-    std::unique_ptr<vyk::command_generator> update_chirp_level_offset(double&) const override { return nullptr; }
-};
-
 // The processor with a phase manager and a recorder that a test scripts.
 class scripted_profile final : public vyk::testing::fixture_profile {
 public:
@@ -170,7 +162,7 @@ public:
         return setters({{"Z1VYKMEN", "0"}}, &s_, "leave");
     }
     std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager() const override {
-        return std::make_unique<demo_level_manager>();
+        return std::make_unique<vyk::testing::demo_level_manager>();
     }
     const vyk::auto_phase_manager* get_auto_phase_manager() const override { return phase; }
 

@@ -42,14 +42,6 @@ std::unique_ptr<vyk::command_generator> setters(std::vector<std::pair<std::strin
     return g;
 }
 
-class demo_level_manager final : public vyk::auto_level_manager {
-public:
-    std::unique_ptr<vyk::command_generator> set_chirp_level_commands(double& offset_db) const override {
-        return setters({{"Z1VYKCLO", fmt::format("{:.1f}", offset_db)}});
-    }
-    std::unique_ptr<vyk::command_generator> update_chirp_level_offset(double&) const override { return nullptr; }
-};
-
 // The processor's measurement road as a device family would give it:
 // measurement mode, a sweep per speaker and the sweep level.
 class demo_processor_profile final : public vyk::testing::fixture_profile {
@@ -71,7 +63,7 @@ public:
         return setters({{"Z1SMD", s == speakers::none() ? "0" : "1"}});
     }
     std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager() const override {
-        return std::make_unique<demo_level_manager>();
+        return std::make_unique<vyk::testing::demo_level_manager>();
     }
 };
 

@@ -8,6 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include <fmt/format.h>
+
+#include "device/auto_level_manager.h"
+#include "device/commands/command_generators.h"
 #include "device/context_fixture.h"
 #include "pals/log_helper.h"
 
@@ -23,6 +27,17 @@ public:
 
 private:
     double chirp_ = -6.0;
+};
+
+/// Sets the demo processor's sweep level as a family's level manager would.
+class demo_level_manager final : public auto_level_manager {
+public:
+    std::unique_ptr<command_generator> set_chirp_level_commands(double& offset_db) const override {
+        auto g = std::make_unique<basic_command_generator>();
+        g->add(0, "set Z1VYKCLO", "Z1VYKCLO", fmt::format("{:.1f}", offset_db));
+        return g;
+    }
+    std::unique_ptr<command_generator> update_chirp_level_offset(double&) const override { return nullptr; }
 };
 
 /// A suite with a folder of its own for the log and the demo devices' files,
