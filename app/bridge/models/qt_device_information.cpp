@@ -1,0 +1,12 @@
+#include "bridge/models/qt_device_information.h"
+
+#include <utility>
+
+namespace vyk3_qml_cpp {
+
+qt_device_information::qt_device_information(QObject* parent) : QObject(parent) {}
+
+qt_device_information::qt_device_information(vyk::device_info info, QObject* parent)
+    : QObject(parent), device(std::move(info)) {}
+
+}  // namespace vyk3_qml_cpp

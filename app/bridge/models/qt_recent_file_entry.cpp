@@ -1,0 +1,14 @@
+#include "bridge/models/qt_recent_file_entry.h"
+
+#include <utility>
+
+namespace vyk3_qml_cpp {
+
+qt_recent_file_entry::qt_recent_file_entry(vyk::recent_file_entry entry)
+    : entry_(std::move(entry)), info_(entry_.info) {}
+
+QDateTime qt_recent_file_entry::date_time() const {
+    return QDateTime::fromMSecsSinceEpoch(entry_.last_access / 10000, Qt::UTC);
+}
+
+}  // namespace vyk3_qml_cpp

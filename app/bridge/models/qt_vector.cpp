@@ -1,0 +1,3 @@
+#include "bridge/models/qt_vector.h"
+
+// The list-model base carries a meta-object; its moc output is compiled here.
