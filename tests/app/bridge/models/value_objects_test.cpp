@@ -1,5 +1,7 @@
 #include "bridge/models/product_url.h"
 #include "bridge/models/qmenu_item.h"
+#include "bridge/models/qt_rows.h"
+#include "bridge/models/qt_vector.h"
 #include "bridge/models/qt_version.h"
 #include "message_log.h"
 
@@ -57,4 +59,23 @@ TEST(ProductUrl, AnUnknownModelFallsBackToItsBrandsHomePageWithOneWarning) {
         EXPECT_EQ(log.count("Warning: Using brand website. Website not found for model: Unlisted 9"), 1);
         EXPECT_EQ(log.all().size(), 1);
     }
+}
+
+TEST(SupportedDeviceRow, LinksToTheModelsProductPageOrItsBrandsHomePage) {
+    vyk3_qml_cpp::qt_vector<vyk3_qml_cpp::qt_supported_device_information> models;
+    models.append(new vyk3_qml_cpp::qt_supported_device_information(BRAND::VELQOR, "DQ-8", "Velqor"));
+    models.append(new vyk3_qml_cpp::qt_supported_device_information(BRAND::STRANDEL, "Unlisted 9", "Strandel"));
+    EXPECT_EQ(models.rows()[0]->property("website").toUrl().toString(),
+              QStringLiteral("https://velqor.example/products/dq-8"));
+    EXPECT_EQ(models.rows()[1]->property("website").toUrl().toString(), QStringLiteral("https://strandel.example/"));
+    EXPECT_EQ(models.rows()[1]->property("model_name").toString(), QStringLiteral("Unlisted 9"));
+    EXPECT_EQ(models.rows()[1]->property("brand_name").toString(), QStringLiteral("Strandel"));
+}
+
+TEST(LanguageRow, KeepsItsThreeTextsInOrder) {
+    const vyk3_qml_cpp::qt_language_entry entry("Deutsch", "flag_de.png", "de");
+    EXPECT_EQ(entry.property("label").toString(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(entry.property("image_name").toString(), QStringLiteral("flag_de.png"));
+    EXPECT_EQ(entry.property("language_code").toString(), QStringLiteral("de"));
+    EXPECT_EQ(vyk3_qml_cpp::qt_serial_number("CAL-77").property("name").toString(), QStringLiteral("CAL-77"));
 }
