@@ -71,12 +71,9 @@ void log_room_curve(logger_handle& log, const speaker_profile* profile, const cu
 namespace vyk::calculations {
 namespace {
 
-// Top-octave Q values the speaker detector tries, each about 1/1.1 of the one
-// before from 30 on.
-const std::vector<double> q_table{32.5, 30,   27.27, 24.79, 22.54, 20.49, 18.63, 16.93, 15.39, 14.0, 12.72, 11.57,
-                                  10.51, 9.56, 8.69,  7.9,   7.18,  6.53,  5.94,  5.4,   4.91,  4.46, 4.05,  3.69,
-                                  3.35,  3.05, 2.77,  2.52,  2.29,  2.08,  1.89,  1.72,  1.56,  1.42, 1.29,  1.17,
-                                  1.07,  0.97, 0.88,  0.8,   0.73,  0.66,  0.6,   0.55,  0.5};
+// Top-octave Q values the speaker detector tries: the same values the
+// targets step offers.
+const std::vector<double> q_table(low_pass_q_table.begin(), low_pass_q_table.end());
 
 constexpr double max_eq_ceiling = 5000.0;
 
