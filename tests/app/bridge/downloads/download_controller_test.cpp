@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ struct download_case {
     bool old_file;         // a good calibration file is stored already
     bool succeeds;
 };
+
+void PrintTo(const download_case& c, std::ostream* os) { *os << c.what; }
 
 const QByteArray old_body(800, 'o');
 const QByteArray body_500(500, 'n');

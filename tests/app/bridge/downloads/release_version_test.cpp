@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct version_case {
     verdict against_1_11_3;
     std::string shown;                      // the text form, when parsed
 };
+
+void PrintTo(const version_case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 // The program's own version is 1.11.3; every fetched text is judged against it.
 const std::vector<version_case> cases = {
