@@ -127,10 +127,10 @@ void download_controller::start_download(const QUrl& url, const QString& target_
         if (t->handlers.on_error) t->handlers.on_error();
         return;
     }
-    qDebug().noquote() << "download file " << url.toString();
-    qDebug() << "Support SSL: " << QSslSocket::supportsSsl();
-    qDebug().noquote() << "sslLibraryBuildVersionString: " << QSslSocket::sslLibraryBuildVersionString();
-    qDebug().noquote() << "sslLibraryVersionString " << QSslSocket::sslLibraryVersionString();
+    qDebug().noquote().nospace() << "download file " << url.toString();
+    qDebug().nospace() << "Support SSL: " << QSslSocket::supportsSsl();
+    qDebug().noquote().nospace() << "sslLibraryBuildVersionString: " << QSslSocket::sslLibraryBuildVersionString();
+    qDebug().noquote().nospace() << "sslLibraryVersionString " << QSslSocket::sslLibraryVersionString();
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -138,7 +138,7 @@ void download_controller::start_download(const QUrl& url, const QString& target_
     connect(t->reply, &QNetworkReply::downloadProgress, this, &download_controller::downloadProgress);
     connect(t->reply, &QNetworkReply::finished, this, &download_controller::downloadFinished);
     connect(t->reply, &QNetworkReply::readyRead, this, &download_controller::downloadReadyRead);
-    qDebug().noquote() << "Downloading " << url.toString() << "to" << target_path;
+    qDebug().noquote() << "Downloading" << url.toString() << "to" << target_path;
     transfers_.push_back(std::move(t));
 }
 
