@@ -9,6 +9,7 @@ MouseArea {
     property string tool_tip_text
     readonly property bool highlighted: activeFocus || containsMouse
     property bool opened: false
+    readonly property alias tip: tip
 
     function open() { root.opened = true }
     function close() { root.opened = false }
@@ -34,6 +35,9 @@ MouseArea {
     }
 
     ToolTip {
+        // Shown and hidden by the binding alone: a press elsewhere must not
+        // close it behind the binding's back.
+        closePolicy: Popup.NoAutoClose
         id: tip
         visible: root.visible && (root.containsMouse || root.opened)
         y: root.height + 10

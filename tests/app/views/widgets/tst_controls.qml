@@ -51,11 +51,26 @@ Item {
         name: "Controls"
         when: windowShown
 
+        function init() {
+            bool_row.value = false
+            bool_row.enabled = true
+        }
+
         function test_info_without_text_takes_no_space() {
             compare(empty_info.width, 0)
             verify(!empty_info.visible)
             verify(info.visible)
             verify(info.width > 0)
+        }
+
+        function test_info_opens_and_closes_its_tip_for_the_keyboard() {
+            verify(!info.tip.visible)
+            info.open()
+            tryCompare(info.tip, "visible", true)
+            mouseClick(toggle)
+            verify(info.tip.visible)
+            info.close()
+            tryCompare(info.tip, "visible", false)
         }
 
         function test_user_defined_invoke_runs_on_click_and_keys() {
@@ -90,7 +105,6 @@ Item {
             bool_row.enabled = false
             mouseClick(toggle)
             verify(!bool_row.value)
-            bool_row.enabled = true
         }
     }
 }
