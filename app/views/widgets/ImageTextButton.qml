@@ -14,7 +14,7 @@ MouseArea {
     function invoke() {}
 
     width: caption.implicitWidth + 20
-    height: parent ? parent.height : 60
+    height: 60
     activeFocusOnTab: true
     hoverEnabled: true
     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
