@@ -8,6 +8,7 @@
 
 #include "bridge/resources/resources.h"
 #include "quick_test/quick_fixtures.h"
+#include "quick_test/lsan_qt_gui.h"
 
 class quick_test_setup : public QObject {
     Q_OBJECT
