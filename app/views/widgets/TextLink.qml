@@ -35,6 +35,9 @@ MouseArea {
     }
 
     ToolTip {
+        // Shown and hidden by the binding alone: a press elsewhere must not
+        // close it behind the binding's back.
+        closePolicy: Popup.NoAutoClose
         visible: root.containsMouse && root.hover_text !== ""
         width: 400
         contentItem: TextRegular {

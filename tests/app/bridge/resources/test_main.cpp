@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "quick_test/lsan_qt_gui.h"
+
 // The font database needs a GUI application; without a display it runs
 // offscreen (test discovery starts the program without ctest's environment).
 int main(int argc, char** argv) {
