@@ -8,6 +8,50 @@
 // of showing the wrong speaker.
 namespace {
 
+#define VYK_SPEAKER_PLACES(X) \
+    X(NONE) \
+    X(CENTER) \
+    X(SUBWOOFER_LEFT) \
+    X(SUBWOOFER_RIGHT) \
+    X(FRONT_LEFT) \
+    X(FRONT_RIGHT) \
+    X(SURROUND_LEFT) \
+    X(SURROUND_RIGHT) \
+    X(SURROUND_LEFT_SHIFTED) \
+    X(SURROUND_RIGHT_SHIFTED) \
+    X(BACK_LEFT) \
+    X(BACK_RIGHT) \
+    X(HEIGHT_FRONT_LEFT) \
+    X(HEIGHT_FRONT_RIGHT) \
+    X(HEIGHT_SURROUND_LEFT) \
+    X(HEIGHT_SURROUND_RIGHT) \
+    X(HEIGHT_SURROUND_LEFT_SHIFTED) \
+    X(HEIGHT_SURROUND_RIGHT_SHIFTED) \
+    X(HEIGHT_BACK_LEFT) \
+    X(HEIGHT_BACK_RIGHT) \
+    X(CEILING_FRONT_LEFT) \
+    X(CEILING_FRONT_RIGHT) \
+    X(CEILING_SURROUND_LEFT) \
+    X(CEILING_SURROUND_RIGHT) \
+    X(CEILING_BACK_LEFT) \
+    X(CEILING_BACK_RIGHT) \
+    X(WALL_FRONT_LEFT) \
+    X(WALL_FRONT_RIGHT) \
+    X(WALL_BACK_LEFT) \
+    X(WALL_BACK_RIGHT) \
+    X(FRONT_WIDE_LEFT) \
+    X(FRONT_WIDE_RIGHT) \
+    X(SUBWOOFER_BACK_LEFT) \
+    X(SUBWOOFER_BACK_RIGHT) \
+
+#define VYK_ROOM_REGIONS(X) \
+    X(AUDIO_DEVICE) \
+    X(FRONT) \
+    X(CEILING) \
+    X(BACK_LEFT) \
+    X(BACK_RIGHT) \
+    X(INVALID) \
+
 #define VYK_SAME_SPEAKER(name)                                                     \
     static_assert(static_cast<std::int32_t>(SPEAKER_ID_WRAPPER::SPEAKER_ID::name) == \
                   static_cast<std::int32_t>(vyk::SPEAKER_ID::name));
@@ -15,54 +59,37 @@ namespace {
     static_assert(static_cast<std::int32_t>(REGION_OF_ROOM_WRAPPER::REGION_OF_ROOM::name) == \
                   static_cast<std::int32_t>(vyk::region_of_room::name));
 
-VYK_SAME_SPEAKER(NONE)
-VYK_SAME_SPEAKER(CENTER)
-VYK_SAME_SPEAKER(SUBWOOFER_LEFT)
-VYK_SAME_SPEAKER(SUBWOOFER_RIGHT)
-VYK_SAME_SPEAKER(FRONT_LEFT)
-VYK_SAME_SPEAKER(FRONT_RIGHT)
-VYK_SAME_SPEAKER(SURROUND_LEFT)
-VYK_SAME_SPEAKER(SURROUND_RIGHT)
-VYK_SAME_SPEAKER(SURROUND_LEFT_SHIFTED)
-VYK_SAME_SPEAKER(SURROUND_RIGHT_SHIFTED)
-VYK_SAME_SPEAKER(BACK_LEFT)
-VYK_SAME_SPEAKER(BACK_RIGHT)
-VYK_SAME_SPEAKER(HEIGHT_FRONT_LEFT)
-VYK_SAME_SPEAKER(HEIGHT_FRONT_RIGHT)
-VYK_SAME_SPEAKER(HEIGHT_SURROUND_LEFT)
-VYK_SAME_SPEAKER(HEIGHT_SURROUND_RIGHT)
-VYK_SAME_SPEAKER(HEIGHT_SURROUND_LEFT_SHIFTED)
-VYK_SAME_SPEAKER(HEIGHT_SURROUND_RIGHT_SHIFTED)
-VYK_SAME_SPEAKER(HEIGHT_BACK_LEFT)
-VYK_SAME_SPEAKER(HEIGHT_BACK_RIGHT)
-VYK_SAME_SPEAKER(CEILING_FRONT_LEFT)
-VYK_SAME_SPEAKER(CEILING_FRONT_RIGHT)
-VYK_SAME_SPEAKER(CEILING_SURROUND_LEFT)
-VYK_SAME_SPEAKER(CEILING_SURROUND_RIGHT)
-VYK_SAME_SPEAKER(CEILING_BACK_LEFT)
-VYK_SAME_SPEAKER(CEILING_BACK_RIGHT)
-VYK_SAME_SPEAKER(WALL_FRONT_LEFT)
-VYK_SAME_SPEAKER(WALL_FRONT_RIGHT)
-VYK_SAME_SPEAKER(WALL_BACK_LEFT)
-VYK_SAME_SPEAKER(WALL_BACK_RIGHT)
-VYK_SAME_SPEAKER(FRONT_WIDE_LEFT)
-VYK_SAME_SPEAKER(FRONT_WIDE_RIGHT)
-VYK_SAME_SPEAKER(SUBWOOFER_BACK_LEFT)
-VYK_SAME_SPEAKER(SUBWOOFER_BACK_RIGHT)
+VYK_SPEAKER_PLACES(VYK_SAME_SPEAKER)
+VYK_ROOM_REGIONS(VYK_SAME_REGION)
 
-VYK_SAME_REGION(AUDIO_DEVICE)
-VYK_SAME_REGION(FRONT)
-VYK_SAME_REGION(CEILING)
-VYK_SAME_REGION(BACK_LEFT)
-VYK_SAME_REGION(BACK_RIGHT)
-VYK_SAME_REGION(INVALID)
+// A place added to the library that is missing here would pass the checks
+// above; these switches name every place of the lists, and a library
+// enumerator without its case stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+#define VYK_SPEAKER_CASE(name) case vyk::SPEAKER_ID::name:
+#define VYK_REGION_CASE(name) case vyk::region_of_room::name:
+[[maybe_unused]] constexpr bool every_speaker_place_is_published(vyk::SPEAKER_ID id) {
+    switch (id) {
+        VYK_SPEAKER_PLACES(VYK_SPEAKER_CASE)
+        return true;
+    }
+    return false;
+}
+[[maybe_unused]] constexpr bool every_room_region_is_published(vyk::region_of_room region) {
+    switch (region) {
+        VYK_ROOM_REGIONS(VYK_REGION_CASE)
+        return true;
+    }
+    return false;
+}
+#pragma GCC diagnostic pop
 
+#undef VYK_SPEAKER_CASE
+#undef VYK_REGION_CASE
 #undef VYK_SAME_SPEAKER
 #undef VYK_SAME_REGION
-
-// A place added to the library after the last one here would slip past the
-// checks above: the last places must agree too.
-static_assert(static_cast<std::int32_t>(vyk::SPEAKER_ID::SUBWOOFER_BACK_RIGHT) == 33);
-static_assert(static_cast<std::int32_t>(vyk::region_of_room::INVALID) == 5);
+#undef VYK_SPEAKER_PLACES
+#undef VYK_ROOM_REGIONS
 
 }  // namespace

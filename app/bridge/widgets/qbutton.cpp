@@ -72,7 +72,7 @@ QString qtimed_button::format_label(const QString& text) const {
     if (remaining_ < 1) {
         return text;
     }
-    return QCoreApplication::translate("qtimed_button", "%1 (%2)").arg(text).arg(remaining_);
+    return QCoreApplication::translate("qtimed_button", "%1 (%2)").arg(text, QString::number(remaining_));
 }
 
 void qtimed_button::start_countdown() {

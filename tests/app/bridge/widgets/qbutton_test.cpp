@@ -75,6 +75,13 @@ TEST(TimedButton, ACountBeforeAnyTextShowsABlankAndTheCount) {
     EXPECT_EQ(button.text(), " (5)");
 }
 
+TEST(TimedButton, APlaceholderInTheLabelStaysTextAndTheCountGoesInTheBrackets) {
+    qtimed_button button(nullptr, "Continue", 5);
+    button.set_text("Save %1 as %2");
+    button.start_countdown();
+    EXPECT_EQ(button.text(), "Save %1 as %2 (5)");
+}
+
 TEST(TimedButton, ResetClearsTheCountAndCountsAgainOnTheConstructionLabel) {
     qtimed_button button(nullptr, "Continue", 5);
     button.set_text("Measure");

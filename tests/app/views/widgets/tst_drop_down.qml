@@ -56,5 +56,18 @@ Item {
             compare(row.index_writes, writes + 1)
             tryCompare(drop.popup, "visible", false)
         }
+
+        function test_choosing_the_entry_already_shown_writes_nothing() {
+            row.model_set_index(1)
+            var writes = row.index_writes
+            mouseClick(drop)
+            tryCompare(drop.popup, "opened", true)
+            var list = drop.popup.contentItem
+            tryVerify(function() { return list.itemAtIndex(1) !== null })
+            mouseClick(list.itemAtIndex(1))
+            tryCompare(drop.popup, "visible", false)
+            compare(row.index, 1)
+            compare(row.index_writes, writes)
+        }
     }
 }
