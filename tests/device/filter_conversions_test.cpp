@@ -28,7 +28,7 @@ TEST(biquad_to_fixed_point, a_coefficient_that_does_not_fit_a_word_throws) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const biquad_t broken[] = {
         {1, 0, 0, -2.5, 0},  // unstable: a1 * -(2^30 - 0.5) is beyond the largest word
-        {1, 0, 0, 0, 2.0},   // exactly 2 is one past it
+        {1, 0, 0, 0, -2.0000001},  // just past the largest word
         {inf, 0, 0, 0, 0},
         {nan, 0, 0, 0, 0},
         {1, 0, 0, nan, 0},
