@@ -279,3 +279,10 @@ put("k90t_replies", "whole_replies", bytes([1]) + b"\n".join([b"BTPAIR0x1", b"CH
 put("k90t_replies", "refused_replies", bytes([3]) + b"\n".join([b"yes", b"LR", b"", b"!BTPAIR?", b"", b""]))
 put("k90t_replies", "name_with_commands", bytes([0]) + b"\n".join([
     b"1", b"X", b"Den;BTRST;CHANL?\x01\x7f", b"FFFFFFFFFFFF", b"R", b"Twenty characters!!!"]))
+
+put("hx_replies", "regular_speaker", bytes([0]) + b"\n".join([
+    b"SUB1", b"LSR2", b"VYK1", b"VYK0", b'{"version":1,"num_pos":7,"hassub":true,"left":false,"right":true}']))
+put("hx_replies", "single_unit", bytes([1]) + b"\n".join([
+    b"SUB0", b"LSR0", b"VYKEN0", b"VYKEN0", b'{"hassub":true,"left":false,"right":false}']))
+put("hx_replies", "refused_replies", bytes([0]) + b"\n".join([
+    b"SUB2", b"LSR12", b"IDS1.2.3", b"VYKEN1", b'{"num_pos":5,"left":true}']))
