@@ -15,11 +15,12 @@
 #include "device/commands/command_kinds.h"
 #include "device/commands/device_text.h"
 #include "device/commands/reply_checkers.h"
+#include "device/commands/reply_wait.h"
 
 namespace vyk {
 namespace {
 
-void real_pause(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
+void real_pause(std::chrono::milliseconds ms) { reply_wait(ms); }
 
 /// The write of the usual form: the setter is echoed and the getter reply is
 /// compared with the written text by the property's parser.

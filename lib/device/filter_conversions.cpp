@@ -7,10 +7,7 @@
 namespace vyk {
 namespace {
 
-// Rounds half away from zero, as the device tables were made. Sections of the
-// design are stable (|a1| < 2, |a2| < 1), so every word fits; a word of an
-// unstable section keeps its low 32 bits, as the devices' encoders do.
-std::int32_t device_word(double value) { return static_cast<std::int32_t>(std::lround(value)); }
+std::int32_t device_word(double value) { return to_device_word<std::int32_t>(value); }
 
 // log2 as the encoders compute it. At some powers of two it lands just below the
 // integer, which picks the other of the two shifts that both keep the largest
@@ -47,7 +44,10 @@ fixed_point_biquad_t biquad_to_fixed_point(const biquad_t& section) {
     constexpr double denominator_scale = -1073741823.5;
     fixed_point_biquad_t words{};
     const double m = std::max({std::abs(section.b0), std::abs(section.b1), std::abs(section.b2)});
-    if (m > 0.0 && std::isfinite(m)) {
+    if (!std::isfinite(m)) {
+        throw std::out_of_range("coefficient does not fit a device word");
+    }
+    if (m > 0.0) {
         const int c = numerator_exponent(m);
         const double d = std::ldexp(1.0, 1 - c);
         words[0] = device_word(section.b0 / d * numerator_scale);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
+#include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "model/biquad.h"
@@ -16,9 +20,30 @@ namespace vyk {
 /// fractions of 2147483647 / 2.
 using fixed_point_biquad_t = std::array<std::int32_t, 6>;
 
+/// A real scaled for the device rounded to the nearest word, halves away from
+/// zero. Every coefficient encoder goes through it: a value that does not fit
+/// the word (an unstable or broken section, NaN, infinity) throws
+/// std::out_of_range instead of wrapping into a different coefficient, so the
+/// caller fails before any command is built.
+template <class Word>
+Word to_device_word(double value) {
+    static_assert(std::is_integral_v<Word> && std::is_signed_v<Word> && sizeof(Word) <= 4);
+    // llround is only defined for values that fit a long long; anything that
+    // far out is refused by the range check anyway.
+    if (!(value > -4.0e18 && value < 4.0e18)) {
+        throw std::out_of_range("coefficient does not fit a device word");
+    }
+    const long long rounded = std::llround(value);
+    if (rounded < std::numeric_limits<Word>::min() || rounded > std::numeric_limits<Word>::max()) {
+        throw std::out_of_range("coefficient does not fit a device word");
+    }
+    return static_cast<Word>(rounded);
+}
+
 /// Scales the numerator so that its largest coefficient lies in [0.5, 1] of the
-/// stored range. A section whose numerator is all zero (or not finite) gives zero
-/// numerator words and shift 0.
+/// stored range. A section whose numerator is all zero gives zero numerator
+/// words and shift 0 (there is nothing to scale). Throws std::out_of_range for
+/// a coefficient that is not finite or a word that does not fit.
 fixed_point_biquad_t biquad_to_fixed_point(const biquad_t& section);
 
 /// A copy of the filter's sections with its gain folded into their numerators,

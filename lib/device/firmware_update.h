@@ -104,6 +104,9 @@ public:
 
     std::string_view file_name() const noexcept { return file_name_; }
     const version_t& file_version() const noexcept { return file_version_; }
+    std::uint32_t expected_variant() const noexcept { return expected_variant_; }
+    std::uint32_t expected_product_id() const noexcept { return expected_product_id_; }
+    int block_size() const noexcept { return block_size_; }
 
 private:
     std::unique_ptr<resummable_updates_command_generator> make_stream(std::string_view folder, std::string file_name,

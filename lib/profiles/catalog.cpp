@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "profiles/hx/hx_base.h"
 #include "profiles/q4/kvr_q4_base.h"
 
 namespace vyk::profiles {
@@ -19,6 +20,8 @@ void append(profile_list& to, const profile_list& from, std::size_t first, std::
 profile_catalog make_catalog() {
     const auto& q4 = q4_profiles();
     profile_catalog catalog;
+    // The wireless speakers open the whole list.
+    append(catalog.whole, hx_profiles(), 0, hx_profiles().size());
     // The whole list keeps the q4 family in two runs: its first seven models
     // among the receivers, the two-channel unit and its developer unit after the
     // speakers and subwoofers.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,6 +20,11 @@ void unit_format_table::append(int key, double min_value, double max_value, doub
     divisors.push_back(divisor);
 }
 
+void unit_format_table::add_unit(int key, double /*ignored_min*/, double max_value, double step_value,
+                                 double units_per_ms, std::string pattern, double divisor) {
+    append(key, 0.0, max_value, step_value, units_per_ms, std::move(pattern), divisor);
+}
+
 int unit_format_table::row_of(int key) const {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (keys[i] == key) {
@@ -28,12 +34,20 @@ int unit_format_table::row_of(int key) const {
     return -1;
 }
 
-double unit_format_table::to_delay(double distance, int key) const {
+double unit_format_table::to_delay(double distance, int key) const { return to_milliseconds(distance, key); }
+
+double unit_format_table::to_milliseconds(double distance, int key) const {
     const int row = row_of(key);
     if (row < 0) {
         return 0.0;
     }
-    return distance / factor[static_cast<std::size_t>(row)];
+    // A key column longer than the factor column is a broken table; refuse
+    // like a checked vector instead of reading past the column.
+    const auto r = static_cast<std::size_t>(row);
+    if (r >= factor.size()) {
+        throw std::out_of_range("invalid vector subscript");
+    }
+    return distance / factor[r];
 }
 
 std::string unit_format_table::format(double value, int key) const {
@@ -56,6 +70,13 @@ std::string unit_format_table::format(double value, int key) const {
         text.insert(text.begin(), '-');
     }
     return text;
+}
+
+void add_stereo_distance_units(unit_format_table& table) {
+    table.add_unit(2, 0.0, 177.0, 1.0, 6.75195, "{}", 1.0);
+    table.add_unit(3, 0.0, 180.0, 1.0, 6.86, "{}", 1.0);
+    table.add_unit(0, 0.0, 354.0, 2.0, 13.5, "{}' {}\"", 12.0);
+    table.add_unit(1, 0.0, 900.0, 5.0, 34.3, "{}.{:02} m", 100.0);
 }
 
 }  // namespace vyk

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -20,6 +21,33 @@ TEST(biquad_to_fixed_point, matches_the_encoder_words) {
 TEST(biquad_to_fixed_point, an_all_zero_numerator_gives_zero_words) {
     EXPECT_EQ(vyk::biquad_to_fixed_point({0, 0, 0, -1, 0.5}),
               (fixed_point_biquad_t{0, 0, 0, 0, 1073741824, -536870912}));
+}
+
+TEST(biquad_to_fixed_point, a_coefficient_that_does_not_fit_a_word_throws) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const biquad_t broken[] = {
+        {1, 0, 0, -2.5, 0},  // unstable: a1 * -(2^30 - 0.5) is beyond the largest word
+        {1, 0, 0, 0, -2.0000001},  // just past the largest word
+        {inf, 0, 0, 0, 0},
+        {nan, 0, 0, 0, 0},
+        {1, 0, 0, nan, 0},
+    };
+    for (const auto& s : broken) {
+        EXPECT_THROW(vyk::biquad_to_fixed_point(s), std::out_of_range) << s.b0 << " " << s.a1 << " " << s.a2;
+    }
+}
+
+TEST(to_device_word, rounds_halves_away_from_zero_and_refuses_what_does_not_fit) {
+    EXPECT_EQ(vyk::to_device_word<std::int32_t>(2.5), 3);
+    EXPECT_EQ(vyk::to_device_word<std::int32_t>(-2.5), -3);
+    EXPECT_EQ(vyk::to_device_word<std::int32_t>(2147483647.4), 2147483647);
+    EXPECT_EQ(vyk::to_device_word<std::int32_t>(-2147483648.4), -2147483647 - 1);
+    EXPECT_THROW(vyk::to_device_word<std::int32_t>(2147483647.5), std::out_of_range);
+    EXPECT_THROW(vyk::to_device_word<std::int32_t>(-2147483648.5), std::out_of_range);
+    EXPECT_THROW(vyk::to_device_word<std::int32_t>(1e300), std::out_of_range);
+    EXPECT_EQ(vyk::to_device_word<std::int16_t>(32767.0), 32767);
+    EXPECT_THROW(vyk::to_device_word<std::int16_t>(32768.0), std::out_of_range);
 }
 
 namespace {

@@ -295,3 +295,10 @@ put("downloaded_text", "crlf_lines", "1.11\r\n4\r\n")
 put("downloaded_text", "empty", "")
 put("downloaded_text", "html_page", "<html><body>Not found</body></html>\n")
 put("downloaded_text", "binary", bytes([0xff, 0xfe, 0x31, 0x00, 0x2e, 0x0d, 0x0a, 0xc3, 0x28]))
+
+put("hx_replies", "regular_speaker", bytes([0]) + b"\n".join([
+    b"SUB1", b"LSR2", b"VYK1", b"VYK0", b'{"version":1,"num_pos":7,"hassub":true,"left":false,"right":true}']))
+put("hx_replies", "single_unit", bytes([1]) + b"\n".join([
+    b"SUB0", b"LSR0", b"VYKEN0", b"VYKEN0", b'{"hassub":true,"left":false,"right":false}']))
+put("hx_replies", "refused_replies", bytes([0]) + b"\n".join([
+    b"SUB2", b"LSR12", b"IDS1.2.3", b"VYKEN1", b'{"num_pos":5,"left":true}']))

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
 #include "profiles/catalog.h"
+#include "profiles/hx/hx_base.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 
@@ -40,5 +43,65 @@ TEST(program_catalog, every_q4_profile_is_a_receiver_and_in_the_whole_list) {
     EXPECT_EQ(receivers.profiles(), vyk::q4_profiles());
     for (const auto* profile : vyk::q4_profiles()) {
         EXPECT_EQ(std::count(catalog.whole.begin(), catalog.whole.end(), profile), 1) << profile->model_name();
+    }
+}
+
+namespace {
+
+using family_runs = std::vector<std::pair<std::string, std::size_t>>;
+
+// The family of a profile, for the families built so far; empty otherwise.
+std::string family_of(const vyk::target_profile* profile) {
+    if (dynamic_cast<const vyk::HxBase*>(profile)) return "wireless speakers";
+    if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
+    return {};
+}
+
+const std::vector<std::string> built_families{"wireless speakers", "q4 receivers"};
+
+// Consecutive runs of one family, merging runs that touch once the families
+// not built yet are left out.
+family_runs merged(const family_runs& runs) {
+    family_runs out;
+    for (const auto& [family, count] : runs) {
+        if (std::find(built_families.begin(), built_families.end(), family) == built_families.end()) continue;
+        if (!out.empty() && out.back().first == family) {
+            out.back().second += count;
+        } else {
+            out.emplace_back(family, count);
+        }
+    }
+    return out;
+}
+
+family_runs runs_of(const std::vector<const vyk::target_profile*>& list) {
+    family_runs runs;
+    for (const auto* profile : list) runs.emplace_back(family_of(profile), 1);
+    return merged(runs);
+}
+
+}  // namespace
+
+TEST(program_catalog, each_list_keeps_the_registration_order_of_the_families) {
+    const auto& catalog = vyk::profiles::program_catalog();
+    const family_runs whole{{"wireless speakers", 8}, {"stereo amplifiers", 2}, {"q2 receivers", 7},
+                            {"q4 receivers", 7},      {"multi-zone amplifiers", 2}, {"firmware-only", 1},
+                            {"multi-zone amplifiers", 2}, {"firmware-only", 1}, {"q2 receivers", 4},
+                            {"electrostatic speakers", 8}, {"usb subwoofers", 22}, {"hid subwoofers", 2},
+                            {"speaker pair", 1},      {"q4 receivers", 2}};
+    const family_runs subwoofers{{"powered subwoofers", 26}};
+    const family_runs receivers{{"q2 receivers", 7}, {"stereo amplifiers", 2}, {"q4 receivers", 9}};
+    EXPECT_EQ(runs_of(catalog.whole), merged(whole));
+    EXPECT_EQ(runs_of(catalog.subwoofers), merged(subwoofers));
+    EXPECT_EQ(runs_of(catalog.receivers), merged(receivers));
+    EXPECT_EQ(std::vector<const vyk::target_profile*>(catalog.whole.begin(), catalog.whole.begin() + 8),
+              vyk::hx_profiles());
+}
+
+TEST(program_catalog, the_usb_codes_of_the_wireless_speakers_find_their_profiles) {
+    vyk::profiles::install_program_catalog();
+    for (const char* code : {"Hx Aria", "Hx Aria Mini", "Hx Amp", "Hx Link", "PWHX01", "PWHA01", "PWHL01",
+                             "Hx Tower"}) {
+        EXPECT_NE(dynamic_cast<const vyk::HxBase*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
     }
 }

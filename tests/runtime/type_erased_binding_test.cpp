@@ -100,3 +100,16 @@ TEST(type_erased_binding, set_value_descriptor_notifies_the_range_only_on_change
 }
 
 }  // namespace
+
+TEST(type_erased_binding, a_new_step_notifies_the_range_before_the_value) {
+    double v = 3;
+    basic_real_t_type_erased_binding row("Front Left Distance", &v, {0, 900, 5}, nullptr);
+    std::vector<std::string> calls;
+    row.descriptor.add_observer([&](const value_descriptor_t<double>& d) {
+        calls.push_back("range step " + std::to_string(static_cast<int>(d.step)));
+    });
+    row.value.add_observer([&](const double& x) { calls.push_back("value " + std::to_string(static_cast<int>(x))); });
+    set_value_descriptor(row, {0, 900, 2}, 118);
+    set_value_descriptor(row, {0, 900, 2}, 118);  // same range and value: the value observers still hear it
+    EXPECT_EQ(calls, (std::vector<std::string>{"range step 2", "value 118", "value 118"}));
+}

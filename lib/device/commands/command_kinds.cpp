@@ -1,10 +1,10 @@
 #include "device/commands/command_kinds.h"
 
 #include <chrono>
-#include <thread>
 #include <utility>
 
 #include "device/commands/command_generator.h"
+#include "device/commands/reply_wait.h"
 
 namespace vyk {
 
@@ -13,7 +13,7 @@ sleep_command::sleep_command(int reply_mode, std::string name, std::string mnemo
 
 command::VGR sleep_command::verify_getter(std::string_view message) {
     const auto verdict = basic_command::verify_getter(message);
-    if (verdict == VGR::verified && wait_ms_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms_));
+    if (verdict == VGR::verified) reply_wait(std::chrono::milliseconds(wait_ms_));
     return verdict;
 }
 

@@ -1,0 +1,111 @@
+// The wireless speakers' replies: the subwoofer ("SUB") and switch ("LSR")
+// queries that fill a new measurement context, the correction switch
+// ("VYKEN", also answered "VYK0"/"VYK1") read by its property and checked
+// while entering measurement mode, and a stored measurement context.
+//
+// Input: byte 0, the options (bit 0: the single unit); the rest are lines:
+// the SUB reply, the LSR reply, the property's reply, the measurement-mode
+// reply, each a whole device message, then the stored context as JSON.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "fuzz_support.h"
+#include "profiles/hx/hx_base.h"
+#include "profiles/hx/hx_contexts.h"
+
+namespace {
+
+using VGR = vyk::command::VGR;
+
+std::vector<std::string_view> lines(std::string_view text, std::size_t count) {
+    std::vector<std::string_view> out;
+    while (out.size() + 1 < count) {
+        const auto end = text.find('\n');
+        out.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            text = {};
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    out.resize(count - 1);
+    out.push_back(text);
+    return out;
+}
+
+void check_configuration(const vyk::HxBase& profile, std::string_view sub, std::string_view lsr) {
+    auto [queries, state] = profile.pre_measurement_commands();
+    const auto& context = dynamic_cast<const vyk::hx::hx_measurement_context&>(*state);
+    if (profile.single_unit()) {
+        VYK_FUZZ_CHECK(queries->size() == 0);
+        return;
+    }
+    VYK_FUZZ_CHECK(queries->size() == 2);
+    const bool had_subwoofer = context.has_subwoofer;
+    const VGR sub_verdict = queries->next().verify_getter(sub);
+    if (sub_verdict == VGR::verified) {
+        VYK_FUZZ_CHECK(sub == "SUB0" || sub == "SUB1");
+        VYK_FUZZ_CHECK(context.has_subwoofer == (sub == "SUB1"));
+    } else {
+        VYK_FUZZ_CHECK(context.has_subwoofer == had_subwoofer);
+    }
+    const bool left = context.left;
+    const bool right = context.right;
+    const VGR lsr_verdict = queries->next().verify_getter(lsr);
+    if (lsr_verdict == VGR::verified) {
+        VYK_FUZZ_CHECK(lsr.size() == 4 && lsr[3] >= '0' && lsr[3] <= '3');
+        VYK_FUZZ_CHECK(context.left || context.right);
+    } else {
+        VYK_FUZZ_CHECK(context.left == left && context.right == right);
+    }
+    const auto plan = context.measurements();
+    VYK_FUZZ_CHECK(plan.size() == context.measured_speakers().size() * context.positions());
+}
+
+void check_switch(const vyk::HxBase& profile, std::string_view property_reply, std::string_view mode_reply) {
+    const auto property = profile.lookup_property("vyk_eq");
+    auto check = property->check_value();
+    const VGR verdict = check->next().verify_getter(property_reply);
+    const bool on = std::get<bool>(*property->value());
+    if (verdict == VGR::verified) {
+        VYK_FUZZ_CHECK(on == (property_reply == "VYK1" || property_reply == "VYKEN1"));
+    } else {
+        VYK_FUZZ_CHECK(!on);
+    }
+    auto enter = profile.measurement_mode_commands(true, true);
+    enter->next();
+    const VGR mode = enter->next().verify_getter(mode_reply);
+    VYK_FUZZ_CHECK((mode == VGR::verified) == (mode_reply == "VYK0" || mode_reply == "VYKEN0"));
+}
+
+void check_stored(const vyk::HxBase& profile, std::string_view text) {
+    const auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) return;
+    try {
+        const auto context = profile.read_measurement_context(j);
+        nlohmann::json again;
+        profile.write_measurement_context(again, *context);
+        VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(*context));
+    } catch (const nlohmann::json::exception&) {
+        // A missing or mistyped flag refuses the file.
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    vyk::fuzz::input_reader in(data, size);
+    const std::uint8_t options = in.byte();
+    const auto parts = lines(in.rest(), 5);
+    const auto& profile = dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at((options & 1) ? 7 : 0));
+    check_configuration(profile, parts[0], parts[1]);
+    check_switch(profile, parts[2], parts[3]);
+    check_stored(profile, parts[4]);
+    return 0;
+}
