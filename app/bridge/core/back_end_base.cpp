@@ -35,7 +35,8 @@ back_end_base::back_end_base()
       header(std::make_unique<qheaders>(this)),
       open_file(std::make_unique<vyk::file>()),
       settings_controller(std::make_shared<vyk::app_settings_controller>(config_folder())),
-      file_manager(std::make_unique<vyk::file_manager>(config_folder(), worker_pool.get())) {
+      file_manager(std::make_unique<vyk::file_manager>(config_folder(), worker_pool.get())),
+      auto_save_writer([this](const vyk::persisted_file& project) { file_manager->update_auto_save(project); }) {
     // The preferences rows are built by the settings row binders; until they
     // exist the property hands out the program-wide empty list.
     library->set_demo_mode(settings_controller->get_settings().is_demo_mode);

@@ -168,6 +168,9 @@ public:
     std::shared_ptr<vyk::connection_holder> device_connection;
     std::shared_ptr<vyk::microphone_handle> microphone;
     QQmlApplicationEngine* engine = nullptr;
+    /// Writes the auto-save copy of the open project; the file manager's by
+    /// default, replaceable so that the writes can be observed.
+    std::function<void(const vyk::persisted_file&)> auto_save_writer;
 
 public slots:
     QString get_application_version() const;

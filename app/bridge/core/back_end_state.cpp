@@ -120,7 +120,7 @@ void back_end_base::auto_save() {
     }
     // Waits for the previous write before taking the copy, so at most one
     // auto-save is ever in flight and the copy is never older than the file.
-    file_manager->update_auto_save(*open_file);
+    auto_save_writer(*open_file);
 }
 
 void back_end_base::update_header() {
