@@ -33,7 +33,10 @@ back_end_initializer::back_end_initializer()
           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString())) {
     // The QML types are registered by the program's start-up, which knows
     // every screen and controller type; nothing here depends on them.
-    delete the_context;
+    //
+    // A context made before belongs to the back end that made it, which
+    // deletes it itself: deleting it here would leave that back end to shut
+    // down and delete a context that is gone.
     context_ = new context();
     the_context = context_;
 }

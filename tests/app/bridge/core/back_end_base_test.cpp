@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "bridge/core/back_end_base.h"
@@ -81,6 +82,18 @@ TEST(back_end_base, context_is_shut_down_before_the_dispatcher_goes) {
     }
     EXPECT_EQ(program_context(), nullptr);
     EXPECT_FALSE(ran);
+}
+
+TEST(back_end_base, a_second_back_end_leaves_the_first_ones_context_alone) {
+    auto first = std::make_unique<back_end_base>();
+    auto second = std::make_unique<back_end_base>();
+    EXPECT_EQ(program_context(), second->gui_context());
+    second.reset();
+
+    bool ran = false;
+    first->gui_context()->run_async([&]() { ran = true; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

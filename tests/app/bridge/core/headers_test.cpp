@@ -46,6 +46,8 @@ struct header_case {
     rows expected;
 };
 
+void PrintTo(const header_case& c, std::ostream* os) { *os << c.name; }
+
 class headers_rows : public ::testing::TestWithParam<header_case> {};
 
 TEST_P(headers_rows, follow_the_progress_and_the_step) {

@@ -52,6 +52,8 @@ struct step_case {
     S shown;
 };
 
+void PrintTo(const step_case& c, std::ostream* os) { *os << c.name; }
+
 class requested_step : public state_machine, public ::testing::WithParamInterface<step_case> {};
 
 TEST_P(requested_step, shows_the_step_or_the_first_step_of_its_detour) {
@@ -271,6 +273,8 @@ struct auto_save_case {
     std::vector<int> progress;
     bool written;
 };
+
+void PrintTo(const auto_save_case& c, std::ostream* os) { *os << c.name; }
 
 class auto_save : public state_machine, public ::testing::WithParamInterface<auto_save_case> {};
 

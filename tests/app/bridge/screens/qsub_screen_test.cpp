@@ -68,6 +68,8 @@ struct work_case {
     std::vector<std::string> called;
 };
 
+void PrintTo(const work_case& c, std::ostream* os) { *os << c.name; }
+
 class work_state_machine : public ::testing::TestWithParam<work_case> {
 protected:
     back_end_base be;
@@ -179,6 +181,8 @@ struct countdown_case {
     std::vector<std::string> labels;  // on entering, then after each tick
     std::vector<std::string> called;
 };
+
+void PrintTo(const countdown_case& c, std::ostream* os) { *os << c.name; }
 
 class countdowns : public ::testing::TestWithParam<countdown_case> {
 protected:
