@@ -125,6 +125,7 @@ Item {
             for (var i = 0; i < 4; ++i)
                 looks.push(steps.itemAt(i).look)
             compare(looks, ["completed", "completed", "active", "unavailable"])
+            steps.parent.forceLayout()  // no frame was drawn since the rows changed
             mouseClick(steps.itemAt(1))
             mouseClick(steps.itemAt(2))
             mouseClick(steps.itemAt(3))
