@@ -1,0 +1,149 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "facade/vyk_lib.h"
+#include "runtime/worker_threadpool.h"
+
+#include "bridge/core/back_end_base.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "bridge/core/qheaders.h"
+#include "bridge/core/qscreen_base.h"
+#include "bridge/models/qt_vector.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+std::string config_folder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).absolutePath().toStdString();
+}
+
+constexpr int grid_zoom_min = 70;
+constexpr int grid_zoom_max = 280;
+constexpr int grid_zoom_step = 15;
+
+}  // namespace
+
+back_end_base::back_end_base()
+    : prompt(std::make_unique<qprompt>()),
+      header(std::make_unique<qheaders>(this)),
+      open_file(std::make_unique<vyk::file>()),
+      settings_controller(std::make_shared<vyk::app_settings_controller>(config_folder())),
+      file_manager(std::make_unique<vyk::file_manager>(config_folder(), worker_pool.get())),
+      auto_save_writer([this](const vyk::persisted_file& project) { file_manager->update_auto_save(project); }) {
+    // The preferences rows are built by the settings row binders; until they
+    // exist the property hands out the program-wide empty list.
+    library->set_demo_mode(settings_controller->get_settings().is_demo_mode);
+}
+
+// Members go in reverse declaration order: the holders of the device, the
+// connection and the microphone first, the prompt last; the initializer then
+// stops the library, the context, the dispatcher and the pool.
+back_end_base::~back_end_base() = default;
+
+QAbstractListModel* back_end_base::get_application_settings() const {
+    if (application_settings) {
+        return application_settings.get();
+    }
+    // Reachable for the whole run, never deleted: QML may hold it past any back end.
+    static auto* const empty = new qt_vector<QObject>();
+    return empty;
+}
+
+QString back_end_base::formatted_file_path() const {
+    if (current_file_path.empty()) {
+        return {};
+    }
+    const auto slash = current_file_path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? current_file_path : current_file_path.substr(slash + 1);
+    return QStringLiteral(" (") + QString::fromStdString(name) + QStringLiteral(")");
+}
+
+void back_end_base::set_current_file_path(std::string path) {
+    current_file_path = std::move(path);
+    emit formatted_file_path_changed();
+}
+
+int back_end_base::grid_zoom() const { return settings_controller->get_settings().grid_zoom; }
+
+void back_end_base::increase_grid_zoom() {
+    const int zoom = grid_zoom();
+    if (zoom < grid_zoom_max) {
+        settings_controller->set_grid_zoom(zoom + grid_zoom_step);
+        emit grid_zoom_changed();
+    }
+}
+
+void back_end_base::decrease_grid_zoom() {
+    const int zoom = grid_zoom();
+    if (zoom > grid_zoom_min) {
+        settings_controller->set_grid_zoom(zoom - grid_zoom_step);
+        emit grid_zoom_changed();
+    }
+}
+
+QString back_end_base::get_application_version() const { return QStringLiteral("1.11.3"); }
+
+QString back_end_base::get_library_version() const {
+    return QString::fromUtf8(vyk::vyk_lib::version.data(), static_cast<int>(vyk::vyk_lib::version.size()));
+}
+
+void back_end_base::submit_application_settings() { settings_controller->submit(); }
+
+bool back_end_base::is_wizard_mode() {
+    return settings_controller->get_settings().is_professional_app_mode == vyk::app_mode::auto_mode;
+}
+
+void back_end_base::open_website(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+
+void back_end_base::load_views() {
+    if (!engine) {
+        return;
+    }
+    engine->load(QUrl(QStringLiteral("qrc:/views/windows/VYK.qml")));
+    engine->load(QUrl(QStringLiteral("qrc:/views/windows/AppModeSelection.qml")));
+}
+
+void back_end_base::new_file_clicked() {
+    reset_project();
+    set_current_run_vyk_state(RUN_VYK_STATE::MEASUREMENT, nullptr);
+}
+
+void back_end_base::quick_measure_clicked() {
+    reset_project();
+    set_current_quick_measure_state(QUICK_MEASURE_STATE::DISCOVERY);
+}
+
+void back_end_base::erase_eq_clicked() {
+    reset_project();
+    set_current_reset_equalization_state(RESET_EQUALIZATION_STATE::DISCOVERY);
+}
+
+void back_end_base::go_to_firmware_update() { set_current_firmware_update_state(FIRMWARE_UPDATE_STATE::DISCOVERY); }
+
+void back_end_base::go_to_pairing_tool() { set_current_pairing_tool_state(PAIRING_TOOL_STATE::DISCOVERY); }
+
+void back_end_base::go_to_data_terminal() { set_current_data_terminal_state(DATA_TERMINAL_STATE::DISCOVERY); }
+
+void back_end_base::reset_project() {
+    // Assigned in place: screens keep a reference to the open project.
+    *open_file = vyk::file();
+    selected_device.reset();
+    microphone.reset();
+    device_connection.reset();
+    in_detour = false;
+}
+
+void back_end_base::set_device_connection(std::shared_ptr<vyk::connection_holder> connection) {
+    device_connection = std::move(connection);
+}
+
+void back_end_base::set_microphone(std::shared_ptr<vyk::microphone_handle> handle) { microphone = std::move(handle); }
+
+}  // namespace vyk3_qml_cpp

@@ -1,0 +1,189 @@
+#include "bridge/screens/qsub_screen.h"
+
+#include <QCoreApplication>
+
+#include "bridge/shell/context.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("qsub_screen", text); }
+
+// Queued, so that the step change runs from the event loop once the click
+// that asked for it has been handled, never inside the old screen's handler.
+std::function<void()> posted(back_end_base& back_end, void (back_end_base::*step)()) {
+    return [&back_end, step]() {
+        if (context* gui = back_end.gui_context()) {
+            gui->run_async([&back_end, step]() { (back_end.*step)(); });
+        }
+    };
+}
+
+}  // namespace
+
+QString qsub_screen::default_continue_text() { return translated("Continue"); }
+QString qsub_screen::default_cancel_text() { return translated("Cancel"); }
+
+qsub_screen::qsub_screen(back_end_base& back_end, RUN_VYK_STATE own, sub_screen_options options)
+    : qsub_screen(back_end, own, options, posted(back_end, &back_end_base::navigate_forward),
+                  posted(back_end, &back_end_base::navigate_back)) {}
+
+qsub_screen::qsub_screen(back_end_base& back_end, RUN_VYK_STATE own, RUN_VYK_STATE back, sub_screen_options options)
+    : qsub_screen(back_end, own, options, posted(back_end, &back_end_base::navigate_forward),
+                  make_setter(back_end, back)) {}
+
+qsub_screen::~qsub_screen() {
+    // A countdown must not press a button of a screen that is going away.
+    continue_button_.stop_countdown();
+    cancel_button_.stop_countdown();
+}
+
+void qsub_screen::connect_buttons() {
+    connect(&continue_button_, &qaction::invoked, this, &qsub_screen::on_pause_resume_private);
+    connect(&cancel_button_, &qaction::invoked, this, &qsub_screen::on_cancel_private);
+}
+
+void qsub_screen::activate() {
+    show_start_label_ = true;
+    // Also clears a count a countdown left in a label.
+    continue_button_.reset();
+    cancel_button_.reset();
+    set_work_state(idle);
+}
+
+void qsub_screen::deactivate() {
+    continue_button_.stop_countdown();
+    cancel_button_.stop_countdown();
+    clean_up();
+}
+
+void qsub_screen::set_work_state(work_state s) {
+    state_ = s;
+    const bool is_busy = s == starting || s == running || s == pausing || s == canceling || s == cancel_pending;
+    set_busy(is_busy);
+
+    const bool pausable = options_.mode == 1;
+    continue_button_.set_enabled(s != canceled && (!is_busy || (pausable && s == running)));
+    continue_button_.set_loading(s == starting || s == pausing);
+
+    if (!pausable) {
+        continue_button_.set_text(default_continue_text());
+    } else if (s == running) {
+        continue_button_.set_text(translated("Pause"));
+    } else if (s == starting) {
+        show_start_label_ = true;
+    } else if (is_busy) {
+        continue_button_.set_text(translated("Pausing"));
+    } else if (show_start_label_) {
+        show_start_label_ = false;
+        continue_button_.set_text(translated("Start"));
+    } else {
+        continue_button_.set_text(translated("Resume"));
+    }
+
+    if (s == finished) {
+        continue_button_.start_countdown();
+    } else {
+        continue_button_.stop_countdown();
+    }
+
+    cancel_button_.set_enabled(s == running || !is_busy);
+    cancel_button_.set_loading(s == canceling || s == cancel_pending);
+
+    if (s == canceled) {
+        cancel_button_.start_countdown();
+    } else {
+        cancel_button_.stop_countdown();
+    }
+
+    switch (s) {
+        case idle:
+            prepare();
+            break;
+        case running:
+            do_work();
+            break;
+        case pausing:
+            pause_work();
+            break;
+        default:
+            break;
+    }
+}
+
+void qsub_screen::on_pause_resume_private() {
+    switch (state_) {
+        case idle:
+            set_work_state(running);
+            break;
+        case starting:
+            set_work_state(paused);
+            break;
+        case running:
+            set_work_state(pausing);
+            break;
+        case paused:
+            set_work_state(running);
+            break;
+        case finished:
+            if (continue_action_) {
+                continue_action_();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void qsub_screen::on_cancel_private() {
+    switch (state_) {
+        case idle:
+            // Nothing runs that could report back: canceled at once, so the
+            // screen can be left.
+            set_work_state(canceled);
+            break;
+        case starting:
+        case running:
+        case pausing:
+        case paused:
+            set_work_state(cancel_work() ? canceling : cancel_pending);
+            break;
+        case canceled:
+        case finished:
+            if (cancel_action_) {
+                cancel_action_();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void qsub_screen::work_paused() {
+    if (state_ == idle || state_ == starting || state_ == running || state_ == pausing) {
+        set_work_state(paused);
+    }
+}
+
+void qsub_screen::work_canceled() {
+    if (state_ == running || state_ == canceling) {
+        set_work_state(canceled);
+    }
+}
+
+bool qsub_screen::work_finished() {
+    switch (state_) {
+        case starting:
+        case running:
+        case pausing:
+            set_work_state(finished);
+            return true;
+        case cancel_pending:
+            set_work_state(canceled);
+            return false;
+        default:
+            return true;
+    }
+}
+
+}  // namespace vyk3_qml_cpp

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "bridge/core/back_end_base.h"
+#include "bridge/core/qscreen_base.h"
+#include "bridge/widgets/qbutton.h"
+
+namespace vyk3_qml_cpp {
+
+/// A screen that does one piece of work with a Continue and a Cancel button.
+/// The base runs the work-state machine: the derived screen starts, stops and
+/// pauses its work and reports on it; the base sets the buttons, runs their
+/// countdowns and navigates when they are pressed. GUI thread only.
+class qsub_screen : public qscreen_base {
+    Q_OBJECT
+    Q_PROPERTY(vyk3_qml_cpp::qbutton* continue_button READ continue_button CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qbutton* cancel_button READ cancel_button CONSTANT)
+
+public:
+    struct sub_screen_options {
+        /// 1: the Continue button doubles as Start, Pause and Resume.
+        std::int32_t mode = 0;
+        /// Seconds before a button presses itself: 0 at once, negative never.
+        std::int64_t continue_countdown = -1;
+        std::int64_t cancel_countdown = -1;
+    };
+
+    enum work_state : int {
+        idle = 0,
+        starting = 1,
+        running = 2,
+        pausing = 3,
+        paused = 4,
+        canceling = 5,
+        cancel_pending = 6,
+        canceled = 7,
+        finished = 8,
+    };
+
+    /// A wizard step: Continue goes forward, Cancel back, both posted to the
+    /// GUI context so the step changes after the click has been handled.
+    qsub_screen(back_end_base& back_end, RUN_VYK_STATE own, sub_screen_options options);
+    /// A wizard step whose Cancel goes to `back`.
+    qsub_screen(back_end_base& back_end, RUN_VYK_STATE own, RUN_VYK_STATE back, sub_screen_options options);
+    /// Any flow: Continue asks for `next` and Cancel for `back`, at once.
+    template <class Own, class Back, class Next>
+    qsub_screen(back_end_base& back_end, Own own, Back back, Next next, sub_screen_options options)
+        : qsub_screen(back_end, own, options, make_setter(back_end, next), make_setter(back_end, back)) {}
+    ~qsub_screen() override;
+
+    void activate() override;
+    void deactivate() override;
+
+    qbutton* continue_button() noexcept { return &continue_button_; }
+    qbutton* cancel_button() noexcept { return &cancel_button_; }
+    qtimed_button& timed_continue_button() noexcept { return continue_button_; }
+    qtimed_button& timed_cancel_button() noexcept { return cancel_button_; }
+
+    work_state state() const noexcept { return state_; }
+    const sub_screen_options& options() const noexcept { return options_; }
+
+public slots:
+    void on_pause_resume_private();
+    void on_cancel_private();
+
+protected:
+    /// For screens that bring actions of their own.
+    template <class Own>
+    qsub_screen(back_end_base& back_end, Own own, sub_screen_options options, std::function<void()> continue_action,
+                std::function<void()> cancel_action)
+        : qscreen_base(back_end, own),
+          options_(options),
+          continue_action_(std::move(continue_action)),
+          cancel_action_(std::move(cancel_action)),
+          continue_button_(this, default_continue_text(), options.continue_countdown),
+          cancel_button_(this, default_cancel_text(), options.cancel_countdown) {
+        connect_buttons();
+    }
+
+    /// Starts or resumes the work; called on entering `running`.
+    virtual void do_work() = 0;
+    /// True: the work stops and will report work_canceled; false: it cannot be
+    /// interrupted and ends normally.
+    virtual bool cancel_work() = 0;
+    /// Called on entering `pausing`.
+    virtual void pause_work() {}
+    /// Called on entering `idle`, that is on every activation.
+    virtual void prepare() = 0;
+    /// Called on leaving the screen: releases what the visit built.
+    virtual void clean_up() = 0;
+
+    void set_work_state(work_state s);
+    void work_paused();
+    void work_canceled();
+    /// False when a cancel was pending: the caller drops its result.
+    bool work_finished();
+    /// Runs `result` with `args` unless a cancel was pending, then finishes.
+    template <class F, class... Args>
+    void work_finished_with_result(F&& result, Args&&... args) {
+        if (state_ != cancel_pending) {
+            std::invoke(std::forward<F>(result), std::forward<Args>(args)...);
+        }
+        work_finished();
+    }
+
+    void set_continue_action(std::function<void()> action) { continue_action_ = std::move(action); }
+    void set_cancel_action(std::function<void()> action) { cancel_action_ = std::move(action); }
+
+private:
+    static QString default_continue_text();
+    static QString default_cancel_text();
+    void connect_buttons();
+
+    static std::function<void()> make_setter(back_end_base& b, RUN_VYK_STATE s) {
+        return [&b, s]() { b.set_current_run_vyk_state(s, nullptr); };
+    }
+    static std::function<void()> make_setter(back_end_base& b, APP_STATE s) {
+        return [&b, s]() { b.set_current_state(s, {}); };
+    }
+    static std::function<void()> make_setter(back_end_base& b, QUICK_MEASURE_STATE s) {
+        return [&b, s]() { b.set_current_quick_measure_state(s); };
+    }
+    static std::function<void()> make_setter(back_end_base& b, RESET_EQUALIZATION_STATE s) {
+        return [&b, s]() { b.set_current_reset_equalization_state(s); };
+    }
+    static std::function<void()> make_setter(back_end_base& b, FIRMWARE_UPDATE_STATE s) {
+        return [&b, s]() { b.set_current_firmware_update_state(s); };
+    }
+    static std::function<void()> make_setter(back_end_base& b, PAIRING_TOOL_STATE s) {
+        return [&b, s]() { b.set_current_pairing_tool_state(s); };
+    }
+    static std::function<void()> make_setter(back_end_base& b, DATA_TERMINAL_STATE s) {
+        return [&b, s]() { b.set_current_data_terminal_state(s); };
+    }
+
+    sub_screen_options options_;
+    work_state state_ = idle;
+    std::function<void()> continue_action_;
+    std::function<void()> cancel_action_;
+    bool show_start_label_ = true;
+    qtimed_button continue_button_;
+    qtimed_button cancel_button_;
+};
+
+}  // namespace vyk3_qml_cpp

@@ -1,0 +1,63 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "bridge/back_end/back_end.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+TEST(back_end, starts_in_mode_selection_on_the_first_launch_and_in_launch_afterwards) {
+    {
+        back_end first;
+        EXPECT_EQ(first.current_state, APP_STATE::APP_MODE_SELECTION);
+        first.settings_controller->get_settings();
+        first.settings_controller->current().is_first_time_launch = false;
+        first.submit_application_settings();
+    }
+    back_end later;
+    EXPECT_EQ(later.current_state, APP_STATE::LAUNCH);
+}
+
+TEST(back_end, show_save_as_is_announced_also_when_unchanged) {
+    back_end be;
+    QSignalSpy changes(&be, &back_end::show_save_as_changed);
+
+    be.set_show_save_as(false);
+    be.set_show_save_as(true);
+    be.save_as_dismissed();
+
+    EXPECT_FALSE(be.show_save_as());
+    EXPECT_EQ(changes.count(), 3);
+}
+
+TEST(back_end, last_used_file_path_is_kept_in_the_settings) {
+    const QUrl folder(QStringLiteral("file:///home/me/rooms"));
+    {
+        back_end be;
+        EXPECT_TRUE(be.last_used_file_path().isLocalFile());  // the documents folder
+        QSignalSpy changes(&be, &back_end::last_used_file_path_changed);
+        be.set_last_used_file_path(folder);
+        EXPECT_EQ(changes.count(), 1);
+    }
+    back_end later;
+    EXPECT_EQ(later.last_used_file_path(), folder);
+}
+
+TEST(back_end, new_file_resets_the_project_and_asks_for_the_measurement) {
+    back_end be;
+    be.open_file->profile_progress.insert_or_assign(vyk::speaker_profiles::profile_1(), vyk::progress_t::done);
+
+    be.new_file_clicked();
+
+    EXPECT_TRUE(be.open_file->profile_progress.empty());
+    EXPECT_EQ(be.current_state, APP_STATE::RUN_VYK);
+    EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::DISCOVERY);
+    EXPECT_TRUE(be.in_detour);
+    EXPECT_EQ(be.detour_target, RUN_VYK_STATE::MEASUREMENT);
+}
+
+}  // namespace
+}  // namespace vyk3_qml_cpp

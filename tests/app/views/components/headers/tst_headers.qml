@@ -1,0 +1,172 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/views/components/headers"
+
+Item {
+    id: top
+    width: 1200
+    height: 400
+
+    // Stand-ins for the back end, its headers object and a screen: the
+    // documents only read their properties and call their functions.
+    Component {
+        id: elementMaker
+        QtObject {
+            property string text
+            property bool active
+            property bool completed
+            property int clicks: 0
+            function invoke_action() { clicks += 1 }
+        }
+    }
+    function element(text, active, completed) {
+        return elementMaker.createObject(top, {text: text, active: active, completed: completed})
+    }
+    QtObject {
+        id: headers
+        property var main_header: []
+        property var measure_header: []
+        property var customization_header: []
+        property var profile_header: []
+        property var measurement_header: []
+    }
+    QtObject {
+        id: backEnd
+        property int current_state: 3
+        property int run_vyk_state: 12
+        property int quick_measure_state: 0
+        property int reset_equalization_state: 0
+        property bool wizard: false
+        property var header: headers
+        property int closes: 0
+        function is_wizard_mode() { return wizard }
+        function go_to_close_vyk_file() { closes += 1 }
+    }
+    QtObject {
+        id: screen
+        property int helps: 0
+        function show_help() { helps += 1 }
+    }
+
+    Header {
+        id: header
+        width: 1200
+        backEnd: backEnd
+        screen: screen
+        title: "Levels"
+    }
+
+    TestCase {
+        name: "Headers"
+        when: windowShown
+
+        function init() {
+            backEnd.current_state = 3
+            backEnd.run_vyk_state = 12
+            backEnd.wizard = false
+            headers.main_header = [element("Configuration", false, true), element("Measure", false, true),
+                                   element("Advanced VYK Settings", true, false), element("Summary & Upload", false, false)]
+            headers.measure_header = []
+            headers.customization_header = [element("Profiles", false, true), element("Selection", false, true),
+                                            element("Levels", true, false), element("Target", false, false)]
+            headers.profile_header = [element("Name 1", true, true), element("Name 2", false, true)]
+            headers.measurement_header = [element("Profile 1", true, true)]
+        }
+
+        function loaded() { return findChild(header, "loader").item }
+
+        function test_advanced_only_in_the_professional_wizard_past_discovery_data() {
+            return [
+                {tag: "professional levels", wizard: false, app: 3, step: 12, advanced: true},
+                {tag: "guided levels", wizard: true, app: 3, step: 12, advanced: false},
+                {tag: "professional discovery", wizard: false, app: 3, step: 0, advanced: false},
+                {tag: "professional reconnecting", wizard: false, app: 3, step: 1, advanced: false},
+                {tag: "launch", wizard: false, app: 1, step: 12, advanced: false},
+            ]
+        }
+        function test_advanced_only_in_the_professional_wizard_past_discovery(data) {
+            backEnd.wizard = data.wizard
+            backEnd.current_state = data.app
+            backEnd.run_vyk_state = data.step
+            compare(header.advanced, data.advanced)
+            compare(findChild(loaded(), "steps") !== null, data.advanced)
+        }
+
+        function test_help_is_hidden_where_there_is_nothing_to_explain_data() {
+            return [
+                {tag: "launch", app: 1, step: 12, quick: 0, reset: 0, visible: false},
+                {tag: "wizard discovery", app: 3, step: 0, quick: 0, reset: 0, visible: false},
+                {tag: "wizard reconnecting", app: 3, step: 1, quick: 0, reset: 0, visible: false},
+                {tag: "quick measure discovery", app: 2, step: 12, quick: 0, reset: 0, visible: false},
+                {tag: "quick measure", app: 2, step: 12, quick: 3, reset: 0, visible: true},
+                {tag: "reset discovery", app: 4, step: 12, quick: 0, reset: 0, visible: false},
+                {tag: "firmware discovery", app: 6, step: 12, quick: 0, reset: 0, visible: true},
+            ]
+        }
+        function test_help_is_hidden_where_there_is_nothing_to_explain(data) {
+            backEnd.wizard = true
+            backEnd.current_state = data.app
+            backEnd.run_vyk_state = data.step
+            backEnd.quick_measure_state = data.quick
+            backEnd.reset_equalization_state = data.reset
+            var help = findChild(loaded(), "help")
+            compare(help.visible, data.visible)
+            if (data.visible) {
+                var before = screen.helps
+                mouseClick(help)
+                compare(screen.helps, before + 1)
+            }
+        }
+
+        function test_main_steps_show_their_state_and_only_completed_ones_click() {
+            var steps = findChild(loaded(), "steps")
+            compare(steps.count, 4)
+            var looks = []
+            for (var i = 0; i < 4; ++i)
+                looks.push(steps.itemAt(i).look)
+            compare(looks, ["completed", "completed", "active", "unavailable"])
+            steps.parent.forceLayout()  // no frame was drawn since the rows changed
+            mouseClick(steps.itemAt(1))
+            mouseClick(steps.itemAt(2))
+            mouseClick(steps.itemAt(3))
+            compare(headers.main_header[1].clicks, 1)
+            compare(headers.main_header[2].clicks, 0)
+            compare(headers.main_header[3].clicks, 0)
+        }
+
+        function test_arrows_show_active_only_when_completed() {
+            var row = findChild(loaded(), "customizationRow")
+            verify(row.visible)
+            var list = findChild(row, "arrows")
+            list.forceLayout()
+            var looks = []
+            for (var i = 0; i < list.count; ++i)
+                looks.push(list.itemAtIndex(i).look)
+            compare(looks, ["completed", "completed", "unavailable", "unavailable"])
+            verify(!findChild(loaded(), "measureRow").visible)
+        }
+
+        function test_pill_rows_show_with_more_than_one_element() {
+            verify(findChild(loaded(), "profileRow").visible)
+            verify(!findChild(loaded(), "measurementRow").visible)
+            var list = findChild(findChild(loaded(), "profileRow"), "pills")
+            list.forceLayout()
+            fuzzyCompare(list.itemAtIndex(0).width, list.width / 2 - 10 - 5, 0.01)
+            mouseClick(list.itemAtIndex(1))
+            compare(headers.profile_header[1].clicks, 1)
+        }
+
+        function test_main_row_is_hidden_while_connecting_or_calculating() {
+            backEnd.run_vyk_state = 3
+            var main = loaded().children[0]
+            compare(main.height, 0)
+            verify(!main.visible)
+        }
+
+        function test_logo_closes_the_project() {
+            var before = backEnd.closes
+            mouseClick(loaded().children[0].children[0])
+            compare(backEnd.closes, before + 1)
+        }
+    }
+}
