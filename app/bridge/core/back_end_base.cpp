@@ -13,7 +13,7 @@
 
 #include "bridge/core/qheaders.h"
 #include "bridge/core/qscreen_base.h"
-#include "bridge/models/qt_vector.h"
+#include "bridge/models/qt_fallback_lists.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -51,9 +51,7 @@ QAbstractListModel* back_end_base::get_application_settings() const {
     if (application_settings) {
         return application_settings.get();
     }
-    // Reachable for the whole run, never deleted: QML may hold it past any back end.
-    static auto* const empty = new qt_vector<QObject>();
-    return empty;
+    return empty_settings_list(fallback_list::application_settings);
 }
 
 QString back_end_base::formatted_file_path() const {

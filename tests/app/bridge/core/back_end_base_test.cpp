@@ -11,6 +11,7 @@
 
 #include "bridge/core/back_end_base.h"
 #include "bridge/shell/context.h"
+#include "bridge/models/qt_fallback_lists.h"
 #include "runtime/async_dispatch_queue.h"
 
 namespace vyk3_qml_cpp {
@@ -53,6 +54,7 @@ TEST(back_end_base, starts_with_nothing_shown_and_an_empty_settings_list) {
     EXPECT_EQ(be.current_state, APP_STATE::INVALID);
     EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::DISCOVERY);
     ASSERT_NE(be.get_application_settings(), nullptr);
+    EXPECT_EQ(be.get_application_settings(), empty_settings_list(fallback_list::application_settings));
     EXPECT_EQ(be.get_application_settings()->rowCount(), 0);
     EXPECT_FALSE(be.get_prompt()->active());
     EXPECT_EQ(be.get_prompt()->title(), QStringLiteral("<title>"));

@@ -152,6 +152,7 @@ Item {
             var list = findChild(findChild(loaded(), "profileRow"), "pills")
             list.forceLayout()
             fuzzyCompare(list.itemAtIndex(0).width, list.width / 2 - 10 - 5, 0.01)
+            compare(list.itemAtIndex(1).state, "completed")
             mouseClick(list.itemAtIndex(1))
             compare(headers.profile_header[1].clicks, 1)
         }
