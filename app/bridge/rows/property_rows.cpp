@@ -227,13 +227,18 @@ bool QPIStringListBase::store_index(int index) {
         }
         return false;
     }
+    const int before = index_source_.get();
     try {
         index_source_.set(index);
     } catch (const std::exception& e) {
         // A write from QML must not throw into the engine. The index view
         // throws for an index past its allowed values (a setting whose names
-        // outnumber them); an observer's failure is reported the same way.
+        // outnumber them), after storing it: put the shown index back.
         qWarning().noquote() << "settings row: index" << index << "not stored:" << e.what();
+        try {
+            index_source_.set(before);
+        } catch (const std::exception&) {
+        }
         emit index_changed();
         return false;
     }
