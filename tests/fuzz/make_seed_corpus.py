@@ -279,3 +279,19 @@ put("k90t_replies", "whole_replies", bytes([1]) + b"\n".join([b"BTPAIR0x1", b"CH
 put("k90t_replies", "refused_replies", bytes([3]) + b"\n".join([b"yes", b"LR", b"", b"!BTPAIR?", b"", b""]))
 put("k90t_replies", "name_with_commands", bytes([0]) + b"\n".join([
     b"1", b"X", b"Den;BTRST;CHANL?\x01\x7f", b"FFFFFFFFFFFF", b"R", b"Twenty characters!!!"]))
+
+# Version texts from the update server: release, describe form, leftovers,
+# wrapping components and refused forms.
+for name, text in [("release", "1.11.3"), ("describe", "1.11.4-7-g1a2b3c"), ("build", "1.11.3.1"),
+                   ("leftover", "1.11.3.1.2"), ("wrapping", "4294967297.4294967307.3"),
+                   ("trailing_dot", "1.11.3."), ("empty", ""), ("pre_release", "1.11.3-rc1"),
+                   ("empty_component", "1..3")]:
+    put("version_text", name, text)
+
+# Version files as downloaded: with line breaks of either kind, split over two
+# lines, empty, not text at all.
+put("downloaded_text", "release_line", "1.11.4\n")
+put("downloaded_text", "crlf_lines", "1.11\r\n4\r\n")
+put("downloaded_text", "empty", "")
+put("downloaded_text", "html_page", "<html><body>Not found</body></html>\n")
+put("downloaded_text", "binary", bytes([0xff, 0xfe, 0x31, 0x00, 0x2e, 0x0d, 0x0a, 0xc3, 0x28]))

@@ -1,0 +1,96 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.back_end_uri 1.0
+import "../../style"
+
+// The view of the application's one prompt. It never closes by itself: only a
+// click on one of its buttons ends it, through the prompt's model.
+Popup {
+    id: root
+    property QPROMPT model
+
+    parent: Overlay.overlay
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: 0
+    padding: 0
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    visible: !!model && model.active
+
+    onOpened: primary.forceActiveFocus()
+
+    background: Rectangle {
+        color: Style.color.background
+    }
+
+    contentItem: Rectangle {
+        implicitWidth: 400
+        implicitHeight: Style.dimen.rowHeight + message.height + Style.dimen.rowHeight + 25
+        radius: 3
+        color: Style.color.background
+
+        Item {
+            id: header
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: Style.dimen.rowHeight
+
+            TextBold {
+                objectName: "title"
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
+                text: root.model ? root.model.title : ""
+            }
+
+            HorizontalDivider {
+                anchors.bottom: parent.bottom
+                height: 1
+            }
+        }
+
+        TextRegular {
+            id: message
+            objectName: "message"
+            anchors.top: header.bottom
+            anchors.topMargin: 10
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            text: root.model ? root.model.message : ""
+        }
+
+        Row {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            spacing: 10
+
+            PrimaryButton {
+                objectName: "tertiary"
+                width: 120
+                model: root.model ? root.model.tertiary_button : null
+            }
+            PrimaryButton {
+                objectName: "secondary"
+                width: 120
+                model: root.model ? root.model.secondary_button : null
+            }
+            PrimaryButton {
+                id: primary
+                objectName: "primary"
+                width: 120
+                focus: true
+                model: root.model ? root.model.primary_button : null
+            }
+        }
+    }
+}

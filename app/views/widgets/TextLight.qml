@@ -1,0 +1,12 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../style"
+
+Label {
+    font.family: Style.fontFamily
+    font.styleName: "Light"
+    font.weight: Font.Light
+    font.pixelSize: Style.dimen.mediumFont
+    color: Style.color.primaryText
+    elide: Text.ElideRight
+}

@@ -1,0 +1,253 @@
+#include "bridge/downloads/download_controller.h"
+
+#include "bridge/downloads/file_controller.h"
+#include "bridge/downloads/release_version.h"
+#include "http_script_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vyk3_qml_cpp::download_controller;
+using vyk3_qml_cpp::file_controller;
+
+constexpr int wait_ms = 10000;
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// What one download reported through its callbacks.
+struct outcome {
+    QStringList finished;
+    int errors = 0;
+    int progress_reports = 0;
+
+    bool done() const { return !finished.isEmpty() || errors > 0; }
+    download_controller::finished_callback on_finished() {
+        return [this](QString path) { finished.append(path); };
+    }
+    download_controller::progress_callback on_progress() {
+        return [this](qint64, qint64) { ++progress_reports; };
+    }
+    download_controller::error_callback on_error() {
+        return [this] { ++errors; };
+    }
+};
+
+class DownloadTest : public ::testing::Test {
+protected:
+    void serve(http_script_server::handler handler) {
+        server = std::make_unique<http_script_server>(std::move(handler));
+        ASSERT_TRUE(server->listening());
+        controller = std::make_unique<download_controller>(
+            folders, vyk3_qml_cpp::server_addresses{server->base(), server->base()});
+    }
+    void download(const QString& serial, outcome& o) {
+        controller->download_calibration_file(serial, o.on_finished(), o.on_progress(), o.on_error());
+    }
+    static bool wait_for(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, wait_ms); }
+    QString cal(const QString& name) const { return folders.calibration_folder + "/" + name; }
+    QStringList stored() const { return QDir(folders.calibration_folder).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir root;
+    file_controller folders{nullptr, root.path(), root.path()};
+    std::unique_ptr<http_script_server> server;
+    std::unique_ptr<download_controller> controller;
+};
+
+struct download_case {
+    const char* what;
+    QByteArray answer;     // what the server sends before it closes
+    bool old_file;         // a good calibration file is stored already
+    bool succeeds;
+};
+
+void PrintTo(const download_case& c, std::ostream* os) { *os << c.what; }
+
+const QByteArray old_body(800, 'o');
+const QByteArray body_500(500, 'n');
+
+std::vector<download_case> download_cases() {
+    const QByteArray headers_of_1000 =
+        "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\n";
+    return {
+        {"200 with 500 bytes", http_script_server::response(200, body_500), false, true},
+        {"200 with 500 bytes over a stored file", http_script_server::response(200, body_500), true, true},
+        {"200 with 499 bytes", http_script_server::response(200, QByteArray(499, 'n')), false, false},
+        {"200 with 499 bytes over a stored file", http_script_server::response(200, QByteArray(499, 'n')), true, false},
+        {"302 over a stored file",
+         http_script_server::response(302, QByteArray(600, 'r'), "Location: /downloads/elsewhere.php\r\n"), true,
+         false},
+        {"302 without a stored file",
+         http_script_server::response(302, QByteArray(600, 'r'), "Location: /downloads/elsewhere.php\r\n"), false,
+         false},
+        {"connection dropped after 600 of 1000 bytes", headers_of_1000 + QByteArray(600, 'n'), false, false},
+        {"connection dropped over a stored file", headers_of_1000 + QByteArray(600, 'n'), true, false},
+        {"404 over a stored file", http_script_server::response(404, QByteArray(600, 'e')), true, false},
+        // neither an error nor a redirect for the network layer
+        {"300 over a stored file", http_script_server::response(300, QByteArray(600, 'm')), true, false},
+    };
+}
+
+class CalibrationDownload : public DownloadTest, public ::testing::WithParamInterface<download_case> {};
+
+TEST_P(CalibrationDownload, ReplacesTheStoredFileOnlyWithACompleteCalibrationFile) {
+    const download_case& c = GetParam();
+    serve([&](QTcpSocket* socket, const QByteArray&) { http_script_server::answer(socket, c.answer); });
+    if (c.old_file) write(cal("123456.cal"), old_body);
+
+    outcome o;
+    download("123456", o);
+    ASSERT_TRUE(wait_for([&] { return o.done(); }));
+    QTest::qWait(50);  // nothing more may follow
+
+    ASSERT_EQ(server->requests().size(), 1);  // a redirect is not followed
+    EXPECT_TRUE(server->requests()[0].startsWith("GET /downloads/cal.php?serial=123456 HTTP/1.1\r\n"));
+    if (c.succeeds) {
+        EXPECT_EQ(o.finished, QStringList{cal("123456.cal")});
+        EXPECT_EQ(o.errors, 0);
+        EXPECT_EQ(read(cal("123456.cal")), body_500);
+        EXPECT_GT(o.progress_reports, 0);
+    } else {
+        EXPECT_TRUE(o.finished.isEmpty());
+        EXPECT_EQ(o.errors, 1);
+        EXPECT_EQ(read(cal("123456.cal")), c.old_file ? old_body : QByteArray());
+    }
+    // No partial or temporary file is left behind.
+    EXPECT_EQ(stored(), (c.succeeds || c.old_file) ? QStringList{"123456.cal"} : QStringList{});
+    EXPECT_EQ(controller->downloads_in_flight(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CalibrationDownload, ::testing::ValuesIn(download_cases()));
+
+TEST_F(DownloadTest, RefusesSerialNumbersOtherThanSixAsciiDigitsBeforeAnyRequest) {
+    serve([](QTcpSocket* socket, const QByteArray&) {
+        http_script_server::answer(socket, http_script_server::response(200, body_500));
+    });
+    const std::vector<QString> serials = {
+        "12345", "1234567", "12a456", "../../x", "123 45", "", "12345\n", "/12345",
+        QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5\xd9\xa6"),  // Arabic-Indic digits
+        QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x94\xef\xbc\x95\xef\xbc\x96"),  // fullwidth
+    };
+    for (const QString& serial : serials) {
+        SCOPED_TRACE(serial.toStdString());
+        outcome o;
+        download(serial, o);
+        EXPECT_EQ(o.errors, 1);  // at once, not later from the event loop
+        EXPECT_TRUE(o.finished.isEmpty());
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(server->connections(), 0);
+    EXPECT_EQ(stored(), QStringList{});
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{});
+    EXPECT_EQ(controller->downloads_in_flight(), 0);
+}
+
+TEST_F(DownloadTest, OverlappingDownloadsEachKeepTheirOwnFileAndCallbacks) {
+    // Both requests are held until both have arrived; the second is answered first.
+    std::vector<std::pair<QTcpSocket*, QByteArray>> held;
+    serve([&](QTcpSocket* socket, const QByteArray& head) {
+        held.emplace_back(socket, head);
+        if (held.size() < 2) return;
+        for (auto it = held.rbegin(); it != held.rend(); ++it) {
+            const bool first = it->second.contains("serial=111111");
+            http_script_server::answer(
+                it->first, http_script_server::response(200, QByteArray(first ? 600 : 700, first ? 'a' : 'b')));
+        }
+    });
+    outcome one;
+    outcome two;
+    download("111111", one);
+    download("222222", two);
+    EXPECT_EQ(controller->downloads_in_flight(), 2);
+    ASSERT_TRUE(wait_for([&] { return one.done() && two.done(); }));
+    QTest::qWait(50);
+
+    EXPECT_EQ(one.finished, QStringList{cal("111111.cal")});
+    EXPECT_EQ(two.finished, QStringList{cal("222222.cal")});
+    EXPECT_EQ(one.errors + two.errors, 0);
+    EXPECT_EQ(read(cal("111111.cal")), QByteArray(600, 'a'));
+    EXPECT_EQ(read(cal("222222.cal")), QByteArray(700, 'b'));
+    EXPECT_EQ(controller->downloads_in_flight(), 0);
+}
+
+TEST_F(DownloadTest, VersionFileOfEachChannelIsReadBackWithoutItsLineBreak) {
+    serve([](QTcpSocket* socket, const QByteArray& head) {
+        const QByteArray version = head.contains("build=beta") ? "1.12.0-3\n" : "1.11.4\n";
+        http_script_server::answer(socket, http_script_server::response(200, version));
+    });
+    for (const bool beta : {false, true}) {
+        SCOPED_TRACE(beta);
+        outcome o;
+        controller->check_for_updates(beta, o.on_finished(), o.on_progress(), o.on_error());
+        ASSERT_TRUE(wait_for([&] { return o.done(); }));
+        ASSERT_EQ(o.finished, QStringList{folders.temp_folder + "/version.json"});  // short, still accepted
+        EXPECT_EQ(server->requests().back().left(server->requests().back().indexOf("\r\n")),
+                  beta ? "GET /downloads/current.php?build=beta HTTP/1.1"
+                       : "GET /downloads/current.php?build=current HTTP/1.1");
+        const QString text = file_controller::read_text_file(o.finished[0]);
+        EXPECT_EQ(text, beta ? "1.12.0-3" : "1.11.4");
+        EXPECT_EQ(vyk3_qml_cpp::compare_fetched_version(text, "1.11.3").outcome,
+                  vyk3_qml_cpp::update_check_result::verdict::newer);
+    }
+}
+
+TEST_F(DownloadTest, AnUnwritableTargetFailsBeforeAnyRequest) {
+    serve([](QTcpSocket* socket, const QByteArray&) {
+        http_script_server::answer(socket, http_script_server::response(200, body_500));
+    });
+    ASSERT_TRUE(QDir(folders.calibration_folder).removeRecursively());
+    outcome o;
+    download("123456", o);
+    EXPECT_EQ(o.errors, 1);
+    QTest::qWait(100);
+    EXPECT_EQ(server->connections(), 0);
+}
+
+TEST_F(DownloadTest, DestroyingTheControllerEndsItsDownloadsSilently) {
+    serve([](QTcpSocket*, const QByteArray&) {});  // never answers
+    write(cal("123456.cal"), old_body);
+    outcome o;
+    download("123456", o);
+    ASSERT_TRUE(wait_for([&] { return server->requests().size() == 1; }));
+    controller.reset();
+    QTest::qWait(100);
+    EXPECT_FALSE(o.done());
+    EXPECT_EQ(stored(), QStringList{"123456.cal"});
+    EXPECT_EQ(read(cal("123456.cal")), old_body);
+}
+
+TEST(ServerAddresses, BuildTheQueriesOnTheGivenBases) {
+    QTemporaryDir root;
+    file_controller folders(nullptr, root.path(), root.path());
+    const download_controller controller(
+        folders, {QUrl("https://cal.test:8443/prefix/"), QUrl("https://up.test")});
+    EXPECT_EQ(controller.calibration_file_url("012345").toString(),
+              "https://cal.test:8443/prefix/downloads/cal.php?serial=012345");
+    EXPECT_EQ(controller.version_file_url(true).toString(), "https://up.test/downloads/current.php?build=beta");
+    EXPECT_EQ(controller.installer_page(false).toString(),
+              "https://up.test/downloads/current.php?build=current&os=win64");
+    const vyk3_qml_cpp::server_addresses defaults;
+    EXPECT_EQ(defaults.calibration.scheme(), "https");
+    EXPECT_EQ(defaults.update.scheme(), "https");
+}
+
+}  // namespace

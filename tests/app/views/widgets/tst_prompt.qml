@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VykQuickTest 1.0
+import "qrc:/views/widgets"
+
+Item {
+    width: 800
+    height: 600
+
+    PromptFixture { id: fixture }
+    Prompt { id: prompt; model: fixture.prompt }
+
+    TestCase {
+        name: "Prompt"
+        when: windowShown
+
+        function button(which) {
+            return findChild(prompt.contentItem, which)
+        }
+
+        function test_shows_only_the_buttons_with_text() {
+            fixture.show("Title", "Message", "Retry", "", "")
+            tryCompare(prompt, "opened", true)
+            verify(button("primary").visible)
+            verify(!button("secondary").visible)
+            verify(!button("tertiary").visible)
+
+            fixture.show("Title", "Message", "Retry", "Cancel", "Details")
+            verify(button("primary").visible)
+            verify(button("secondary").visible)
+            verify(button("tertiary").visible)
+            // Left to right: tertiary, secondary, primary.
+            // The row places its buttons when it is next polished.
+            tryVerify(function() {
+                return button("tertiary").x < button("secondary").x
+                        && button("secondary").x < button("primary").x
+            })
+            compare(button("primary").width, 120)
+            compare(findChild(prompt.contentItem, "title").text, "Title")
+            compare(findChild(prompt.contentItem, "message").text, "Message")
+        }
+
+        function test_return_presses_the_primary_button_and_closes() {
+            fixture.show("Leave?", "Unsaved changes are lost.", "Leave", "Stay", "")
+            tryCompare(prompt, "opened", true)
+            verify(button("primary").activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(fixture.clicks, ["primary"])
+            verify(!fixture.prompt.active)
+            tryCompare(prompt, "visible", false)
+        }
+
+        function test_box_grows_with_the_message() {
+            fixture.show("Title", "One line", "OK", "", "")
+            tryCompare(prompt, "opened", true)
+            var short_height = prompt.contentItem.height
+            fixture.show("Title", "A message long enough to wrap over several lines of the "
+                         + "four hundred pixels wide box, and then some more words.", "OK", "", "")
+            verify(prompt.contentItem.height > short_height)
+            compare(prompt.contentItem.width, 400)
+            compare(prompt.y, 0)
+        }
+    }
+}

@@ -1,0 +1,76 @@
+#include "quick_test/quick_fixtures.h"
+
+#include <QQmlEngine>
+
+#include "bridge/enums/qml_enums.h"
+#include "bridge/widgets/qbutton.h"
+
+namespace vyk::testing::quick {
+
+void register_quick_test_types() {
+    using namespace vyk3_qml_cpp;
+    qmlRegisterUncreatableMetaObject(PI_TYPE_WRAPPER::staticMetaObject, "com.back_end_uri", 1, 0, "PI_TYPE",
+                                     "enum");
+    qmlRegisterUncreatableType<qt_vector_base>("com.back_end_uri", 1, 0, "QVECTOR_BASE", "Singleton");
+    qmlRegisterUncreatableType<qprompt>("com.back_end_uri", 1, 0, "QPROMPT", "Singleton");
+    qmlRegisterUncreatableType<qbutton>("com.back_end_uri", 1, 0, "QBUTTON", "Singleton");
+    qmlRegisterType<prompt_fixture>("VykQuickTest", 1, 0, "PromptFixture");
+    qmlRegisterType<menu_fixture>("VykQuickTest", 1, 0, "MenuFixture");
+    qmlRegisterType<row_fixture>("VykQuickTest", 1, 0, "RowFixture");
+}
+
+prompt_fixture::prompt_fixture(QObject* parent) : QObject(parent) {}
+
+void prompt_fixture::show(const QString& title, const QString& message, const QString& primary,
+                          const QString& secondary, const QString& tertiary) {
+    prompt_.show(
+        title, message, primary, [this] { record(QStringLiteral("primary")); }, secondary,
+        [this] { record(QStringLiteral("secondary")); }, tertiary, [this] { record(QStringLiteral("tertiary")); });
+}
+
+void prompt_fixture::record(const QString& which) {
+    clicks_.append(which);
+    emit clicks_changed();
+}
+
+menu_fixture::menu_fixture(QObject* parent) : QObject(parent) {}
+
+void menu_fixture::set_texts(const QStringList& texts) {
+    texts_ = texts;
+    model_.clear();
+    for (const QString& text : texts) {
+        auto* item = new vyk3_qml_cpp::qmenu_item(nullptr, text);
+        connect(item, &vyk3_qml_cpp::qaction::invoked, this, [this, text] {
+            invoked_.append(text);
+            emit invoked_changed();
+        });
+        model_.append(item);
+    }
+    emit texts_changed();
+}
+
+row_fixture::row_fixture(QObject* parent) : QObject(parent) {}
+
+void row_fixture::write_value(double value) {
+    ++value_writes_;
+    value_ = value;
+    emit value_changed();
+}
+
+void row_fixture::write_index(int index) {
+    ++index_writes_;
+    index_ = index;
+    emit index_changed();
+}
+
+void row_fixture::model_set_value(double value) {
+    value_ = value;
+    emit value_changed();
+}
+
+void row_fixture::model_set_index(int index) {
+    index_ = index;
+    emit index_changed();
+}
+
+}  // namespace vyk::testing::quick
