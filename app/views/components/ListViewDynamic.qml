@@ -1,0 +1,15 @@
+import QtQuick 2.15
+import "../widgets"
+
+// A list of settings rows in number_of_columns columns, each cell a
+// DynamicRow.
+CustomGridView {
+    id: root
+    property int number_of_columns: 1
+    readonly property int count: model ? model.count : 0
+
+    cell_width: width / Math.max(1, number_of_columns)
+    grid_padding: 0
+    grid_spacing: 0
+    component_path: Qt.resolvedUrl("DynamicRow.qml")
+}

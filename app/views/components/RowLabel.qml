@@ -1,0 +1,16 @@
+import QtQuick 2.15
+import "../../style"
+import "../widgets"
+
+// The label of a settings row: 20 pixels from the left, vertically centred, at
+// most two lines; a pixel larger and blue while the row is highlighted.
+TextRegular {
+    property bool highlighted: false
+
+    x: 20
+    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    wrapMode: Text.WordWrap
+    maximumLineCount: 2
+    font.pixelSize: Style.dimen.mediumFont + (highlighted ? 1 : 0)
+    color: highlighted ? Style.color.highlight_hovered : Style.color.primaryText
+}
