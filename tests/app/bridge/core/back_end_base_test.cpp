@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -83,6 +85,40 @@ TEST(back_end_base, context_is_shut_down_before_the_dispatcher_goes) {
         }
     }
     EXPECT_EQ(program_context(), nullptr);
+    EXPECT_FALSE(ran);
+}
+
+// A dispatcher callback that waits for the GUI thread while the back end goes
+// is released by the context's shutdown; were the dispatcher joined first, the
+// teardown would wait for a callback that waits for the teardown.
+TEST(back_end_base, a_dispatcher_callback_waiting_for_the_gui_thread_does_not_stall_the_teardown) {
+    std::atomic<bool> started{false};
+    std::atomic<bool> ran{false};
+    std::atomic<bool> torn_down{false};
+    std::thread watchdog([&]() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!torn_down) {
+            if (std::chrono::steady_clock::now() >= end) {
+                std::fprintf(stderr, "FAILED: the back end's teardown waits for the dispatcher\n");
+                std::_Exit(EXIT_FAILURE);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    {
+        auto be = std::make_unique<back_end_base>();
+        context* gui = be->gui_context();
+        be->dispatcher->async_impl([&, gui]() {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            gui->run_sync([&]() { ran = true; });
+        });
+        while (!started) {
+            std::this_thread::yield();
+        }
+    }
+    torn_down = true;
+    watchdog.join();
     EXPECT_FALSE(ran);
 }
 
