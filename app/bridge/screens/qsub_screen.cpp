@@ -45,9 +45,11 @@ void qsub_screen::connect_buttons() {
 
 void qsub_screen::activate() {
     show_start_label_ = true;
-    // Also clears a count a countdown left in a label.
-    continue_button_.reset();
-    cancel_button_.reset();
+    // Only the labels go back (which also clears a count a countdown left in
+    // them): a button the screen hid stays hidden, and the work state below
+    // sets enabled and loading.
+    continue_button_.set_text(continue_button_.default_text());
+    cancel_button_.set_text(cancel_button_.default_text());
     set_work_state(idle);
 }
 

@@ -29,6 +29,7 @@ public:
     bool visible() const { return visible_; }
     bool loading() const { return loading_; }
     QString text() const { return text_; }
+    QString default_text() const { return default_text_; }
 
     void set_enabled(bool enabled);
     void set_visible(bool visible);

@@ -254,6 +254,18 @@ TEST(qsub_screen, reactivation_starts_from_idle_with_both_labels_restored) {
     EXPECT_EQ(log, (std::vector<std::string>{"clean_up", "prepare"}));
 }
 
+TEST(qsub_screen, a_button_the_screen_hid_stays_hidden_on_the_next_visit) {
+    back_end_base be;
+    std::vector<std::string> log;
+    recording_sub_screen screen(be, {0, 5, -1}, log);
+    screen.timed_cancel_button().set_visible(false);
+    screen.activate();
+    screen.deactivate();
+    screen.activate();
+    EXPECT_FALSE(screen.cancel_button()->visible());
+    EXPECT_TRUE(screen.continue_button()->visible());
+}
+
 /// A wizard step with the plain constructors' actions.
 class wizard_step : public qsub_screen {
 public:
