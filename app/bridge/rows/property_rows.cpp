@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <fmt/format.h>
@@ -108,7 +109,9 @@ int QPITextbox::max_length() const {
     return static_cast<int>(length_.max < most ? length_.max : most);
 }
 
-QString QPITextbox::placeholder() const { return tr("Enter a value"); }
+// The catalogue files this text under the bare class name, not the qualified
+// one tr() would use here.
+QString QPITextbox::placeholder() const { return QCoreApplication::translate("QPITextbox", "Enter a value"); }
 
 void QPITextbox::add_change_callback(std::function<void()> callback) {
     value_source_.add_observer([callback = std::move(callback)](const std::string&) { callback(); });

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 
+#include "app/bridge/strings/marking_translator.h"
 #include "bridge/rows/property_rows.h"
 #include "runtime/basic_property.h"
 #include "runtime/range_binding.h"
@@ -99,6 +101,15 @@ const std::vector<write_case>& write_cases() {
          [](const every_row& r) { return r.choice_calls; }},
     };
     return cases;
+}
+
+TEST(settings_rows, the_text_box_placeholder_is_translated_under_its_class_name) {
+    vyk::testing::marking_translator translator;
+    QCoreApplication::installTranslator(&translator);
+    every_row r;
+    const QString shown = r.text_row.placeholder();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(shown, "xx|QPITextbox|Enter a value");
 }
 
 TEST(settings_rows, writing_the_current_value_emits_nothing_and_calls_no_observer) {
