@@ -219,6 +219,8 @@ bool qgraph::remove_plot(const QString& plot_name) {
     QAbstractSeries* series = find_series(plot_name);
     if (!series) return false;
     QMetaObject::invokeMethod(chart_view_, "removeSeries", Q_ARG(QAbstractSeries*, series));
+    // The view hands a removed series back to its caller rather than deleting it.
+    delete series;
     --plot_count_;
     return true;
 }

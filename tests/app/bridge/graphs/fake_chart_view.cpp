@@ -17,7 +17,7 @@ QAbstractSeries* fake_chart_view::createSeries(int type, QString name, QAbstract
 
 void fake_chart_view::removeSeries(QAbstractSeries* series) {
     calls.append(QStringLiteral("removeSeries(%1)").arg(series->name()));
-    delete series;
+    series->setParent(nullptr);  // as the real view: the caller owns it again
 }
 
 void fake_chart_view::removeAllSeries() {

@@ -257,3 +257,18 @@ TEST(Qgraph, TitleWritesAlwaysNotify) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Qgraph, ARemovedSeriesIsDestroyed) {
+    graph_on_fake_view f;
+    f.graph.add_or_replace_plot("Center", some_points, Qt::green);
+    QPointer<QtCharts::QLineSeries> line = f.view.line("Center");
+    ASSERT_FALSE(line.isNull());
+    EXPECT_TRUE(f.graph.remove_plot("Center"));
+    EXPECT_TRUE(line.isNull());
+    EXPECT_EQ(f.graph.plot_count(), 0);
+    EXPECT_FALSE(f.graph.remove_plot("Center"));
+}
+
+}  // namespace
