@@ -61,6 +61,17 @@ Item {
             verify(!axis("axisEQ").visible)
         }
 
+        function test_d2_removing_all_curves_keeps_the_axes_usable() {
+            fixture.add_curve("Center", 60)
+            fixture.graph.remove_all()
+            compare(fixture.graph.remove_plot("Center"), false)
+            fixture.add_curve("Center", 60)
+            verify(chart().series("Center") !== null)
+            fixture.graph.reset_graph()
+            compare(labels("axisX").length, 11)
+            compare(axis("axisY").min, 40)
+        }
+
         function test_e_destruction_unsets_the_graph() {
             var other = fixture.graph  // the same graph, shown a second time elsewhere
             var item = createTemporaryObject(passing, null, { graph: other })
