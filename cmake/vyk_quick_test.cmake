@@ -1,4 +1,4 @@
-# vyk_add_quick_test(NAME <name> DIR <folder of tst_*.qml> [LINKS <targets...>])
+# vyk_add_quick_test(NAME <name> DIR <folder of tst_*.qml> [LINKS <targets...>] [WIDGETS])
 #
 # One Qt Quick Test program per folder of QML test files. Its runner
 # (tests/quick_test/) makes the program's resources reachable, loads the
@@ -7,11 +7,12 @@
 #   import "qrc:/style"            (the Style singleton)
 #   import "qrc:/views/widgets"    (the shared widgets)
 # ctest runs it without a display: the offscreen platform with Qt Quick's
-# software renderer, so no OpenGL is needed.
+# software renderer, so no OpenGL is needed. WIDGETS runs the tests under a
+# QApplication, which Qt Charts' ChartView needs.
 set(VYK_QUICK_TEST_RUNNER_DIR "${CMAKE_CURRENT_LIST_DIR}/../tests/quick_test")
 
 function(vyk_add_quick_test)
-  cmake_parse_arguments(ARG "" "NAME;DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "NAME;DIR" "LINKS" ${ARGN})
   if(NOT ARG_NAME OR NOT ARG_DIR)
     message(FATAL_ERROR "vyk_add_quick_test needs NAME and DIR")
   endif()
@@ -29,7 +30,11 @@ function(vyk_add_quick_test)
     Qt5::QuickTest Qt5::Quick Qt5::Qml Qt5::Gui ${ARG_LINKS})
   set_target_properties(${ARG_NAME} PROPERTIES VYK_FOLDER "${CMAKE_CURRENT_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS ${ARG_NAME})
-  add_test(NAME quick.${ARG_NAME} COMMAND ${ARG_NAME} -input "${dir}")
+  set(widgets "")
+  if(ARG_WIDGETS)
+    set(widgets -widgets)
+  endif()
+  add_test(NAME quick.${ARG_NAME} COMMAND ${ARG_NAME} ${widgets} -input "${dir}")
   set_tests_properties(quick.${ARG_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
     TIMEOUT 120)

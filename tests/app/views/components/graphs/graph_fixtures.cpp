@@ -1,0 +1,51 @@
+#include "graph_fixtures.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+#include "bridge/graphs/curve_color.h"
+#include "bridge/graphs/graph_types.h"
+
+graph_fixture::graph_fixture(QObject* parent) : QObject(parent) {}
+
+void graph_fixture::add_curve(const QString& name, double level) {
+    QVector<QPointF> points;
+    for (double x = 1.2; x <= 4.3; x += 0.01) {
+        points.append({x, level + 6 * std::sin(3 * x) + 3 * std::cos(7.3 * x) - (x < 1.6 ? (1.6 - x) * 30 : 0)});
+    }
+    graph_.add_or_replace_plot(name, points, vyk3_qml_cpp::curve_color(name));
+    legend_.add_entry(name, {});
+}
+
+void graph_fixture::add_secondary_curve(const QString& name) {
+    QVector<QPointF> points;
+    for (double x = 1.2; x <= 4.3; x += 0.02) points.append({x, 4 * std::sin(2 * x)});
+    graph_.replace_plot_secondary(name, points, vyk3_qml_cpp::curve_color(name));
+    legend_.add_entry(name, {});
+}
+
+room_fixture::room_fixture(QObject* parent) : QObject(parent) {}
+
+void room_fixture::set_speakers(const QVariantList& ids) {
+    std::vector<vyk3_qml_cpp::qt_3d_room::speaker_id> list;
+    for (const QVariant& v : ids) list.push_back(static_cast<vyk3_qml_cpp::qt_3d_room::speaker_id>(v.toInt()));
+    room_.set_speakers(list);
+}
+
+void room_fixture::set_current_speaker(int id) {
+    room_.set_current_speaker(static_cast<vyk3_qml_cpp::qt_3d_room::speaker_id>(id));
+}
+
+void room_fixture::set_positions(int count, int current) {
+    room_.set_number_of_positions(count);
+    room_.set_current_position(current);
+}
+
+static void register_graph_fixtures() {
+    vyk3_qml_cpp::register_graph_qml_types();
+    qmlRegisterType<graph_fixture>("VykGraphTest", 1, 0, "GraphFixture");
+    qmlRegisterType<room_fixture>("VykGraphTest", 1, 0, "RoomFixture");
+}
+Q_COREAPP_STARTUP_FUNCTION(register_graph_fixtures)

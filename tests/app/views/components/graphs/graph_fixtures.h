@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include "bridge/graphs/qgraph.h"
+#include "bridge/graphs/qgraph_legend.h"
+#include "bridge/graphs/qt_3d_room.h"
+
+// What the Graph, GraphLegend and Room3D tests drive from QML: a real graph,
+// legend and room, changed the way the native side changes them.
+class graph_fixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(vyk3_qml_cpp::qgraph* graph READ graph CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qgraph_legend* legend READ legend CONSTANT)
+    Q_PROPERTY(int zoom_level READ zoom_level)
+
+public:
+    explicit graph_fixture(QObject* parent = nullptr);
+
+    vyk3_qml_cpp::qgraph* graph() { return &graph_; }
+    vyk3_qml_cpp::qgraph_legend* legend() { return &legend_; }
+    int zoom_level() const { return graph_.zoom_level(); }
+
+    /// A smooth made-up response around `level` dB, under `name`, with its legend entry.
+    Q_INVOKABLE void add_curve(const QString& name, double level);
+    Q_INVOKABLE void add_secondary_curve(const QString& name);
+
+private:
+    vyk3_qml_cpp::qgraph graph_{QStringLiteral("Front Left"), this};
+    vyk3_qml_cpp::qgraph_legend legend_{this};
+};
+
+class room_fixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(vyk3_qml_cpp::qt_3d_room* room READ room CONSTANT)
+
+public:
+    explicit room_fixture(QObject* parent = nullptr);
+
+    vyk3_qml_cpp::qt_3d_room* room() { return &room_; }
+    Q_INVOKABLE void set_speakers(const QVariantList& ids);
+    Q_INVOKABLE void set_current_speaker(int id);
+    Q_INVOKABLE void set_positions(int count, int current);
+
+private:
+    vyk3_qml_cpp::qt_3d_room room_{this};
+};
