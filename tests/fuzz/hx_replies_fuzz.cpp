@@ -8,6 +8,7 @@
 // reply, each a whole device message, then the stored context as JSON.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -94,6 +95,10 @@ void check_stored(const vyk::HxBase& profile, std::string_view text) {
         VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(*context));
     } catch (const nlohmann::json::exception&) {
         // A missing or mistyped flag refuses the file.
+    } catch (const std::out_of_range&) {
+        // So does a count of positions below zero or beyond the count type.
+    } catch (const std::invalid_argument&) {
+        // Or one that is not a whole number.
     }
 }
 

@@ -302,3 +302,10 @@ put("hx_replies", "single_unit", bytes([1]) + b"\n".join([
     b"SUB0", b"LSR0", b"VYKEN0", b"VYKEN0", b'{"hassub":true,"left":false,"right":false}']))
 put("hx_replies", "refused_replies", bytes([0]) + b"\n".join([
     b"SUB2", b"LSR12", b"IDS1.2.3", b"VYKEN1", b'{"num_pos":5,"left":true}']))
+# Counts of positions that no count type holds exactly refuse the stored context.
+put("hx_replies", "negative_positions", bytes([0]) + b"\n".join([
+    b"SUB1", b"LSR0", b"VYKEN1", b"VYKEN0", b'{"version":1,"num_pos":-1,"hassub":true,"left":true,"right":true}']))
+put("hx_replies", "fractional_positions", bytes([0]) + b"\n".join([
+    b"SUB0", b"LSR3", b"VYK1", b"VYK0", b'{"version":1,"num_pos":2.9,"hassub":false,"left":true,"right":true}']))
+put("hx_replies", "huge_positions", bytes([1]) + b"\n".join([
+    b"SUB1", b"LSR1", b"VYKEN0", b"VYKEN0", b'{"num_pos":1e300,"hassub":true,"left":false,"right":false}']))

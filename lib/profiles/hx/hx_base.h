@@ -26,7 +26,9 @@ public:
     /// On the single unit "Subwoofer" is its bass-tower speaker.
     const speaker* lookup_speaker(std::string_view name) const override;
 
-    /// A missing "num_pos" reads as 5; missing flags throw the JSON error.
+    /// A missing "num_pos" reads as 5; missing flags throw the JSON error, a
+    /// count that is not a whole number in range std::out_of_range or
+    /// std::invalid_argument.
     std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j) const override;
     /// `context` must be a wireless speaker context (std::bad_cast otherwise).
     void write_measurement_context(nlohmann::json& j, const measurement_context& context) const override;

@@ -8,6 +8,7 @@
 #include "device/measurement_bindings.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
+#include "runtime/json_number.h"
 
 namespace vyk {
 namespace hx {
@@ -30,7 +31,9 @@ hx_measurement_context::hx_measurement_context(bool single)
     : single_unit(single), has_subwoofer(single), left(!single), right(!single) {}
 
 hx_measurement_context::hx_measurement_context(bool single, const nlohmann::json& j) : hx_measurement_context(single) {
-    positions_ = j.contains("num_pos") ? j.at("num_pos").get<std::size_t>() : default_positions;
+    // A file may hold -1, 2.9 or 1e300 here; the library's own conversion would
+    // wrap or truncate it into some count of positions.
+    positions_ = j.contains("num_pos") ? json_number<std::size_t>(j.at("num_pos")) : default_positions;
     has_subwoofer = j.at("hassub").get<bool>();
     left = j.at("left").get<bool>();
     right = j.at("right").get<bool>();
@@ -84,8 +87,10 @@ SPEAKER_ID hx_measurement_context::speaker_id(const speaker* spkr, const speaker
 }
 
 bool hx_measurement_context::equals(const measurement_context& other) const {
-    const auto& o = dynamic_cast<const hx_measurement_context&>(other);
-    return has_subwoofer == o.has_subwoofer && left == o.left && right == o.right && positions_ == o.positions_;
+    // A context of another family is simply a different configuration.
+    const auto* o = dynamic_cast<const hx_measurement_context*>(&other);
+    return o != nullptr && has_subwoofer == o->has_subwoofer && left == o->left && right == o->right &&
+           positions_ == o->positions_;
 }
 
 measurement_context::customize_results hx_measurement_context::customize() {

@@ -28,7 +28,9 @@ class hx_measurement_context final : public single_profile_measurement_context {
 public:
     explicit hx_measurement_context(bool single_unit);
     /// The stored form: "num_pos" (5 when missing) and the required "hassub",
-    /// "left" and "right"; a missing or mistyped flag throws the JSON error.
+    /// "left" and "right"; a missing or mistyped flag throws the JSON error, a
+    /// "num_pos" that is not a whole number within range std::out_of_range or
+    /// std::invalid_argument (json_number).
     hx_measurement_context(bool single_unit, const nlohmann::json& j);
 
     nlohmann::json to_json() const;
@@ -41,6 +43,7 @@ public:
     std::vector<measurement_info> measurements() const override;
     SPEAKER_ID speaker_id(const speaker* spkr, const speaker_profile* profile) const override;
     /// Compares the four measured settings; the single-unit flag is not one.
+    /// A context of another type is never equal.
     bool equals(const measurement_context& other) const override;
     customize_results customize() override;
 

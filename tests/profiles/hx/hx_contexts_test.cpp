@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "device/context_fixture.h"
 #include "model/measurement_position.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
@@ -79,6 +81,9 @@ TEST(hx_measurement_context, equality_ignores_the_single_unit_flag) {
     EXPECT_FALSE(single.equals(regular));
     auto copy = regular.clone();
     EXPECT_TRUE(copy->equals(regular));
+    // A project that switches to another family compares its old context.
+    const vyk::testing::plan_context other_family;
+    EXPECT_FALSE(regular.equals(other_family));
 }
 
 TEST(hx_measurement_context, the_stored_form_round_trips_and_positions_default_to_5) {
@@ -94,6 +99,17 @@ TEST(hx_measurement_context, the_stored_form_round_trips_and_positions_default_t
     EXPECT_THROW(hx_measurement_context(false, nlohmann::json{{"left", true}, {"right", true}}), nlohmann::json::exception);
     EXPECT_THROW(hx_measurement_context(false, nlohmann::json{{"hassub", 1}, {"left", true}, {"right", true}}),
                  nlohmann::json::exception);
+}
+
+TEST(hx_measurement_context, a_stored_count_of_positions_must_be_a_whole_number_in_range) {
+    const auto stored = [](nlohmann::json num_pos) {
+        return nlohmann::json{{"num_pos", std::move(num_pos)}, {"hassub", true}, {"left", true}, {"right", false}};
+    };
+    EXPECT_EQ(hx_measurement_context(false, stored(3.0)).positions(), 3u) << "3.0 is whole";
+    EXPECT_THROW(hx_measurement_context(false, stored(-1)), std::out_of_range);
+    EXPECT_THROW(hx_measurement_context(false, stored(1e300)), std::out_of_range);
+    EXPECT_THROW(hx_measurement_context(false, stored(2.9)), std::invalid_argument);
+    EXPECT_THROW(hx_measurement_context(false, stored("7")), nlohmann::json::exception);
 }
 
 TEST(hx_measurement_context, customize_offers_the_positions_and_the_room_speakers) {
