@@ -27,18 +27,25 @@ double speaker_level(const levels_t& levels, const speaker* spkr) {
     return level ? level->db_offset : 0.0;
 }
 
-}  // namespace
+// The family's commands and section encoding; only the header differs between
+// the single unit and the others.
+program_block_framing framing(bool single_unit) {
+    program_block_framing f;
+    f.header_length = single_unit ? 8 : 12;
+    f.encoding = section_encoding::a();
+    return f;
+}
 
-std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, bool single_unit,
-                                     const upload_tables& tables) {
+coefficient_image build_image(const profile_dsp_parameters& parameters, bool single_unit,
+                              const upload_tables& tables) {
     const auto n = static_cast<std::size_t>(parameters.filter_count);
     const std::size_t rates = parameters.sampling_frequencies.size();
     std::size_t sections = n * parameters.speakers.size() * rates;
     if (!single_unit) {
         sections += 2 * parameters.speaker_combinations.size() * rates;
     }
-    const auto encoding = section_encoding::a();
-    coefficient_image image(encoding, sections * encoding.section_bytes() * parameters.speaker_profiles.size());
+    const auto f = framing(single_unit);
+    coefficient_image image(f, sections * f.encoding.section_bytes() * parameters.speaker_profiles.size());
 
     for (const auto* listed : parameters.speaker_profiles) {
         const speaker_profile* profile = listed;
@@ -94,15 +101,19 @@ std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, b
             }
         }
     }
-    return std::move(image).take();
+    return image;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, bool single_unit,
+                                     const upload_tables& tables) {
+    return build_image(parameters, single_unit, tables).take();
 }
 
 std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_parameters& parameters, bool single_unit,
                                                          const upload_tables& tables) {
-    program_block_framing framing;
-    framing.header_length = single_unit ? 8 : 12;
-    framing.encoding = section_encoding::a();
-    return program_block_commands(framing, make_image(parameters, single_unit, tables));
+    return build_image(parameters, single_unit, tables).commands();
 }
 
 }  // namespace vyk::hx

@@ -42,7 +42,8 @@ std::array<std::int32_t, 5> encode_section_b(const biquad_t& section, double k) 
             to_device_word<std::int32_t>(section.a2 * -k)};
 }
 
-coefficient_image::coefficient_image(section_encoding encoding, std::size_t expected_size) : encoding_(encoding) {
+coefficient_image::coefficient_image(program_block_framing framing, std::size_t expected_size)
+    : framing_(std::move(framing)) {
     bytes_.reserve(expected_size);
 }
 
@@ -50,15 +51,20 @@ void coefficient_image::append_word(std::int32_t word) { append_u32_le(bytes_, s
 
 void coefficient_image::append(const biquad_t& section) {
     // Encode completely first, so that a word out of range leaves no half section.
-    if (encoding_.form == section_encoding::kind::a) {
+    const section_encoding& encoding = framing_.encoding;
+    if (encoding.form == section_encoding::kind::a) {
         for (const auto word : biquad_to_fixed_point(section)) {
             append_word(word);
         }
         return;
     }
-    for (const auto word : encode_section_b(section, encoding_.k)) {
+    for (const auto word : encode_section_b(section, encoding.k)) {
         append_word(word);
     }
+}
+
+std::unique_ptr<basic_command_generator> coefficient_image::commands() const {
+    return program_block_commands(framing_, bytes_);
 }
 
 std::unique_ptr<basic_command_generator> program_block_commands(const program_block_framing& framing,

@@ -51,27 +51,35 @@ struct program_block_framing {
     /// image is framed (the families that build the header last keep it; the
     /// query is always replaced before the list is handed out).
     bool placeholder = true;
+    /// How the image's sections are encoded; `coefficient_image` reads it, so
+    /// a family states it here and nowhere else.
     section_encoding encoding;
 };
 
 /// Block size of every program block.
 inline constexpr std::size_t program_block_size = 128;
 
-/// An image being built: sections are appended as little-endian words.
+/// An image being built for one framing: sections are appended as
+/// little-endian words in the framing's encoding, and the image is framed
+/// with the same framing, so the two cannot disagree.
 class coefficient_image {
 public:
-    explicit coefficient_image(section_encoding encoding, std::size_t expected_size = 0);
+    explicit coefficient_image(program_block_framing framing, std::size_t expected_size = 0);
 
     /// Encodes one section and appends its bytes. Throws std::out_of_range
     /// when a word does not fit; the image is then left as it was.
     void append(const biquad_t& section);
     void append_word(std::int32_t word);
 
+    const program_block_framing& framing() const noexcept { return framing_; }
     const std::vector<std::uint8_t>& bytes() const noexcept { return bytes_; }
     std::vector<std::uint8_t> take() && { return std::move(bytes_); }
 
+    /// The framed upload of the image as it stands (program_block_commands).
+    std::unique_ptr<basic_command_generator> commands() const;
+
 private:
-    section_encoding encoding_;
+    program_block_framing framing_;
     std::vector<std::uint8_t> bytes_;
 };
 
@@ -80,7 +88,8 @@ private:
 /// shorter when the size is not a multiple), the finish command. Every command
 /// has reply mode 0 and the 5000 ms timeout. Throws std::invalid_argument for
 /// a header length other than 8 or 12 or a zone outside 0 to 9, before any
-/// command exists.
+/// command exists. The bytes go out as they are: their encoding was settled
+/// when the image was built (coefficient_image).
 std::unique_ptr<basic_command_generator> program_block_commands(const program_block_framing& framing,
                                                                 const std::vector<std::uint8_t>& image);
 

@@ -109,7 +109,9 @@ TEST(section_encoding_b, scales_every_coefficient_and_negates_the_denominator) {
     EXPECT_EQ(vyk::encode_section_b({1, 0, 0, 0, 0}, 536870911.75),
               (std::array<std::int32_t, 5>{536870912, 0, 0, 0, 0}));
     EXPECT_THROW(vyk::encode_section_b({1, 0, 0, -4.1, 0}, 536870911.75), std::out_of_range);
-    vyk::coefficient_image image(vyk::section_encoding::b(536870911.75));
+    vyk::program_block_framing framing;
+    framing.encoding = vyk::section_encoding::b(536870911.75);
+    vyk::coefficient_image image(framing);
     EXPECT_THROW(image.append({1, 0, 0, 0, 4.5}), std::out_of_range);
     EXPECT_TRUE(image.bytes().empty()) << "a refused section leaves nothing behind";
     image.append({1, 0, 0, 0, 0});
@@ -243,5 +245,35 @@ TEST(program_block_commands, every_command_awaits_both_replies_for_5000_ms) {
         auto& c = dynamic_cast<vyk::basic_command&>(g->next());
         EXPECT_EQ(c.reply_mode(), 0) << c.name();
         EXPECT_EQ(c.timeout_ms(), 5000) << c.name();
+    }
+}
+
+TEST(coefficient_image, encodes_and_frames_with_the_one_framing_it_was_built_for) {
+    const biquad_t section{0.5, -0.25, 0.125, -1.5, 0.5};
+    const auto le_hex = [](auto words) {
+        std::string s;
+        for (const auto w : words)
+            for (int i = 0; i < 4; ++i) s += hex32((static_cast<std::uint32_t>(w) >> (8 * i)) & 0xFF).substr(6);
+        return s;
+    };
+    struct row {
+        vyk::section_encoding encoding;
+        std::string data;
+    };
+    for (const auto& r : {row{vyk::section_encoding::a(), le_hex(vyk::biquad_to_fixed_point(section))},
+                          row{vyk::section_encoding::b(8388607.0), le_hex(vyk::encode_section_b(section, 8388607.0))}}) {
+        vyk::program_block_framing framing;
+        framing.prefix = "F1";
+        framing.header_length = 8;
+        framing.encoding = r.encoding;
+        vyk::coefficient_image image(framing);
+        image.append(section);
+        EXPECT_EQ(image.bytes().size(), r.encoding.section_bytes());
+        EXPECT_EQ(image.framing().header_length, 8u);
+        const auto texts = setters(*image.commands());
+        ASSERT_EQ(texts.size(), 4u);
+        const auto block = fields(texts[2], "F1PRGB1");
+        EXPECT_EQ(block.address, "00000008");
+        EXPECT_EQ(block.data, r.data) << "the block carries the words of the framing's encoding";
     }
 }
