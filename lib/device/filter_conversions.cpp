@@ -49,10 +49,13 @@ fixed_point_biquad_t biquad_to_fixed_point(const biquad_t& section) {
     }
     if (m > 0.0) {
         const int c = numerator_exponent(m);
-        const double d = std::ldexp(1.0, 1 - c);
-        words[0] = device_word(section.b0 / d * numerator_scale);
-        words[1] = device_word(section.b1 / d * numerator_scale);
-        words[2] = device_word(section.b2 / d * numerator_scale);
+        // Scale each value by 2^(c - 1) rather than divide by 2^(1 - c): from
+        // m = 2^1023 on that power is beyond the doubles and the division
+        // would silently give zero words. Powers of two scale exactly either way.
+        const auto scaled = [c](double b) { return std::ldexp(b, c - 1) * numerator_scale; };
+        words[0] = device_word(scaled(section.b0));
+        words[1] = device_word(scaled(section.b1));
+        words[2] = device_word(scaled(section.b2));
         words[3] = -c;
     }
     words[4] = device_word(section.a1 * denominator_scale);

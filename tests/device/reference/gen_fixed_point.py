@@ -32,8 +32,8 @@ def words(b0, b1, b2, a1, a2):
         s = 0
     else:
         s = -math.floor(1 - log2(m))
-    scale = 2.0 ** -(s + 1)
-    return [round_half_away(b * scale * 2147483647.0) for b in (b0, b1, b2)] + [
+    # b * 2^-(s+1), exact: the power alone leaves the doubles at both ends.
+    return [round_half_away(math.ldexp(b, -(s + 1)) * 2147483647.0) for b in (b0, b1, b2)] + [
         s, round_half_away(a1 * -1073741823.5), round_half_away(a2 * -1073741823.5)]
 
 
@@ -47,6 +47,9 @@ SECTIONS = [
     (0.125, -0.0625, 0.03125, 1.5, 0.7),  # 2^-3: log2 lands just below -3
     (0.0078125, 0, 0.00390625, -1.2, 0.4),  # 2^-7
     (1e-3, 2e-3, 1e-3, -1.99, 0.995),
+    (1.7976931348623157e308, -1e308, 9e307, -1.5, 0.6),  # the largest double: shift 1023
+    (9e307, 4.5e307, -1e300, 0.5, 0),     # just above 2^1023
+    (3e-310, -1e-310, 0, 0.25, 0),        # subnormal
 ]
 
 
