@@ -103,22 +103,22 @@ TEST(unit_format_table, a_distance_row_always_starts_at_zero) {
     EXPECT_EQ(table.divisors, std::vector<double>{1.0});
 }
 
-TEST(unit_format_table, the_stereo_rows_show_300_cm_as_118_inches_and_back) {
+// The conversion of 300 cm to 118 in and back through the device grid is
+// tested where that grid's rounding lives (quantize_to_device_step).
+TEST(unit_format_table, the_stereo_rows_in_their_order_and_their_display) {
     vyk::unit_format_table table;
     vyk::add_stereo_distance_units(table);
     EXPECT_EQ(table.keys, (std::vector<int>{2, 3, 0, 1}));
+    EXPECT_EQ(table.min, (std::vector<double>{0.0, 0.0, 0.0, 0.0}));
     EXPECT_EQ(table.max, (std::vector<double>{177.0, 180.0, 354.0, 900.0}));
     EXPECT_EQ(table.step, (std::vector<double>{1.0, 1.0, 2.0, 5.0}));
     EXPECT_EQ(table.factor, (std::vector<double>{6.75195, 6.86, 13.5, 34.3}));
-    // 300 cm is 300 / 34.3 ms; in 2-inch steps that is round(8.746 * 13.5 / 2) * 2.
-    const double ms = table.to_milliseconds(300.0, 1);
-    EXPECT_DOUBLE_EQ(ms, 300.0 / 34.3);
-    EXPECT_EQ(std::round(ms * 13.5 / 2.0) * 2.0, 118.0);
+    EXPECT_EQ(table.patterns, (std::vector<std::string>{"{}", "{}", "{}' {}\"", "{}.{:02} m"}));
+    EXPECT_EQ(table.divisors, (std::vector<double>{1.0, 1.0, 12.0, 100.0}));
+    EXPECT_DOUBLE_EQ(table.to_milliseconds(300.0, 1), 300.0 / 34.3);
     EXPECT_EQ(table.format(118.0, 0), "9' 10\"");
     EXPECT_EQ(table.format(300.0, 1), "3.00 m");
     EXPECT_EQ(table.format(60.0, 3), "60");
-    // And back: 118 in is 8.741 ms, which is 299.8 cm, 300 on the 5 cm grid.
-    EXPECT_EQ(std::round(table.to_milliseconds(118.0, 0) * 34.3 / 5.0) * 5.0, 300.0);
 }
 
 TEST(unit_format_table, milliseconds_of_an_unknown_unit_are_zero_and_a_short_column_is_refused) {

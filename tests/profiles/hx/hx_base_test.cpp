@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <variant>
@@ -74,6 +78,31 @@ TEST(hx_firmware, offers_an_update_below_the_file_version_only) {
     EXPECT_EQ(device, "1.6.6893");
     EXPECT_TRUE(fw.is_current(vyk::property_value(vyk::version_t::parse("1.6.6894"))));
     EXPECT_THROW(vyk::hx::make_fw_manager("Hx Aria", 3, "1.6"), std::invalid_argument);
+}
+
+TEST(hx_firmware, no_device_version_is_high_enough_to_resume_an_update) {
+    // The smallest file the first model takes: variant 2, product 3, one sub
+    // payload that states its own size.
+    std::vector<char> file;
+    const auto put = [&file](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) file.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    for (const std::uint32_t word : {2u, 1u, 3u, 0u, 12u, 0x5A5A5A5Au}) put(word);
+    const auto dir = std::filesystem::temp_directory_path() / ("vyk_hx_upd_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Hx Aria v1.6.6894.upd", std::ios::binary).write(file.data(), std::ssize(file));
+
+    const auto& fw = *regular().get_firmware_manager();
+    vyk::firmware_manager::setup prepared;
+    const auto first_step = [&](const char* device) {
+        return std::string(
+            fw.update_commands(dir.string(), vyk::version_t::parse(device), prepared)->next().name());
+    };
+    EXPECT_EQ(first_step("999.999.998"), "Erasing application...");
+    EXPECT_EQ(first_step("1.6.6893"), "Erasing application...");
+    // Only the threshold itself would be asked where it stopped.
+    EXPECT_EQ(first_step("999.999.999"), "resumed update");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(hx_parameters, the_regular_models_and_the_single_unit) {
@@ -204,4 +233,55 @@ TEST(hx_profile, properties_agree_with_their_names) {
     EXPECT_EQ(regular().lookup_property("foo"), nullptr);
     EXPECT_TRUE(std::get<bool>(*regular().lookup_property("supports_vyk_mobile")->value()));
     EXPECT_NE(regular().lookup_property("vyk_eq"), regular().lookup_property("vyk_eq")) << "a new one per lookup";
+}
+
+TEST(hx_profile, the_correction_value_is_one_digit_read_as_a_flag) {
+    const struct {
+        const char* reply;
+        bool accepted;
+        bool on;
+    } rows[] = {
+        {"VYKVAL0", true, false}, {"VYKVAL1", true, true},   {"VYKVAL9", true, true},  {"VYKVAL", false, false},
+        {"VYKVAL10", false, false}, {"VYKVALx", false, false}, {"VYKVAL-1", false, false}, {"VYKVAL ", false, false},
+    };
+    for (const auto& r : rows) {
+        const auto p = regular().lookup_property("vyk_val");
+        auto check = p->check_value();
+        auto& query = check->next();
+        EXPECT_EQ(query.getter().text, "VYKVAL?;");
+        EXPECT_EQ(query.verify_getter(r.reply) == vyk::command::VGR::verified, r.accepted) << r.reply;
+        const auto* on = std::get_if<bool>(p->value());
+        if (r.accepted) {
+            ASSERT_NE(on, nullptr) << r.reply;
+            EXPECT_EQ(*on, r.on) << r.reply;
+        } else {
+            EXPECT_EQ(on, nullptr) << r.reply << " must leave the value unread";
+        }
+        EXPECT_EQ(p->set_value(true), nullptr) << "the device reports it, nothing sets it";
+    }
+}
+
+TEST(hx_profile, the_firmware_version_is_read_as_x_y_z) {
+    const struct {
+        const char* reply;
+        bool accepted;
+        vyk::version_t version;
+    } rows[] = {
+        {"IDS1.6.6894", true, {1, 6, 6894}}, {"IDS0.1.9532", true, {0, 1, 9532}}, {"IDS1.6", false, {}},
+        {"IDS1.x.3", false, {}},             {"IDS", false, {}},                 {"IDS1.2.3.4", false, {}},
+    };
+    for (const auto& r : rows) {
+        const auto p = regular().lookup_property("firmware_version");
+        auto check = p->check_value();
+        auto& query = check->next();
+        EXPECT_EQ(query.getter().text, "IDS?;");
+        EXPECT_EQ(query.verify_getter(r.reply) == vyk::command::VGR::verified, r.accepted) << r.reply;
+        const auto* version = std::get_if<vyk::version_t>(p->value());
+        if (r.accepted) {
+            ASSERT_NE(version, nullptr) << r.reply;
+            EXPECT_EQ(*version, r.version) << r.reply;
+        } else {
+            EXPECT_EQ(version, nullptr) << r.reply << " must leave the value unread";
+        }
+    }
 }

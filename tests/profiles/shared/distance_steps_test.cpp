@@ -12,13 +12,10 @@ namespace {
 
 using vyk::distance_units;
 
-// The rows a stereo amplifier installs, in its order.
+// The rows a stereo amplifier installs, as it installs them.
 vyk::unit_format_table stereo_units() {
     vyk::unit_format_table t;
-    t.append(2, 0.0, 177.0, 1.0, 6.75195, "{}", 1.0);
-    t.append(3, 0.0, 180.0, 1.0, 6.86, "{}", 1.0);
-    t.append(0, 0.0, 354.0, 2.0, 13.5, "{}' {}\"", 12.0);
-    t.append(1, 0.0, 900.0, 5.0, 34.3, "{}.{:02} m", 100.0);
+    vyk::add_stereo_distance_units(t);
     return t;
 }
 
@@ -47,6 +44,18 @@ TEST(distance_steps, a_delay_becomes_a_distance_on_the_step_grid_within_the_rang
                           row{std::nan(""), 1, 0.0}, row{2.0, 5, 0.0}}) {  // a key without a row
         EXPECT_EQ(vyk::quantize_to_device_step(t, r.ms, r.key), r.expected) << r.ms << " ms, key " << r.key;
     }
+}
+
+TEST(distance_steps, the_stereo_rows_take_300_cm_to_118_inches_and_back) {
+    const auto t = stereo_units();
+    // 300 cm is 300 / 34.3 = 8.746 ms: 60 metric device steps, 59 steps of 2 in.
+    const double ms = t.to_milliseconds(300.0, 1);
+    EXPECT_EQ(vyk::quantize_to_device_step(t, ms, 3), 60.0);
+    EXPECT_EQ(vyk::quantize_to_device_step(t, ms, 0), 118.0);
+    // 118 in is 8.741 ms, 299.8 cm: 300 on the 5 cm grid.
+    EXPECT_EQ(vyk::quantize_to_device_step(t, t.to_milliseconds(118.0, 0), 1), 300.0);
+    // The largest imperial distance stays on the grid, one step below 360.
+    EXPECT_EQ(vyk::quantize_to_device_step(t, t.to_milliseconds(360.0, 0), 0), 354.0);
 }
 
 TEST(distance_steps, a_half_step_rounds_away_from_zero) {
