@@ -141,3 +141,12 @@ TEST(kvr_q2_commands, the_quick_offset_follows_the_firmware_rule) {
         EXPECT_EQ(quick.level_offset(), offset) << type << " " << minor;
     }
 }
+
+TEST(kvr_q2_commands, lists_handed_out_never_share_a_command) {
+    // A command keeps its last reply; lists run on different threads at once.
+    const auto& profile = profile_of_type(2);
+    auto one = profile.measurement_mode_commands(false, false);
+    auto two = profile.measurement_mode_commands(false, false);
+    EXPECT_EQ(one->next().verify_getter("VYKREQ0"), VGR::verified);
+    EXPECT_EQ(two->next().result(), "");
+}
