@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "profiles/hx/hx_base.h"
+#include "profiles/kvr_q2/kvr_q2_base.h"
 #include "profiles/q4/kvr_q4_base.h"
 
 namespace vyk::profiles {
@@ -19,15 +20,22 @@ void append(profile_list& to, const profile_list& from, std::size_t first, std::
 
 profile_catalog make_catalog() {
     const auto& q4 = q4_profiles();
+    const auto& q2 = q2_profiles();
     profile_catalog catalog;
     // The wireless speakers open the whole list.
     append(catalog.whole, hx_profiles(), 0, hx_profiles().size());
-    // The whole list keeps the q4 family in two runs: its first seven models
-    // among the receivers, the two-channel unit and its developer unit after the
-    // speakers and subwoofers.
+    // The whole list keeps the q2 and q4 families in two runs each: the q2
+    // receivers and processor, then the first seven q4 models among the
+    // receivers; the four compact q2 products after the amplifiers, and the
+    // q4 two-channel unit and its developer unit after the speakers and
+    // subwoofers.
+    append(catalog.whole, q2, 0, 7);
     append(catalog.whole, q4, 0, 7);
+    append(catalog.whole, q2, 7, 4);
     append(catalog.whole, q4, 7, 2);
-    catalog.receivers = q4;
+    // The receivers: the q2 receivers and processor, then the whole q4 family.
+    append(catalog.receivers, q2, 0, 7);
+    append(catalog.receivers, q4, 0, q4.size());
     return catalog;
 }
 

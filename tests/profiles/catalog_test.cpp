@@ -9,6 +9,7 @@
 #include "device/target_profile_manager.h"
 #include "profiles/catalog.h"
 #include "profiles/hx/hx_base.h"
+#include "profiles/kvr_q2/kvr_q2_base.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 
@@ -40,7 +41,11 @@ TEST(program_catalog, the_demo_processor_and_compact_receiver_run_the_q4_profile
 TEST(program_catalog, every_q4_profile_is_a_receiver_and_in_the_whole_list) {
     const auto& catalog = vyk::profiles::program_catalog();
     const vyk::target_profile_manager receivers(vyk::brand_selection{0, 0, 2, {}}, catalog);
-    EXPECT_EQ(receivers.profiles(), vyk::q4_profiles());
+    const auto& listed = receivers.profiles();
+    ASSERT_GE(listed.size(), vyk::q4_profiles().size());
+    EXPECT_EQ(std::vector<const vyk::target_profile*>(listed.end() - static_cast<std::ptrdiff_t>(vyk::q4_profiles().size()),
+                                                      listed.end()),
+              vyk::q4_profiles());
     for (const auto* profile : vyk::q4_profiles()) {
         EXPECT_EQ(std::count(catalog.whole.begin(), catalog.whole.end(), profile), 1) << profile->model_name();
     }
@@ -54,10 +59,11 @@ using family_runs = std::vector<std::pair<std::string, std::size_t>>;
 std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::HxBase*>(profile)) return "wireless speakers";
     if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
+    if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
     return {};
 }
 
-const std::vector<std::string> built_families{"wireless speakers", "q4 receivers"};
+const std::vector<std::string> built_families{"wireless speakers", "q4 receivers", "q2 receivers"};
 
 // Consecutive runs of one family, merging runs that touch once the families
 // not built yet are left out.
@@ -104,4 +110,33 @@ TEST(program_catalog, the_usb_codes_of_the_wireless_speakers_find_their_profiles
                              "Hx Tower"}) {
         EXPECT_NE(dynamic_cast<const vyk::HxBase*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
     }
+}
+
+TEST(program_catalog, the_q2_receivers_sit_in_two_runs_of_the_whole_list_and_one_of_the_receivers) {
+    const auto& catalog = vyk::profiles::program_catalog();
+    const auto& q2 = vyk::q2_profiles();
+    const auto at = [&](std::size_t first, std::size_t count) {
+        return std::vector<const vyk::target_profile*>(q2.begin() + static_cast<std::ptrdiff_t>(first),
+                                                       q2.begin() + static_cast<std::ptrdiff_t>(first + count));
+    };
+    const auto run_of = [](const std::vector<const vyk::target_profile*>& list, const vyk::target_profile* first,
+                           std::size_t count) {
+        const auto from = std::find(list.begin(), list.end(), first);
+        if (list.end() - from < static_cast<std::ptrdiff_t>(count)) return std::vector<const vyk::target_profile*>{};
+        return std::vector<const vyk::target_profile*>(from, from + static_cast<std::ptrdiff_t>(count));
+    };
+    EXPECT_EQ(run_of(catalog.whole, q2[0], 7), at(0, 7));
+    EXPECT_EQ(run_of(catalog.whole, q2[7], 4), at(7, 4));
+    EXPECT_EQ(run_of(catalog.receivers, q2[0], 7), at(0, 7));
+    EXPECT_EQ(std::count(catalog.receivers.begin(), catalog.receivers.end(), q2[7]), 0);
+}
+
+TEST(program_catalog, the_demo_receiver_runs_the_q2_profile_of_the_larger_second_series_receiver) {
+    vyk::profiles::install_program_catalog();
+    const auto config = vyk::device_shim::device_shim_kvrc11b::default_config(false, false);
+    const auto code = config.at("__model_name").get<std::string>();
+    const auto* profile = dynamic_cast<const vyk::kvr_q2_base*>(vyk::target_profile_manager::lookup(code));
+    ASSERT_NE(profile, nullptr) << code;
+    EXPECT_EQ(profile->model_type(), 2);
+    EXPECT_EQ(profile->brand_name(), config.at("__brand_name").get<std::string>());
 }

@@ -10,14 +10,7 @@ constexpr int reply_mode = 1;
 }  // namespace
 
 std::optional<std::int32_t> read_reply_in_range(std::string_view text, std::int32_t largest) {
-    // The whole magnitude is compared with the range, so a reply that would
-    // only wrap into it ("100000005") is refused.
-    const auto number = read_hex_reply(text);
-    if (!number || number->magnitude > static_cast<std::uint64_t>(largest) ||
-        (number->negative && number->magnitude != 0)) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(number->magnitude);
+    return read_selection_reply(text, largest);
 }
 
 void append_front_amp_setter(basic_command_generator& generator, std::string value) {

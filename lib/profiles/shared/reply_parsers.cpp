@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <system_error>
 
 #include "device/commands/hex_text.h"
@@ -74,6 +75,31 @@ std::optional<double> read_decimal_reply(std::string_view text) {
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+std::optional<std::int32_t> read_selection_reply(std::string_view text, std::int32_t largest) {
+    const auto number = read_hex_reply(text);
+    if (!number || largest < 0 || number->magnitude > static_cast<std::uint64_t>(largest) ||
+        (number->negative && number->magnitude != 0)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(number->magnitude);
+}
+
+reply_parser make_version_reply_parser(version_t& member) {
+    return [&member](std::string_view text) {
+        // The model's reader lets a final "." or NUL through (literals carry
+        // one); a device reply must end on the last digit.
+        if (text.empty() || text.back() == '.' || text.find('\0') != std::string_view::npos) {
+            return false;
+        }
+        try {
+            member = version_t::parse(text);
+        } catch (const std::invalid_argument&) {
+            return false;
+        }
+        return true;
+    };
 }
 
 reply_parser make_bool_reply_parser(bool& member) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/version.h"
+
 namespace vyk {
 
 /// A reply's value text read as one hexadecimal number: the magnitude of the
@@ -39,6 +41,33 @@ reply_parser make_bool_reply_parser(bool& member);
 /// Stores the decimal value in `member`; a text that does not read leaves it
 /// alone and fails. `member` must outlive the parser.
 reply_parser make_number_reply_parser(double& member);
+
+/// The value text read whole as read_hex_reply reads it, when the number lies
+/// between 0 and `largest`; nothing otherwise. The whole magnitude is compared,
+/// so a text that would only wrap into the range ("100000005") is refused, and
+/// a minus sign leaves only -0.
+std::optional<std::int32_t> read_selection_reply(std::string_view text, std::int32_t largest);
+
+/// The receivers' enumerated settings: stores the value in `member` when
+/// read_selection_reply accepts it, and otherwise leaves `member` as it was and
+/// fails, so that a value the screens cannot show never enters a context.
+/// `member` must outlive the parser.
+template <class E>
+reply_parser make_selection_reply_parser(E& member, std::int32_t largest) {
+    return [&member, largest](std::string_view text) {
+        const auto value = read_selection_reply(text, largest);
+        if (!value) {
+            return false;
+        }
+        member = static_cast<E>(*value);
+        return true;
+    };
+}
+
+/// Stores a value text that is exactly "x.y.z" (decimal components, nothing
+/// after the last one) in `member`; anything else leaves it alone and fails.
+/// `member` must outlive the parser.
+reply_parser make_version_reply_parser(version_t& member);
 
 /// Stores a value text of exactly one character in `member`; any other length
 /// leaves it alone and fails. `member` must outlive the parser.

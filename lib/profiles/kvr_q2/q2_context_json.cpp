@@ -1,0 +1,76 @@
+// The "values" object of a q2 context's file form.
+#include <nlohmann/json.hpp>
+
+#include "file_management/name_json.h"
+#include "model/speaker_profile.h"
+#include "profiles/kvr_q2/q2_measurement_context.h"
+
+namespace vyk::q2_priv {
+namespace {
+
+kvr_profile_entry read_entry(const nlohmann::json& j) {
+    kvr_profile_entry entry;
+    entry.enabled = j.at("enabled").get<bool>();
+    entry.num_pos = j.at("num_pos").get<std::size_t>();
+    entry.centers = j.at("centers").get<bool>();
+    entry.surrounds = j.at("surrounds").get<bool>();
+    entry.backs = j.at("backs").get<bool>();
+    entry.heights_1 = j.at("heights_1").get<bool>();
+    entry.heights_2 = j.at("heights_2").get<bool>();
+    entry.subwoofers = j.at("subwoofers").get<bool>();
+    if (j.contains("name")) {
+        entry.name = j.at("name").get<std::string>();
+    }
+    return entry;
+}
+
+nlohmann::json write_entry(const kvr_profile_entry& entry) {
+    return nlohmann::json{{"enabled", entry.enabled},       {"num_pos", entry.num_pos},
+                          {"centers", entry.centers},       {"surrounds", entry.surrounds},
+                          {"backs", entry.backs},           {"heights_1", entry.heights_1},
+                          {"heights_2", entry.heights_2},   {"subwoofers", entry.subwoofers},
+                          {"name", entry.name}};
+}
+
+}  // namespace
+
+kvr_context_values read_context_values(const nlohmann::json& j) {
+    kvr_context_values values;
+    // value() refuses a document that is no object with the library's own error.
+    values.mcu_version = version_t::parse(j.value("mcu_version", std::string("0.0.0")));
+    values.chirp_level_offset = j.at("chirp_level_offset").get<double>();
+    values.back_amp_selection = j.at("backAmpSelection").get<Q2BackAmpSelection>();
+    values.height2_amp_selection = j.at("height2AmpSelection").get<Q2Height2AmpSelection>();
+    values.height1_selection = j.at("height1Selection").get<Q2Height1Selection>();
+    values.height2_selection = j.at("height2Selection").get<Q2Height2Selection>();
+    const nlohmann::json& profiles = j.at("profiles");
+    if (profiles.is_null()) {
+        return values;
+    }
+    for (const nlohmann::json& element : profiles.get<std::vector<nlohmann::json>>()) {
+        const speaker_profile* profile = speaker_profile_from_json(element.at("key"));
+        kvr_profile_entry entry = read_entry(element.at("value"));
+        const bool known = std::any_of(values.profiles.begin(), values.profiles.end(),
+                                       [&](const auto& e) { return e.first == profile; });
+        if (!known) {
+            values.profiles.emplace_back(profile, std::move(entry));
+        }
+    }
+    return values;
+}
+
+nlohmann::json write_context_values(const kvr_context_values& values) {
+    nlohmann::json profiles = nlohmann::json::array();
+    for (const auto& [profile, entry] : values.profiles) {
+        profiles.push_back({{"key", std::string(profile->name())}, {"value", write_entry(entry)}});
+    }
+    return nlohmann::json{{"mcu_version", to_string(values.mcu_version)},
+                          {"chirp_level_offset", values.chirp_level_offset},
+                          {"backAmpSelection", values.back_amp_selection},
+                          {"height2AmpSelection", values.height2_amp_selection},
+                          {"height1Selection", values.height1_selection},
+                          {"height2Selection", values.height2_selection},
+                          {"profiles", std::move(profiles)}};
+}
+
+}  // namespace vyk::q2_priv
