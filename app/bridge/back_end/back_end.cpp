@@ -71,6 +71,9 @@ bool back_end::has_unsaved_work() const {
     return current_state == APP_STATE::RUN_VYK && run_vyk_state != RUN_VYK_STATE::DISCOVERY;
 }
 
+// The prompt closes after the handler of the pressed button has run, taking
+// any prompt the handler showed with it: work that may ask again ("Unable to
+// save") is queued behind the click.
 void back_end::queue(std::function<void()> task) { gui_context()->run_async(std::move(task)); }
 
 void back_end::refresh_recent_files() {
@@ -137,7 +140,10 @@ void back_end::go_to_open_file(const QString& file_path) {
     prompt->show(
         tr("Opening a new file"), tr("Opening a new file, would you like to save your changes?"), tr("Yes"),
         [this, path]() {
-            leave_current_screen_then([this, path]() { save_then([this, path]() { launch_then_open(path); }, [] {}); });
+            queue([this, path]() {
+                leave_current_screen_then(
+                    [this, path]() { save_then([this, path]() { launch_then_open(path); }, [] {}); });
+            });
         },
         tr("No"), [this, path]() { launch_then_open(path); }, tr("Cancel"), [] {});
 }
@@ -202,7 +208,11 @@ void back_end::go_to_close_vyk_file() {
     }
     prompt->show(
         tr("Closing File"), tr("Would you like to save your changes?"), tr("Yes"),
-        [this]() { leave_current_screen_then([this]() { save_then([this]() { queue_close_now(); }, [] {}); }); },
+        [this]() {
+            queue([this]() {
+                leave_current_screen_then([this]() { save_then([this]() { queue_close_now(); }, [] {}); });
+            });
+        },
         tr("No"), [this]() { queue_close_now(); }, tr("Cancel"), [] {});
 }
 
@@ -214,7 +224,10 @@ bool back_end::go_to_quit() {
         prompt->show(
             tr("Closing Application"), tr("Would you like to save your changes?"), tr("Yes"),
             [this]() {
-                leave_current_screen_then([this]() { save_then([this]() { quit_now(); }, [this]() { quit_now(); }); });
+                queue([this]() {
+                    leave_current_screen_then(
+                        [this]() { save_then([this]() { quit_now(); }, [this]() { quit_now(); }); });
+                });
             },
             tr("No"),
             [this]() {
