@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QQmlEngine>
 
 #include "bridge/downloads/download_controller.h"
 #include "bridge/downloads/file_controller.h"
@@ -15,6 +14,10 @@ namespace vyk3_qml_cpp {
 
 struct recent_file_list_model::holder : qt_readonly_vector::cdata_holder {
     std::vector<vyk::recent_file_entry> entries;
+    // One row object per entry, made when first read and owned by the list:
+    // objects handed to the QML engine from outside it are never collected.
+    mutable std::vector<qt_recent_file_entry*> rows;
+    QObject* owner = nullptr;
 };
 
 namespace {
@@ -31,14 +34,25 @@ recent_file_list_model::recent_file_list_model(std::shared_ptr<holder> h, QObjec
     : qt_readonly_vector(
           h, [](const cdata_holder& d) { return static_cast<int>(static_cast<const holder&>(d).entries.size()); },
           [](const cdata_holder& d, int row, int) {
-              // A fresh row object per read, left to the QML engine: the
-              // entries it copies may be replaced by the next refresh.
-              auto* entry = new qt_recent_file_entry(static_cast<const holder&>(d).entries[static_cast<std::size_t>(row)]);
-              QQmlEngine::setObjectOwnership(entry, QQmlEngine::JavaScriptOwnership);
-              return QVariant::fromValue(static_cast<QObject*>(entry));
+              const auto& data = static_cast<const holder&>(d);
+              const auto i = static_cast<std::size_t>(row);
+              if (data.rows.size() < data.entries.size()) data.rows.resize(data.entries.size(), nullptr);
+              if (!data.rows[i]) {
+                  data.rows[i] = new qt_recent_file_entry(data.entries[i]);
+                  data.rows[i]->setParent(data.owner);
+              }
+              return QVariant::fromValue(static_cast<QObject*>(data.rows[i]));
           },
           parent),
-      holder_(std::move(h)) {}
+      holder_(std::move(h)) {
+    holder_->owner = this;
+}
+
+QVariant recent_file_list_model::data(const QModelIndex& index, int role) const {
+    // The rows are objects, not texts: only the "value" role carries them.
+    if (role != value_role) return {};
+    return qt_readonly_vector::data(index, role);
+}
 
 const std::vector<vyk::recent_file_entry>& recent_file_list_model::entries() const { return holder_->entries; }
 
@@ -46,6 +60,12 @@ void recent_file_list_model::replace(std::vector<vyk::recent_file_entry> entries
     const int old_count = static_cast<int>(holder_->entries.size());
     const int new_count = static_cast<int>(entries.size());
     const QVector<int> roles{value_role};
+    // Views still holding a row of the old list read it until they are told
+    // of the change, so the objects go only once control is back in the loop.
+    for (qt_recent_file_entry* row : holder_->rows) {
+        if (row) row->deleteLater();
+    }
+    holder_->rows.clear();
     if (old_count == new_count) {
         holder_->entries = std::move(entries);
         if (new_count > 0) {

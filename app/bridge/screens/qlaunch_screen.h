@@ -26,6 +26,7 @@ public:
     /// Replaces the rows with `entries` (front first).
     void replace(std::vector<vyk::recent_file_entry> entries);
     const std::vector<vyk::recent_file_entry>& entries() const;
+    QVariant data(const QModelIndex& index, int role) const override;
 
     struct holder;
 
