@@ -1,14 +1,54 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "file_management/file_manager.h"
+
 #include "bridge/back_end/back_end.h"
 
+#include <filesystem>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
 #include <QStandardPaths>
 
-namespace vyk3_qml_cpp {
+#include "bridge/downloads/download_controller.h"
+#include "bridge/downloads/file_controller.h"
+#include "bridge/downloads/release_version.h"
+#include "bridge/screens/qlaunch_screen.h"
+#include "bridge/shell/context.h"
 
-back_end::back_end() : save_as_completion_([]() {}) {
-    const std::string saved = settings_controller->get_settings().last_used_file_path;
-    last_used_file_path_ =
-        saved.empty() ? QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                      : QUrl(QString::fromStdString(saved));
+namespace vyk3_qml_cpp {
+namespace {
+
+// The settings keep the dialogs' folder as a local path. Earlier versions
+// kept a URL's text or its decoded path, which read back as a URL without a
+// scheme that the file dialogs ignore: a text with the file scheme is still
+// taken as a URL, anything else as a path.
+QUrl folder_from_settings(const std::string& stored) {
+    const QString text = QString::fromUtf8(stored.data(), static_cast<int>(stored.size()));
+    if (text.isEmpty()) {
+        return {};
+    }
+    if (text.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(text);
+        return url.isLocalFile() ? QUrl::fromLocalFile(url.toLocalFile()) : QUrl();
+    }
+    return QUrl::fromLocalFile(text);
+}
+
+}  // namespace
+
+back_end::back_end()
+    : quit_application([]() { QCoreApplication::quit(); }), save_as_completion_([]() {}) {
+    // A project started, opened or closed after the offer is another
+    // project: saving under a name must never replace it with the old copy.
+    connect(this, &back_end_base::project_reset, this, [this]() { pending_auto_save_ = {}; });
+    offer_auto_save();
+    last_used_file_path_ = folder_from_settings(settings_controller->get_settings().last_used_file_path);
+    if (last_used_file_path_.isEmpty()) {
+        last_used_file_path_ =
+            QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
 }
 
 back_end::~back_end() = default;
@@ -21,11 +61,243 @@ void back_end::set_show_save_as(bool show) {
 void back_end::set_last_used_file_path(const QUrl& url) {
     last_used_file_path_ = url;
     settings_controller->get_settings();
-    settings_controller->current().last_used_file_path = url.toString().toStdString();
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.path(QUrl::FullyDecoded);
+    settings_controller->current().last_used_file_path = path.toStdString();
     settings_controller->submit();
     emit last_used_file_path_changed();
 }
 
+bool back_end::has_unsaved_work() const {
+    return current_state == APP_STATE::RUN_VYK && run_vyk_state != RUN_VYK_STATE::DISCOVERY;
+}
+
+// The prompt closes after the handler of the pressed button has run, taking
+// any prompt the handler showed with it: work that may ask again ("Unable to
+// save") is queued behind the click.
+void back_end::queue(std::function<void()> task) { gui_context()->run_async(std::move(task)); }
+
+void back_end::refresh_recent_files() {
+    if (launch_screen) {
+        launch_screen->refresh_recent_files();
+    }
+}
+
+void back_end::open_now(const std::string& path) {
+    reset_project();
+    set_current_file_path(path);
+    set_current_run_vyk_state(RUN_VYK_STATE::OPENING_FILE, open_file->current_profile);
+}
+
+void back_end::launch_then_open(const std::string& path) {
+    set_current_state(APP_STATE::LAUNCH, [this, path]() { open_now(path); });
+}
+
+void back_end::close_now() {
+    pending_auto_save_ = {};
+    file_manager->remove_auto_save();
+    prompt->hide();
+    set_current_file_path({});
+    set_current_state(APP_STATE::LAUNCH, {});
+    refresh_recent_files();
+}
+
+void back_end::queue_close_now() { queue([this]() { close_now(); }); }
+
+void back_end::quit_now() {
+    device_connection.reset();
+    microphone.reset();
+    prompt->hide();
+    set_current_file_path({});
+    if (quit_application) {
+        quit_application();
+    }
+}
+
+void back_end::show_save_failed(std::function<void()> on_ok) {
+    prompt->show_ok(tr("Unable to save"), tr("Error: Unable to save file"), std::move(on_ok));
+}
+
+void back_end::save_then(std::function<void()> then, std::function<void()> on_failure) {
+    if (current_file_path.empty()) {
+        go_to_save_as_window(std::move(then));
+        return;
+    }
+    if (file_manager->save_file(current_file_path, *open_file)) {
+        if (then) {
+            then();
+        }
+    } else {
+        show_save_failed(std::move(on_failure));
+    }
+}
+
+void back_end::go_to_open_file(const QString& file_path) {
+    const std::string path = file_path.toStdString();
+    if (!has_unsaved_work()) {
+        launch_then_open(path);
+        return;
+    }
+    prompt->show(
+        tr("Opening a new file"), tr("Opening a new file, would you like to save your changes?"), tr("Yes"),
+        [this, path]() {
+            queue([this, path]() {
+                leave_current_screen_then(
+                    [this, path]() { save_then([this, path]() { launch_then_open(path); }, [] {}); });
+            });
+        },
+        tr("No"), [this, path]() { launch_then_open(path); }, tr("Cancel"), [] {});
+}
+
+void back_end::go_to_open_file(const QUrl& url) { go_to_open_file(url.toLocalFile()); }
+
+void back_end::go_to_save() {
+    if (current_file_path.empty()) {
+        go_to_save_as_window([] {});
+        return;
+    }
+    if (!file_manager->save_file(current_file_path, *open_file)) {
+        show_save_failed([] {});
+    }
+}
+
+void back_end::go_to_save_as_window(std::function<void()> completion) {
+    save_as_completion_ = std::move(completion);
+    set_show_save_as(true);
+}
+
+void back_end::go_to_save_as_window() { go_to_save_as_window([] {}); }
+
+void back_end::go_to_save_as(const QUrl& file_path) {
+    const std::string path = file_path.toLocalFile().toStdString();
+    set_show_save_as(false);
+    if (pending_auto_save_.valid()) {
+        // The open project is replaced only by a copy that could be read.
+        std::future<vyk::persisted_file> pending = std::move(pending_auto_save_);
+        pending_auto_save_ = {};
+        vyk::persisted_file recovered;
+        try {
+            recovered = pending.get();
+        } catch (const std::exception& e) {
+            qDebug().noquote() << "auto save could not be read:" << e.what();
+            show_save_failed([] {});
+            return;
+        }
+        reset_project();
+        static_cast<vyk::persisted_file&>(*open_file) = std::move(recovered);
+    }
+    if (!file_manager->save_file(path, *open_file)) {
+        show_save_failed([] {});
+        return;
+    }
+    refresh_recent_files();
+    set_current_file_path(path);
+    if (save_as_completion_) {
+        save_as_completion_();
+    }
+}
+
 void back_end::save_as_dismissed() { set_show_save_as(false); }
+
+void back_end::go_to_close_vyk_file() {
+    if (current_state == APP_STATE::LAUNCH) {
+        return;
+    }
+    if (!has_unsaved_work()) {
+        queue_close_now();
+        return;
+    }
+    prompt->show(
+        tr("Closing File"), tr("Would you like to save your changes?"), tr("Yes"),
+        [this]() {
+            queue([this]() {
+                leave_current_screen_then([this]() { save_then([this]() { queue_close_now(); }, [] {}); });
+            });
+        },
+        tr("No"), [this]() { queue_close_now(); }, tr("Cancel"), [] {});
+}
+
+bool back_end::go_to_quit() {
+    if (window_controller_) {
+        window_controller_->set_show_preferences(false);
+    }
+    if (has_unsaved_work()) {
+        prompt->show(
+            tr("Closing Application"), tr("Would you like to save your changes?"), tr("Yes"),
+            [this]() {
+                queue([this]() {
+                    leave_current_screen_then(
+                        [this]() { save_then([this]() { quit_now(); }, [this]() { quit_now(); }); });
+                });
+            },
+            tr("No"),
+            [this]() {
+                file_manager->remove_auto_save();
+                quit_now();
+            },
+            tr("Cancel"), [] {});
+        return false;
+    }
+    set_current_state(APP_STATE::CLOSING, {});
+    return true;
+}
+
+void back_end::go_remove_recent_file(const QString& file_path) {
+    const std::string path =
+        QDir::toNativeSeparators(QUrl::fromLocalFile(file_path).toLocalFile()).toStdString();
+    auto remove = [this, path](bool delete_file) {
+        file_manager->remove_recent_file(path, delete_file);
+        queue([this]() { refresh_recent_files(); });
+    };
+    prompt->show(
+        tr("Removing File"), tr("Would you like to remove the actual file source too?"), tr("Yes"),
+        [remove]() { remove(true); }, tr("No"), [remove]() { remove(false); }, tr("Cancel"), [] {});
+}
+
+void back_end::check_for_updates() {
+    const bool beta = settings_controller->get_settings().beta_update;
+    auto on_fetched = [this, beta](const QString& path) {
+        const QString newer = file_controller::read_text_file(path);
+        const QString current = get_application_version();
+        const update_check_result result = compare_fetched_version(newer, current);
+        if (result.outcome == update_check_result::verdict::unparsable) {
+            prompt->show_ok(tr("Unable to Check for Updates"),
+                            tr("Unable to check for updates because an error occured. Please report this error."),
+                            [] {});
+        } else if (result.outcome == update_check_result::verdict::newer) {
+            prompt_updates_available(current, newer);
+        } else if (beta) {
+            prompt->show_ok(tr("VYK Solvane Beta is up-to-date"),
+                            tr("You have the latest version of VYK Solvane Beta, %1").arg(current), [] {});
+        } else {
+            prompt->show_ok(tr("VYK Solvane is up-to-date"),
+                            tr("You have the latest version of VYK Solvane, %1").arg(current), [] {});
+        }
+    };
+    auto on_error = [this]() {
+        prompt->show_ok(tr("Unable to Check for Updates"),
+                        tr("Unable to check for updates. Please check your network connection or try again at a "
+                           "later time."),
+                        [] {});
+    };
+    download_controller_->check_for_updates(beta, on_fetched, [](qint64, qint64) {}, on_error);
+}
+
+void back_end::offer_auto_save() {
+    file_manager->finish_auto_save();
+    if (!std::filesystem::exists(std::filesystem::path(file_manager->auto_save_path()))) {
+        return;
+    }
+    pending_auto_save_ = file_manager->open_auto_save();
+    prompt->show(
+        tr("Autosave exists"), tr("Save or discard progress?"), tr("Save"),
+        [this]() { queue([this]() { go_to_save_as_window([] {}); }); }, tr("Discard"),
+        [this]() {
+            queue([this]() {
+                pending_auto_save_ = {};
+                file_manager->remove_auto_save();
+            });
+        },
+        QString(), [] {});
+}
 
 }  // namespace vyk3_qml_cpp

@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 
+#include <QString>
 #include <QUrl>
 
 #include "bridge/back_end/back_end_model_impl.h"
@@ -10,7 +11,9 @@
 namespace vyk3_qml_cpp {
 
 /// The back end as QML sees it, published as "back_end_singleton": the state
-/// machine and the screens below, and the save dialog's state here.
+/// machine and the screens below, and the project commands here (open, save,
+/// save as, close, quit, recent files, update check), each of which asks
+/// before unsaved wizard work would be lost.
 class back_end : public back_end_model_impl {
     Q_OBJECT
     Q_PROPERTY(bool show_save_as READ show_save_as WRITE set_show_save_as NOTIFY show_save_as_changed)
@@ -18,6 +21,7 @@ class back_end : public back_end_model_impl {
                    last_used_file_path_changed)
 
 public:
+    /// Offers an auto-saved project left by an earlier run.
     back_end();
     ~back_end() override;
 
@@ -25,17 +29,50 @@ public:
     /// Always announced, also when unchanged: QML re-opens the dialog on it.
     void set_show_save_as(bool show);
     QUrl last_used_file_path() const { return last_used_file_path_; }
-    /// Also kept in the settings, so that the dialogs open there next time.
+    /// Also kept in the settings (as a local path), so that the dialogs open
+    /// there next time.
     void set_last_used_file_path(const QUrl& url);
 
+    /// Shows the save dialog; `completion` runs once a save under the chosen
+    /// name has succeeded.
+    void go_to_save_as_window(std::function<void()> completion);
+
+    /// True while the auto-saved project offered at start still waits to be
+    /// saved under a name.
+    bool auto_save_pending() const { return pending_auto_save_.valid(); }
+
+    /// Ends the event loop; replaceable so that quitting can be observed.
+    std::function<void()> quit_application;
+
 public slots:
+    void go_to_open_file(const QString& file_path);
+    void go_to_open_file(const QUrl& url);
+    void go_to_save();
+    void go_to_save_as_window();
+    void go_to_save_as(const QUrl& file_path);
     void save_as_dismissed();
+    void go_to_close_vyk_file();
+    bool go_to_quit();
+    void go_remove_recent_file(const QString& file_path);
+    void check_for_updates();
 
 signals:
     void show_save_as_changed();
     void last_used_file_path_changed();
 
 private:
+    bool has_unsaved_work() const;
+    void open_now(const std::string& path);
+    void launch_then_open(const std::string& path);
+    void close_now();
+    void queue_close_now();
+    void quit_now();
+    void save_then(std::function<void()> then, std::function<void()> on_failure);
+    void show_save_failed(std::function<void()> on_ok);
+    void refresh_recent_files();
+    void queue(std::function<void()> task);
+    void offer_auto_save();
+
     std::future<vyk::persisted_file> pending_auto_save_;
     std::function<void()> save_as_completion_;
     bool show_save_as_ = false;

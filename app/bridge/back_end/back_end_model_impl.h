@@ -1,11 +1,11 @@
 #pragma once
 
 #include "bridge/core/back_end_base.h"
+#include "bridge/screens/qlaunch_screen.h"
 
 namespace vyk3_qml_cpp {
 
 class qapp_mode_selection_screen;
-class qlaunch_screen;
 class qrun_quick_measure_controller;
 class qrun_vyk_controller;
 class qreset_equalization_controller;
@@ -18,10 +18,13 @@ class qdata_terminal_controller;
 /// flows. It starts the application in its first state.
 class back_end_model_impl : public back_end_base {
     Q_OBJECT
+    Q_PROPERTY(vyk3_qml_cpp::qlaunch_screen* launch_screen READ get_launch_screen CONSTANT)
 
 public:
     back_end_model_impl();
     ~back_end_model_impl() override;
+
+    qlaunch_screen* get_launch_screen() const noexcept { return launch_screen; }
 
     // Built by the screens and controllers as they come; null until then, and
     // the state machine shows no screen for their states.

@@ -13,7 +13,10 @@
 
 #include "bridge/core/qheaders.h"
 #include "bridge/core/qscreen_base.h"
+#include "bridge/downloads/download_controller.h"
+#include "bridge/downloads/file_controller.h"
 #include "bridge/models/qt_fallback_lists.h"
+#include "bridge/windows/window_controller.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -37,15 +40,28 @@ back_end_base::back_end_base()
       settings_controller(std::make_shared<vyk::app_settings_controller>(config_folder())),
       file_manager(std::make_unique<vyk::file_manager>(config_folder(), worker_pool.get())),
       auto_save_writer([this](const vyk::persisted_file& project) { file_manager->update_auto_save(project); }) {
+    file_controller_ = new file_controller(this, QString::fromStdString(config_folder()));
+    download_controller_ = new download_controller(*file_controller_, server_addresses{}, this);
+    window_controller_ = new window_controller(this, prompt.get(), library->models_by_brand(), settings_controller,
+                                               file_controller_->read_license_text());
     // The preferences rows are built by the settings row binders; until they
     // exist the property hands out the program-wide empty list.
     library->set_demo_mode(settings_controller->get_settings().is_demo_mode);
 }
 
-// Members go in reverse declaration order: the holders of the device, the
+// The controllers go first, while the prompt and the settings they hold are
+// still there: a download aborted now reports to a live file controller.
+// Members then go in reverse declaration order: the holders of the device, the
 // connection and the microphone first, the prompt last; the initializer then
 // stops the library, the context, the dispatcher and the pool.
-back_end_base::~back_end_base() = default;
+back_end_base::~back_end_base() {
+    delete window_controller_;
+    window_controller_ = nullptr;
+    delete download_controller_;
+    download_controller_ = nullptr;
+    delete file_controller_;
+    file_controller_ = nullptr;
+}
 
 QAbstractListModel* back_end_base::get_application_settings() const {
     if (application_settings) {
@@ -100,6 +116,24 @@ bool back_end_base::is_wizard_mode() {
 
 void back_end_base::open_website(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 
+void back_end_base::prompt_updates_available(const QString& current, const QString& newer) {
+    if (prompt->active()) {
+        return;
+    }
+    const bool beta = settings_controller->get_settings().beta_update;
+    const QString title = beta ? tr("Beta Update Available") : tr("Update Avalaible");
+    const QString message =
+        (beta ? tr("There is a beta update availble for VYK Solvane. Press 'Download' to update from version %1 "
+                   "to version %2.")
+              : tr("There is an update availble for VYK Solvane. Press 'Download' to update from version %1 to "
+                   "version %2."))
+            .arg(current, newer);
+    const QUrl page = download_controller_ ? download_controller_->installer_page(beta) : QUrl();
+    prompt->show(
+        title, message, tr("Download"), [page]() { QDesktopServices::openUrl(page); }, tr("Cancel"), [] {}, QString(),
+        [] {});
+}
+
 void back_end_base::load_views() {
     if (!engine) {
         return;
@@ -136,6 +170,7 @@ void back_end_base::reset_project() {
     microphone.reset();
     device_connection.reset();
     in_detour = false;
+    emit project_reset();
 }
 
 void back_end_base::set_device_connection(std::shared_ptr<vyk::connection_holder> connection) {

@@ -13,6 +13,7 @@
 #include "bridge/core/back_end_initializer.h"
 #include "bridge/enums/qml_enums.h"
 #include "bridge/widgets/qprompt.h"
+#include "bridge/windows/window_controller.h"
 #include "file_management/app_settings_controller.h"
 #include "file_management/file_manager.h"
 #include "file_management/project_record.h"
@@ -32,7 +33,6 @@ class qheaders;
 class qscreen_base;
 class file_controller;
 class download_controller;
-class window_controller;
 
 using APP_STATE = APP_STATE_WRAPPER::APP_STATE;
 using RUN_VYK_STATE = RUN_VYK_STATE_WRAPPER::RUN_VYK_STATE;
@@ -60,6 +60,7 @@ struct run_vyk_screen_entry {
 class back_end_base : public QObject, public back_end_initializer {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qprompt* prompt READ get_prompt CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::window_controller* window_controller READ get_window_controller CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qheaders* header READ get_header NOTIFY header_changed)
     Q_PROPERTY(QAbstractListModel* application_settings READ get_application_settings NOTIFY
                    application_settings_changed)
@@ -111,12 +112,16 @@ public:
     void leave_current_screen_then(std::function<void()> action);
     /// Stores the open project's path and announces the changed display text.
     void set_current_file_path(std::string path);
+    /// Offers the newer release `newer` over `current`, unless a prompt is
+    /// showing: an update offer never hides another question.
+    void prompt_updates_available(const QString& current, const QString& newer);
 
     /// Loads the main window and the mode-selection window into `engine`.
     void load_views();
 
     // QML property readers.
     qprompt* get_prompt() const noexcept { return prompt.get(); }
+    window_controller* get_window_controller() const noexcept { return window_controller_; }
     qheaders* get_header() const noexcept { return header.get(); }
     /// The preferences list, or the program-wide empty list while none was built.
     QAbstractListModel* get_application_settings() const;
@@ -158,8 +163,7 @@ public:
     std::unique_ptr<vyk::file> open_file;
     std::shared_ptr<vyk::app_settings_controller> settings_controller;
     std::unique_ptr<vyk::file_manager> file_manager;
-    // Built by the controllers that own the side windows and the downloads;
-    // null until those exist.
+    // QObject children of the back end, deleted by its destructor.
     file_controller* file_controller_ = nullptr;
     download_controller* download_controller_ = nullptr;
     window_controller* window_controller_ = nullptr;
@@ -199,6 +203,8 @@ signals:
     void current_data_terminal_state_changed();
     void formatted_file_path_changed();
     void grid_zoom_changed();
+    /// The open project was replaced by an empty one.
+    void project_reset();
 
 protected:
     /// Makes `screen` (or the one registered for `state`) current.

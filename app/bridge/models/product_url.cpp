@@ -15,6 +15,18 @@ const QHash<QString, QString>& product_pages() {
         {QStringLiteral("DQ-12"), QStringLiteral("https://velqor.example/products/dq-12")},
         {QStringLiteral("DQ-15"), QStringLiteral("https://velqor.example/products/dq-15")},
         {QStringLiteral("DQ-18"), QStringLiteral("https://velqor.example/products/dq-18")},
+        {QStringLiteral("KVR-C5"), QStringLiteral("https://velqor.example/products/kvr-c5")},
+        {QStringLiteral("KVR-C7"), QStringLiteral("https://velqor.example/products/kvr-c7")},
+        {QStringLiteral("KVR-C11"), QStringLiteral("https://velqor.example/products/kvr-c11")},
+        {QStringLiteral("TVP-E7"), QStringLiteral("https://velqor.example/products/tvp-e7")},
+        {QStringLiteral("TVP-E9"), QStringLiteral("https://velqor.example/products/tvp-e9")},
+        {QStringLiteral("Wireless Amplifier"), QStringLiteral("https://pellorwinde.example/wireless-amplifier")},
+        {QStringLiteral("Wireless Speaker"), QStringLiteral("https://pellorwinde.example/wireless-speaker")},
+        {QStringLiteral("Hx Amp"), QStringLiteral("https://strandel.example/hx/amp")},
+        {QStringLiteral("Hx Aria"), QStringLiteral("https://strandel.example/hx/aria")},
+        {QStringLiteral("Hx Aria Mini"), QStringLiteral("https://strandel.example/hx/aria-mini")},
+        {QStringLiteral("Hx Tower"), QStringLiteral("https://strandel.example/hx/tower")},
+        {QStringLiteral("STR-2CH"), QStringLiteral("https://strandel.example/str-2ch")},
     };
     return pages;
 }

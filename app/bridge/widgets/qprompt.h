@@ -34,6 +34,10 @@ public:
     /// One "OK" button.
     void show_ok(const QString& title, const QString& message, handler on_ok);
 
+    /// Closes the prompt without running any handler (the change is
+    /// announced only when it was showing).
+    void hide() { close(); }
+
     bool active() const { return active_; }
     QString title() const { return title_; }
     QString message() const { return message_; }

@@ -1,0 +1,401 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "file_management/app_settings_controller.h"
+#include "device/profile_catalog.h"
+#include "file_management/file_manager.h"
+#include "file_management/project_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "../downloads/http_script_server.h"
+#include "bridge/back_end/back_end.h"
+#include "bridge/downloads/download_controller.h"
+#include "bridge/downloads/file_controller.h"
+#include "bridge/windows/window_controller.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string config_folder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(folder);
+    return folder.toStdString();
+}
+
+// Each test starts as a later run would: past the first launch, without an
+// auto-save left behind.
+class project_commands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Projects are written only for models the catalogue knows.
+        static vyk::testing::plan_device device(1, "KVR-T1", "Test Receiver");
+        static const vyk::profile_catalog catalog{{&device}, {}, {}};
+        vyk::install_profile_catalog(catalog);
+        vyk::app_settings_controller settings(config_folder());
+        settings.get_settings();
+        settings.current().is_first_time_launch = false;
+        settings.current().beta_update = false;
+        settings.current().last_used_file_path.clear();
+        settings.submit();
+        fs::remove(fs::path(config_folder()) / "auto_save.vyk3");
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    static void drain() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    static void write_auto_save(back_end& be, const std::string& friendly_name) {
+        vyk::persisted_file saved;
+        mark(saved, friendly_name);
+        be.file_manager->update_auto_save(saved);
+        ASSERT_TRUE(be.file_manager->finish_auto_save());
+    }
+
+    static void set_beta(back_end& be, bool beta) {
+        be.settings_controller->get_settings();
+        be.settings_controller->current().beta_update = beta;
+        be.settings_controller->submit();
+    }
+
+    static void mark(vyk::persisted_file& project, const std::string& friendly_name) {
+        project.info.friendly_name = friendly_name;
+        project.measurement_metadata.model_name = "KVR-T1";
+        project.measurement_metadata.set_context(
+            std::make_unique<vyk::testing::plan_context>(std::vector<vyk::measurement_info>{
+                {vyk::speaker_profiles::profile_1(), vyk::speakers::front_left(),
+                 vyk::measurement_positions::position(1)}}),
+            17000000001234567);
+    }
+
+    static bool auto_save_exists() { return fs::exists(fs::path(config_folder()) / "auto_save.vyk3"); }
+
+    std::string path_in_dir(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
+
+    QTemporaryDir dir;
+};
+
+enum class command { open, close, quit };
+enum class work { none_launch, none_discovery, unsaved };
+enum class project_path { none, writable, unwritable };
+
+struct command_case {
+    const char* name;
+    command cmd;
+    work before;
+    project_path path;
+    int answer;  // button pressed on the question: 0 primary, 1 secondary, 2 tertiary, -1 none
+    std::vector<std::pair<QString, QString>> prompts;
+    bool written;
+    APP_STATE state_after;
+    bool auto_save_kept;
+    bool quits;
+    bool save_dialog;
+};
+
+const std::pair<QString, QString> opening{"Opening a new file",
+                                          "Opening a new file, would you like to save your changes?"};
+const std::pair<QString, QString> closing_file{"Closing File", "Would you like to save your changes?"};
+const std::pair<QString, QString> closing_app{"Closing Application", "Would you like to save your changes?"};
+const std::pair<QString, QString> save_failed{"Unable to save", "Error: Unable to save file"};
+
+TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save) {
+    using A = APP_STATE;
+    const command_case cases[] = {
+        {"open from launch", command::open, work::none_launch, project_path::none, -1, {}, false, A::RUN_VYK, true, false, false},
+        {"open, yes", command::open, work::unsaved, project_path::writable, 0, {opening}, true, A::RUN_VYK, false, false, false},
+        {"open, no", command::open, work::unsaved, project_path::writable, 1, {opening}, false, A::RUN_VYK, true, false, false},
+        {"open, cancel", command::open, work::unsaved, project_path::writable, 2, {opening}, false, A::RUN_VYK, true, false, false},
+        {"close, yes", command::close, work::unsaved, project_path::writable, 0, {closing_file}, true, A::LAUNCH, false, false, false},
+        {"close, yes, save fails", command::close, work::unsaved, project_path::unwritable, 0, {closing_file, save_failed}, false, A::RUN_VYK, true, false, false},
+        {"close, no", command::close, work::unsaved, project_path::writable, 1, {closing_file}, false, A::LAUNCH, false, false, false},
+        {"close, cancel", command::close, work::unsaved, project_path::writable, 2, {closing_file}, false, A::RUN_VYK, true, false, false},
+        {"close at discovery", command::close, work::none_discovery, project_path::writable, -1, {}, false, A::LAUNCH, false, false, false},
+        {"quit, no", command::quit, work::unsaved, project_path::writable, 1, {closing_app}, false, A::RUN_VYK, false, true, false},
+        {"quit, yes, save fails", command::quit, work::unsaved, project_path::unwritable, 0, {closing_app, save_failed}, false, A::RUN_VYK, true, true, false},
+        {"quit, yes, never saved", command::quit, work::unsaved, project_path::none, 0, {closing_app}, false, A::RUN_VYK, true, false, true},
+        {"quit, cancel", command::quit, work::unsaved, project_path::writable, 2, {closing_app}, false, A::RUN_VYK, true, false, false},
+        {"quit from launch", command::quit, work::none_launch, project_path::none, -1, {}, false, A::CLOSING, true, false, false},
+    };
+    for (const command_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        back_end be;
+        ASSERT_EQ(be.current_state, APP_STATE::LAUNCH);
+        int quits = 0;
+        be.quit_application = [&quits]() { ++quits; };
+        if (c.before != work::none_launch) {
+            be.current_state = APP_STATE::RUN_VYK;
+            be.run_vyk_state = c.before == work::unsaved ? RUN_VYK_STATE::CONFIGURATION : RUN_VYK_STATE::DISCOVERY;
+        }
+        const std::string project = c.path == project_path::unwritable ? path_in_dir("missing/room.vyk3")
+                                                                         : path_in_dir("room.vyk3");
+        if (c.path != project_path::none) be.set_current_file_path(project);
+        mark(*be.open_file, "Den");
+        write_auto_save(be, "Den");
+        std::vector<std::pair<QString, QString>> shown;
+        QObject::connect(be.prompt.get(), &qprompt::content_changed, [&]() {
+            shown.emplace_back(be.prompt->title(), be.prompt->message());
+        });
+        const QString other = QString::fromStdString(path_in_dir("other.vyk3"));
+
+        bool returned = false;
+        switch (c.cmd) {
+            case command::open: be.go_to_open_file(other); break;
+            case command::close: be.go_to_close_vyk_file(); break;
+            case command::quit: returned = be.go_to_quit(); break;
+        }
+        qbutton* buttons[] = {be.prompt->primary_button(), be.prompt->secondary_button(),
+                              be.prompt->tertiary_button()};
+        if (c.answer >= 0) {
+            ASSERT_TRUE(be.prompt->active());
+            buttons[c.answer]->invoke_action();
+        }
+        drain();
+        if (c.path == project_path::unwritable && c.answer == 0) {
+            ASSERT_TRUE(be.prompt->active());
+            ASSERT_EQ(be.prompt->title(), save_failed.first);
+            EXPECT_EQ(quits, 0);
+            be.prompt->primary_button()->invoke_action();  // "OK"
+            drain();
+        }
+
+        EXPECT_EQ(shown, c.prompts);
+        EXPECT_EQ(fs::exists(project), c.written);
+        EXPECT_EQ(be.current_state, c.state_after);
+        EXPECT_EQ(auto_save_exists(), c.auto_save_kept);
+        EXPECT_EQ(quits, c.quits ? 1 : 0);
+        EXPECT_EQ(be.show_save_as(), c.save_dialog);
+        EXPECT_EQ(returned, c.cmd == command::quit && c.before == work::none_launch);
+        if (c.cmd == command::open && c.answer != 2) {
+            EXPECT_EQ(be.current_file_path, other.toStdString());
+            EXPECT_EQ(be.open_file->info.friendly_name, "");  // reset before the path was stored
+        }
+        fs::remove(project);
+    }
+}
+
+TEST_F(project_commands, a_kept_auto_save_is_written_under_the_chosen_name) {
+    {
+        back_end writer;
+        write_auto_save(writer, "Recovered");
+    }
+    back_end be;
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("Autosave exists"));
+    EXPECT_EQ(be.prompt->message(), QStringLiteral("Save or discard progress?"));
+    EXPECT_EQ(be.prompt->primary_button()->text(), QStringLiteral("Save"));
+    EXPECT_EQ(be.prompt->secondary_button()->text(), QStringLiteral("Discard"));
+    EXPECT_FALSE(be.prompt->tertiary_button()->visible());
+
+    be.prompt->primary_button()->invoke_action();
+    drain();
+    ASSERT_TRUE(be.show_save_as());
+    const std::string target = path_in_dir("recovered.vyk3");
+    be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
+
+    const auto written = vyk::read<vyk::file>(target);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->info.friendly_name, "Recovered");
+    EXPECT_EQ(be.current_file_path, target);
+    EXPECT_FALSE(auto_save_exists());
+    const auto recent = be.file_manager->recent_list().entries();
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(recent.front().file_path, target);
+}
+
+// After "Save" on the offer and a cancelled dialog, the user went on with
+// another project: saving that one must write it, not the old auto-save.
+TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
+    using start_another = void (*)(back_end&);
+    const std::pair<const char*, start_another> roads[] = {
+        {"new", [](back_end& be) { be.new_file_clicked(); }},
+        {"open", [](back_end& be) { be.go_to_open_file(QStringLiteral("/nonexistent/x.vyk3")); }},
+        {"close", [](back_end& be) {
+             be.current_state = APP_STATE::RUN_VYK;
+             be.run_vyk_state = RUN_VYK_STATE::DISCOVERY;
+             be.go_to_close_vyk_file();
+         }},
+    };
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        {
+            back_end writer;
+            write_auto_save(writer, "Old");
+        }
+        back_end be;
+        ASSERT_TRUE(be.auto_save_pending());
+        be.prompt->primary_button()->invoke_action();
+        drain();
+        be.save_as_dismissed();
+
+        road(be);
+        drain();
+        mark(*be.open_file, "New");
+        const std::string target = path_in_dir("new.vyk3");
+        be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
+
+        const auto written = vyk::read<vyk::file>(target);
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->info.friendly_name, "New");
+        EXPECT_EQ(be.open_file->info.friendly_name, "New");
+        fs::remove(target);
+        fs::remove(fs::path(config_folder()) / "auto_save.vyk3");
+    }
+}
+
+TEST_F(project_commands, an_unreadable_auto_save_leaves_the_open_project_alone) {
+    {
+        std::ofstream broken(fs::path(config_folder()) / "auto_save.vyk3");
+        broken << "not a project";
+    }
+    back_end be;
+    ASSERT_TRUE(be.auto_save_pending());
+    be.prompt->primary_button()->invoke_action();
+    drain();
+    mark(*be.open_file, "Kept");
+    const std::string target = path_in_dir("broken.vyk3");
+
+    be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
+
+    EXPECT_EQ(be.prompt->title(), save_failed.first);
+    EXPECT_EQ(be.prompt->message(), save_failed.second);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(be.open_file->info.friendly_name, "Kept");
+}
+
+TEST_F(project_commands, discarding_the_auto_save_deletes_it) {
+    {
+        back_end writer;
+        write_auto_save(writer, "Old");
+    }
+    back_end be;
+    be.prompt->secondary_button()->invoke_action();
+    drain();
+    EXPECT_FALSE(be.auto_save_pending());
+    EXPECT_FALSE(auto_save_exists());
+}
+
+TEST_F(project_commands, quitting_from_launch_returns_true_and_hides_the_preferences) {
+    back_end be;
+    QSignalSpy preferences(be.window_controller_, &window_controller::show_preferences_changed);
+    EXPECT_TRUE(be.go_to_quit());
+    EXPECT_EQ(preferences.count(), 1);
+    EXPECT_EQ(be.current_state, APP_STATE::CLOSING);
+}
+
+// The dialogs' folder is kept as a local path; the forms earlier versions
+// stored (the URL's decoded path, or its text) read back as the same folder.
+TEST_F(project_commands, the_dialog_folder_reads_back_after_a_restart_as_that_local_folder) {
+    const QString folder = dir.path() + QStringLiteral("/my rooms/M\u00fcller");
+    QDir().mkpath(folder);
+    const std::pair<const char*, std::function<void()>> forms[] = {
+        {"written by the dialog", [&]() {
+             back_end be;
+             be.set_last_used_file_path(QUrl::fromLocalFile(folder));
+         }},
+        {"decoded path", [&]() {
+             vyk::app_settings_controller settings(config_folder());
+             settings.get_settings();
+             settings.current().last_used_file_path = QUrl::fromLocalFile(folder).path(QUrl::FullyDecoded).toStdString();
+             settings.submit();
+         }},
+        {"URL text", [&]() {
+             vyk::app_settings_controller settings(config_folder());
+             settings.get_settings();
+             settings.current().last_used_file_path = QUrl::fromLocalFile(folder).toString().toStdString();
+             settings.submit();
+         }},
+    };
+    for (const auto& [name, store] : forms) {
+        SCOPED_TRACE(name);
+        store();
+        back_end later;
+        EXPECT_TRUE(later.last_used_file_path().isLocalFile());
+        EXPECT_EQ(later.last_used_file_path().toLocalFile(), folder);
+    }
+}
+
+TEST_F(project_commands, the_update_offer_names_both_versions_and_never_hides_a_prompt) {
+    struct offer_case {
+        bool beta;
+        QString title, message;
+    };
+    const offer_case cases[] = {
+        {false, "Update Avalaible",
+         "There is an update availble for VYK Solvane. Press 'Download' to update from version 1.11.3 to version "
+         "1.12.0."},
+        {true, "Beta Update Available",
+         "There is a beta update availble for VYK Solvane. Press 'Download' to update from version 1.11.3 to "
+         "version 1.12.0."},
+    };
+    for (const offer_case& c : cases) {
+        back_end be;
+        set_beta(be, c.beta);
+        be.prompt_updates_available(QStringLiteral("1.11.3"), QStringLiteral("1.12.0"));
+        EXPECT_EQ(be.prompt->title(), c.title);
+        EXPECT_EQ(be.prompt->message(), c.message);
+        EXPECT_EQ(be.prompt->primary_button()->text(), QStringLiteral("Download"));
+        EXPECT_EQ(be.prompt->secondary_button()->text(), QStringLiteral("Cancel"));
+        EXPECT_FALSE(be.prompt->tertiary_button()->visible());
+
+        be.prompt->show_ok(QStringLiteral("Other"), QStringLiteral("question"), [] {});
+        be.prompt_updates_available(QStringLiteral("1.11.3"), QStringLiteral("1.12.0"));
+        EXPECT_EQ(be.prompt->title(), QStringLiteral("Other"));
+    }
+}
+
+TEST_F(project_commands, the_update_check_reports_each_outcome) {
+    struct check_case {
+        bool beta;
+        int status;
+        QByteArray body;
+        QString title, message;
+    };
+    const check_case cases[] = {
+        {false, 200, "1.11.3\n", "VYK Solvane is up-to-date", "You have the latest version of VYK Solvane, 1.11.3"},
+        {true, 200, "", "VYK Solvane Beta is up-to-date", "You have the latest version of VYK Solvane Beta, 1.11.3"},
+        {false, 200, "1.x", "Unable to Check for Updates",
+         "Unable to check for updates because an error occured. Please report this error."},
+        {false, 200, "1.11.10", "Update Avalaible",
+         "There is an update availble for VYK Solvane. Press 'Download' to update from version 1.11.3 to version "
+         "1.11.10."},
+        {false, 404, "", "Unable to Check for Updates",
+         "Unable to check for updates. Please check your network connection or try again at a later time."},
+    };
+    for (const check_case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        http_script_server server([&](QTcpSocket* socket, const QByteArray&) {
+            http_script_server::answer(socket, http_script_server::response(c.status, c.body));
+        });
+        ASSERT_TRUE(server.listening());
+        back_end be;
+        set_beta(be, c.beta);
+        delete be.download_controller_;
+        be.download_controller_ = new download_controller(*be.file_controller_, {server.base(), server.base()}, &be);
+
+        be.check_for_updates();
+        QSignalSpy shown(be.prompt.get(), &qprompt::content_changed);
+        ASSERT_TRUE(shown.wait(5000));
+
+        EXPECT_EQ(be.prompt->title(), c.title);
+        EXPECT_EQ(be.prompt->message(), c.message);
+    }
+}
+
+}  // namespace
+}  // namespace vyk3_qml_cpp
