@@ -29,10 +29,10 @@ Item {
             compare(shown.length, fixture.screen.settings.count)
             compare(findChild(shown[0], "title").text, "Profile Wide Settings")
             compare(findChild(shown[1], "title").text, "Measurement A")
-            // Fronts, subwoofer, centre and surrounds of Measurement A are drawn.
+            // Fronts, subwoofer, centre and (shifted) surrounds of Measurement A are drawn.
             var room = findChild(shown[1], "room")
             verify(findChild(room, "speaker_1").visible)
-            verify(findChild(room, "speaker_6").visible)
+            verify(findChild(room, "speaker_8").visible)
             verify(!findChild(room, "speaker_10").visible)
             verify(view.continueButton.enabled)
             verify(!findChild(shown[1], "caret").visible, "no menu, no caret")
