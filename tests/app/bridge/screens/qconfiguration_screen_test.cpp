@@ -151,5 +151,15 @@ TEST_F(configuration_step, a_room_reporting_twice_counts_twice) {
     EXPECT_FALSE(cards[1]->room()->speakers().isEmpty());
 }
 
+// No room will ever report, so the step must not wait for one.
+TEST_F(configuration_step, without_a_configuration_to_edit_the_step_does_not_stay_busy) {
+    be.open_file->measurement_metadata.context.reset();
+    be.set_current_run_vyk_state(RUN_VYK_STATE::CONFIGURATION, nullptr);
+    ASSERT_NE(screen.cards(), nullptr);
+    EXPECT_EQ(screen.cards()->count(), 0);
+    EXPECT_EQ(screen.state(), ws::paused);
+    EXPECT_FALSE(screen.busy());
+}
+
 }  // namespace
 }  // namespace vyk3_qml_cpp
