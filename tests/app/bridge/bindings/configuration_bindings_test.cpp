@@ -1,6 +1,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "calculation/calculator_base.h"
 #include "file_management/project_record.h"
+#include "model/curve.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
@@ -103,6 +104,39 @@ TEST(configuration_bindings, toggling_off_and_on_moves_the_speakers_to_the_end_a
         post_room_toggle(gui, &doomed, surrounds, true);
     }
     QCoreApplication::processEvents();
+}
+
+TEST(speaker_enable_binding, switching_a_group_off_and_on_hides_its_speakers_then_shows_them_at_the_end) {
+    namespace s = vyk::speakers;
+    context gui;
+    vyk::worker_threadpool pool{vyk::worker_threadpool_config{2, std::chrono::seconds(30)}};
+    const vyk::calculations::calculator_base_args args{&pool, nullptr, nullptr, nullptr};
+    vyk::file project;
+    project.measurement_metadata.set_context(std::make_unique<q4_context>(3), 1);
+    const auto* p1 = vyk::speaker_profiles::profile_1();
+    const auto id_of = [&](const vyk::speaker* spkr) {
+        return static_cast<id>(static_cast<int>(project.measurement_metadata.context->speaker_id(spkr, p1)));
+    };
+    vyk::dictionary<const vyk::speaker*, vyk::CCurve> curves;
+    for (const auto* spkr : {s::surround_left(), s::front_left(), s::surround_right()}) {
+        curves.insert_or_assign(spkr, vyk::CCurve{});
+    }
+    qt_3d_room room;
+    room.set_speakers({id_of(s::surround_left()), id_of(s::front_left()), id_of(s::surround_right())});
+    bool enabled = true;
+    std::unique_ptr<QPIPillType> row(bind_spkr_enable(curves, *vyk::speaker_combinations::surrounds(), enabled, args,
+                                                      gui, room, project, p1));
+    EXPECT_EQ(row->type(), PI_TYPE_WRAPPER::PI_TYPE::PILL_TYPE);
+    EXPECT_TRUE(row->tool_tip().isEmpty());
+
+    row->set_value(false);
+    EXPECT_FALSE(enabled);
+    ASSERT_TRUE(within_time([&] { return shown(room) == std::vector<id>{id_of(s::front_left())}; }));
+    row->set_value(true);
+    ASSERT_TRUE(within_time([&] {
+        return shown(room) ==
+               std::vector<id>{id_of(s::front_left()), id_of(s::surround_left()), id_of(s::surround_right())};
+    }));
 }
 
 }  // namespace
