@@ -82,6 +82,21 @@ public:
         endRemoveRows();
     }
 
+    /// Replaces every row with `rows`, in order, announcing one removal and
+    /// one insertion; the list takes ownership and leaves `rows` holding nulls.
+    void replace(std::vector<T*>& rows) {
+        clear();
+        if (rows.empty()) return;
+        beginInsertRows(QModelIndex(), 0, static_cast<int>(rows.size()) - 1);
+        rows_.reserve(rows.size());
+        for (T*& row : rows) {
+            rows_.push_back(row);
+            row = nullptr;
+        }
+        for (T* row : rows_) row->setParent(this);
+        endInsertRows();
+    }
+
     const std::vector<T*>& rows() const { return rows_; }
 
 private:
