@@ -59,8 +59,9 @@ ApplicationWindow {
     minimumHeight: Style.dimen.minimumWindowHeight
     width: Style.dimen.defaultWindowWidth
     height: Style.dimen.defaultWindowHeight
-    visibility: Window.Maximized
-    visible: [APP_STATE.RUN_VYK, APP_STATE.QUICK_MEASURE, APP_STATE.RESET_EQUALIZATION, APP_STATE.LAUNCH,
+    // Shown maximised in the states that have a page; hidden in the others.
+    visibility: shown_in_state ? Window.Maximized : Window.Hidden
+    readonly property bool shown_in_state: [APP_STATE.RUN_VYK, APP_STATE.QUICK_MEASURE, APP_STATE.RESET_EQUALIZATION, APP_STATE.LAUNCH,
               APP_STATE.DEVELOPER, APP_STATE.FIRMWARE_UPDATE, APP_STATE.PAIRING_TOOL,
               APP_STATE.DATA_TERMINAL].indexOf(state) >= 0
     color: Style.color.background

@@ -68,11 +68,13 @@ TestCase {
             { tag: "wizard discovery", state: APP_STATE.RUN_VYK, step: S.DISCOVERY, on: [true, false, false, true, false] },
             { tag: "wizard connecting", state: APP_STATE.RUN_VYK, step: S.CONNECTING, on: [false, false, false, true, false] },
             { tag: "wizard opening", state: APP_STATE.RUN_VYK, step: S.OPENING_FILE, on: [false, false, false, true, false] },
-            { tag: "wizard microphone", state: APP_STATE.RUN_VYK, step: S.MICROPHONE_SELECTION, on: [true, false, false, true, false] },
+            { tag: "wizard microphone", state: APP_STATE.RUN_VYK, step: S.MICROPHONE_SELECTION, on: [true, true, true, true, false] },
             { tag: "wizard configuration", state: APP_STATE.RUN_VYK, step: S.CONFIGURATION, on: [true, true, true, true, false] },
             { tag: "wizard levels", state: APP_STATE.RUN_VYK, step: S.LEVELS, on: [true, true, true, true, false] },
-            { tag: "wizard calculating", state: APP_STATE.RUN_VYK, step: S.CALCULATING, on: [false, true, true, true, false] },
-            { tag: "wizard upload", state: APP_STATE.RUN_VYK, step: S.UPLOAD, on: [false, true, true, true, false] },
+            { tag: "wizard calculating", state: APP_STATE.RUN_VYK, step: S.CALCULATING, on: [false, false, false, true, false] },
+            { tag: "wizard upload", state: APP_STATE.RUN_VYK, step: S.UPLOAD, on: [false, false, false, true, false] }
+            ,{ tag: "wizard reconnecting", state: APP_STATE.RUN_VYK, step: S.RECONNECTING_TO, on: [true, false, false, true, false] }
+            ,{ tag: "wizard phase adjust", state: APP_STATE.RUN_VYK, step: S.PHASE_ADJUST, on: [true, true, true, true, false] },
             { tag: "quick measure", state: APP_STATE.QUICK_MEASURE, step: S.CONFIGURATION, on: [false, false, false, false, false] },
             { tag: "correction removal", state: APP_STATE.RESET_EQUALIZATION, step: S.DISCOVERY, on: [false, false, false, false, false] },
             { tag: "firmware update", state: APP_STATE.FIRMWARE_UPDATE, step: S.DISCOVERY, on: [false, false, false, false, false] },
