@@ -37,6 +37,7 @@ WindowPopup {
                         { brand: BRAND.STRANDEL, name: "Strandel" }, { brand: BRAND.VELQOR, name: "Velqor" }]
                 delegate: Button {
                     text: modelData.name
+                    font.family: Style.fontFamily
                     checkable: true
                     checked: root.brand === modelData.brand
                     onClicked: {
