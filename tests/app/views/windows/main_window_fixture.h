@@ -20,6 +20,10 @@ class main_window_fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* back_end READ back_end CONSTANT)
     Q_PROPERTY(QObject* window READ window NOTIFY window_changed)
+    /// What the back end answers when the window asks whether it may close.
+    Q_PROPERTY(bool quit_answer MEMBER quit_answer_)
+    /// How often the window has asked.
+    Q_PROPERTY(int quit_asked READ quit_asked)
 
 public:
     explicit main_window_fixture(QObject* parent = nullptr);
@@ -27,6 +31,7 @@ public:
 
     QObject* back_end() const;
     QObject* window() const { return window_; }
+    int quit_asked() const;
 
     /// Loads "qrc:/views/windows/VYK.qml"; the error text when it fails.
     Q_INVOKABLE QString load();
@@ -49,6 +54,7 @@ signals:
     void window_changed();
 
 private:
+    bool quit_answer_ = false;
     std::unique_ptr<vyk3_qml_cpp::back_end> back_end_;
     QQmlContext* context_ = nullptr;
     QObject* window_ = nullptr;

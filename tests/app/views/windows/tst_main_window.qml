@@ -131,4 +131,19 @@ TestCase {
     function test_title_names_the_program_and_the_open_file() {
         compare(window.title, "VYK Solvane" + fixture.back_end.formatted_file_path)
     }
+
+    // Last: a window that closed stays closed.
+    function test_zz_close_request_consults_the_back_end() {
+        fixture.set_state(APP_STATE.LAUNCH)
+        verify(window.visible)
+        var asked = fixture.quit_asked
+        fixture.quit_answer = false
+        window.close()
+        compare(fixture.quit_asked, asked + 1)
+        verify(window.visible)
+        fixture.quit_answer = true
+        window.close()
+        compare(fixture.quit_asked, asked + 2)
+        verify(!window.visible)
+    }
 }
