@@ -19,8 +19,15 @@ WindowPopup {
     onShownChanged: shown ? open() : close()
     onClosed: if (window_controller && window_controller.show_license_window) window_controller.show_license_window = false
 
+    TextLight {
+        id: heading
+        text: qsTr("Third-party licenses")
+        font.pixelSize: Style.dimen.largeFont
+    }
+
     ScrollView {
         anchors.fill: parent
+        anchors.topMargin: heading.height + 12
         anchors.bottomMargin: close_button.height + 10
         clip: true
         TextRegular {

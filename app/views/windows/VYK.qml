@@ -65,6 +65,7 @@ ApplicationWindow {
               APP_STATE.DEVELOPER, APP_STATE.FIRMWARE_UPDATE, APP_STATE.PAIRING_TOOL,
               APP_STATE.DATA_TERMINAL].indexOf(state) >= 0
     color: Style.color.background
+    font.family: Style.fontFamily
 
     onClosing: close.accepted = back_end.go_to_quit()
     onSave_dialog_wantedChanged: if (save_dialog_wanted) save_dialog.open()
