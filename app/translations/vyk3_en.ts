@@ -370,6 +370,13 @@
     </message>
 </context>
 <context>
+    <name>License</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListRowPill</name>
     <message>
         <source> (required)</source>
