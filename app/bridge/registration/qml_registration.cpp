@@ -1,0 +1,132 @@
+#include "bridge/registration/qml_registration.h"
+
+#include <QMetaType>
+#include <QQmlEngine>
+
+#include "bridge/back_end/back_end.h"
+#include "bridge/controllers/flow_controllers.h"
+#include "bridge/enums/qml_enums.h"
+#include "bridge/models/qt_device_handle.h"
+#include "bridge/models/qt_device_information.h"
+#include "bridge/models/qt_readonly_vector.h"
+#include "bridge/models/qt_recent_file_entry.h"
+#include "bridge/models/qt_vector.h"
+#include "bridge/models/qt_version.h"
+#include "bridge/rows/property_rows.h"
+#include "bridge/widgets/qbutton.h"
+#include "bridge/widgets/qprompt.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+// The reasons a document gets when it tries to make a registered type.
+constexpr const char* singleton_reason = "Singleton";
+constexpr const char* uncreatable_reason = "Uncreatable";
+constexpr const char* enum_reason = "enum";
+
+QStringList& names() {
+    static QStringList registered;
+    return registered;
+}
+
+void remember(const char* qml_name) {
+    const QString name = QString::fromLatin1(qml_name);
+    if (!names().contains(name)) names().append(name);
+}
+
+// The classes' meta-objects name their pointer types without the namespace
+// ("qprompt*"); the alias makes that name the same meta type as the
+// qualified one, so QML can match property types against registered ones.
+template <class T>
+void register_singleton(const char* qml_name, const char* short_pointer_name) {
+    qRegisterMetaType<T*>(QMetaObject::normalizedType(short_pointer_name).constData());
+    qmlRegisterUncreatableType<T>(back_end_uri, 1, 0, qml_name, QString::fromLatin1(singleton_reason));
+    remember(qml_name);
+}
+
+template <class T>
+void register_uncreatable(const char* qml_name) {
+    qmlRegisterUncreatableType<T>(back_end_uri, 1, 0, qml_name, QString::fromLatin1(uncreatable_reason));
+    remember(qml_name);
+}
+
+template <class Wrapper>
+void register_enumeration(const char* qml_name) {
+    qmlRegisterUncreatableMetaObject(Wrapper::staticMetaObject, back_end_uri, 1, 0, qml_name,
+                                     QString::fromLatin1(enum_reason));
+    remember(qml_name);
+}
+
+}  // namespace
+
+void register_qml_enumerations() {
+    register_enumeration<APP_STATE_WRAPPER>("APP_STATE");
+    register_enumeration<RUN_VYK_STATE_WRAPPER>("RUN_VYK_STATE");
+    register_enumeration<QUICK_MEASURE_STATE_WRAPPER>("QUICK_MEASURE_STATE");
+    register_enumeration<RESET_EQUALIZATION_STATE_WRAPPER>("RESET_EQUALIZATION_STATE");
+    register_enumeration<FIRMWARE_UPDATE_STATE_WRAPPER>("FIRMWARE_UPDATE_STATE");
+    register_enumeration<PAIRING_TOOL_STATE_WRAPPER>("PAIRING_TOOL_STATE");
+    register_enumeration<DATA_TERMINAL_STATE_WRAPPER>("DATA_TERMINAL_STATE");
+    register_enumeration<PI_TYPE_WRAPPER>("PI_TYPE");
+    register_enumeration<REGION_OF_ROOM_WRAPPER>("REGION_OF_ROOM");
+    register_enumeration<BRAND_WRAPPER>("BRAND");
+    register_enumeration<SPEAKER_ID_WRAPPER>("SPEAKER_ID");
+    register_enumeration<MICROPHONE_TYPE_WRAPPER>("MICROPHONE_TYPE");
+}
+
+void register_qml_back_end_types() {
+    register_singleton<back_end>("QBACK_END", "back_end*");
+    register_singleton<qrun_quick_measure_controller>("QRUN_QUICK_MEASURE_CONTROLLER",
+                                                      "qrun_quick_measure_controller*");
+    register_singleton<qrun_vyk_controller>("QRUN_VYK_CONTROLLER", "qrun_vyk_controller*");
+    register_singleton<qreset_equalization_controller>("QRESET_EQUALIZATION_CONTROLLER",
+                                                       "qreset_equalization_controller*");
+    register_singleton<qfirmware_update_controller>("QFIRMWARE_UPDATE_CONTROLLER", "qfirmware_update_controller*");
+    register_singleton<qpairing_tool_controller>("QPAIRING_TOOL_CONTROLLER", "qpairing_tool_controller*");
+    register_singleton<qdata_terminal_controller>("QDATA_TERMINAL_CONTROLLER", "qdata_terminal_controller*");
+    register_singleton<qt_vector_base>("QVECTOR_BASE", "qt_vector_base*");
+    // Property types name these two enumerations without their wrappers.
+    qRegisterMetaType<BRAND_WRAPPER::BRAND>("BRAND");
+    qRegisterMetaType<SPEAKER_ID_WRAPPER::SPEAKER_ID>("SPEAKER_ID");
+    register_uncreatable<qt_readonly_vector>("RVECTOR");
+    register_uncreatable<qt_recent_file_entry>("CPP_recent_file_entry");
+    register_uncreatable<qt_device_information>("CPP_device_information");
+    register_uncreatable<qt_version_t>("CPP_version_t");
+    register_singleton<qt_device_handle>("CPP_device_handle", "qt_device_handle*");
+    // The room picture (CPP_3d_room) comes with the measurement screen.
+}
+
+void register_qml_screen_types() {
+    // The screens register here as their flows are built, in the order of the
+    // documents' list: QAPP_MODE_SELECTION_SCREEN, QLAUNCH_SCREEN, ...
+}
+
+void register_qml_window_types() {
+    // The curve viewer, PDF export and supported-devices windows register here
+    // as they are built.
+}
+
+void register_qml_widget_types() {
+    register_singleton<qprompt>("QPROMPT", "qprompt*");
+    register_singleton<qbutton>("QBUTTON", "qbutton*");
+    // QGRAPH comes with the graphs.
+    register_uncreatable<QPIStaticText>("STATIC_TEXT");
+    register_uncreatable<QPIBoolType>("BOOL_TYPE");
+    register_uncreatable<QPIPillType>("PILL_TYPE");
+    register_uncreatable<QPITextbox>("TEXT_BOX");
+    register_uncreatable<QPIStaticTextWithValue>("TEXT_BOX_RO");
+    register_uncreatable<QPISlider>("SLIDER");
+    register_uncreatable<QPIStringListSelector>("STRING_LIST_SELECTOR");
+}
+
+void register_qml_types() {
+    register_qml_enumerations();
+    register_qml_back_end_types();
+    register_qml_screen_types();
+    register_qml_window_types();
+    register_qml_widget_types();
+}
+
+QStringList registered_qml_names() { return names(); }
+
+}  // namespace vyk3_qml_cpp

@@ -1,0 +1,111 @@
+#include "startup/startup.h"
+
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "facade/vyk_lib.h"
+#include "file_management/app_settings_controller.h"
+
+#include <memory>
+
+#include <QDebug>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QStandardPaths>
+
+#include "bridge/back_end/back_end.h"
+#include "bridge/registration/qml_registration.h"
+#include "bridge/resources/resources.h"
+#include "assets/assets.h"
+#include "bridge/translation/translation_controller.h"
+#include "startup/vyk_application.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+QString make_user_folder(QStandardPaths::StandardLocation location, const char* error) {
+    const QString path = QDir(QStandardPaths::writableLocation(location)).absolutePath();
+    if (!QDir().mkpath(path)) {
+        qDebug() << error;
+    }
+    return path;
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    // Declared before the application object and so destroyed after it would
+    // be: the back end is released by hand below, while the application
+    // object still exists, because its network manager, windows and GUI
+    // context must not outlive QApplication.
+    std::unique_ptr<back_end> the_back_end;
+    int exit_code = 0;
+    {
+        vyk_application application(argc, argv);
+        application.take_command_line(QCoreApplication::arguments());
+
+        QCoreApplication::setOrganizationDomain(QStringLiteral("vyk.example"));
+        QCoreApplication::setApplicationName(QStringLiteral("VYK Solvane"));
+
+        const QString data_folder = make_user_folder(QStandardPaths::AppDataLocation,
+                                                     "Error: Could not create the AppDataLocation path");
+        const QString config_folder = make_user_folder(QStandardPaths::AppConfigLocation,
+                                                       "Error: Could not create the AppConfigLocation path");
+        vyk::vyk_lib::logging_early_initialize(data_folder.toStdString());
+
+        init_qml_resources();
+        init_program_assets();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/imgs/launcher.png")));
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Inter-Regular.otf")) == -1) {
+            qDebug() << "Error: font could not be loaded";
+        } else {
+            // The other weights the documents ask for.
+            load_application_fonts();
+            QApplication::setFont(QFont(QStringLiteral("Inter"), -1, -1, false));
+        }
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.11.3"));
+
+        vyk::app_settings_controller settings_controller(config_folder.toStdString());
+        auto* translations = new translation_controller(&application, &settings_controller);
+        {
+            QQmlApplicationEngine engine;
+            if (settings_controller.get_settings().is_first_time_launch) {
+                // The language window comes with the first-launch object; until
+                // then the first launch takes the normal road.
+                qDebug() << "First time launch";
+            }
+            engine.load(QUrl(QStringLiteral("qrc:/views/windows/ReleaseNotes.qml")));
+            // Without a window nothing could ever end this loop.
+            if (!engine.rootObjects().isEmpty()) {
+                QApplication::exec();
+            }
+
+            translations->install_language();
+            register_qml_types();
+            the_back_end = std::make_unique<back_end>();
+            the_back_end->engine = &engine;
+            engine.rootContext()->setContextProperty(QStringLiteral("back_end_singleton"), the_back_end.get());
+            const int release_notes_roots = engine.rootObjects().size();
+            the_back_end->load_views();
+            application.back_end_ = the_back_end.get();
+            application.open_pending_file();
+            if (engine.rootObjects().size() == release_notes_roots) {
+                qDebug() << "Fatal error";
+                exit_code = -1;
+            } else {
+                exit_code = QApplication::exec();
+            }
+        }
+        delete translations;
+        the_back_end.reset();
+    }
+    return exit_code;
+}
+
+}  // namespace vyk3_qml_cpp

@@ -1,0 +1,45 @@
+#include "startup/vyk_application.h"
+
+#include <QDebug>
+#include <QFileOpenEvent>
+#include <QMetaObject>
+
+#include "bridge/back_end/back_end.h"
+
+namespace vyk3_qml_cpp {
+
+vyk_application::vyk_application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+vyk_application::~vyk_application() = default;
+
+bool vyk_application::event(QEvent* event) {
+    if (event->type() == QEvent::FileOpen) {
+        const QString file = static_cast<QFileOpenEvent*>(event)->file();
+        qDebug() << "QFileOpenEvent" << file;
+        file_to_open = file;
+        open_pending_file();
+    }
+    return QApplication::event(event);
+}
+
+void vyk_application::take_command_line(const QStringList& arguments) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        qDebug().noquote() << "Arg" << i << ":" << arguments.at(i);
+    }
+    if (arguments.size() > 1) {
+        file_to_open = arguments.at(1);
+    }
+}
+
+void vyk_application::open_pending_file() {
+    if (back_end_ == nullptr || file_to_open.isEmpty() ||
+        back_end_->get_current_state() != APP_STATE_WRAPPER::APP_STATE::LAUNCH) {
+        return;
+    }
+    // Looked up by name: the open command is the project commands' business
+    // and is reached the way QML reaches it.
+    const QString file = file_to_open;
+    QMetaObject::invokeMethod(back_end_, "go_to_open_file", Qt::DirectConnection, Q_ARG(QString, file));
+}
+
+}  // namespace vyk3_qml_cpp

@@ -1,0 +1,76 @@
+#include "bridge/back_end/back_end.h"
+#include "bridge/controllers/flow_controllers.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+
+namespace vyk3_qml_cpp {
+namespace {
+
+class flow_controllers_test : public ::testing::Test {
+protected:
+    back_end the_back_end;
+};
+
+TEST_F(flow_controllers_test, BackEndPublishesEachControllerAsConstantProperty) {
+    const char* names[] = {"run_quick_measure_controller", "run_vyk_controller", "reset_equalization_controller",
+                           "firmware_update_controller",   "pairing_tool_controller", "data_terminal_controller"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const QMetaObject* meta = the_back_end.metaObject();
+        const int index = meta->indexOfProperty(name);
+        ASSERT_GE(index, 0);
+        EXPECT_TRUE(meta->property(index).isConstant());
+        EXPECT_FALSE(meta->property(index).isWritable());
+        EXPECT_NE(the_back_end.property(name).value<QObject*>(), nullptr);
+    }
+}
+
+TEST_F(flow_controllers_test, FreshControllerDeviceIsEmptyAndHandsOutTheEmbeddedObject) {
+    QObject* controllers[] = {the_back_end.run_quick_measure_controller, the_back_end.run_vyk_controller,
+                              the_back_end.reset_equalization_controller, the_back_end.firmware_update_controller,
+                              the_back_end.pairing_tool_controller, the_back_end.data_terminal_controller};
+    for (QObject* controller : controllers) {
+        SCOPED_TRACE(controller->metaObject()->className());
+        auto* device = controller->property("device").value<qt_device_information*>();
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->parent(), nullptr);
+        EXPECT_EQ(device->friendly_name(), QString());
+        EXPECT_EQ(device->model_name(), QString());
+        EXPECT_EQ(device->brand_name(), QString());
+        EXPECT_EQ(device->serial_number(), QString());
+        EXPECT_EQ(controller->parent(), nullptr);
+    }
+    EXPECT_EQ(the_back_end.run_vyk_controller->property("device").value<qt_device_information*>(),
+              &the_back_end.run_vyk_controller->device);
+}
+
+TEST_F(flow_controllers_test, ControllersShareTheBackEndsPrompt) {
+    EXPECT_EQ(the_back_end.run_vyk_controller->prompt, the_back_end.get_prompt());
+    EXPECT_EQ(the_back_end.data_terminal_controller->prompt, the_back_end.get_prompt());
+}
+
+TEST_F(flow_controllers_test, ClearDeviceEmptiesTheTextsAndAnnouncesOnce) {
+    struct case_t {
+        const char* name;
+        vyk::device_info before;
+    };
+    const case_t cases[] = {{"filled", {"Den", "Model", "Brand", "42"}}, {"already empty", {}}};
+    qrun_vyk_controller& controller = *the_back_end.run_vyk_controller;
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.device.device = c.before;
+        QSignalSpy changed(&controller.device, &qt_device_information::changed);
+        controller.clear_device();
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(controller.device.friendly_name(), QString());
+        EXPECT_EQ(controller.device.model_name(), QString());
+        EXPECT_EQ(controller.device.brand_name(), QString());
+        EXPECT_EQ(controller.device.serial_number(), QString());
+    }
+}
+
+}  // namespace
+}  // namespace vyk3_qml_cpp

@@ -1,0 +1,98 @@
+#include "startup/vyk_application.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileOpenEvent>
+
+#include "app/bridge/models/message_log.h"
+#include "bridge/back_end/back_end.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+// The back end with its open command recorded instead of carried out.
+class recording_back_end : public back_end {
+    Q_OBJECT
+
+public:
+    QStringList opened;
+
+public slots:
+    void go_to_open_file(const QString& file_path) { opened.append(file_path); }
+};
+
+class vyk_application_test : public ::testing::Test {
+protected:
+    vyk_application_test() : app(*static_cast<vyk_application*>(QCoreApplication::instance())) {
+        app.back_end_ = nullptr;
+        app.file_to_open.clear();
+    }
+    ~vyk_application_test() override { app.back_end_ = nullptr; }
+
+    void send_file_open(const QString& file) {
+        QFileOpenEvent event(file);
+        QCoreApplication::sendEvent(&app, &event);
+    }
+
+    vyk_application& app;
+};
+
+TEST_F(vyk_application_test, WritesEveryArgumentAndKeepsOnlyTheFirstAfterTheProgram) {
+    message_log log;
+    app.take_command_line({"/usr/bin/vyk3", "/home/a/room.vyk3", "/home/a/other.vyk3"});
+    EXPECT_EQ(log.all(), QStringList({"Arg 0 : /usr/bin/vyk3", "Arg 1 : /home/a/room.vyk3",
+                                      "Arg 2 : /home/a/other.vyk3"}));
+    EXPECT_EQ(app.file_to_open, "/home/a/room.vyk3");
+}
+
+TEST_F(vyk_application_test, ProgramAloneLeavesNothingToOpen) {
+    app.take_command_line({"/usr/bin/vyk3"});
+    EXPECT_TRUE(app.file_to_open.isEmpty());
+}
+
+TEST_F(vyk_application_test, CommandLineFileOpensOnceTheBackEndWaitsOnTheLaunchScreen) {
+    recording_back_end the_back_end;
+    ASSERT_EQ(the_back_end.get_current_state(), APP_STATE::LAUNCH);
+    app.take_command_line({"vyk3", "/home/a/room.vyk3"});
+    app.back_end_ = &the_back_end;
+    app.open_pending_file();
+    EXPECT_EQ(the_back_end.opened, QStringList({"/home/a/room.vyk3"}));
+}
+
+TEST_F(vyk_application_test, FileOpenEventOpensAtLaunchAndIsOnlyStoredElsewhere) {
+    struct row {
+        const char* name;
+        APP_STATE state;
+        bool opens;
+    };
+    const row table[] = {{"launch", APP_STATE::LAUNCH, true},
+                         {"quick measurement", APP_STATE::QUICK_MEASURE, false},
+                         {"wizard", APP_STATE::RUN_VYK, false}};
+    for (const row& r : table) {
+        SCOPED_TRACE(r.name);
+        recording_back_end the_back_end;
+        the_back_end.set_current_state(r.state, {});
+        ASSERT_EQ(the_back_end.get_current_state(), r.state);
+        app.back_end_ = &the_back_end;
+        message_log log;
+        send_file_open("/home/a/room.vyk3");
+        EXPECT_EQ(app.file_to_open, "/home/a/room.vyk3");
+        EXPECT_EQ(log.count("QFileOpenEvent \"/home/a/room.vyk3\""), 1);
+        EXPECT_EQ(the_back_end.opened, r.opens ? QStringList({"/home/a/room.vyk3"}) : QStringList());
+        app.back_end_ = nullptr;
+    }
+}
+
+TEST_F(vyk_application_test, FileOpenEventBeforeTheBackEndExistsOpensWhenItStartsAtLaunch) {
+    send_file_open("/home/a/early.vyk3");
+    recording_back_end the_back_end;
+    app.back_end_ = &the_back_end;
+    app.open_pending_file();
+    EXPECT_EQ(the_back_end.opened, QStringList({"/home/a/early.vyk3"}));
+}
+
+}  // namespace
+}  // namespace vyk3_qml_cpp
+
+#include "vyk_application_test.moc"

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+import com.back_end_uri 1.0
+import VykMainWindowTest 1.0
+
+// Walks the program's windows over the real back end on demo devices and saves
+// a grab of each to $VYK_SCREENSHOT_DIR (nothing is saved when it is unset).
+TestCase {
+    id: test
+    name: "Screenshots"
+    when: windowShown
+
+    MainWindowFixture {
+        id: fixture
+    }
+
+    function save(window, file) {
+        var dir = fixture.screenshot_dir()
+        if (dir === "")
+            return
+        wait(200)
+        verify(fixture.grab_window(window, dir + "/" + file), file)
+    }
+
+    function test_1_release_notes() {
+        var component = Qt.createComponent("qrc:/views/windows/ReleaseNotes.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var notes = component.createObject(null)
+        verify(notes)
+        tryCompare(notes, "visible", true)
+        save(notes, "01_release_notes.png")
+        notes.close()
+        notes.destroy()
+    }
+
+    function test_2_launch_and_popups() {
+        fixture.use_demo_devices()
+        compare(fixture.load(), "")
+        var window = fixture.window
+        tryCompare(window, "visible", true)
+        save(window, "02_launch.png")
+
+        var popups = [["about", "03_about.png"], ["license", "04_license.png"],
+                      ["preferences", "05_preferences.png"], ["supported_devices", "06_supported_devices.png"]]
+        for (var i = 0; i < popups.length; ++i) {
+            var popup = window.popups[popups[i][0]]
+            verify(popup, popups[i][0])
+            popup.open()
+            tryCompare(popup, "opened", true)
+            save(window, popups[i][1])
+            popup.close()
+            tryCompare(popup, "visible", false)
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#include "main_window_fixture.h"
+
+#include "file_management/app_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "assets/assets.h"
+#include "bridge/back_end/back_end.h"
+#include "bridge/registration/qml_registration.h"
+
+namespace vyk::testing::quick {
+
+using namespace vyk3_qml_cpp;
+
+namespace {
+
+// The real back end whose answer to a close request the test chooses.
+class quit_answering_back_end : public vyk3_qml_cpp::back_end {
+    Q_OBJECT
+
+public:
+    explicit quit_answering_back_end(const bool& answer) : answer_(answer) {}
+    int asked = 0;
+
+public slots:
+    bool go_to_quit() {
+        ++asked;
+        return answer_;
+    }
+
+private:
+    const bool& answer_;
+};
+
+void register_main_window_fixture() {
+    // The back end keeps its settings and files in the user's folders: this
+    // program gets folders of its own, gone when it ends.
+    static QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    init_program_assets();
+    qmlRegisterType<main_window_fixture>("VykMainWindowTest", 1, 0, "MainWindowFixture");
+}
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(register_main_window_fixture)
+
+main_window_fixture::main_window_fixture(QObject* parent) : QObject(parent) {}
+
+main_window_fixture::~main_window_fixture() {
+    // The window goes before the back end it shows.
+    delete window_;
+    delete context_;
+}
+
+QObject* main_window_fixture::back_end() const { return back_end_.get(); }
+
+int main_window_fixture::quit_asked() const {
+    auto* answering = dynamic_cast<quit_answering_back_end*>(back_end_.get());
+    return answering ? answering->asked : 0;
+}
+
+QString main_window_fixture::load() {
+    QQmlEngine* engine = qmlEngine(this);
+    register_qml_types();
+    back_end_ = std::make_unique<quit_answering_back_end>(quit_answer_);
+    context_ = new QQmlContext(engine->rootContext());
+    context_->setContextProperty(QStringLiteral("back_end_singleton"), back_end_.get());
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/views/windows/VYK.qml")));
+    window_ = component.create(context_);
+    emit window_changed();
+    return window_ ? QString() : component.errorString();
+}
+
+void main_window_fixture::set_state(int app_state) {
+    back_end_->current_state = static_cast<APP_STATE>(app_state);
+    emit back_end_->current_state_changed();
+}
+
+void main_window_fixture::set_run_vyk_state(int step) {
+    back_end_->run_vyk_state = static_cast<RUN_VYK_STATE>(step);
+    emit back_end_->current_run_vyk_state_changed();
+}
+
+void main_window_fixture::set_show_save_as(bool show) { back_end_->set_show_save_as(show); }
+
+void main_window_fixture::set_sub_state(int app_state, int sub_state) {
+    switch (static_cast<APP_STATE>(app_state)) {
+        case APP_STATE::QUICK_MEASURE:
+            back_end_->quick_measure_state = static_cast<QUICK_MEASURE_STATE>(sub_state);
+            emit back_end_->current_quick_measure_state_changed();
+            break;
+        case APP_STATE::RESET_EQUALIZATION:
+            back_end_->reset_equalization_state = static_cast<RESET_EQUALIZATION_STATE>(sub_state);
+            emit back_end_->current_reset_equalization_state_changed();
+            break;
+        case APP_STATE::FIRMWARE_UPDATE:
+            back_end_->firmware_update_state = static_cast<FIRMWARE_UPDATE_STATE>(sub_state);
+            emit back_end_->current_firmware_update_state_changed();
+            break;
+        case APP_STATE::PAIRING_TOOL:
+            back_end_->pairing_tool_state = static_cast<PAIRING_TOOL_STATE>(sub_state);
+            emit back_end_->current_pairing_tool_state_changed();
+            break;
+        case APP_STATE::DATA_TERMINAL:
+            back_end_->data_terminal_state = static_cast<DATA_TERMINAL_STATE>(sub_state);
+            emit back_end_->current_data_terminal_state_changed();
+            break;
+        default:
+            break;
+    }
+}
+
+bool main_window_fixture::grab(const QString& path) { return grab_window(window_, path); }
+
+bool main_window_fixture::grab_window(QObject* window, const QString& path) {
+    auto* quick_window = qobject_cast<QQuickWindow*>(window);
+    return quick_window && QDir().mkpath(QFileInfo(path).absolutePath()) && quick_window->grabWindow().save(path);
+}
+
+QString main_window_fixture::screenshot_dir() const { return qEnvironmentVariable("VYK_SCREENSHOT_DIR"); }
+
+void main_window_fixture::use_demo_devices() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    vyk::app_settings settings;
+    settings.is_demo_mode = true;
+    settings.is_first_time_launch = false;
+    vyk::write((config + "/app_settings.json").toStdString(), settings);
+}
+
+}  // namespace vyk::testing::quick
+
+#include "main_window_fixture.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QQmlContext>
+#include <QStringList>
+
+namespace vyk3_qml_cpp {
+class back_end;
+}
+
+namespace vyk::testing::quick {
+
+/// Builds the real back end and the main window over it in the test's engine,
+/// and puts the back end into the states a test asks for. The states are set
+/// directly: the tests look at how the window follows them, not at how the
+/// state machine reaches them.
+class main_window_fixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* back_end READ back_end CONSTANT)
+    Q_PROPERTY(QObject* window READ window NOTIFY window_changed)
+    /// What the back end answers when the window asks whether it may close.
+    Q_PROPERTY(bool quit_answer MEMBER quit_answer_)
+    /// How often the window has asked.
+    Q_PROPERTY(int quit_asked READ quit_asked)
+
+public:
+    explicit main_window_fixture(QObject* parent = nullptr);
+    ~main_window_fixture() override;
+
+    QObject* back_end() const;
+    QObject* window() const { return window_; }
+    int quit_asked() const;
+
+    /// Loads "qrc:/views/windows/VYK.qml"; the error text when it fails.
+    Q_INVOKABLE QString load();
+    Q_INVOKABLE void set_state(int app_state);
+    Q_INVOKABLE void set_run_vyk_state(int step);
+    Q_INVOKABLE void set_show_save_as(bool show);
+    /// The back end's tool sub-states by application state.
+    Q_INVOKABLE void set_sub_state(int app_state, int sub_state);
+    /// Saves a grab of the window to `path` (for the screenshots).
+    Q_INVOKABLE bool grab(const QString& path);
+    /// Saves a grab of another window (`window` is a QQuickWindow) to `path`.
+    Q_INVOKABLE bool grab_window(QObject* window, const QString& path);
+    /// Where the screenshots go: $VYK_SCREENSHOT_DIR, empty when unset.
+    Q_INVOKABLE QString screenshot_dir() const;
+    /// Turns demo mode on in the settings before load(), so the launch screen
+    /// meets the demo devices.
+    Q_INVOKABLE void use_demo_devices();
+
+signals:
+    void window_changed();
+
+private:
+    bool quit_answer_ = false;
+    std::unique_ptr<vyk3_qml_cpp::back_end> back_end_;
+    QQmlContext* context_ = nullptr;
+    QObject* window_ = nullptr;
+};
+
+}  // namespace vyk::testing::quick

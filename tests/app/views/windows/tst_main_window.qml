@@ -1,0 +1,149 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.back_end_uri 1.0
+import VykMainWindowTest 1.0
+
+TestCase {
+    id: test
+    name: "MainWindow"
+    when: windowShown
+
+    MainWindowFixture {
+        id: fixture
+    }
+
+    property var window: null
+
+    function initTestCase() {
+        var error = fixture.load()
+        verify(error === "", error)
+        window = fixture.window
+    }
+
+    function init() {
+        fixture.set_show_save_as(false)
+        fixture.set_run_vyk_state(RUN_VYK_STATE.DISCOVERY)
+        fixture.set_state(APP_STATE.LAUNCH)
+    }
+
+    function action(name) {
+        var bar = window.menuBar
+        for (var m = 0; m < bar.count; ++m) {
+            var menu = bar.menuAt(m)
+            for (var i = 0; i < menu.count; ++i) {
+                var item = menu.itemAt(i)
+                if (item.action && item.action.objectName === name)
+                    return item.action
+            }
+        }
+        fail("no action " + name)
+    }
+
+    function test_window_visible_per_state_data() {
+        return [
+            { tag: "launch", state: APP_STATE.LAUNCH, visible: true },
+            { tag: "wizard", state: APP_STATE.RUN_VYK, visible: true },
+            { tag: "quick measure", state: APP_STATE.QUICK_MEASURE, visible: true },
+            { tag: "correction removal", state: APP_STATE.RESET_EQUALIZATION, visible: true },
+            { tag: "developer", state: APP_STATE.DEVELOPER, visible: true },
+            { tag: "firmware update", state: APP_STATE.FIRMWARE_UPDATE, visible: true },
+            { tag: "pairing", state: APP_STATE.PAIRING_TOOL, visible: true },
+            { tag: "data terminal", state: APP_STATE.DATA_TERMINAL, visible: true },
+            { tag: "mode selection", state: APP_STATE.APP_MODE_SELECTION, visible: false },
+            { tag: "closing", state: APP_STATE.CLOSING, visible: false },
+            { tag: "invalid", state: APP_STATE.INVALID, visible: false }
+        ]
+    }
+
+    function test_window_visible_per_state(data) {
+        fixture.set_state(data.state)
+        compare(window.visible, data.visible)
+    }
+
+    // Open, Save, Save As, Close, Data Terminal.
+    function test_file_entries_enabled_by_state_data() {
+        var S = RUN_VYK_STATE
+        return [
+            { tag: "launch", state: APP_STATE.LAUNCH, step: S.DISCOVERY, on: [true, false, false, false, true] },
+            { tag: "wizard discovery", state: APP_STATE.RUN_VYK, step: S.DISCOVERY, on: [true, false, false, true, false] },
+            { tag: "wizard connecting", state: APP_STATE.RUN_VYK, step: S.CONNECTING, on: [false, false, false, true, false] },
+            { tag: "wizard opening", state: APP_STATE.RUN_VYK, step: S.OPENING_FILE, on: [false, false, false, true, false] },
+            { tag: "wizard microphone", state: APP_STATE.RUN_VYK, step: S.MICROPHONE_SELECTION, on: [true, true, true, true, false] },
+            { tag: "wizard configuration", state: APP_STATE.RUN_VYK, step: S.CONFIGURATION, on: [true, true, true, true, false] },
+            { tag: "wizard levels", state: APP_STATE.RUN_VYK, step: S.LEVELS, on: [true, true, true, true, false] },
+            { tag: "wizard calculating", state: APP_STATE.RUN_VYK, step: S.CALCULATING, on: [false, false, false, true, false] },
+            { tag: "wizard upload", state: APP_STATE.RUN_VYK, step: S.UPLOAD, on: [false, false, false, true, false] }
+            ,{ tag: "wizard reconnecting", state: APP_STATE.RUN_VYK, step: S.RECONNECTING_TO, on: [true, false, false, true, false] }
+            ,{ tag: "wizard phase adjust", state: APP_STATE.RUN_VYK, step: S.PHASE_ADJUST, on: [true, true, true, true, false] },
+            { tag: "quick measure", state: APP_STATE.QUICK_MEASURE, step: S.CONFIGURATION, on: [false, false, false, false, false] },
+            { tag: "correction removal", state: APP_STATE.RESET_EQUALIZATION, step: S.DISCOVERY, on: [false, false, false, false, false] },
+            { tag: "firmware update", state: APP_STATE.FIRMWARE_UPDATE, step: S.DISCOVERY, on: [false, false, false, false, false] },
+            { tag: "pairing", state: APP_STATE.PAIRING_TOOL, step: S.DISCOVERY, on: [false, false, false, false, false] },
+            { tag: "data terminal", state: APP_STATE.DATA_TERMINAL, step: S.DISCOVERY, on: [false, false, false, false, false] },
+            { tag: "developer", state: APP_STATE.DEVELOPER, step: S.DISCOVERY, on: [false, false, false, false, false] }
+        ]
+    }
+
+    function test_file_entries_enabled_by_state(data) {
+        fixture.set_run_vyk_state(data.step)
+        fixture.set_state(data.state)
+        var names = ["open_action", "save_action", "save_as_action", "close_action", "data_terminal_action"]
+        for (var i = 0; i < names.length; ++i)
+            compare(action(names[i]).enabled, data.on[i], names[i])
+    }
+
+    function test_save_dialog_wanted_data() {
+        return [
+            { tag: "launch", state: APP_STATE.LAUNCH, wanted: true },
+            { tag: "wizard", state: APP_STATE.RUN_VYK, wanted: true },
+            { tag: "quick measure", state: APP_STATE.QUICK_MEASURE, wanted: false },
+            { tag: "data terminal", state: APP_STATE.DATA_TERMINAL, wanted: false }
+        ]
+    }
+
+    function test_save_dialog_wanted(data) {
+        fixture.set_state(data.state)
+        fixture.set_show_save_as(true)
+        compare(window.save_dialog_wanted, data.wanted)
+        fixture.set_show_save_as(false)
+        compare(window.save_dialog_wanted, false)
+    }
+
+    function test_loader_of_the_state_is_the_only_active_one() {
+        fixture.set_state(APP_STATE.DEVELOPER)
+        var developer = findChild(window.contentItem, "developer_loader")
+        var launch = findChild(window.contentItem, "launch_loader")
+        verify(developer.active)
+        verify(!launch.active)
+        tryCompare(developer, "status", Loader.Ready)
+        compare(developer.item.objectName, "not_available_page")
+    }
+
+    function test_sub_state_without_document_shows_the_error_page() {
+        fixture.set_sub_state(APP_STATE.DATA_TERMINAL, DATA_TERMINAL_STATE.DATA_TERMINAL)
+        fixture.set_state(APP_STATE.DATA_TERMINAL)
+        var loader = findChild(window.contentItem, "data_terminal_loader")
+        tryCompare(loader, "status", Loader.Ready)
+        compare(loader.item.objectName, "error_page")
+        compare(loader.controller, fixture.back_end.data_terminal_controller)
+    }
+
+    function test_title_names_the_program_and_the_open_file() {
+        compare(window.title, "VYK Solvane" + fixture.back_end.formatted_file_path)
+    }
+
+    // Last: a window that closed stays closed.
+    function test_zz_close_request_consults_the_back_end() {
+        fixture.set_state(APP_STATE.LAUNCH)
+        verify(window.visible)
+        var asked = fixture.quit_asked
+        fixture.quit_answer = false
+        window.close()
+        compare(fixture.quit_asked, asked + 1)
+        verify(window.visible)
+        fixture.quit_answer = true
+        window.close()
+        compare(fixture.quit_asked, asked + 2)
+        verify(!window.visible)
+    }
+}
