@@ -30,6 +30,12 @@ public:
     /// name, side and pairing flag back to it; empty before anything was read.
     std::vector<te_speaker_room> customize_rooms();
 
+    /// True once no task runs or waits to run. A task delivers its result
+    /// before its end has run the stop commands, and until that end a new
+    /// start is refused: a caller that starts the next operation right after
+    /// a result waits for this first.
+    bool is_idle() const { return pool_.is_idle(); }
+
 private:
     void read_task(const rooms_callback& done);
     void tone_task(const std::function<void()>& done);

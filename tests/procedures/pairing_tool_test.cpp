@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "procedures/bounded_wait.h"
 #include "procedures/pairing_tool_proc_impl.h"
 #include "procedures/test_support.h"
+#include "profiles/harness/engine_runner.h"
 #include "profiles/k90t/k90t_pairing_manager.h"
 #include "runtime/type_erased_bindings.h"
 #include "transport/scripted_connection.h"
@@ -197,6 +199,9 @@ using side_row = vyk::basic_ranged_type_erased_binding<std::size_t>;
 using flag_row = vyk::basic_bool_type_erased_binding;
 
 struct pairing_tool : ::testing::Test {
+    // The tone and the re-pair give the speaker seconds; waited for real, they
+    // would eat up most of a test's patience on a loaded machine.
+    vyk::test::recorded_reply_waits reply_waits;
     vyk::testing::counting_dispatcher dispatcher;
     vyk::testing::fixture_profile pair_profile{
         nullptr, std::make_unique<vyk::keelsons_90t_detail::k90t_pairing_manager>(), 2, "K90T", "Speaker pair"};
@@ -258,7 +263,16 @@ struct pairing_tool : ::testing::Test {
         proc->customize(keep_rooms("read"));
         wait_for("read");
         ASSERT_EQ(rooms.size(), 1u);
+        settle();
         fresh_events();
+    }
+
+    // The group reaches the test before the task's end has run the stop
+    // commands; the speaker is changed and the next operation started only
+    // after that end, or the start would be refused.
+    void settle() {
+        happens_in_time([&] { return proc->is_idle(); }, "the end of the task");
+        dispatcher.drain();
     }
 
     // The commands the speaker took after the first `skip`.
@@ -325,6 +339,8 @@ TEST_F(pairing_tool, writing_sends_the_side_and_a_name_that_carries_no_command_o
     const strings& sent = speaker->sent;
     EXPECT_NE(std::find(sent.begin(), sent.end(), name_setter + ";"), sent.end()) << "one setter, ended once";
     EXPECT_EQ(speaker->reconnects, 3) << "after the side, the name and the unpair";
+    EXPECT_EQ(reply_waits.waits, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(3000)})
+        << "3 s for the speakers to pair again";
     EXPECT_EQ(events->list(), strings{"written"});
 
     // The group shows what the speaker reports after it paired again.
@@ -342,6 +358,8 @@ TEST_F(pairing_tool, the_tone_plays_on_the_connected_speakers_side) {
     wait_for("tone played");
     EXPECT_EQ(commands_after(before),
               (strings{"rZ1POW1", "rZ1POW?", "rTSS1", "rTSS?", "IDS?", "rTSS0", "rTSS?"}));
+    EXPECT_EQ(reply_waits.waits, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(1500)})
+        << "the tone plays 1.5 s";
     EXPECT_EQ(events->list(), strings{"tone played"});
 }
 
