@@ -45,6 +45,8 @@ Popup {
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 wrapMode: Text.WordWrap
+                // Texts may carry what a server or a file said: never markup.
+                textFormat: Text.PlainText
                 text: root.model ? root.model.title : ""
             }
 
@@ -65,6 +67,7 @@ Popup {
             anchors.rightMargin: 10
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
+            textFormat: Text.PlainText
             text: root.model ? root.model.message : ""
         }
 

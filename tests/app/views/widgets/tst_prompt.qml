@@ -50,6 +50,17 @@ Item {
             tryCompare(prompt, "visible", false)
         }
 
+        function test_markup_in_a_text_is_shown_as_it_is() {
+            // A version text from the update server ends up in a message.
+            fixture.show("<b>T</b>", "version 2.0.0-1-g<img src='x.png' width='1'>", "OK", "", "")
+            tryCompare(prompt, "opened", true)
+            var message = findChild(prompt.contentItem, "message")
+            var title = findChild(prompt.contentItem, "title")
+            // As markup the picture would shrink to one pixel and the tags vanish.
+            verify(message.contentWidth > 250)
+            verify(title.contentWidth > 30)
+        }
+
         function test_box_grows_with_the_message() {
             fixture.show("Title", "One line", "OK", "", "")
             tryCompare(prompt, "opened", true)
