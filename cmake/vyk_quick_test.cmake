@@ -26,7 +26,7 @@ function(vyk_add_quick_test)
   target_compile_options(${ARG_NAME} PRIVATE ${VYK_WARNINGS})
   target_compile_definitions(${ARG_NAME} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
   target_link_libraries(${ARG_NAME} PRIVATE
-    vyk_bridge_resources vyk_bridge_enums vyk_bridge_widgets vyk_bridge_models
+    vyk_bridge_resources vyk_bridge_registration vyk_bridge_enums vyk_bridge_widgets vyk_bridge_models
     Qt5::QuickTest Qt5::Quick Qt5::Qml Qt5::Gui ${ARG_LINKS})
   set_target_properties(${ARG_NAME} PROPERTIES VYK_FOLDER "${CMAKE_CURRENT_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS ${ARG_NAME})

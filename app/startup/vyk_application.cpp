@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QFileOpenEvent>
-#include <QMetaObject>
 
 #include "bridge/back_end/back_end.h"
 
@@ -36,10 +35,7 @@ void vyk_application::open_pending_file() {
         back_end_->get_current_state() != APP_STATE_WRAPPER::APP_STATE::LAUNCH) {
         return;
     }
-    // Looked up by name: the open command is the project commands' business
-    // and is reached the way QML reaches it.
-    const QString file = file_to_open;
-    QMetaObject::invokeMethod(back_end_, "go_to_open_file", Qt::DirectConnection, Q_ARG(QString, file));
+    back_end_->go_to_open_file(file_to_open);
 }
 
 }  // namespace vyk3_qml_cpp

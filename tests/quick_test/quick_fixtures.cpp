@@ -2,18 +2,13 @@
 
 #include <QQmlEngine>
 
-#include "bridge/enums/qml_enums.h"
-#include "bridge/widgets/qbutton.h"
+#include "bridge/registration/qml_registration.h"
 
 namespace vyk::testing::quick {
 
 void register_quick_test_types() {
-    using namespace vyk3_qml_cpp;
-    qmlRegisterUncreatableMetaObject(PI_TYPE_WRAPPER::staticMetaObject, "com.back_end_uri", 1, 0, "PI_TYPE",
-                                     "enum");
-    qmlRegisterUncreatableType<qt_vector_base>("com.back_end_uri", 1, 0, "QVECTOR_BASE", "Singleton");
-    qmlRegisterUncreatableType<qprompt>("com.back_end_uri", 1, 0, "QPROMPT", "Singleton");
-    qmlRegisterUncreatableType<qbutton>("com.back_end_uri", 1, 0, "QBUTTON", "Singleton");
+    // The documents under test see the program's own names.
+    vyk3_qml_cpp::register_qml_types();
     qmlRegisterType<prompt_fixture>("VykQuickTest", 1, 0, "PromptFixture");
     qmlRegisterType<menu_fixture>("VykQuickTest", 1, 0, "MenuFixture");
     qmlRegisterType<row_fixture>("VykQuickTest", 1, 0, "RowFixture");

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "bridge/controllers/flow_controllers.h"
 #include "bridge/downloads/download_controller.h"
 #include "bridge/downloads/file_controller.h"
 #include "bridge/downloads/release_version.h"
@@ -83,6 +84,9 @@ void back_end::refresh_recent_files() {
 }
 
 void back_end::open_now(const std::string& path) {
+    // The device shown so far belongs to the project being replaced; the
+    // opened file brings its own.
+    run_vyk_controller->clear_device();
     reset_project();
     set_current_file_path(path);
     set_current_run_vyk_state(RUN_VYK_STATE::OPENING_FILE, open_file->current_profile);

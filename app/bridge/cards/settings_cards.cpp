@@ -34,8 +34,8 @@ void qsettings_room_3d::set_title(const QString& title) {
 QSettingsGraph* make_settings_graph(QObject* parent, const QString& title) { return new QSettingsGraph(parent, title); }
 
 void register_card_qml_types() {
-    qmlRegisterUncreatableType<QSettingsGraph>("com.back_end_uri", 1, 0, "QSETTINGS_GRAPH", "made natively");
-    qmlRegisterUncreatableType<qsettings_room_3d>("com.back_end_uri", 1, 0, "QSETTINGS_ROOM_3D", "made natively");
+    qRegisterMetaType<QSettingsGraph*>();
+    qRegisterMetaType<qsettings_room_3d*>();
 }
 
 }  // namespace vyk3_qml_cpp

@@ -98,7 +98,8 @@ private:
 /// A card under `parent` with the given title.
 QSettingsGraph* make_settings_graph(QObject* parent, const QString& title);
 
-/// Makes the card types known to QML under "com.back_end_uri" (made natively).
+/// Makes the cards' pointer types known to the meta-type system; documents
+/// reach the cards through properties and never name their classes.
 void register_card_qml_types();
 
 }  // namespace vyk3_qml_cpp

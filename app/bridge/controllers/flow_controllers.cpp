@@ -1,10 +1,13 @@
 #include "bridge/controllers/flow_controllers.h"
 
 #include "bridge/core/back_end_base.h"
+#include "bridge/screens/qconfiguration_screen.h"
 
 namespace vyk3_qml_cpp {
 
-qrun_vyk_controller::qrun_vyk_controller(back_end_base& back_end) : prompt(back_end.get_prompt()) {}
+qrun_vyk_controller::qrun_vyk_controller(back_end_base& back_end)
+    : prompt(back_end.get_prompt()),
+      configuration_screen(std::make_unique<qconfiguration_screen>(back_end, prompt)) {}
 qrun_vyk_controller::~qrun_vyk_controller() = default;
 
 void qrun_vyk_controller::clear_device() {

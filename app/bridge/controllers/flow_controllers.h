@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 
 #include "bridge/models/qt_device_information.h"
+#include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/widgets/qprompt.h"
 
 namespace vyk3_qml_cpp {
@@ -17,20 +20,43 @@ class back_end_base;
 // indexes stay those of the finished flow.
 
 /// The correction wizard.
+/// The screens not built yet read null, so that the built ones and `device`
+/// already sit at the indexes of the finished flow.
 class qrun_vyk_controller : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* open_file_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* reconnecting_to_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* microphone_selection_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qconfiguration_screen* configuration_screen READ get_configuration_screen CONSTANT)
+    Q_PROPERTY(QObject* measurement_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* measurement_review_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* speaker_profiles_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* speaker_enables_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* levels_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* targets_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* calculate_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* review_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* upload_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* phase_adjust_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
     explicit qrun_vyk_controller(back_end_base& back_end);
     ~qrun_vyk_controller() override;
 
+    qconfiguration_screen* get_configuration_screen() const noexcept { return configuration_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
     /// Forgets the connected device: a project being opened brings its own.
     void clear_device();
 
     qprompt* prompt;
+    std::unique_ptr<qconfiguration_screen> configuration_screen;
     qt_device_information device;
+
+private:
+    static QObject* not_built() noexcept { return nullptr; }
 };
 
 /// The quick measurement.

@@ -15,7 +15,7 @@
 #include "bridge/core/qscreen_base.h"
 #include "bridge/downloads/download_controller.h"
 #include "bridge/downloads/file_controller.h"
-#include "bridge/models/qt_fallback_lists.h"
+#include "bridge/preferences/application_preferences.h"
 #include "bridge/windows/window_controller.h"
 
 namespace vyk3_qml_cpp {
@@ -38,14 +38,18 @@ back_end_base::back_end_base()
       header(std::make_unique<qheaders>(this)),
       open_file(std::make_unique<vyk::file>()),
       settings_controller(std::make_shared<vyk::app_settings_controller>(config_folder())),
+      preferences(std::make_unique<application_preferences>(*settings_controller)),
       file_manager(std::make_unique<vyk::file_manager>(config_folder(), worker_pool.get())),
       auto_save_writer([this](const vyk::persisted_file& project) { file_manager->update_auto_save(project); }) {
     file_controller_ = new file_controller(this, QString::fromStdString(config_folder()));
     download_controller_ = new download_controller(*file_controller_, server_addresses{}, this);
     window_controller_ = new window_controller(this, prompt.get(), library->models_by_brand(), settings_controller,
                                                file_controller_->read_license_text());
-    // The preferences rows are built by the settings row binders; until they
-    // exist the property hands out the program-wide empty list.
+    // The popup shows the file as it is when it opens, not as it was when the
+    // program started (the first launch writes the mode after that).
+    connect(window_controller_, &window_controller::show_preferences_changed, this, [this]() {
+        if (window_controller_->show_preferences()) preferences->refresh();
+    });
     library->set_demo_mode(settings_controller->get_settings().is_demo_mode);
 }
 
@@ -63,12 +67,7 @@ back_end_base::~back_end_base() {
     file_controller_ = nullptr;
 }
 
-QAbstractListModel* back_end_base::get_application_settings() const {
-    if (application_settings) {
-        return application_settings.get();
-    }
-    return empty_settings_list(fallback_list::application_settings);
-}
+QAbstractListModel* back_end_base::get_application_settings() const { return preferences->rows(); }
 
 QString back_end_base::formatted_file_path() const {
     if (current_file_path.empty()) {
@@ -108,7 +107,9 @@ QString back_end_base::get_library_version() const {
     return QString::fromUtf8(vyk::vyk_lib::version.data(), static_cast<int>(vyk::vyk_lib::version.size()));
 }
 
-void back_end_base::submit_application_settings() { settings_controller->submit(); }
+// The rows edit a copy: writing the controller's record would write whatever
+// was last read, without the user's edits.
+void back_end_base::submit_application_settings() { preferences->submit(); }
 
 bool back_end_base::is_wizard_mode() {
     return settings_controller->get_settings().is_professional_app_mode == vyk::app_mode::auto_mode;

@@ -31,6 +31,7 @@ namespace vyk3_qml_cpp {
 
 class qheaders;
 class qscreen_base;
+class application_preferences;
 class file_controller;
 class download_controller;
 
@@ -138,7 +139,6 @@ public:
     // Declaration order is destruction order (reversed): see the destructor.
     std::unique_ptr<qprompt> prompt;
     std::unique_ptr<qheaders> header;
-    std::unique_ptr<QAbstractListModel> application_settings;
     std::vector<std::pair<APP_STATE, qscreen_base*>> app_screens;
     std::vector<run_vyk_screen_entry> run_vyk_screens;
     std::vector<std::pair<QUICK_MEASURE_STATE, qscreen_base*>> quick_measure_screens;
@@ -162,6 +162,8 @@ public:
     qscreen_base* current_screen = nullptr;
     std::unique_ptr<vyk::file> open_file;
     std::shared_ptr<vyk::app_settings_controller> settings_controller;
+    // The preferences popup's rows, over the settings controller above.
+    std::unique_ptr<application_preferences> preferences;
     std::unique_ptr<vyk::file_manager> file_manager;
     // QObject children of the back end, deleted by its destructor.
     file_controller* file_controller_ = nullptr;

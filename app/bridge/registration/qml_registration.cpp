@@ -4,8 +4,12 @@
 #include <QQmlEngine>
 
 #include "bridge/back_end/back_end.h"
+#include "bridge/cards/settings_cards.h"
 #include "bridge/controllers/flow_controllers.h"
 #include "bridge/enums/qml_enums.h"
+#include "bridge/graphs/graph_types.h"
+#include "bridge/graphs/qgraph.h"
+#include "bridge/graphs/qt_3d_room.h"
 #include "bridge/models/qt_device_handle.h"
 #include "bridge/models/qt_device_information.h"
 #include "bridge/models/qt_readonly_vector.h"
@@ -14,7 +18,11 @@
 #include "bridge/models/qt_version.h"
 #include "bridge/rows/property_rows.h"
 #include "bridge/widgets/qbutton.h"
+#include "bridge/screens/qconfiguration_screen.h"
+#include "bridge/screens/qlaunch_screen.h"
 #include "bridge/widgets/qprompt.h"
+#include "bridge/windows/qwindow_supported_devices.h"
+#include "bridge/windows/window_controller.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -93,23 +101,31 @@ void register_qml_back_end_types() {
     register_uncreatable<qt_device_information>("CPP_device_information");
     register_uncreatable<qt_version_t>("CPP_version_t");
     register_singleton<qt_device_handle>("CPP_device_handle", "qt_device_handle*");
-    // The room picture (CPP_3d_room) comes with the measurement screen.
+    register_uncreatable<qt_3d_room>("CPP_3d_room");
+    // The back end's `window_controller` property names the controller's
+    // pointer type without the namespace; documents never name the class.
+    qRegisterMetaType<window_controller*>("window_controller*");
 }
 
 void register_qml_screen_types() {
-    // The screens register here as their flows are built, in the order of the
+    // The other screens register here as they are built, in the order of the
     // documents' list: QAPP_MODE_SELECTION_SCREEN, QLAUNCH_SCREEN, ...
+    register_singleton<qlaunch_screen>("QLAUNCH_SCREEN", "qlaunch_screen*");
+    register_singleton<qconfiguration_screen>("QCONFIGURATION_SCREEN", "qconfiguration_screen*");
 }
 
 void register_qml_window_types() {
-    // The curve viewer, PDF export and supported-devices windows register here
-    // as they are built.
+    // The curve viewer and PDF export windows register here as they are built.
+    register_singleton<qwindow_supported_devices>("QSUPPORTED_DEVICES_WINDOW", "qwindow_supported_devices*");
 }
 
 void register_qml_widget_types() {
     register_singleton<qprompt>("QPROMPT", "qprompt*");
     register_singleton<qbutton>("QBUTTON", "qbutton*");
-    // QGRAPH comes with the graphs.
+    register_singleton<qgraph>("QGRAPH", "qgraph*");
+    // The pointer types of the graphs' and cards' properties.
+    register_graph_qml_types();
+    register_card_qml_types();
     register_uncreatable<QPIStaticText>("STATIC_TEXT");
     register_uncreatable<QPIBoolType>("BOOL_TYPE");
     register_uncreatable<QPIPillType>("PILL_TYPE");

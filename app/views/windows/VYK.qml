@@ -245,7 +245,9 @@ ApplicationWindow {
             objectName: "run_vyk_loader"
             own_state: APP_STATE.RUN_VYK
             property QRUN_VYK_CONTROLLER controller: back_end.run_vyk_controller
-            source: document_for(back_end.run_vyk_state, {}, "run_vyk_loader")
+            source: document_for(back_end.run_vyk_state, {
+                [RUN_VYK_STATE.CONFIGURATION]: "../vyk/Configuration.qml"
+            }, "run_vyk_loader")
         }
 
         StateLoader {

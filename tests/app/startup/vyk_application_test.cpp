@@ -11,16 +11,14 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-// The back end with its open command recorded instead of carried out.
-class recording_back_end : public back_end {
-    Q_OBJECT
-
-public:
-    QStringList opened;
-
-public slots:
-    void go_to_open_file(const QString& file_path) { opened.append(file_path); }
-};
+// The project a back end has started to open: its open command names the file
+// and moves the wizard to the open-file step.
+QStringList opened(const back_end& the_back_end) {
+    if (the_back_end.current_file_path.empty() || the_back_end.get_run_vyk_state() != RUN_VYK_STATE::OPENING_FILE) {
+        return {};
+    }
+    return {QString::fromStdString(the_back_end.current_file_path)};
+}
 
 class vyk_application_test : public ::testing::Test {
 protected:
@@ -52,12 +50,12 @@ TEST_F(vyk_application_test, ProgramAloneLeavesNothingToOpen) {
 }
 
 TEST_F(vyk_application_test, CommandLineFileOpensOnceTheBackEndWaitsOnTheLaunchScreen) {
-    recording_back_end the_back_end;
+    back_end the_back_end;
     ASSERT_EQ(the_back_end.get_current_state(), APP_STATE::LAUNCH);
     app.take_command_line({"vyk3", "/home/a/room.vyk3"});
     app.back_end_ = &the_back_end;
     app.open_pending_file();
-    EXPECT_EQ(the_back_end.opened, QStringList({"/home/a/room.vyk3"}));
+    EXPECT_EQ(opened(the_back_end), QStringList({"/home/a/room.vyk3"}));
 }
 
 TEST_F(vyk_application_test, FileOpenEventOpensAtLaunchAndIsOnlyStoredElsewhere) {
@@ -71,7 +69,7 @@ TEST_F(vyk_application_test, FileOpenEventOpensAtLaunchAndIsOnlyStoredElsewhere)
                          {"wizard", APP_STATE::RUN_VYK, false}};
     for (const row& r : table) {
         SCOPED_TRACE(r.name);
-        recording_back_end the_back_end;
+        back_end the_back_end;
         the_back_end.set_current_state(r.state, {});
         ASSERT_EQ(the_back_end.get_current_state(), r.state);
         app.back_end_ = &the_back_end;
@@ -79,20 +77,18 @@ TEST_F(vyk_application_test, FileOpenEventOpensAtLaunchAndIsOnlyStoredElsewhere)
         send_file_open("/home/a/room.vyk3");
         EXPECT_EQ(app.file_to_open, "/home/a/room.vyk3");
         EXPECT_EQ(log.count("QFileOpenEvent \"/home/a/room.vyk3\""), 1);
-        EXPECT_EQ(the_back_end.opened, r.opens ? QStringList({"/home/a/room.vyk3"}) : QStringList());
+        EXPECT_EQ(opened(the_back_end), r.opens ? QStringList({"/home/a/room.vyk3"}) : QStringList());
         app.back_end_ = nullptr;
     }
 }
 
 TEST_F(vyk_application_test, FileOpenEventBeforeTheBackEndExistsOpensWhenItStartsAtLaunch) {
     send_file_open("/home/a/early.vyk3");
-    recording_back_end the_back_end;
+    back_end the_back_end;
     app.back_end_ = &the_back_end;
     app.open_pending_file();
-    EXPECT_EQ(the_back_end.opened, QStringList({"/home/a/early.vyk3"}));
+    EXPECT_EQ(opened(the_back_end), QStringList({"/home/a/early.vyk3"}));
 }
 
 }  // namespace
 }  // namespace vyk3_qml_cpp
-
-#include "vyk_application_test.moc"

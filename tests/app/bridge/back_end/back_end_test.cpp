@@ -15,7 +15,7 @@ TEST(back_end, starts_in_mode_selection_on_the_first_launch_and_in_launch_afterw
         EXPECT_EQ(first.current_state, APP_STATE::APP_MODE_SELECTION);
         first.settings_controller->get_settings();
         first.settings_controller->current().is_first_time_launch = false;
-        first.submit_application_settings();
+        first.settings_controller->submit();
     }
     back_end later;
     EXPECT_EQ(later.current_state, APP_STATE::LAUNCH);

@@ -23,7 +23,9 @@
 #include "../downloads/http_script_server.h"
 #include "bridge/back_end/back_end.h"
 #include "bridge/downloads/download_controller.h"
+#include "bridge/controllers/flow_controllers.h"
 #include "bridge/downloads/file_controller.h"
+#include "bridge/preferences/application_preferences.h"
 #include "bridge/windows/window_controller.h"
 
 namespace vyk3_qml_cpp {
@@ -296,6 +298,61 @@ TEST_F(project_commands, quitting_from_launch_returns_true_and_hides_the_prefere
     EXPECT_TRUE(be.go_to_quit());
     EXPECT_EQ(preferences.count(), 1);
     EXPECT_EQ(be.current_state, APP_STATE::CLOSING);
+}
+
+TEST_F(project_commands, opening_a_project_forgets_the_device_shown_so_far) {
+    back_end be;
+    ASSERT_EQ(be.current_state, APP_STATE::LAUNCH);
+    be.run_vyk_controller->device.device = {"Den", "KVR-T1", "Brand", "42"};
+    QSignalSpy changed(&be.run_vyk_controller->device, &qt_device_information::changed);
+    be.go_to_open_file(QString::fromStdString(path_in_dir("room.vyk3")));
+    drain();
+    EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::OPENING_FILE);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(be.run_vyk_controller->device.friendly_name(), QString());
+    EXPECT_EQ(be.run_vyk_controller->device.serial_number(), QString());
+}
+
+// The preferences popup edits its own copy of the settings: what reaches the
+// file on close is the user's edit, over what others wrote meanwhile.
+class preferences_of_the_back_end : public project_commands {
+protected:
+    static settings_rows& rows(back_end& be) { return *dynamic_cast<settings_rows*>(be.get_application_settings()); }
+    static QPIStringListSelector& mode_row(back_end& be) {
+        return dynamic_cast<QPIStringListSelector&>(*rows(be).rows().at(0));
+    }
+    static vyk::app_settings in_file() { return vyk::app_settings_controller(config_folder()).get_settings(); }
+    static void write_mode(vyk::app_mode mode) {
+        vyk::app_settings_controller other(config_folder());
+        other.get_settings();
+        other.current().is_professional_app_mode = mode;
+        other.submit();
+    }
+    void SetUp() override {
+        project_commands::SetUp();
+        write_mode(vyk::app_mode::auto_mode);
+    }
+};
+
+TEST_F(preferences_of_the_back_end, an_edit_survives_a_settings_read_and_is_written_on_close) {
+    back_end be;
+    be.window_controller_->set_show_preferences(true);
+    ASSERT_EQ(rows(be).count(), 5);
+    mode_row(be).set_index(1);
+    be.settings_controller->get_settings();
+    be.window_controller_->set_show_preferences(false);
+    be.submit_application_settings();
+    EXPECT_EQ(in_file().is_professional_app_mode, vyk::app_mode::professional_mode);
+}
+
+TEST_F(preferences_of_the_back_end, the_mode_chosen_at_first_launch_survives_opening_and_closing) {
+    back_end be;
+    write_mode(vyk::app_mode::professional_mode);
+    be.window_controller_->set_show_preferences(true);
+    EXPECT_EQ(mode_row(be).index(), 1);
+    be.window_controller_->set_show_preferences(false);
+    be.submit_application_settings();
+    EXPECT_EQ(in_file().is_professional_app_mode, vyk::app_mode::professional_mode);
 }
 
 // The dialogs' folder is kept as a local path; the forms earlier versions

@@ -1,5 +1,6 @@
 #include "bridge/back_end/back_end.h"
 #include "bridge/controllers/flow_controllers.h"
+#include "bridge/screens/qconfiguration_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,33 @@ TEST_F(flow_controllers_test, FreshControllerDeviceIsEmptyAndHandsOutTheEmbedded
     }
     EXPECT_EQ(the_back_end.run_vyk_controller->property("device").value<qt_device_information*>(),
               &the_back_end.run_vyk_controller->device);
+}
+
+TEST_F(flow_controllers_test, WizardPublishesItsConfigurationScreenAndDeviceAtTheFlowsIndexes) {
+    qrun_vyk_controller& controller = *the_back_end.run_vyk_controller;
+    const QMetaObject* meta = controller.metaObject();
+    const struct {
+        const char* name;
+        int index;
+    } cases[] = {{"discovery_screen", 0}, {"configuration_screen", 5}, {"phase_adjust_screen", 15}, {"device", 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(meta->indexOfProperty(c.name) - meta->propertyOffset(), c.index);
+        EXPECT_TRUE(meta->property(meta->indexOfProperty(c.name)).isConstant());
+    }
+    auto* screen = controller.property("configuration_screen").value<qconfiguration_screen*>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen, controller.configuration_screen.get());
+    EXPECT_EQ(screen->parent(), nullptr);
+    // It is the screen the state machine shows for the configuration step.
+    int registered = 0;
+    for (const run_vyk_screen_entry& entry : the_back_end.run_vyk_screens) {
+        if (entry.state == RUN_VYK_STATE::CONFIGURATION) {
+            ++registered;
+            EXPECT_EQ(entry.screen, screen);
+        }
+    }
+    EXPECT_EQ(registered, 1);
 }
 
 TEST_F(flow_controllers_test, ControllersShareTheBackEndsPrompt) {

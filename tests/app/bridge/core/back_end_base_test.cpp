@@ -51,13 +51,13 @@ TEST(back_end_base, formatted_file_path_names_the_file_after_the_last_forward_sl
     EXPECT_EQ(changes.count(), 2);
 }
 
-TEST(back_end_base, starts_with_nothing_shown_and_an_empty_settings_list) {
+TEST(back_end_base, starts_with_nothing_shown_and_the_five_preference_rows) {
     back_end_base be;
     EXPECT_EQ(be.current_state, APP_STATE::INVALID);
     EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::DISCOVERY);
     ASSERT_NE(be.get_application_settings(), nullptr);
-    EXPECT_EQ(be.get_application_settings(), empty_settings_list(fallback_list::application_settings));
-    EXPECT_EQ(be.get_application_settings()->rowCount(), 0);
+    EXPECT_NE(be.get_application_settings(), empty_settings_list(fallback_list::application_settings));
+    EXPECT_EQ(be.get_application_settings()->rowCount(), 5);
     EXPECT_FALSE(be.get_prompt()->active());
     EXPECT_EQ(be.get_prompt()->title(), QStringLiteral("<title>"));
     EXPECT_EQ(be.get_application_version(), QStringLiteral("1.11.3"));

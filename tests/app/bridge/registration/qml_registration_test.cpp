@@ -11,10 +11,15 @@
 #include "bridge/back_end/back_end.h"
 #include "bridge/controllers/flow_controllers.h"
 #include "bridge/enums/qml_enums.h"
+#include "bridge/graphs/qgraph.h"
 #include "bridge/models/qt_device_handle.h"
 #include "bridge/models/qt_vector.h"
 #include "bridge/widgets/qbutton.h"
+#include "bridge/screens/qconfiguration_screen.h"
+#include "bridge/screens/qlaunch_screen.h"
 #include "bridge/widgets/qprompt.h"
+#include "bridge/windows/qwindow_supported_devices.h"
+#include "bridge/windows/window_controller.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -70,6 +75,10 @@ TEST_F(qml_registration_test, RegistersOnlyKnownNamesInTheirOrderAndListsTheMiss
         (registered.contains(name) ? expected_so_far : missing).append(name);
     }
     EXPECT_EQ(registered, expected_so_far);
+    for (const char* built : {"CPP_3d_room", "QLAUNCH_SCREEN", "QCONFIGURATION_SCREEN", "QSUPPORTED_DEVICES_WINDOW",
+                              "QGRAPH"}) {
+        EXPECT_TRUE(registered.contains(built)) << built;
+    }
     std::cout << "names of com.back_end_uri still to register (" << missing.size() << "): "
               << missing.join(' ').toStdString() << "\n"
               << "names of com.back_end_first_time still to register: " << first_launch_names.join(' ').toStdString()
@@ -80,7 +89,9 @@ TEST_F(qml_registration_test, DocumentsCannotCreateRegisteredTypes) {
     const std::pair<const char*, const char*> cases[] = {
         {"QPROMPT", "Singleton"},   {"QBACK_END", "Singleton"},        {"QRUN_VYK_CONTROLLER", "Singleton"},
         {"APP_STATE", "enum"},      {"BRAND", "enum"},                 {"CPP_device_information", "Uncreatable"},
-        {"RVECTOR", "Uncreatable"}, {"STRING_LIST_SELECTOR", "Uncreatable"}};
+        {"RVECTOR", "Uncreatable"}, {"STRING_LIST_SELECTOR", "Uncreatable"}, {"QGRAPH", "Singleton"},
+        {"CPP_3d_room", "Uncreatable"}, {"QLAUNCH_SCREEN", "Singleton"}, {"QCONFIGURATION_SCREEN", "Singleton"},
+        {"QSUPPORTED_DEVICES_WINDOW", "Singleton"}};
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(creation_error(name).contains(reason)) << creation_error(name).toStdString();
@@ -99,7 +110,12 @@ TEST_F(qml_registration_test, ShortPointerNamesAreTheQualifiedPointerTypes) {
         {"qpairing_tool_controller*", qMetaTypeId<qpairing_tool_controller*>()},
         {"qdata_terminal_controller*", qMetaTypeId<qdata_terminal_controller*>()},
         {"qt_vector_base*", qMetaTypeId<qt_vector_base*>()},
-        {"qt_device_handle*", qMetaTypeId<qt_device_handle*>()}};
+        {"qt_device_handle*", qMetaTypeId<qt_device_handle*>()},
+        {"qgraph*", qMetaTypeId<qgraph*>()},
+        {"qlaunch_screen*", qMetaTypeId<qlaunch_screen*>()},
+        {"qconfiguration_screen*", qMetaTypeId<qconfiguration_screen*>()},
+        {"qwindow_supported_devices*", qMetaTypeId<qwindow_supported_devices*>()},
+        {"window_controller*", qMetaTypeId<window_controller*>()}};
     for (const auto& [short_name, id] : cases) {
         SCOPED_TRACE(short_name);
         EXPECT_EQ(QMetaType::type(short_name), id);

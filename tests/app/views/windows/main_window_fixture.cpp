@@ -22,24 +22,6 @@ using namespace vyk3_qml_cpp;
 
 namespace {
 
-// The real back end whose answer to a close request the test chooses.
-class quit_answering_back_end : public vyk3_qml_cpp::back_end {
-    Q_OBJECT
-
-public:
-    explicit quit_answering_back_end(const bool& answer) : answer_(answer) {}
-    int asked = 0;
-
-public slots:
-    bool go_to_quit() {
-        ++asked;
-        return answer_;
-    }
-
-private:
-    const bool& answer_;
-};
-
 void register_main_window_fixture() {
     // The back end keeps its settings and files in the user's folders: this
     // program gets folders of its own, gone when it ends.
@@ -62,15 +44,12 @@ main_window_fixture::~main_window_fixture() {
 
 QObject* main_window_fixture::back_end() const { return back_end_.get(); }
 
-int main_window_fixture::quit_asked() const {
-    auto* answering = dynamic_cast<quit_answering_back_end*>(back_end_.get());
-    return answering ? answering->asked : 0;
-}
 
 QString main_window_fixture::load() {
     QQmlEngine* engine = qmlEngine(this);
     register_qml_types();
-    back_end_ = std::make_unique<quit_answering_back_end>(quit_answer_);
+    back_end_ = std::make_unique<vyk3_qml_cpp::back_end>();
+    back_end_->quit_application = [this]() { ++quit_count_; };
     context_ = new QQmlContext(engine->rootContext());
     context_->setContextProperty(QStringLiteral("back_end_singleton"), back_end_.get());
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/views/windows/VYK.qml")));
@@ -137,5 +116,3 @@ void main_window_fixture::use_demo_devices() {
 }
 
 }  // namespace vyk::testing::quick
-
-#include "main_window_fixture.moc"

@@ -20,10 +20,8 @@ class main_window_fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* back_end READ back_end CONSTANT)
     Q_PROPERTY(QObject* window READ window NOTIFY window_changed)
-    /// What the back end answers when the window asks whether it may close.
-    Q_PROPERTY(bool quit_answer MEMBER quit_answer_)
-    /// How often the window has asked.
-    Q_PROPERTY(int quit_asked READ quit_asked)
+    /// How often the back end has ended the event loop (the test's loop goes on).
+    Q_PROPERTY(int quit_count READ quit_count)
 
 public:
     explicit main_window_fixture(QObject* parent = nullptr);
@@ -31,7 +29,7 @@ public:
 
     QObject* back_end() const;
     QObject* window() const { return window_; }
-    int quit_asked() const;
+    int quit_count() const { return quit_count_; }
 
     /// Loads "qrc:/views/windows/VYK.qml"; the error text when it fails.
     Q_INVOKABLE QString load();
@@ -54,7 +52,7 @@ signals:
     void window_changed();
 
 private:
-    bool quit_answer_ = false;
+    int quit_count_ = 0;
     std::unique_ptr<vyk3_qml_cpp::back_end> back_end_;
     QQmlContext* context_ = nullptr;
     QObject* window_ = nullptr;

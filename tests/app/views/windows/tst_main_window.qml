@@ -133,17 +133,24 @@ TestCase {
     }
 
     // Last: a window that closed stays closed.
-    function test_zz_close_request_consults_the_back_end() {
+    function test_zz_close_request_asks_about_unsaved_work_and_closes_without() {
+        var prompt = fixture.back_end.prompt
+        fixture.set_state(APP_STATE.RUN_VYK)
+        fixture.set_run_vyk_state(RUN_VYK_STATE.CONFIGURATION)
+        verify(window.visible)
+        var quits = fixture.quit_count
+        window.close()
+        verify(window.visible)
+        verify(prompt.active)
+        compare(prompt.title, "Closing Application")
+        compare(prompt.secondary_button.text, "No")
+        prompt.secondary_button.invoke_action()
+        compare(fixture.quit_count, quits + 1)
+
         fixture.set_state(APP_STATE.LAUNCH)
-        verify(window.visible)
-        var asked = fixture.quit_asked
-        fixture.quit_answer = false
+        fixture.set_run_vyk_state(RUN_VYK_STATE.DISCOVERY)
         window.close()
-        compare(fixture.quit_asked, asked + 1)
-        verify(window.visible)
-        fixture.quit_answer = true
-        window.close()
-        compare(fixture.quit_asked, asked + 2)
         verify(!window.visible)
+        compare(fixture.back_end.current_state, APP_STATE.CLOSING)
     }
 }

@@ -39,10 +39,6 @@ static void register_configuration_fixture() {
     const QString home = QDir::temp().filePath(QStringLiteral("vyk_configuration_view_test"));
     qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
-    vyk3_qml_cpp::register_graph_qml_types();
-    vyk3_qml_cpp::register_card_qml_types();
-    qmlRegisterUncreatableType<vyk3_qml_cpp::qconfiguration_screen>("com.back_end_uri", 1, 0,
-                                                                     "QCONFIGURATION_SCREEN", "made natively");
     qmlRegisterType<configuration_fixture>("VykConfigurationTest", 1, 0, "ConfigurationFixture");
 }
 Q_COREAPP_STARTUP_FUNCTION(register_configuration_fixture)
