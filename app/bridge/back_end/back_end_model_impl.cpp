@@ -12,8 +12,12 @@ back_end_model_impl::back_end_model_impl() {
     firmware_update_controller = new qfirmware_update_controller(*this);
     pairing_tool_controller = new qpairing_tool_controller(*this);
     data_terminal_controller = new qdata_terminal_controller(*this);
+    // The first launch asks for the application mode, but only once the mode
+    // selection has a screen: without one no window would show in that state
+    // and the program would run invisible.
     const bool first_launch = settings_controller->get_settings().is_first_time_launch;
-    set_current_state(first_launch ? APP_STATE::APP_MODE_SELECTION : APP_STATE::LAUNCH, {});
+    const bool ask_for_mode = first_launch && app_mode_selection_screen != nullptr;
+    set_current_state(ask_for_mode ? APP_STATE::APP_MODE_SELECTION : APP_STATE::LAUNCH, {});
 }
 
 back_end_model_impl::~back_end_model_impl() {

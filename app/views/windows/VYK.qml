@@ -83,6 +83,12 @@ ApplicationWindow {
     // menus live in the window itself.
     menuBar: MenuBar {
         objectName: "menu_bar"
+        // The Tools menu is there only on the launch screen.
+        delegate: MenuBarItem {
+            readonly property bool shown: menu !== tools_menu || root.data_terminal_enabled
+            visible: shown
+            enabled: shown
+        }
         Menu {
             title: qsTr("VYK")
             Action {
@@ -148,6 +154,7 @@ ApplicationWindow {
         }
         Menu {
             id: tools_menu
+            objectName: "tools_menu"
             title: qsTr("Tools")
             Action {
                 objectName: "data_terminal_action"
@@ -225,6 +232,13 @@ ApplicationWindow {
             objectName: "launch_loader"
             own_state: APP_STATE.LAUNCH
             source: "../launch/Launch.qml"
+
+            // The launch screen's "Open" uses the window's own dialog, as the
+            // File menu does.
+            Connections {
+                target: launch_loader.item
+                function onOpenRequested() { root.open_file_dialog() }
+            }
         }
 
         StateLoader {

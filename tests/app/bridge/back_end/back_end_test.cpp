@@ -9,16 +9,21 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-TEST(back_end, starts_in_mode_selection_on_the_first_launch_and_in_launch_afterwards) {
-    {
-        back_end first;
-        EXPECT_EQ(first.current_state, APP_STATE::APP_MODE_SELECTION);
-        first.settings_controller->get_settings();
-        first.settings_controller->current().is_first_time_launch = false;
-        first.settings_controller->submit();
+// The mode selection has no screen yet: asking for the mode there would leave
+// the program without any window.
+TEST(back_end, starts_in_launch_while_the_mode_selection_has_no_screen) {
+    for (const bool first_launch : {true, false}) {
+        {
+            back_end earlier;
+            earlier.settings_controller->get_settings();
+            earlier.settings_controller->current().is_first_time_launch = first_launch;
+            earlier.settings_controller->submit();
+        }
+        back_end be;
+        ASSERT_EQ(be.settings_controller->get_settings().is_first_time_launch, first_launch);
+        ASSERT_EQ(be.app_mode_selection_screen, nullptr);
+        EXPECT_EQ(be.current_state, APP_STATE::LAUNCH) << "first launch: " << first_launch;
     }
-    back_end later;
-    EXPECT_EQ(later.current_state, APP_STATE::LAUNCH);
 }
 
 TEST(back_end, show_save_as_is_announced_also_when_unchanged) {

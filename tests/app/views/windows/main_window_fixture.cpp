@@ -106,11 +106,19 @@ bool main_window_fixture::grab_window(QObject* window, const QString& path) {
 
 QString main_window_fixture::screenshot_dir() const { return qEnvironmentVariable("VYK_SCREENSHOT_DIR"); }
 
-void main_window_fixture::use_demo_devices() {
+void main_window_fixture::use_demo_devices() { write_settings(true); }
+
+void main_window_fixture::use_later_run_settings() { write_settings(false); }
+
+bool main_window_fixture::first_time_launch() const {
+    return back_end_->settings_controller->get_settings().is_first_time_launch;
+}
+
+void main_window_fixture::write_settings(bool demo_mode) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     vyk::app_settings settings;
-    settings.is_demo_mode = true;
+    settings.is_demo_mode = demo_mode;
     settings.is_first_time_launch = false;
     vyk::write((config + "/app_settings.json").toStdString(), settings);
 }

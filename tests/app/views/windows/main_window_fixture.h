@@ -47,11 +47,18 @@ public:
     /// Turns demo mode on in the settings before load(), so the launch screen
     /// meets the demo devices.
     Q_INVOKABLE void use_demo_devices();
+    /// Writes settings past the first launch before load(), as a later run
+    /// of the program finds them.
+    Q_INVOKABLE void use_later_run_settings();
+    /// Whether the loaded back end takes this run for the first launch.
+    Q_INVOKABLE bool first_time_launch() const;
 
 signals:
     void window_changed();
 
 private:
+    static void write_settings(bool demo_mode);
+
     int quit_count_ = 0;
     std::unique_ptr<vyk3_qml_cpp::back_end> back_end_;
     QQmlContext* context_ = nullptr;

@@ -15,15 +15,22 @@ TestCase {
     property var window: null
 
     function initTestCase() {
+        fixture.use_later_run_settings()
         var error = fixture.load()
         verify(error === "", error)
         window = fixture.window
+        verify(!fixture.first_time_launch())
     }
 
     function init() {
         fixture.set_show_save_as(false)
         fixture.set_run_vyk_state(RUN_VYK_STATE.DISCOVERY)
         fixture.set_state(APP_STATE.LAUNCH)
+    }
+
+    function cleanup() {
+        window.save_dialog.close()
+        window.open_dialog.close()
     }
 
     function action(name) {
@@ -37,6 +44,15 @@ TestCase {
             }
         }
         fail("no action " + name)
+    }
+
+    function menu_bar_item(name) {
+        var bar = window.menuBar
+        for (var m = 0; m < bar.count; ++m) {
+            if (bar.menuAt(m).objectName === name)
+                return bar.itemAt(m)
+        }
+        fail("no menu " + name)
     }
 
     function test_window_visible_per_state_data() {
@@ -60,7 +76,8 @@ TestCase {
         compare(window.visible, data.visible)
     }
 
-    // Open, Save, Save As, Close, Data Terminal.
+    // Open, Save, Save As, Close, Data Terminal (and with it the Tools menu's
+    // visibility).
     function test_file_entries_enabled_by_state_data() {
         var S = RUN_VYK_STATE
         return [
@@ -90,23 +107,47 @@ TestCase {
         var names = ["open_action", "save_action", "save_as_action", "close_action", "data_terminal_action"]
         for (var i = 0; i < names.length; ++i)
             compare(action(names[i]).enabled, data.on[i], names[i])
+        compare(menu_bar_item("tools_menu").visible, data.on[4], "tools_menu")
     }
 
-    function test_save_dialog_wanted_data() {
+    function test_save_dialog_shows_when_the_back_end_asks_data() {
         return [
-            { tag: "launch", state: APP_STATE.LAUNCH, wanted: true },
-            { tag: "wizard", state: APP_STATE.RUN_VYK, wanted: true },
-            { tag: "quick measure", state: APP_STATE.QUICK_MEASURE, wanted: false },
-            { tag: "data terminal", state: APP_STATE.DATA_TERMINAL, wanted: false }
+            { tag: "launch", state: APP_STATE.LAUNCH, shown: true },
+            { tag: "wizard", state: APP_STATE.RUN_VYK, shown: true },
+            { tag: "quick measure", state: APP_STATE.QUICK_MEASURE, shown: false },
+            { tag: "data terminal", state: APP_STATE.DATA_TERMINAL, shown: false }
         ]
     }
 
-    function test_save_dialog_wanted(data) {
+    function test_save_dialog_shows_when_the_back_end_asks(data) {
         fixture.set_state(data.state)
+        verify(!window.save_dialog.visible)
         fixture.set_show_save_as(true)
-        compare(window.save_dialog_wanted, data.wanted)
-        fixture.set_show_save_as(false)
-        compare(window.save_dialog_wanted, false)
+        compare(window.save_dialog.visible, data.shown)
+        if (data.shown) {
+            // Dismissing it tells the back end.
+            window.save_dialog.reject()
+            verify(!window.save_dialog.visible)
+            verify(!fixture.back_end.show_save_as)
+        }
+    }
+
+    function test_open_dialog_shows_from_the_menu_and_the_launch_screen_data() {
+        return [ { tag: "menu" }, { tag: "launch screen" } ]
+    }
+
+    function test_open_dialog_shows_from_the_menu_and_the_launch_screen(data) {
+        verify(!window.open_dialog.visible)
+        if (data.tag === "menu") {
+            action("open_action").trigger()
+        } else {
+            var loader = findChild(window.contentItem, "launch_loader")
+            tryCompare(loader, "status", Loader.Ready)
+            var open = findChild(loader.item, "open")
+            verify(open.enabled && open.visible)
+            mouseClick(open)
+        }
+        verify(window.open_dialog.visible)
     }
 
     function test_loader_of_the_state_is_the_only_active_one() {
