@@ -4,9 +4,12 @@
 // the exit from VYK mode, and a stored measurement context.
 //
 // Input: byte 0, the model type (mod 11); the rest are lines: one reply per
-// query of the preparation list in order (missing lines are empty), then after
-// an empty line the stored context as JSON.
+// command of the preparation list in order, then one per command of the quick
+// measurement's list (missing lines are empty); the next line is the reply to
+// the sweep start; after an empty line comes the stored context as JSON.
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/commands/reply_wait.h"
 #include "fuzz_support.h"
 #include "model/speaker.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
@@ -26,13 +30,18 @@ using VGR = vyk::command::VGR;
 using VSR = vyk::command::VSR;
 using vyk::q2_priv::kvr_measurement_context;
 
+std::string_view next_line(std::string_view& text) {
+    const auto end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    return line;
+}
+
 void check_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) {
     auto [queries, state] = profile.pre_measurement_commands();
     const auto& context = dynamic_cast<const kvr_measurement_context&>(*state);
     while (queries->has_next()) {
-        const auto end = text.find('\n');
-        const std::string_view reply = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        const std::string_view reply = next_line(text);
         const auto before = context.values();
         auto& query = queries->next();
         const bool exit_command = query.name() == "exit VYK mode";
@@ -44,7 +53,10 @@ void check_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) 
         const VGR verdict = query.verify_getter(reply);
         if (verdict != VGR::verified) {
             // A refused reply changes nothing.
+            VYK_FUZZ_CHECK(before.mcu_version == context.values().mcu_version);
+            VYK_FUZZ_CHECK(before.chirp_level_offset == context.values().chirp_level_offset);
             VYK_FUZZ_CHECK(before.back_amp_selection == context.values().back_amp_selection);
+            VYK_FUZZ_CHECK(before.height2_amp_selection == context.values().height2_amp_selection);
             VYK_FUZZ_CHECK(before.height1_selection == context.values().height1_selection);
             VYK_FUZZ_CHECK(before.height2_selection == context.values().height2_selection);
             VYK_FUZZ_CHECK(before.profiles == context.values().profiles);
@@ -60,6 +72,21 @@ void check_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) 
     (void)context.measurements();
     auto copy = context.clone();
     (void)dynamic_cast<kvr_measurement_context&>(*copy).customize();
+}
+
+void check_quick_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) {
+    auto [queries, state] = profile.pre_quick_measurement_commands();
+    const auto& quick = dynamic_cast<const vyk::q2_priv::kvr_q2_quick_measurement_context_implementation&>(*state);
+    while (queries->has_next()) {
+        const std::string_view reply = next_line(text);
+        const auto version = quick.mcu_version;
+        const double offset = quick.chirp_level_offset;
+        if (queries->next().verify_getter(reply) != VGR::verified) {
+            VYK_FUZZ_CHECK(version == quick.mcu_version);
+            VYK_FUZZ_CHECK(offset == quick.chirp_level_offset);
+        }
+        VYK_FUZZ_CHECK(std::isfinite(quick.level_offset()));
+    }
 }
 
 void check_sweep_start(const vyk::kvr_q2_base& profile, std::string_view reply) {
@@ -87,6 +114,9 @@ void check_stored(const vyk::kvr_q2_base& profile, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // An accepted sweep start waits 1.5 s for the device; the fuzzer must not.
+    static const auto slept_before = vyk::install_reply_wait([](std::chrono::milliseconds) {});
+    (void)slept_before;
     vyk::fuzz::input_reader in(data, size);
     const int type = in.byte() % 11;
     const vyk::kvr_q2_base* profile = nullptr;
@@ -99,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view replies = text.substr(0, split);
     const std::string_view stored = split == std::string_view::npos ? std::string_view{} : text.substr(split + 2);
     check_preparation(*profile, replies);
-    check_sweep_start(*profile, replies);
+    check_quick_preparation(*profile, replies);
+    check_sweep_start(*profile, next_line(replies));
     check_stored(*profile, stored);
     return 0;
 }

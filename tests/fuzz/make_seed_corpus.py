@@ -309,3 +309,39 @@ put("hx_replies", "fractional_positions", bytes([0]) + b"\n".join([
     b"SUB0", b"LSR3", b"VYK1", b"VYK0", b'{"version":1,"num_pos":2.9,"hassub":false,"left":true,"right":true}']))
 put("hx_replies", "huge_positions", bytes([1]) + b"\n".join([
     b"SUB1", b"LSR1", b"VYKEN0", b"VYKEN0", b'{"num_pos":1e300,"hassub":true,"left":false,"right":false}']))
+
+# q2 receivers: replies to the preparation list, to the quick measurement's list
+# and to the sweep start, then after an empty line a stored context.
+put("kvr_q2_replies", "compact_through_the_sweep_start", bytes([5]) + b"\n".join([
+    b"Z1POW1", b"VYKREQ1", b"VYKSES07x1", b"VYKSES02x0", b"VYKREQ0",
+    b"Z1POW1", b"VYKREQ1", b"IDS1.5.0", b"VYKCLS0-2.5",
+    b"VYKCRP0001", b"", b'{"version": 2, "type": 5, "values": {}}']))
+
+
+def q2_file(**changes):
+    entry = {"enabled": True, "num_pos": 5, "centers": True, "surrounds": True, "backs": True,
+             "heights_1": True, "heights_2": False, "subwoofers": True, "name": ""}
+    values = {"mcu_version": "1.5.0", "chirp_level_offset": -2.5, "backAmpSelection": 0,
+              "height2AmpSelection": 1, "height1Selection": 0, "height2Selection": 3,
+              "profiles": [{"key": "Profile %d" % i, "value": dict(entry)} for i in range(1, 5)]}
+    top = {"version": 2, "type": 2}
+    for key, value in changes.items():
+        if key in top:
+            top[key] = value
+        elif key == "num_pos":
+            values["profiles"][0]["value"]["num_pos"] = value
+        else:
+            values[key] = value
+    top["values"] = values
+    return bytes([2]) + b"\n\n" + json.dumps(top).encode("ascii")
+
+
+# Numbers no field holds exactly refuse the stored context as a whole.
+put("kvr_q2_replies", "boolean_type", q2_file(type=True))
+put("kvr_q2_replies", "fractional_type", q2_file(type=2.9))
+put("kvr_q2_replies", "type_that_wraps_to_2", q2_file(type=-4294967294))
+put("kvr_q2_replies", "boolean_version", q2_file(version=True))
+put("kvr_q2_replies", "negative_positions", q2_file(num_pos=-1))
+put("kvr_q2_replies", "huge_positions", q2_file(num_pos=1e300))
+put("kvr_q2_replies", "boolean_offset", q2_file(chirp_level_offset=True))
+put("kvr_q2_replies", "selection_that_wraps", q2_file(height2AmpSelection=-4294967294))

@@ -1,6 +1,7 @@
 #include "profiles/kvr_q2/kvr_q2_base.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "profiles/shared/identity_poke.h"
 #include "profiles/shared/receiver_tables.h"
 #include "profiles/shared/reply_parsers.h"
+#include "runtime/json_number.h"
 
 namespace vyk {
 namespace {
@@ -89,10 +91,16 @@ kvr_q2_base::kvr_q2_base(int model_type, int brand, std::string name)
 
 std::unique_ptr<measurement_context> kvr_q2_base::read_measurement_context(const nlohmann::json& j) const {
     auto context = std::make_unique<kvr_measurement_context>(model_type_);
-    if (j.at("type").get<unsigned>() != static_cast<unsigned>(model_type_)) {
+    // Compared as JSON values: a cast would wrap a negative number or cut a
+    // fraction into this profile's type.
+    const auto& type = j.at("type");
+    if (!type.is_number()) {
+        json_number<std::int64_t>(type);  // raises the library's type error
+    }
+    if (type != nlohmann::json(model_type_)) {
         throw std::runtime_error("Invalid kvr q2 model type");
     }
-    if (j.at("version").get<int>() <= 1) {
+    if (json_number<std::int64_t>(j.at("version")) <= 1) {
         return context;
     }
     q2_priv::kvr_context_values read = q2_priv::read_context_values(j.at("values"));

@@ -4,6 +4,7 @@
 #include "file_management/name_json.h"
 #include "model/speaker_profile.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
+#include "runtime/json_number.h"
 
 namespace vyk::q2_priv {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 kvr_profile_entry read_entry(const nlohmann::json& j) {
     kvr_profile_entry entry;
     entry.enabled = j.at("enabled").get<bool>();
-    entry.num_pos = j.at("num_pos").get<std::size_t>();
+    entry.num_pos = json_number<std::size_t>(j.at("num_pos"));
     entry.centers = j.at("centers").get<bool>();
     entry.surrounds = j.at("surrounds").get<bool>();
     entry.backs = j.at("backs").get<bool>();
@@ -38,11 +39,11 @@ kvr_context_values read_context_values(const nlohmann::json& j) {
     kvr_context_values values;
     // value() refuses a document that is no object with the library's own error.
     values.mcu_version = version_t::parse(j.value("mcu_version", std::string("0.0.0")));
-    values.chirp_level_offset = j.at("chirp_level_offset").get<double>();
-    values.back_amp_selection = j.at("backAmpSelection").get<Q2BackAmpSelection>();
-    values.height2_amp_selection = j.at("height2AmpSelection").get<Q2Height2AmpSelection>();
-    values.height1_selection = j.at("height1Selection").get<Q2Height1Selection>();
-    values.height2_selection = j.at("height2Selection").get<Q2Height2Selection>();
+    values.chirp_level_offset = json_number<double>(j.at("chirp_level_offset"));
+    values.back_amp_selection = json_number<Q2BackAmpSelection>(j.at("backAmpSelection"));
+    values.height2_amp_selection = json_number<Q2Height2AmpSelection>(j.at("height2AmpSelection"));
+    values.height1_selection = json_number<Q2Height1Selection>(j.at("height1Selection"));
+    values.height2_selection = json_number<Q2Height2Selection>(j.at("height2Selection"));
     const nlohmann::json& profiles = j.at("profiles");
     if (profiles.is_null()) {
         return values;

@@ -213,13 +213,13 @@ void kvr_measurement_context::make_checks(std::vector<std::shared_ptr<command>>&
         add_query(list, make_number_reply_parser(v.chirp_level_offset), "reference level check", "VYKCLS0");
     }
     if (has_assignments(model_type_)) {
-        add_query(list, make_selection_reply_parser(v.back_amp_selection, back_amp_largest), "back amp selection",
+        add_query(list, selection_parser(v.back_amp_selection, back_amp_largest), "back amp selection",
                   "VYKBAS");
-        add_query(list, make_selection_reply_parser(v.height2_amp_selection, height2_amp_largest),
+        add_query(list, selection_parser(v.height2_amp_selection, height2_amp_largest),
                   "height 2 amp selection", "VYKH2A");
-        add_query(list, make_selection_reply_parser(v.height1_selection, height1_largest), "height 1 selection",
+        add_query(list, selection_parser(v.height1_selection, height1_largest), "height 1 selection",
                   "VYKH1S");
-        add_query(list, make_selection_reply_parser(v.height2_selection, height2_largest), "height 2 selection",
+        add_query(list, selection_parser(v.height2_selection, height2_largest), "height 2 selection",
                   "VYKH2S");
     }
     namespace c = speaker_combinations;

@@ -9,10 +9,6 @@ constexpr int reply_mode = 1;
 
 }  // namespace
 
-std::optional<std::int32_t> read_reply_in_range(std::string_view text, std::int32_t largest) {
-    return read_selection_reply(text, largest);
-}
-
 void append_front_amp_setter(basic_command_generator& generator, std::string value) {
     append_selection_setter(generator, "front amp selection", "SSAMF", std::move(value));
 }

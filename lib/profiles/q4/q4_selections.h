@@ -16,6 +16,7 @@
 #include "device/commands/command_generators.h"
 #include "device/commands/command_kinds.h"
 #include "model/distance_units.h"
+#include "profiles/shared/reply_parsers.h"
 #include "runtime/type_erased_bindings.h"
 
 namespace vyk::q4_priv {
@@ -290,25 +291,11 @@ std::optional<std::string> selection_value_text(E value) {
     return std::to_string(value_of(value));
 }
 
-/// A device reply's value text read as one hexadecimal number over its whole
-/// length, as the C library's base-16 conversion in the "C" locale reads it:
-/// leading white space, a sign and a "0x" prefix are allowed. The value only
-/// when it lies in [0, largest]; a minus sign leaves only -0.
-std::optional<std::int32_t> read_reply_in_range(std::string_view text, std::int32_t largest);
-
-/// A parser for a query's reply that stores the value in `member` when it lies
-/// between 0 and the largest value a reply may set, and refuses the reply
-/// (leaving `member` as it was) otherwise. `member` must outlive the parser.
+/// The shared selection parser with the largest value a reply may set for E
+/// (the unset value for a selection).
 template <class E>
 command_parser_impl::parser selection_parser(E& member) {
-    return [&member](std::string_view text) {
-        const auto value = read_reply_in_range(text, largest_reply<E>());
-        if (!value) {
-            return false;
-        }
-        member = static_cast<E>(*value);
-        return true;
-    };
+    return vyk::selection_parser(member, largest_reply<E>());
 }
 
 // Setters: the mnemonic, the value text and ";", reply mode 1 (the getter is

@@ -48,12 +48,13 @@ reply_parser make_number_reply_parser(double& member);
 /// a minus sign leaves only -0.
 std::optional<std::int32_t> read_selection_reply(std::string_view text, std::int32_t largest);
 
-/// The receivers' enumerated settings: stores the value in `member` when
-/// read_selection_reply accepts it, and otherwise leaves `member` as it was and
-/// fails, so that a value the screens cannot show never enters a context.
-/// `member` must outlive the parser.
+/// The receivers' enumerated settings, one form for every receiver family:
+/// stores the value in `member` when read_selection_reply accepts it with
+/// `largest`, and otherwise leaves `member` as it was and fails, so that a
+/// value the screens cannot show never enters a context. `member` must outlive
+/// the parser.
 template <class E>
-reply_parser make_selection_reply_parser(E& member, std::int32_t largest) {
+reply_parser selection_parser(E& member, std::int32_t largest) {
     return [&member, largest](std::string_view text) {
         const auto value = read_selection_reply(text, largest);
         if (!value) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -237,6 +238,47 @@ TEST(kvr_q2_json, a_failed_read_throws_and_leaves_no_context) {
     auto no_flag = file_of(9, nlohmann::json::array({{{"key", "Profile 1"}, {"value", {{"enabled", true}}}}}));
     EXPECT_THROW((void)profile.read_measurement_context(no_flag), nlohmann::json::exception);
     EXPECT_THROW((void)vyk::q2_priv::read_context_values(nlohmann::json::array()), nlohmann::json::type_error);
+}
+
+TEST(kvr_q2_json, a_number_no_field_holds_exactly_refuses_the_file) {
+    const auto& profile = profile_of_type(2);
+    nlohmann::json profiles = nlohmann::json::array();
+    for (const char* name : {"Profile 1", "Profile 2", "Profile 3", "Profile 4"}) {
+        profiles.push_back({{"key", name}, {"value", entry_json(true, true, true)}});
+    }
+    const nlohmann::json good = file_of(2, profiles);
+    ASSERT_NO_THROW((void)profile.read_measurement_context(good));
+    // Each of these used to be cast into the field: wrapped, cut, or read from
+    // a boolean; -4294967294 and 4294967298 even wrap to this profile's type.
+    const double huge = 1e300;
+    const double infinite = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* where;
+        nlohmann::json value;
+    } cases[] = {
+        {"/type", true},
+        {"/type", 2.9},
+        {"/type", -4294967294LL},
+        {"/type", 4294967298LL},
+        {"/version", true},
+        {"/version", huge},
+        {"/version", 2.5},
+        {"/values/profiles/0/value/num_pos", -1},
+        {"/values/profiles/1/value/num_pos", huge},
+        {"/values/profiles/2/value/num_pos", 6.5},
+        {"/values/chirp_level_offset", true},
+        {"/values/chirp_level_offset", infinite},
+        {"/values/backAmpSelection", true},
+        {"/values/height2AmpSelection", -4294967294LL},
+        {"/values/height1Selection", 2.5},
+        {"/values/height2Selection", huge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + " = " + c.value.dump());
+        nlohmann::json file = good;
+        file[nlohmann::json::json_pointer(c.where)] = c.value;
+        EXPECT_THROW((void)profile.read_measurement_context(file), std::exception);
+    }
 }
 
 TEST(kvr_q2_json, writing_and_reading_gives_an_equal_context) {

@@ -8,6 +8,7 @@
 #include "device/commands/basic_command.h"
 #include "model/speaker.h"
 #include "profiles/harness/engine_runner.h"
+#include "profiles/harness/golden_list.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
 #include "profiles/kvr_q2/q2_commands.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
@@ -18,6 +19,8 @@ namespace s = vyk::speakers;
 using VSR = vyk::command::VSR;
 using VGR = vyk::command::VGR;
 using strings = std::vector<std::string>;
+using golden = vyk::test::golden_command;
+using goldens = std::vector<golden>;
 
 const vyk::kvr_q2_base& profile_of_type(int type) {
     for (const auto* profile : vyk::q2_profiles()) {
@@ -38,35 +41,58 @@ strings listing(vyk::command_generator& generator) {
     return out;
 }
 
+// Slot 12: power on and enter VYK mode, the context's own queries, one block
+// of speaker checks per entry, then leave VYK mode again.
+goldens pre_measurement_list(const goldens& context_queries, const goldens& entry_checks, int entries) {
+    goldens list{{"Z1POW1;", "Z1POW?;", "power on"}, {"VYKREQ1;", "VYKREQ?;", "enter VYK mode"}};
+    list.insert(list.end(), context_queries.begin(), context_queries.end());
+    for (int i = 0; i < entries; ++i) list.insert(list.end(), entry_checks.begin(), entry_checks.end());
+    list.push_back({"VYKREQ0;", "VYKREQ?;", "exit VYK mode"});
+    return list;
+}
+
 }  // namespace
 
 TEST(kvr_q2_commands, golden_lists_of_the_first_second_and_compact_series) {
     const vyk::q2_priv::kvr_measurement_context any(2);
     const struct {
         int type;
-        strings pre_measurement_head;
-        std::size_t pre_measurement_size;
+        goldens pre_measurement;
         strings start;
         strings enter;
     } cases[] = {
         {9,
-         {"power on|Z1POW1;|Z1POW?;", "enter VYK mode|VYKREQ1;|VYKREQ?;", "release version check||IDS?;",
-          "reference level check||VYKCLS0?;", "subwoofers speaker check||VYKSES04?;"},
-         2 + 2 + 2 * 4 + 1,
+         pre_measurement_list({{"", "IDS?;", "release version check"}, {"", "VYKCLS0?;", "reference level check"}},
+                              {{"", "VYKSES04?;", "subwoofers speaker check"},
+                               {"", "VYKSES01?;", "centers speaker check"},
+                               {"", "VYKSES02?;", "surrounds speaker check"},
+                               {"", "VYKSES03?;", "back speaker check"}},
+                              2),
          {"|Z1MUT1;|Z1MUT?;", "|VYKCRP0001;|VYKCRP?;", "|VYKCRP0;|VYKCRP?;", "|Z1MUT0;|Z1MUT?;",
           "Start log chirp|VYKCRP0001;|VYKCRP?;"},
          {"power on|Z1POW1;|Z1POW?;", "mute|Z1MUT1;|Z1MUT?;", "enter VYK mode|VYKREQ1;|VYKREQ?;",
           "un-mute|Z1MUT0;|Z1MUT?;"}},
         {2,
-         {"power on|Z1POW1;|Z1POW?;", "enter VYK mode|VYKREQ1;|VYKREQ?;", "release version check||IDS?;",
-          "reference level check||VYKCLS0?;", "back amp selection||VYKBAS?;"},
-         2 + 30 + 1,
+         pre_measurement_list({{"", "IDS?;", "release version check"},
+                               {"", "VYKCLS0?;", "reference level check"},
+                               {"", "VYKBAS?;", "back amp selection"},
+                               {"", "VYKH2A?;", "height 2 amp selection"},
+                               {"", "VYKH1S?;", "height 1 selection"},
+                               {"", "VYKH2S?;", "height 2 selection"}},
+                              {{"", "VYKSES04?;", "subwoofers speaker check"},
+                               {"", "VYKSES01?;", "centers speaker check"},
+                               {"", "VYKSES02?;", "surrounds speaker check"},
+                               {"", "VYKSES03?;", "back speaker check"},
+                               {"", "VYKSES05?;", "heights 1 speaker check"},
+                               {"", "VYKSES06?;", "heights 2 speaker check"}},
+                              4),
          {"Start log chirp|VYKCRP0001;|VYKCRP?;"},
          {"power on|Z1POW1;|Z1POW?;", "enter VYK mode|VYKREQ1;|VYKREQ?;"}},
         {5,
-         {"power on|Z1POW1;|Z1POW?;", "enter VYK mode|VYKREQ1;|VYKREQ?;", "subwoofers speaker check||VYKSES07x?;",
-          "wireless surrounds speaker check||VYKSES02x?;", "exit VYK mode|VYKREQ0;|VYKREQ?;"},
-         5,
+         pre_measurement_list({},
+                              {{"", "VYKSES07x?;", "subwoofers speaker check"},
+                               {"", "VYKSES02x?;", "wireless surrounds speaker check"}},
+                              1),
          {"Start log chirp|VYKCRP0001;|VYKCRP?;"},
          {"power on|Z1POW1;|Z1POW?;", "enter VYK mode|VYKREQ1;|VYKREQ?;"}},
     };
@@ -74,10 +100,7 @@ TEST(kvr_q2_commands, golden_lists_of_the_first_second_and_compact_series) {
         SCOPED_TRACE(tc.type);
         const auto& profile = profile_of_type(tc.type);
         auto [pre, context] = profile.pre_measurement_commands();
-        const auto pre_list = listing(*pre);
-        ASSERT_EQ(pre_list.size(), tc.pre_measurement_size);
-        EXPECT_EQ(strings(pre_list.begin(), pre_list.begin() + 5), tc.pre_measurement_head);
-        EXPECT_EQ(pre_list.back(), "exit VYK mode|VYKREQ0;|VYKREQ?;");
+        vyk::test::expect_golden_list(pre.get(), tc.pre_measurement);
 
         auto [quick, quick_context] = profile.pre_quick_measurement_commands();
         EXPECT_EQ(listing(*quick), (strings{"power on|Z1POW1;|Z1POW?;", "enter VYK mode|VYKREQ1;|VYKREQ?;",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "profiles/shared/reply_parsers.h"
@@ -61,6 +62,31 @@ TEST(reply_parsers, a_long_hexadecimal_text_keeps_a_large_magnitude_instead_of_w
     ASSERT_TRUE(negative);
     EXPECT_TRUE(negative->negative);
     EXPECT_EQ(negative->magnitude, 31u);
+}
+
+namespace {
+
+enum class two_way { first, second, unset };
+
+}  // namespace
+
+TEST(reply_parsers, one_selection_parser_serves_enumerations_and_plain_numbers_alike) {
+    const struct {
+        const char* text;
+        bool accepted;
+        int value;  // when accepted
+    } cases[] = {{"0", true, 0}, {"2", true, 2},     {" 0x2", true, 2},  {"-0", true, 0},  {"3", false, 0},
+                 {"-1", false, 0}, {"", false, 0},   {"1 ", false, 0},   {"100000001", false, 0}};
+    for (const auto& c : cases) {
+        auto scoped = two_way::unset;
+        const auto parse_scoped = vyk::selection_parser(scoped, 2);
+        EXPECT_EQ(parse_scoped(c.text), c.accepted) << '"' << c.text << '"';
+        EXPECT_EQ(scoped, c.accepted ? static_cast<two_way>(c.value) : two_way::unset) << '"' << c.text << '"';
+        std::int32_t plain = 7;
+        const auto parse_plain = vyk::selection_parser(plain, 2);
+        EXPECT_EQ(parse_plain(c.text), c.accepted) << '"' << c.text << '"';
+        EXPECT_EQ(plain, c.accepted ? c.value : 7) << '"' << c.text << '"';
+    }
 }
 
 TEST(reply_parsers, a_letter_is_a_text_of_exactly_one_character) {
