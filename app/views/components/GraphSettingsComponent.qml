@@ -16,8 +16,7 @@ FocusScope {
 
     width: card_width
     // The title is drawn over the top of the graph, which has none of its own,
-    // so it adds no height; the
-    // list keeps 5 pixels off the card's bottom edge.
+    // so it adds no height; the list keeps 5 pixels off the bottom edge.
     height: 5 + graphView.height + (list.visible ? list.height : 0) + 10
     activeFocusOnTab: true
 
