@@ -67,8 +67,11 @@ public:
 
     QAbstractListModel* cards() { return &cards_; }
     Q_INVOKABLE QObject* make_card(const QString& title, int rows, const QStringList& menu);
+    Q_INVOKABLE QObject* make_room_card(const QString& title, int rows);
 
 private:
+    std::vector<vyk3_qml_cpp::QPropertyInterfaceBase*> make_rows(int count);
+
     std::deque<vyk::stored_basic_property<QString>> labels_;
     vyk3_qml_cpp::qt_vector<vyk3_qml_cpp::QSettingsGraph> cards_{this};
 };

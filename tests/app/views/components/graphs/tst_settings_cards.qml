@@ -109,9 +109,18 @@ Item {
             c.caret.popup.close()
         }
 
-        function test_room_card_height_is_title_panel_rows_and_10() {
-            var room = createTemporaryObject(roomCard, page, { card_width: 650 })
-            compare(room.height, 45 + 325 + 10)
+        function test_room_card_height_is_title_panel_rows_and_10_data() {
+            return [ { tag: "no rows", rows: 0 }, { tag: "two rows", rows: 2 } ]
+        }
+        function test_room_card_height_is_title_panel_rows_and_10(data) {
+            var room = createTemporaryObject(roomCard, page, {
+                modelData: cards.make_room_card("Profile Wide Settings", data.rows),
+                card_width: 650
+            })
+            var rows = data.rows * Style.dimen.rowHeight
+            compare(room.height, 45 + 325 + rows + 10)
+            if (data.rows > 0)
+                compare(room.list.y + room.list.height, room.height - 5)
         }
 
         function test_grid_cells_follow_the_shared_zoom() {
