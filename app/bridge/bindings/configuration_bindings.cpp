@@ -43,15 +43,16 @@ std::vector<QPropertyInterfaceBase*> rows_of(vyk::measurement_context::binding_l
 }
 
 // Ties `card`'s room to `speakers`: a change of the list (on whatever thread
-// sets it) is posted to the room's thread whole, and `refresh` shows the list
-// as it is. `context` is the working context, which outlives the list.
+// sets it) is posted to the GUI thread whole, and `refresh` shows the list as
+// it is. `context` is the working context, which outlives the list; it is
+// read on the GUI thread only, since a context is never shared between threads.
 void follow_speakers(context& gui, qsettings_room_3d& card, speaker_list& speakers,
                      const vyk::measurement_context& context, const vyk::speaker_profile* profile,
                      std::vector<std::function<void()>>& refresh) {
     QPointer<qt_3d_room> room(card.room());
     speakers.add_observer([&gui, room, &context, profile](const std::vector<const vyk::speaker*>& now) {
-        gui.run_async([room, ids = ids_of(context, now, profile)] {
-            if (room) room->set_speakers(ids);
+        gui.run_async([room, &context, profile, now] {
+            if (room) room->set_speakers(ids_of(context, now, profile));
         });
     });
     refresh.push_back([room, &speakers, &context, profile] {

@@ -1,8 +1,5 @@
 #include "bridge/graphs/qt_3d_room.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <QDebug>
 #include <QThread>
 
@@ -50,19 +47,6 @@ void qt_3d_room::set_number_of_positions(int count) {
     if (!on_own_thread("set_number_of_positions") || number_of_positions_ == count) return;
     number_of_positions_ = count;
     emit number_positions_changed();
-}
-
-void post_speakers_change(context& gui, QPointer<qt_3d_room> room, std::vector<qt_3d_room::speaker_id> add,
-                          std::vector<qt_3d_room::speaker_id> remove) {
-    gui.run_async([room = std::move(room), add = std::move(add), remove = std::move(remove)] {
-        if (!room) return;
-        std::vector<qt_3d_room::speaker_id> ids = room->speaker_ids();
-        for (auto id : add) {
-            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-        }
-        for (auto id : remove) ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
-        room->set_speakers(ids);
-    });
 }
 
 }  // namespace vyk3_qml_cpp

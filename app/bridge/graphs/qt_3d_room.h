@@ -3,18 +3,17 @@
 #include <vector>
 
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 
 #include "bridge/enums/qml_enums.h"
-#include "bridge/shell/context.h"
 
 namespace vyk3_qml_cpp {
 
 /// What a room drawing (`Room3D`) shows: the speakers, the one being measured
 /// (tinted) and the position markers. Changed only on its own (the GUI)
 /// thread: a change from anywhere else is refused (and stops a debug build);
-/// other threads use post_speakers_change.
+/// other threads post the whole change (read the list, change it, set it)
+/// through the GUI thread's context, guarded by a QPointer to the room.
 class qt_3d_room : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool valid READ valid WRITE set_valid NOTIFY valid_changed)
@@ -62,12 +61,5 @@ private:
     bool valid_ = false;
     int current_speaker_ = 0;
 };
-
-/// Hands a change of the room's speakers to the room's thread from any thread:
-/// the whole change (read the list, add the ids not shown yet, remove the
-/// others, tell QML) runs there, and not at all when the room is gone by then.
-/// Take the guard on the room's thread, where the room is known to live.
-void post_speakers_change(context& gui, QPointer<qt_3d_room> room, std::vector<qt_3d_room::speaker_id> add,
-                          std::vector<qt_3d_room::speaker_id> remove);
 
 }  // namespace vyk3_qml_cpp

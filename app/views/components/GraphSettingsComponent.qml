@@ -15,7 +15,9 @@ FocusScope {
     readonly property alias caret: caret
 
     width: card_width
-    height: 5 + title.height + graphView.height + (list.visible ? list.height + 5 : 0) + 10
+    // The title is drawn over the top of the graph, which has none of its own,
+    // so it adds no height; the list keeps 5 pixels off the bottom edge.
+    height: 5 + graphView.height + (list.visible ? list.height : 0) + 10
     activeFocusOnTab: true
 
     Rectangle {
@@ -24,6 +26,17 @@ FocusScope {
         color: Style.color.tertiaryBackground
         border.width: 2
         border.color: root.focused ? Style.color.highlight_hovered : color
+    }
+
+    Graph {
+        id: graphView
+        objectName: "graph"
+        anchors.top: parent.top
+        anchors.topMargin: 5
+        width: root.width
+        height: 325 * root.size_scale / 100
+        show_title: false
+        graph: root.modelData ? root.modelData.graph : null
     }
 
     TextRegular {
@@ -41,16 +54,6 @@ FocusScope {
         font.pixelSize: Style.dimen.mediumFont + (root.focused ? 1 : 0)
         color: root.focused ? Style.color.highlight_hovered : Style.color.primaryText
         elide: Text.ElideRight
-    }
-
-    Graph {
-        id: graphView
-        objectName: "graph"
-        anchors.top: title.bottom
-        width: root.width
-        height: 325 * root.size_scale / 100
-        show_title: false
-        graph: root.modelData ? root.modelData.graph : null
     }
 
     SettingsCardList {

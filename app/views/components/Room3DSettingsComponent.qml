@@ -15,7 +15,7 @@ FocusScope {
     readonly property alias caret: caret
 
     width: card_width
-    height: title.height + panel.height + (list.visible ? list.height + 5 : 0) + 10
+    height: title.height + panel.height + (list.visible ? list.height : 0) + 10
     activeFocusOnTab: true
 
     Rectangle {

@@ -9,6 +9,7 @@
 #include "runtime/worker_threadpool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -38,13 +39,67 @@ bool within_time(const std::function<bool()>& done) {
 
 std::vector<id> shown(const qt_3d_room& room) { return room.speaker_ids(); }
 
+// A demo configuration that notes whether it was asked for a speaker's id
+// off the thread that made it: a context is never shared between threads.
+class thread_noting_context final : public vyk::measurement_context {
+public:
+    explicit thread_noting_context(int model_type) : inner_(model_type) {}
+
+    bool read_off_its_thread() const { return read_off_its_thread_; }
+
+    std::unique_ptr<measurement_context> clone() const override { return inner_.clone(); }
+    const vyk::speaker_profile* default_speaker_profile() const override { return inner_.default_speaker_profile(); }
+    std::vector<const vyk::speaker_profile*> speaker_profiles(
+        const std::vector<const vyk::speaker_profile*>& measured) const override {
+        return inner_.speaker_profiles(measured);
+    }
+    vyk::region_of_room region_of(const vyk::speaker_profile* profile, const vyk::speaker* spkr) const override {
+        return inner_.region_of(profile, spkr);
+    }
+    double chirp_level_offset() const override { return inner_.chirp_level_offset(); }
+    void set_chirp_level_offset(double db) override { inner_.set_chirp_level_offset(db); }
+    std::size_t number_of_positions(const vyk::speaker_profile* profile) const override {
+        return inner_.number_of_positions(profile);
+    }
+    const vyk::crossover_option_set& crossover_options(const vyk::speaker_profile* profile,
+                                                       const vyk::speaker_combination* combination) const override {
+        return inner_.crossover_options(profile, combination);
+    }
+    int available_filter_count(const vyk::speaker_profile* profile, const vyk::speaker* spkr,
+                               const measurement_context& context, int default_count) const override {
+        return inner_.available_filter_count(profile, spkr, context, default_count);
+    }
+    vyk::dictionary<const vyk::speaker_profile*, std::vector<const vyk::speaker*>> speakers() const override {
+        return inner_.speakers();
+    }
+    std::vector<vyk::measurement_info> measurements() const override { return inner_.measurements(); }
+    vyk::SPEAKER_ID speaker_id(const vyk::speaker* spkr, const vyk::speaker_profile* profile) const override {
+        if (std::this_thread::get_id() != own_thread_) read_off_its_thread_ = true;
+        return inner_.speaker_id(spkr, profile);
+    }
+    bool equals(const measurement_context& other) const override { return inner_.equals(other); }
+    customize_results customize() override { return inner_.customize(); }
+    std::string profile_name(const vyk::speaker_profile* profile) const override {
+        return inner_.profile_name(profile);
+    }
+
+    std::vector<const vyk::speaker*> enabled_speakers(const vyk::speaker_profile* profile) const {
+        return inner_.enabled_speakers(profile);
+    }
+
+private:
+    q4_context inner_;
+    std::thread::id own_thread_ = std::this_thread::get_id();
+    mutable std::atomic<bool> read_off_its_thread_{false};
+};
+
 struct bound_configuration {
     explicit bound_configuration(context& gui) : result(bind_configuration(args, gui, &parent, working)) {}
     ~bound_configuration() {
         for (auto* card : result.settings) delete card;
     }
 
-    q4_context working{3};
+    thread_noting_context working{3};
     vyk::calculations::calculator_base_args args{nullptr, nullptr, nullptr, nullptr};
     QObject parent;
     room_settings_bind_result result;
@@ -75,6 +130,25 @@ TEST(configuration_bindings, rooms_show_nothing_until_refresh_then_follow_the_co
     ASSERT_TRUE(within_time([&] { return shown(room).size() == expected.size() + 1; }));
     const auto now = shown(room);
     EXPECT_NE(std::find(now.begin(), now.end(), id::CENTER), now.end());
+    EXPECT_FALSE(bound.working.read_off_its_thread()) << "the ids are worked out on the GUI thread too";
+}
+
+TEST(configuration_bindings, a_change_from_another_thread_for_a_card_gone_by_then_does_nothing) {
+    context gui;
+    bound_configuration bound(gui);
+    bound.result.refresh();
+    QPropertyInterfaceBase* centers = nullptr;
+    for (auto* row : bound.result.settings.at(1)->rows().rows()) {
+        if (row->label().contains(QStringLiteral("Center"))) centers = row;
+    }
+    ASSERT_NE(centers, nullptr);
+    std::thread([centers] { centers->setProperty("value", true); }).join();
+    for (auto*& card : bound.result.settings) {
+        delete card;
+        card = nullptr;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bound.working.read_off_its_thread());
 }
 
 TEST(configuration_bindings, toggling_off_and_on_moves_the_speakers_to_the_end_and_tells_qml_per_speaker) {

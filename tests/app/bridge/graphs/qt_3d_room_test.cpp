@@ -13,10 +13,6 @@ using id = qt_3d_room::speaker_id;
 
 namespace {
 
-void run_gui_queue() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
 QVariantList variants(std::initializer_list<unsigned> ids) {
     QVariantList l;
     for (unsigned v : ids) l.append(QVariant::fromValue(v));
@@ -66,31 +62,6 @@ TEST(Room, OwnerWritesNotifyOnlyOnChange) {
     room.set_number_of_positions(3);
     EXPECT_EQ(speaker.count() + position.count() + count.count(), 3);
     EXPECT_EQ(room.current_speaker(), 1);
-}
-
-TEST(Room, AChangeFromAnotherThreadIsPostedAndAppliedOnTheRoomsThread) {
-    vyk3_qml_cpp::context gui;
-    qt_3d_room room;
-    room.set_speakers({id::FRONT_LEFT, id::CENTER});
-    QSignalSpy spy(&room, &qt_3d_room::speakers_changed);
-    QPointer<qt_3d_room> guard(&room);
-    std::thread([&] {
-        vyk3_qml_cpp::post_speakers_change(gui, guard, {id::FRONT_RIGHT, id::CENTER}, {id::FRONT_LEFT});
-    }).join();
-    EXPECT_EQ(spy.count(), 0);
-    run_gui_queue();
-    EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(room.speakers(), variants({1, 5}));
-}
-
-TEST(Room, AChangePostedForARoomGoneByThenDoesNothing) {
-    vyk3_qml_cpp::context gui;
-    auto room = std::make_unique<qt_3d_room>();
-    QPointer<qt_3d_room> guard(room.get());
-    std::thread([&] { vyk3_qml_cpp::post_speakers_change(gui, guard, {id::CENTER}, {}); }).join();
-    room.reset();
-    run_gui_queue();
-    SUCCEED();
 }
 
 #ifdef QT_NO_DEBUG

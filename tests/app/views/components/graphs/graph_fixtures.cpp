@@ -43,8 +43,39 @@ void room_fixture::set_positions(int count, int current) {
     room_.set_current_position(current);
 }
 
+card_fixture::card_fixture(QObject* parent) : QObject(parent) {}
+
+std::vector<vyk3_qml_cpp::QPropertyInterfaceBase*> card_fixture::make_rows(int count) {
+    std::vector<vyk3_qml_cpp::QPropertyInterfaceBase*> made;
+    for (int i = 0; i < count; ++i) {
+        labels_.emplace_back(QStringLiteral("Row %1").arg(i + 1));
+        made.push_back(new vyk3_qml_cpp::QPIStaticText(labels_.back(), QString()));
+    }
+    return made;
+}
+
+QObject* card_fixture::make_room_card(const QString& title, int rows) {
+    auto* card = new vyk3_qml_cpp::qsettings_room_3d(this, title);
+    card->set_rows(make_rows(rows));
+    QQmlEngine::setObjectOwnership(card, QQmlEngine::CppOwnership);
+    return card;
+}
+
+QObject* card_fixture::make_card(const QString& title, int rows, const QStringList& menu) {
+    auto* card = vyk3_qml_cpp::make_settings_graph(nullptr, title);
+    card->set_rows(make_rows(rows));
+    std::vector<vyk3_qml_cpp::qmenu_item*> entries;
+    for (const QString& text : menu) entries.push_back(new vyk3_qml_cpp::qmenu_item(nullptr, text));
+    card->set_menu(std::move(entries));
+    cards_.append(card);
+    QQmlEngine::setObjectOwnership(card, QQmlEngine::CppOwnership);
+    return card;
+}
+
 static void register_graph_fixtures() {
     vyk3_qml_cpp::register_graph_qml_types();
+    vyk3_qml_cpp::register_card_qml_types();
+    qmlRegisterType<card_fixture>("VykGraphTest", 1, 0, "CardFixture");
     qmlRegisterType<graph_fixture>("VykGraphTest", 1, 0, "GraphFixture");
     qmlRegisterType<room_fixture>("VykGraphTest", 1, 0, "RoomFixture");
 }

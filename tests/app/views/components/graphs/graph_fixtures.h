@@ -1,9 +1,17 @@
 #pragma once
 
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "runtime/basic_property.h"
+
+#include <deque>
+
+#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
+#include "bridge/cards/settings_cards.h"
 #include "bridge/graphs/qgraph.h"
 #include "bridge/graphs/qgraph_legend.h"
 #include "bridge/graphs/qt_3d_room.h"
@@ -46,4 +54,24 @@ public:
 
 private:
     vyk3_qml_cpp::qt_3d_room room_{this};
+};
+
+// Settings-graph cards made the way the binders make them: rows and menu
+// installed before QML sees the card. `cards` lists every card made, for a grid.
+class card_fixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QAbstractListModel* cards READ cards CONSTANT)
+
+public:
+    explicit card_fixture(QObject* parent = nullptr);
+
+    QAbstractListModel* cards() { return &cards_; }
+    Q_INVOKABLE QObject* make_card(const QString& title, int rows, const QStringList& menu);
+    Q_INVOKABLE QObject* make_room_card(const QString& title, int rows);
+
+private:
+    std::vector<vyk3_qml_cpp::QPropertyInterfaceBase*> make_rows(int count);
+
+    std::deque<vyk::stored_basic_property<QString>> labels_;
+    vyk3_qml_cpp::qt_vector<vyk3_qml_cpp::QSettingsGraph> cards_{this};
 };
