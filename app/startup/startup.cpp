@@ -35,6 +35,26 @@ QString make_user_folder(QStandardPaths::StandardLocation location, const char* 
 
 }  // namespace
 
+int run_main_windows(QQmlApplicationEngine& engine, const QUrl& main_window,
+                     const std::function<void()>& load_windows) {
+    // Counting root objects cannot tell which document failed: the
+    // mode-selection window alone would pass for a loaded main window.
+    bool main_window_loaded = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, [&](QObject* object, const QUrl& url) {
+            if (url == main_window) {
+                main_window_loaded = object != nullptr;
+            }
+        });
+    load_windows();
+    QObject::disconnect(watch);
+    if (!main_window_loaded) {
+        qDebug() << "Fatal error";
+        return -1;
+    }
+    return QApplication::exec();
+}
+
 int run_program(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
@@ -91,16 +111,11 @@ int run_program(int argc, char** argv) {
             the_back_end = std::make_unique<back_end>();
             the_back_end->engine = &engine;
             engine.rootContext()->setContextProperty(QStringLiteral("back_end_singleton"), the_back_end.get());
-            const int release_notes_roots = engine.rootObjects().size();
-            the_back_end->load_views();
-            application.back_end_ = the_back_end.get();
-            application.open_pending_file();
-            if (engine.rootObjects().size() == release_notes_roots) {
-                qDebug() << "Fatal error";
-                exit_code = -1;
-            } else {
-                exit_code = QApplication::exec();
-            }
+            exit_code = run_main_windows(engine, QUrl(QStringLiteral("qrc:/views/windows/VYK.qml")), [&] {
+                the_back_end->load_views();
+                application.back_end_ = the_back_end.get();
+                application.open_pending_file();
+            });
         }
         delete translations;
         the_back_end.reset();
