@@ -164,7 +164,7 @@ void back_end_base::go_to_pairing_tool() { set_current_pairing_tool_state(PAIRIN
 
 void back_end_base::go_to_data_terminal() { set_current_data_terminal_state(DATA_TERMINAL_STATE::DISCOVERY); }
 
-void back_end_base::reset_project() {
+void back_end_base::reset_project(bool another_project) {
     // Assigned in place: screens keep a reference to the open project.
     *open_file = vyk::file();
     selected_device.reset();
@@ -172,6 +172,9 @@ void back_end_base::reset_project() {
     device_connection.reset();
     in_detour = false;
     emit project_reset();
+    if (another_project) {
+        emit another_project_started();
+    }
 }
 
 void back_end_base::set_device_connection(std::shared_ptr<vyk::connection_holder> connection) {

@@ -106,7 +106,9 @@ public:
     void set_current_pairing_tool_state(PAIRING_TOOL_STATE state);
     void set_current_data_terminal_state(DATA_TERMINAL_STATE state);
     /// Empty project, no device, connection or microphone, no detour.
-    void reset_project();
+    /// `another_project` is false when a screen only clears what it shows
+    /// (the launch screen on each activation): nothing new was started.
+    void reset_project(bool another_project = true);
     void set_device_connection(std::shared_ptr<vyk::connection_holder> connection);
     void set_microphone(std::shared_ptr<vyk::microphone_handle> handle);
     /// Runs `action` once the current screen may be left (dropped while it is busy).
@@ -207,6 +209,9 @@ signals:
     void grid_zoom_changed();
     /// The open project was replaced by an empty one.
     void project_reset();
+    /// A project was started or opened: work held for the previous one no
+    /// longer applies.
+    void another_project_started();
 
 protected:
     /// Makes `screen` (or the one registered for `state`) current.

@@ -220,6 +220,27 @@ TEST_F(project_commands, a_kept_auto_save_is_written_under_the_chosen_name) {
     EXPECT_EQ(recent.front().file_path, target);
 }
 
+// The launch screen clears the project each time it is shown; the offer
+// answered at start must survive that until the dialog is answered.
+TEST_F(project_commands, the_launch_screen_showing_keeps_the_offered_auto_save) {
+    {
+        back_end writer;
+        write_auto_save(writer, "Recovered");
+    }
+    back_end be;
+    be.prompt->primary_button()->invoke_action();
+    drain();
+    be.get_launch_screen()->activate();
+    drain();
+    ASSERT_TRUE(be.auto_save_pending());
+
+    const std::string target = path_in_dir("recovered.vyk3");
+    be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
+    const auto written = vyk::read<vyk::file>(target);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->info.friendly_name, "Recovered");
+}
+
 // After "Save" on the offer and a cancelled dialog, the user went on with
 // another project: saving that one must write it, not the old auto-save.
 TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
