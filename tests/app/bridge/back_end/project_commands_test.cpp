@@ -4,6 +4,7 @@
 #include "file_management/file_manager.h"
 #include "file_management/project_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -311,6 +312,69 @@ TEST_F(project_commands, discarding_the_auto_save_deletes_it) {
     drain();
     EXPECT_FALSE(be.auto_save_pending());
     EXPECT_FALSE(auto_save_exists());
+}
+
+TEST_F(project_commands, removing_a_recent_file_asks_whether_to_delete_it_too) {
+    struct removal_case {
+        const char* name;
+        int answer;  // 0 "Yes", 1 "No", 2 "Cancel"
+        bool file_kept;
+        bool listed;
+    };
+    const removal_case cases[] = {
+        {"yes", 0, false, false},
+        {"no", 1, true, false},
+        {"cancel", 2, true, true},
+    };
+    for (const removal_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        back_end be;
+        const std::string target = path_in_dir("listed.vyk3");
+        mark(*be.open_file, "Listed");
+        ASSERT_TRUE(be.file_manager->save_file(target, *be.open_file));
+        be.get_launch_screen()->refresh_recent_files();
+        const int rows_before = be.get_launch_screen()->recent_file_list()->rowCount();
+        ASSERT_GE(rows_before, 1);
+
+        be.go_remove_recent_file(QString::fromStdString(target));
+        ASSERT_TRUE(be.prompt->active());
+        EXPECT_EQ(be.prompt->title(), QStringLiteral("Removing File"));
+        EXPECT_EQ(be.prompt->message(), QStringLiteral("Would you like to remove the actual file source too?"));
+        EXPECT_EQ(be.prompt->primary_button()->text(), QStringLiteral("Yes"));
+        EXPECT_EQ(be.prompt->secondary_button()->text(), QStringLiteral("No"));
+        EXPECT_EQ(be.prompt->tertiary_button()->text(), QStringLiteral("Cancel"));
+        qbutton* buttons[] = {be.prompt->primary_button(), be.prompt->secondary_button(),
+                              be.prompt->tertiary_button()};
+        buttons[c.answer]->invoke_action();
+        drain();
+
+        EXPECT_EQ(fs::exists(target), c.file_kept);
+        const auto entries = be.file_manager->recent_list().entries();
+        const bool listed = std::any_of(entries.begin(), entries.end(),
+                                        [&](const auto& e) { return e.file_path == target; });
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(be.get_launch_screen()->recent_file_list()->rowCount(), rows_before - (c.listed ? 0 : 1));
+        fs::remove(target);
+        be.file_manager->remove_recent_file(target, false);
+    }
+}
+
+TEST_F(project_commands, the_menu_save_reports_a_failed_write) {
+    back_end be;
+    be.current_state = APP_STATE::RUN_VYK;
+    be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
+    const std::string project = path_in_dir("missing/room.vyk3");
+    be.set_current_file_path(project);
+    mark(*be.open_file, "Den");
+
+    be.go_to_save();
+
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->title(), save_failed.first);
+    EXPECT_EQ(be.prompt->message(), save_failed.second);
+    EXPECT_FALSE(be.show_save_as());
+    EXPECT_FALSE(fs::exists(project));
+    EXPECT_EQ(be.current_file_path, project);
 }
 
 TEST_F(project_commands, quitting_from_launch_returns_true_and_hides_the_preferences) {
