@@ -39,8 +39,9 @@ QUrl folder_from_settings(const std::string& stored) {
 
 }  // namespace
 
-back_end::back_end()
-    : quit_application([]() { QCoreApplication::quit(); }), save_as_completion_([]() {}) {
+back_end::back_end(const server_addresses& servers)
+    : back_end_model_impl(servers),
+      quit_application([]() { QCoreApplication::quit(); }), save_as_completion_([]() {}) {
     // A project started, opened or closed after the offer is another
     // project: saving under a name must never replace it with the old copy.
     // (Closing drops it in close_now.)

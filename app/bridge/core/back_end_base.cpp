@@ -33,7 +33,7 @@ constexpr int grid_zoom_step = 15;
 
 }  // namespace
 
-back_end_base::back_end_base()
+back_end_base::back_end_base(const server_addresses& servers)
     : prompt(std::make_unique<qprompt>()),
       header(std::make_unique<qheaders>(this)),
       open_file(std::make_unique<vyk::file>()),
@@ -42,7 +42,7 @@ back_end_base::back_end_base()
       file_manager(std::make_unique<vyk::file_manager>(config_folder(), worker_pool.get())),
       auto_save_writer([this](const vyk::persisted_file& project) { file_manager->update_auto_save(project); }) {
     file_controller_ = new file_controller(this, QString::fromStdString(config_folder()));
-    download_controller_ = new download_controller(*file_controller_, server_addresses{}, this);
+    download_controller_ = new download_controller(*file_controller_, servers, this);
     window_controller_ = new window_controller(this, prompt.get(), library->models_by_brand(), settings_controller,
                                                file_controller_->read_license_text());
     // The popup shows the file as it is when it opens, not as it was when the

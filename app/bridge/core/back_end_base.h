@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "bridge/core/back_end_initializer.h"
+#include "bridge/downloads/download_controller.h"
 #include "bridge/enums/qml_enums.h"
 #include "bridge/widgets/qprompt.h"
 #include "bridge/windows/window_controller.h"
@@ -82,7 +83,8 @@ class back_end_base : public QObject, public back_end_initializer {
     Q_PROPERTY(int grid_zoom READ grid_zoom NOTIFY grid_zoom_changed)
 
 public:
-    back_end_base();
+    /// `servers` are the download servers (the compiled-in ones by default).
+    explicit back_end_base(const server_addresses& servers = {});
     ~back_end_base() override;
 
     // State changes (the screens, the headers and the project commands use them).
