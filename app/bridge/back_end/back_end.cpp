@@ -39,11 +39,13 @@ QUrl folder_from_settings(const std::string& stored) {
 
 }  // namespace
 
-back_end::back_end()
-    : quit_application([]() { QCoreApplication::quit(); }), save_as_completion_([]() {}) {
+back_end::back_end(const server_addresses& servers)
+    : back_end_model_impl(servers),
+      quit_application([]() { QCoreApplication::quit(); }), save_as_completion_([]() {}) {
     // A project started, opened or closed after the offer is another
     // project: saving under a name must never replace it with the old copy.
-    connect(this, &back_end_base::project_reset, this, [this]() { pending_auto_save_ = {}; });
+    // (Closing drops it in close_now.)
+    connect(this, &back_end_base::another_project_started, this, [this]() { pending_auto_save_ = {}; });
     offer_auto_save();
     last_used_file_path_ = folder_from_settings(settings_controller->get_settings().last_used_file_path);
     if (last_used_file_path_.isEmpty()) {

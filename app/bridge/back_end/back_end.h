@@ -22,7 +22,8 @@ class back_end : public back_end_model_impl {
 
 public:
     /// Offers an auto-saved project left by an earlier run.
-    back_end();
+    /// `servers` are the download servers (the compiled-in ones by default).
+    explicit back_end(const server_addresses& servers = {});
     ~back_end() override;
 
     bool show_save_as() const noexcept { return show_save_as_; }

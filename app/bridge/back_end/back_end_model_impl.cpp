@@ -4,7 +4,7 @@
 
 namespace vyk3_qml_cpp {
 
-back_end_model_impl::back_end_model_impl() {
+back_end_model_impl::back_end_model_impl(const server_addresses& servers) : back_end_base(servers) {
     launch_screen = new qlaunch_screen(*this);
     run_quick_measure_controller = new qrun_quick_measure_controller(*this);
     run_vyk_controller = new qrun_vyk_controller(*this);

@@ -33,7 +33,7 @@ class back_end_model_impl : public back_end_base {
                    CONSTANT)
 
 public:
-    back_end_model_impl();
+    explicit back_end_model_impl(const server_addresses& servers = {});
     ~back_end_model_impl() override;
 
     qlaunch_screen* get_launch_screen() const noexcept { return launch_screen; }

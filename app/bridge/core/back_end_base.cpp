@@ -33,7 +33,7 @@ constexpr int grid_zoom_step = 15;
 
 }  // namespace
 
-back_end_base::back_end_base()
+back_end_base::back_end_base(const server_addresses& servers)
     : prompt(std::make_unique<qprompt>()),
       header(std::make_unique<qheaders>(this)),
       open_file(std::make_unique<vyk::file>()),
@@ -42,7 +42,7 @@ back_end_base::back_end_base()
       file_manager(std::make_unique<vyk::file_manager>(config_folder(), worker_pool.get())),
       auto_save_writer([this](const vyk::persisted_file& project) { file_manager->update_auto_save(project); }) {
     file_controller_ = new file_controller(this, QString::fromStdString(config_folder()));
-    download_controller_ = new download_controller(*file_controller_, server_addresses{}, this);
+    download_controller_ = new download_controller(*file_controller_, servers, this);
     window_controller_ = new window_controller(this, prompt.get(), library->models_by_brand(), settings_controller,
                                                file_controller_->read_license_text());
     // The popup shows the file as it is when it opens, not as it was when the
@@ -164,7 +164,7 @@ void back_end_base::go_to_pairing_tool() { set_current_pairing_tool_state(PAIRIN
 
 void back_end_base::go_to_data_terminal() { set_current_data_terminal_state(DATA_TERMINAL_STATE::DISCOVERY); }
 
-void back_end_base::reset_project() {
+void back_end_base::reset_project(bool another_project) {
     // Assigned in place: screens keep a reference to the open project.
     *open_file = vyk::file();
     selected_device.reset();
@@ -172,6 +172,9 @@ void back_end_base::reset_project() {
     device_connection.reset();
     in_detour = false;
     emit project_reset();
+    if (another_project) {
+        emit another_project_started();
+    }
 }
 
 void back_end_base::set_device_connection(std::shared_ptr<vyk::connection_holder> connection) {

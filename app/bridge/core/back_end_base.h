@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "bridge/core/back_end_initializer.h"
+#include "bridge/downloads/download_controller.h"
 #include "bridge/enums/qml_enums.h"
 #include "bridge/widgets/qprompt.h"
 #include "bridge/windows/window_controller.h"
@@ -82,7 +83,8 @@ class back_end_base : public QObject, public back_end_initializer {
     Q_PROPERTY(int grid_zoom READ grid_zoom NOTIFY grid_zoom_changed)
 
 public:
-    back_end_base();
+    /// `servers` are the download servers (the compiled-in ones by default).
+    explicit back_end_base(const server_addresses& servers = {});
     ~back_end_base() override;
 
     // State changes (the screens, the headers and the project commands use them).
@@ -106,7 +108,9 @@ public:
     void set_current_pairing_tool_state(PAIRING_TOOL_STATE state);
     void set_current_data_terminal_state(DATA_TERMINAL_STATE state);
     /// Empty project, no device, connection or microphone, no detour.
-    void reset_project();
+    /// `another_project` is false when a screen only clears what it shows
+    /// (the launch screen on each activation): nothing new was started.
+    void reset_project(bool another_project = true);
     void set_device_connection(std::shared_ptr<vyk::connection_holder> connection);
     void set_microphone(std::shared_ptr<vyk::microphone_handle> handle);
     /// Runs `action` once the current screen may be left (dropped while it is busy).
@@ -207,6 +211,9 @@ signals:
     void grid_zoom_changed();
     /// The open project was replaced by an empty one.
     void project_reset();
+    /// A project was started or opened: work held for the previous one no
+    /// longer applies.
+    void another_project_started();
 
 protected:
     /// Makes `screen` (or the one registered for `state`) current.

@@ -119,7 +119,9 @@ qlaunch_screen::qlaunch_screen(back_end_base& back_end)
 qlaunch_screen::~qlaunch_screen() = default;
 
 void qlaunch_screen::activate() {
-    back_end().reset_project();
+    // Showing this screen starts nothing: an auto-saved project kept for the
+    // save dialog stays pending.
+    back_end().reset_project(false);
     refresh_recent_files();
     if (!update_check_started_) {
         update_check_started_ = true;

@@ -11,6 +11,9 @@
 namespace vyk3_qml_cpp {
 namespace {
 
+// Nothing listens there: the launch screen's update check fails at once.
+const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+
 // The project a back end has started to open: its open command names the file
 // and moves the wizard to the open-file step.
 QStringList opened(const back_end& the_back_end) {
@@ -50,7 +53,7 @@ TEST_F(vyk_application_test, ProgramAloneLeavesNothingToOpen) {
 }
 
 TEST_F(vyk_application_test, CommandLineFileOpensOnceTheBackEndWaitsOnTheLaunchScreen) {
-    back_end the_back_end;
+    back_end the_back_end(nowhere);
     ASSERT_EQ(the_back_end.get_current_state(), APP_STATE::LAUNCH);
     app.take_command_line({"vyk3", "/home/a/room.vyk3"});
     app.back_end_ = &the_back_end;
@@ -69,7 +72,7 @@ TEST_F(vyk_application_test, FileOpenEventOpensAtLaunchAndIsOnlyStoredElsewhere)
                          {"wizard", APP_STATE::RUN_VYK, false}};
     for (const row& r : table) {
         SCOPED_TRACE(r.name);
-        back_end the_back_end;
+        back_end the_back_end(nowhere);
         the_back_end.set_current_state(r.state, {});
         ASSERT_EQ(the_back_end.get_current_state(), r.state);
         app.back_end_ = &the_back_end;
@@ -84,7 +87,7 @@ TEST_F(vyk_application_test, FileOpenEventOpensAtLaunchAndIsOnlyStoredElsewhere)
 
 TEST_F(vyk_application_test, FileOpenEventBeforeTheBackEndExistsOpensWhenItStartsAtLaunch) {
     send_file_open("/home/a/early.vyk3");
-    back_end the_back_end;
+    back_end the_back_end(nowhere);
     app.back_end_ = &the_back_end;
     app.open_pending_file();
     EXPECT_EQ(opened(the_back_end), QStringList({"/home/a/early.vyk3"}));

@@ -9,17 +9,20 @@
 namespace vyk3_qml_cpp {
 namespace {
 
+// Nothing listens there: the launch screen's update check fails at once.
+const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+
 // The mode selection has no screen yet: asking for the mode there would leave
 // the program without any window.
 TEST(back_end, starts_in_launch_while_the_mode_selection_has_no_screen) {
     for (const bool first_launch : {true, false}) {
         {
-            back_end earlier;
+            back_end earlier(nowhere);
             earlier.settings_controller->get_settings();
             earlier.settings_controller->current().is_first_time_launch = first_launch;
             earlier.settings_controller->submit();
         }
-        back_end be;
+        back_end be(nowhere);
         ASSERT_EQ(be.settings_controller->get_settings().is_first_time_launch, first_launch);
         ASSERT_EQ(be.app_mode_selection_screen, nullptr);
         EXPECT_EQ(be.current_state, APP_STATE::LAUNCH) << "first launch: " << first_launch;
@@ -27,7 +30,7 @@ TEST(back_end, starts_in_launch_while_the_mode_selection_has_no_screen) {
 }
 
 TEST(back_end, show_save_as_is_announced_also_when_unchanged) {
-    back_end be;
+    back_end be(nowhere);
     QSignalSpy changes(&be, &back_end::show_save_as_changed);
 
     be.set_show_save_as(false);
@@ -41,18 +44,18 @@ TEST(back_end, show_save_as_is_announced_also_when_unchanged) {
 TEST(back_end, last_used_file_path_is_kept_in_the_settings) {
     const QUrl folder(QStringLiteral("file:///home/me/rooms"));
     {
-        back_end be;
+        back_end be(nowhere);
         EXPECT_TRUE(be.last_used_file_path().isLocalFile());  // the documents folder
         QSignalSpy changes(&be, &back_end::last_used_file_path_changed);
         be.set_last_used_file_path(folder);
         EXPECT_EQ(changes.count(), 1);
     }
-    back_end later;
+    back_end later(nowhere);
     EXPECT_EQ(later.last_used_file_path(), folder);
 }
 
 TEST(back_end, new_file_resets_the_project_and_asks_for_the_measurement) {
-    back_end be;
+    back_end be(nowhere);
     be.open_file->profile_progress.insert_or_assign(vyk::speaker_profiles::profile_1(), vyk::progress_t::done);
 
     be.new_file_clicked();

@@ -4,6 +4,7 @@
 #include "file_management/file_manager.h"
 #include "file_management/project_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,9 @@ namespace vyk3_qml_cpp {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Nothing listens there: the launch screen's update check fails at once.
+const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
 
 std::string config_folder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -136,7 +140,7 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
     };
     for (const command_case& c : cases) {
         SCOPED_TRACE(c.name);
-        back_end be;
+        back_end be(nowhere);
         ASSERT_EQ(be.current_state, APP_STATE::LAUNCH);
         int quits = 0;
         be.quit_application = [&quits]() { ++quits; };
@@ -193,10 +197,10 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
 
 TEST_F(project_commands, a_kept_auto_save_is_written_under_the_chosen_name) {
     {
-        back_end writer;
+        back_end writer(nowhere);
         write_auto_save(writer, "Recovered");
     }
-    back_end be;
+    back_end be(nowhere);
     ASSERT_TRUE(be.prompt->active());
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Autosave exists"));
     EXPECT_EQ(be.prompt->message(), QStringLiteral("Save or discard progress?"));
@@ -220,6 +224,27 @@ TEST_F(project_commands, a_kept_auto_save_is_written_under_the_chosen_name) {
     EXPECT_EQ(recent.front().file_path, target);
 }
 
+// The launch screen clears the project each time it is shown; the offer
+// answered at start must survive that until the dialog is answered.
+TEST_F(project_commands, the_launch_screen_showing_keeps_the_offered_auto_save) {
+    {
+        back_end writer(nowhere);
+        write_auto_save(writer, "Recovered");
+    }
+    back_end be(nowhere);
+    be.prompt->primary_button()->invoke_action();
+    drain();
+    be.get_launch_screen()->activate();
+    drain();
+    ASSERT_TRUE(be.auto_save_pending());
+
+    const std::string target = path_in_dir("recovered.vyk3");
+    be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
+    const auto written = vyk::read<vyk::file>(target);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->info.friendly_name, "Recovered");
+}
+
 // After "Save" on the offer and a cancelled dialog, the user went on with
 // another project: saving that one must write it, not the old auto-save.
 TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
@@ -236,10 +261,10 @@ TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
     for (const auto& [name, road] : roads) {
         SCOPED_TRACE(name);
         {
-            back_end writer;
+            back_end writer(nowhere);
             write_auto_save(writer, "Old");
         }
-        back_end be;
+        back_end be(nowhere);
         ASSERT_TRUE(be.auto_save_pending());
         be.prompt->primary_button()->invoke_action();
         drain();
@@ -265,7 +290,7 @@ TEST_F(project_commands, an_unreadable_auto_save_leaves_the_open_project_alone) 
         std::ofstream broken(fs::path(config_folder()) / "auto_save.vyk3");
         broken << "not a project";
     }
-    back_end be;
+    back_end be(nowhere);
     ASSERT_TRUE(be.auto_save_pending());
     be.prompt->primary_button()->invoke_action();
     drain();
@@ -282,18 +307,81 @@ TEST_F(project_commands, an_unreadable_auto_save_leaves_the_open_project_alone) 
 
 TEST_F(project_commands, discarding_the_auto_save_deletes_it) {
     {
-        back_end writer;
+        back_end writer(nowhere);
         write_auto_save(writer, "Old");
     }
-    back_end be;
+    back_end be(nowhere);
     be.prompt->secondary_button()->invoke_action();
     drain();
     EXPECT_FALSE(be.auto_save_pending());
     EXPECT_FALSE(auto_save_exists());
 }
 
+TEST_F(project_commands, removing_a_recent_file_asks_whether_to_delete_it_too) {
+    struct removal_case {
+        const char* name;
+        int answer;  // 0 "Yes", 1 "No", 2 "Cancel"
+        bool file_kept;
+        bool listed;
+    };
+    const removal_case cases[] = {
+        {"yes", 0, false, false},
+        {"no", 1, true, false},
+        {"cancel", 2, true, true},
+    };
+    for (const removal_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        back_end be(nowhere);
+        const std::string target = path_in_dir("listed.vyk3");
+        mark(*be.open_file, "Listed");
+        ASSERT_TRUE(be.file_manager->save_file(target, *be.open_file));
+        be.get_launch_screen()->refresh_recent_files();
+        const int rows_before = be.get_launch_screen()->recent_file_list()->rowCount();
+        ASSERT_GE(rows_before, 1);
+
+        be.go_remove_recent_file(QString::fromStdString(target));
+        ASSERT_TRUE(be.prompt->active());
+        EXPECT_EQ(be.prompt->title(), QStringLiteral("Removing File"));
+        EXPECT_EQ(be.prompt->message(), QStringLiteral("Would you like to remove the actual file source too?"));
+        EXPECT_EQ(be.prompt->primary_button()->text(), QStringLiteral("Yes"));
+        EXPECT_EQ(be.prompt->secondary_button()->text(), QStringLiteral("No"));
+        EXPECT_EQ(be.prompt->tertiary_button()->text(), QStringLiteral("Cancel"));
+        qbutton* buttons[] = {be.prompt->primary_button(), be.prompt->secondary_button(),
+                              be.prompt->tertiary_button()};
+        buttons[c.answer]->invoke_action();
+        drain();
+
+        EXPECT_EQ(fs::exists(target), c.file_kept);
+        const auto entries = be.file_manager->recent_list().entries();
+        const bool listed = std::any_of(entries.begin(), entries.end(),
+                                        [&](const auto& e) { return e.file_path == target; });
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(be.get_launch_screen()->recent_file_list()->rowCount(), rows_before - (c.listed ? 0 : 1));
+        fs::remove(target);
+        be.file_manager->remove_recent_file(target, false);
+    }
+}
+
+TEST_F(project_commands, the_menu_save_reports_a_failed_write) {
+    back_end be(nowhere);
+    be.current_state = APP_STATE::RUN_VYK;
+    be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
+    const std::string project = path_in_dir("missing/room.vyk3");
+    be.set_current_file_path(project);
+    mark(*be.open_file, "Den");
+
+    be.go_to_save();
+
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->title(), save_failed.first);
+    EXPECT_EQ(be.prompt->message(), save_failed.second);
+    EXPECT_FALSE(be.show_save_as());
+    EXPECT_FALSE(fs::exists(project));
+    EXPECT_EQ(be.current_file_path, project);
+}
+
 TEST_F(project_commands, quitting_from_launch_returns_true_and_hides_the_preferences) {
-    back_end be;
+    back_end be(nowhere);
     QSignalSpy preferences(be.window_controller_, &window_controller::show_preferences_changed);
     EXPECT_TRUE(be.go_to_quit());
     EXPECT_EQ(preferences.count(), 1);
@@ -301,7 +389,7 @@ TEST_F(project_commands, quitting_from_launch_returns_true_and_hides_the_prefere
 }
 
 TEST_F(project_commands, opening_a_project_forgets_the_device_shown_so_far) {
-    back_end be;
+    back_end be(nowhere);
     ASSERT_EQ(be.current_state, APP_STATE::LAUNCH);
     be.run_vyk_controller->device.device = {"Den", "KVR-T1", "Brand", "42"};
     QSignalSpy changed(&be.run_vyk_controller->device, &qt_device_information::changed);
@@ -335,7 +423,7 @@ protected:
 };
 
 TEST_F(preferences_of_the_back_end, an_edit_survives_a_settings_read_and_is_written_on_close) {
-    back_end be;
+    back_end be(nowhere);
     be.window_controller_->set_show_preferences(true);
     ASSERT_EQ(rows(be).count(), 5);
     mode_row(be).set_index(1);
@@ -346,7 +434,7 @@ TEST_F(preferences_of_the_back_end, an_edit_survives_a_settings_read_and_is_writ
 }
 
 TEST_F(preferences_of_the_back_end, the_mode_chosen_at_first_launch_survives_opening_and_closing) {
-    back_end be;
+    back_end be(nowhere);
     write_mode(vyk::app_mode::professional_mode);
     be.window_controller_->set_show_preferences(true);
     EXPECT_EQ(mode_row(be).index(), 1);
@@ -362,7 +450,7 @@ TEST_F(project_commands, the_dialog_folder_reads_back_after_a_restart_as_that_lo
     QDir().mkpath(folder);
     const std::pair<const char*, std::function<void()>> forms[] = {
         {"written by the dialog", [&]() {
-             back_end be;
+             back_end be(nowhere);
              be.set_last_used_file_path(QUrl::fromLocalFile(folder));
          }},
         {"decoded path", [&]() {
@@ -381,7 +469,7 @@ TEST_F(project_commands, the_dialog_folder_reads_back_after_a_restart_as_that_lo
     for (const auto& [name, store] : forms) {
         SCOPED_TRACE(name);
         store();
-        back_end later;
+        back_end later(nowhere);
         EXPECT_TRUE(later.last_used_file_path().isLocalFile());
         EXPECT_EQ(later.last_used_file_path().toLocalFile(), folder);
     }
@@ -401,7 +489,7 @@ TEST_F(project_commands, the_update_offer_names_both_versions_and_never_hides_a_
          "version 1.12.0."},
     };
     for (const offer_case& c : cases) {
-        back_end be;
+        back_end be(nowhere);
         set_beta(be, c.beta);
         be.prompt_updates_available(QStringLiteral("1.11.3"), QStringLiteral("1.12.0"));
         EXPECT_EQ(be.prompt->title(), c.title);
@@ -440,10 +528,8 @@ TEST_F(project_commands, the_update_check_reports_each_outcome) {
             http_script_server::answer(socket, http_script_server::response(c.status, c.body));
         });
         ASSERT_TRUE(server.listening());
-        back_end be;
+        back_end be({server.base(), server.base()});
         set_beta(be, c.beta);
-        delete be.download_controller_;
-        be.download_controller_ = new download_controller(*be.file_controller_, {server.base(), server.base()}, &be);
 
         be.check_for_updates();
         QSignalSpy shown(be.prompt.get(), &qprompt::content_changed);

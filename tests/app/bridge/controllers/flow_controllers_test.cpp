@@ -12,7 +12,8 @@ namespace {
 
 class flow_controllers_test : public ::testing::Test {
 protected:
-    back_end the_back_end;
+    // Nothing listens there: the launch screen's update check fails at once.
+    back_end the_back_end{{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))}};
 };
 
 TEST_F(flow_controllers_test, BackEndPublishesEachControllerAsConstantProperty) {

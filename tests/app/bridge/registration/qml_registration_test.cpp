@@ -132,7 +132,8 @@ TEST_F(qml_registration_test, BrandAndSpeakerIdNameTheEnumerationsNotTheWrappers
 }
 
 TEST_F(qml_registration_test, DocumentPropertyTypedWithAControllerNameAcceptsTheBackEndsController) {
-    back_end the_back_end;
+    // Nothing listens there: the launch screen's update check fails at once.
+    back_end the_back_end{{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))}};
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQml 2.15\nimport com.back_end_uri 1.0\n"

@@ -19,12 +19,8 @@ namespace {
 // A back end whose download controller asks a closed loopback port, so that
 // the checks the screen starts can be counted without reaching any server.
 struct launch_fixture {
-    launch_fixture() : screen(be) {
-        delete be.download_controller_;
-        const QUrl nowhere(QStringLiteral("http://127.0.0.1:9"));
-        be.download_controller_ = new download_controller(*be.file_controller_, {nowhere, nowhere}, &be);
-    }
-    back_end_base be;
+    launch_fixture() : screen(be) {}
+    back_end_base be{{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))}};
     qlaunch_screen screen;
 };
 

@@ -48,7 +48,8 @@ QObject* main_window_fixture::back_end() const { return back_end_.get(); }
 QString main_window_fixture::load() {
     QQmlEngine* engine = qmlEngine(this);
     register_qml_types();
-    back_end_ = std::make_unique<vyk3_qml_cpp::back_end>();
+    back_end_ = std::make_unique<vyk3_qml_cpp::back_end>(vyk3_qml_cpp::server_addresses{
+        QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))});
     back_end_->quit_application = [this]() { ++quit_count_; };
     context_ = new QQmlContext(engine->rootContext());
     context_->setContextProperty(QStringLiteral("back_end_singleton"), back_end_.get());
