@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vyk::profile_flags enables;
     enables.find_or_insert(first) = true;
     vyk::profile_texts names;
-    names.find_or_insert(first) = "A";
+    names.find_or_insert(first).assign(1, 'A');
     const vyk::q2_priv::kvr_measurement_context context(4);
     auto upload = compact->upload_commands("A", context, levels, 0, {}, {}, customizations, {}, enables, names);
     const auto checks = checks_of(*upload);
@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view reply = next_line(text);
         if (next_check < checks.size()) {
             auto& check = *checks[next_check++];
-            const std::string getter(check.getter().text);
-            const std::string mnemonic = getter.substr(0, getter.size() - 2);
+            std::string mnemonic(check.getter().text);
+            if (mnemonic.ends_with("?;")) mnemonic.resize(mnemonic.size() - 2);
             if (check.verify_getter(reply) == VGR::verified) {
                 // Only the mnemonic and a check value of eight hex digits pass.
                 VYK_FUZZ_CHECK(reply.size() == mnemonic.size() + 8);

@@ -119,6 +119,22 @@ TEST_F(kvr_q2_demo, a_type_2_correction_uploads_and_every_page_checks_against_th
     }
     EXPECT_EQ(buffer_checks, 20u);
     EXPECT_EQ(flash_checks, 20u);
+    // A block that reaches the demo altered fails its page's buffer check.
+    std::vector<std::shared_ptr<vyk::command>> altered;
+    upload->rewind();
+    while (upload->has_next()) {
+        auto& cmd = upload->next();
+        std::string text(cmd.setter().text);
+        if (altered.size() == 2 + 2 * 7 && text.starts_with("VYKBLK")) {
+            text[text.size() - 2] = text[text.size() - 2] == '0' ? '1' : '0';
+            altered.push_back(std::make_shared<vyk::basic_command>(vyk::raw_setter, 0, "",
+                                                                   text.substr(0, text.size() - 1)));
+        } else {
+            altered.push_back(std::shared_ptr<vyk::command>(std::shared_ptr<void>(), &cmd));
+        }
+    }
+    EXPECT_FALSE(run(std::make_unique<vyk::shared_command_generator>(std::move(altered))));
+
     upload->rewind();
     ASSERT_TRUE(run(upload));
 
