@@ -346,7 +346,11 @@ std::vector<std::shared_ptr<command>> build_upload_list(
                     try {
                         words = encode_q2_section(s);
                     } catch (const std::out_of_range&) {
-                        // Nothing has been sent yet: the whole upload is refused.
+                        // The elevation sections come last and so take the gain
+                        // spread first; at the high rates a gain above about 1.1
+                        // (1.6 at 96 kHz) pushes them past the numerator word.
+                        // Nothing has been sent yet, so the upload is refused
+                        // whole rather than sent with a wrapped coefficient.
                         throw std::out_of_range(fmt::format(
                             "{}: a correction coefficient of the {} at {} does not fit the device's word",
                             profile->name(), spkr->name(), rate->name()));
