@@ -14,6 +14,8 @@
 #include "pals/common/usb_devices/model_codes.h"
 #include "profiles/kvr_q2/q2_commands.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
+#include "profiles/kvr_q2/q2_properties.h"
+#include "profiles/kvr_q2/q2_upload.h"
 #include "profiles/shared/identity_poke.h"
 #include "profiles/shared/receiver_tables.h"
 #include "profiles/shared/reply_parsers.h"
@@ -173,11 +175,24 @@ std::unique_ptr<command_generator> kvr_q2_base::measurement_mode_commands(bool e
 }
 
 std::unique_ptr<command_generator> kvr_q2_base::upload_commands(
-    const std::string& /*correction_name*/, const measurement_context& /*context*/, const profile_levels& /*levels*/,
+    const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
     int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& /*customizations*/, const profile_filter_sets& /*filters*/,
-    const profile_flags& /*profile_enables*/, const profile_texts& /*profile_names*/) const {
-    return nullptr;
+    const profile_customizations& customizations, const profile_filter_sets& filters,
+    const profile_flags& profile_enables, const profile_texts& profile_names) const {
+    const auto& q2 = dynamic_cast<const kvr_measurement_context&>(context);
+    return std::make_unique<shared_command_generator>(
+        q2_priv::build_upload_list(model_type_, dsp_parameters(), correction_name, q2, levels, customizations,
+                                   filters, profile_enables, profile_names));
+}
+
+std::unique_ptr<command_generator> kvr_q2_base::erase_commands() const {
+    return std::make_unique<shared_command_generator>(q2_priv::build_erase_list());
+}
+
+std::vector<std::string> kvr_q2_base::property_names() const { return q2_priv::q2_property_names(); }
+
+std::shared_ptr<target_property> kvr_q2_base::lookup_property(std::string_view name) const {
+    return q2_priv::q2_lookup_property(model_type_, name);
 }
 
 std::unique_ptr<command_generator> kvr_q2_base::poke_commands() const { return make_identity_poke_commands(); }

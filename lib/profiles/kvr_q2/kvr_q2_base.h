@@ -48,17 +48,27 @@ public:
     std::unique_ptr<command_generator> power_on_commands() const override { return nullptr; }
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
     std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
-    /// Not offered yet: no list.
+    /// The coefficient images of every profile page by page, their flash
+    /// checks, then the assignments, names, group enables, crossovers, levels
+    /// and calibration level (the compact products stop after the images), the
+    /// upload time and name, and the validity. `context` must be a q2 context
+    /// (std::bad_cast otherwise). Built whole before anything is sent:
+    /// std::out_of_range for a profile missing from a table or for a
+    /// coefficient that does not fit the device's word (naming profile,
+    /// speaker and rate), std::logic_error for a filter set of another
+    /// section count, std::invalid_argument for a speaker, combination or
+    /// profile outside the family's tables.
     std::unique_ptr<command_generator> upload_commands(
         const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
         int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
         const profile_customizations& customizations, const profile_filter_sets& filters,
         const profile_flags& profile_enables, const profile_texts& profile_names) const override;
-    /// Not offered yet: no list.
-    std::unique_ptr<command_generator> erase_commands() const override { return nullptr; }
-    /// None yet.
-    std::vector<std::string> property_names() const override { return {}; }
-    std::shared_ptr<target_property> lookup_property(std::string_view /*name*/) const override { return nullptr; }
+    /// Marks the stored correction invalid inside VYK mode.
+    std::unique_ptr<command_generator> erase_commands() const override;
+    /// The 137 keys read from every connected receiver.
+    std::vector<std::string> property_names() const override;
+    /// A new property for `name`, or empty for a key this model lacks.
+    std::shared_ptr<target_property> lookup_property(std::string_view name) const override;
     /// The identity query.
     std::unique_ptr<command_generator> poke_commands() const override;
 

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "device/commands/command_generators.h"
+#include "device/commands/command_kinds.h"
+#include "model/sampling_frequency.h"
 #include "model/speaker.h"
+#include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/engine_runner.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
@@ -76,4 +80,84 @@ TEST_F(kvr_q2_demo, measurement_mode_in_and_out_and_a_sweep_start_and_stop) {
     ASSERT_TRUE(run(profile->measurement_mode_commands(false, false)));
     EXPECT_EQ(waits.waits.size(), 1u);
     ASSERT_TRUE(run(profile->poke_commands()));
+}
+
+TEST_F(kvr_q2_demo, a_type_2_correction_uploads_and_every_page_checks_against_the_demo) {
+    namespace f = vyk::sampling_frequencies;
+    const auto& p = profile->dsp_parameters();
+    vyk::profile_levels levels;
+    vyk::profile_customizations customizations;
+    vyk::profile_filter_sets filters;
+    vyk::profile_flags enables;
+    vyk::profile_texts names;
+    int n = 0;
+    for (const auto* sp : p.speaker_profiles) {
+        levels.find_or_insert(sp).reference_level = {72.0, 0.0};
+        customizations.find_or_insert(sp).speaker_combination_infos.find_or_insert(vyk::speaker_combinations::centers()).fx =
+            80;
+        enables.find_or_insert(sp) = n < 2;
+        names.find_or_insert(sp) = "Room " + std::to_string(++n);
+        // A different peaking-like set per profile and rate, so that every page differs.
+        for (const auto* rate : p.sampling_frequencies) {
+            auto& set = filters.find_or_insert(sp).find_or_insert(vyk::speakers::front_left()).find_or_insert(rate);
+            set.gain = 0.7 + 0.1 * n;
+            for (int k = 0; k < 8; ++k) {
+                const double r = 0.9 - 0.01 * k - 0.001 * n;
+                set.sections.push_back({1.0 + 0.01 * k, -1.8 + 0.02 * k, 0.81, -2.0 * r * 0.95, r * r});
+            }
+        }
+    }
+    const vyk::q2_priv::kvr_measurement_context context(2);
+    auto upload = profile->upload_commands("Evening", context, levels, 0, {}, {}, customizations, filters, enables,
+                                           names);
+    std::size_t buffer_checks = 0, flash_checks = 0;
+    upload->rewind();
+    while (upload->has_next()) {
+        const std::string getter(upload->next().getter().text);
+        buffer_checks += getter == "VYKBCK?;";
+        flash_checks += getter.starts_with("VYKFCK");
+    }
+    EXPECT_EQ(buffer_checks, 20u);
+    EXPECT_EQ(flash_checks, 20u);
+    // A block that reaches the demo altered fails its page's buffer check.
+    std::vector<std::shared_ptr<vyk::command>> altered;
+    upload->rewind();
+    while (upload->has_next()) {
+        auto& cmd = upload->next();
+        std::string text(cmd.setter().text);
+        if (altered.size() == 2 + 2 * 7 && text.starts_with("VYKBLK")) {
+            text[text.size() - 2] = text[text.size() - 2] == '0' ? '1' : '0';
+            altered.push_back(std::make_shared<vyk::basic_command>(vyk::raw_setter, 0, "",
+                                                                   text.substr(0, text.size() - 1)));
+        } else {
+            altered.push_back(std::shared_ptr<vyk::command>(std::shared_ptr<void>(), &cmd));
+        }
+    }
+    EXPECT_FALSE(run(std::make_unique<vyk::shared_command_generator>(std::move(altered))));
+
+    upload->rewind();
+    ASSERT_TRUE(run(upload));
+
+    std::string validity;
+    auto check = std::make_unique<vyk::shared_command_generator>(std::vector<std::shared_ptr<vyk::command>>{
+        std::make_shared<vyk::command_parser_impl>(
+            [&validity](std::string_view v) {
+                validity = std::string(v);
+                return true;
+            },
+            0, "validity", "VYKVAL")});
+    ASSERT_TRUE(run(std::unique_ptr<vyk::command_generator>(std::move(check))));
+    EXPECT_EQ(validity, "1");
+
+    // Erasing marks the correction invalid again.
+    ASSERT_TRUE(run(profile->erase_commands()));
+    auto again = std::make_unique<vyk::shared_command_generator>(std::vector<std::shared_ptr<vyk::command>>{
+        std::make_shared<vyk::command_parser_impl>(
+            [&validity](std::string_view v) {
+                validity = std::string(v);
+                return true;
+            },
+            0, "validity", "VYKVAL")});
+    ASSERT_TRUE(run(std::unique_ptr<vyk::command_generator>(std::move(again))));
+    EXPECT_EQ(validity, "0");
 }
