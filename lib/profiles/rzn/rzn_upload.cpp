@@ -103,12 +103,18 @@ basic_command set_level_command(std::uint64_t zone_number, const speaker* spkr, 
                          fmt::format("Z{}SLO{}", zone_number, channel), fmt::format("{:3.1f}", v));
 }
 
-std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_parameters& parameters,
-                                                         const std::string& correction_name,
-                                                         const measurement_context_implementation& context,
-                                                         const upload_tables& tables) {
+std::unique_ptr<basic_pcommand_generator> upload_commands(const profile_dsp_parameters& parameters,
+                                                          const std::string& correction_name,
+                                                          const measurement_context_implementation& context,
+                                                          const upload_tables& tables) {
     const std::uint64_t n = context.measured_zone_number();
-    auto generator = build_image(parameters, tables, n).commands();
+    // The power check judges its reply itself, so the list holds commands of
+    // their own kinds: a list of plain commands would copy away its check.
+    auto generator = std::make_unique<basic_pcommand_generator>();
+    const auto add = [&generator](const basic_command& c) { generator->add_copy(c); };
+    auto framed = build_image(parameters, tables, n).commands();
+    framed->rewind();
+    while (framed->has_next()) add(dynamic_cast<basic_command&>(framed->next()));
 
     for (const auto* listed : parameters.speaker_profiles) {
         const speaker_profile* profile = data_profile(parameters, tables, listed);
@@ -116,19 +122,19 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
         const auto* fronts = customization.speaker_combination_infos.find(speaker_combinations::fronts());
         const bool full_range = fronts && static_cast<std::int32_t>(fronts->high_pass_order_ordinal) != 0;
         const freq_t crossover = fronts && !full_range ? fronts->fx : 0;
-        generator->add(0, fmt::format("Setting the crossover to {} Hz", crossover), fmt::format("Z{}XOV", n),
-                       fmt::format("{}", crossover));
+        add(basic_command(0, fmt::format("Setting the crossover to {} Hz", crossover), fmt::format("Z{}XOV", n),
+                          fmt::format("{}", crossover)));
         for (const auto* spkr : {speakers::left(), speakers::right(), speakers::subwoofer()}) {
             double level = speaker_level(tables.levels, listed, spkr);
             if (spkr->is_subwoofer()) level += customization.room_curve.room_gain_level;
-            generator->add(set_level_command(n, spkr, level));
+            add(set_level_command(n, spkr, level));
         }
     }
 
-    generator->add(make_upload_time_command(fmt::format("Z{}VYKUPL", n)));
-    generator->add(make_correction_name_command(fmt::format("Z{}VYKNAM", n), correction_name));
-    generator->add(power_check_command(n));
-    generator->add(0, fmt::format("Enabling VYK for zone {}", n), fmt::format("Z{}VYKEN", n), "1");
+    add(make_upload_time_command(fmt::format("Z{}VYKUPL", n)));
+    add(make_correction_name_command(fmt::format("Z{}VYKNAM", n), correction_name));
+    generator->add(std::make_unique<power_check_command>(n));
+    add(basic_command(0, fmt::format("Enabling VYK for zone {}", n), fmt::format("Z{}VYKEN", n), "1"));
     return generator;
 }
 

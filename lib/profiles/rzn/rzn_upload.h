@@ -37,10 +37,10 @@ basic_command set_level_command(std::uint64_t zone_number, const speaker* spkr, 
 /// crossover and the three levels, the upload time and the name, the power
 /// check (which waits three seconds and accepts whatever the zone answers)
 /// and the correction switched on.
-std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_parameters& parameters,
-                                                         const std::string& correction_name,
-                                                         const measurement_context_implementation& context,
-                                                         const upload_tables& tables);
+std::unique_ptr<basic_pcommand_generator> upload_commands(const profile_dsp_parameters& parameters,
+                                                          const std::string& correction_name,
+                                                          const measurement_context_implementation& context,
+                                                          const upload_tables& tables);
 
 /// Erases the correction of every zone, under exclusive control of each.
 std::unique_ptr<basic_command_generator> erase_commands(bool z8);

@@ -50,10 +50,6 @@ std::string read_error(const json& j, const vyk::rzn& profile = four()) {
     return "accepted";
 }
 
-const measurement_context_implementation& as_rzn(const vyk::measurement_context& c) {
-    return dynamic_cast<const measurement_context_implementation&>(c);
-}
-
 }  // namespace
 
 TEST(rzn_context, the_reader_refuses_what_the_device_cannot_be_and_what_would_address_another_zone) {

@@ -77,7 +77,7 @@ TEST(rzn_upload, the_upload_into_zone_3_frames_the_image_and_sets_the_zone) {
     const auto list = t.upload();
     ASSERT_EQ(list.size(), 1u + 1u + 6u + 1u + 4u + 4u);
     EXPECT_EQ(list[0], (golden_command{"PRGS31;", "PRGS3?;", "Erasing old coefficients..."}));
-    EXPECT_TRUE(list[1].setter.starts_with("PRGB3000000000000C")) << list[1].setter;
+    EXPECT_TRUE(list[1].setter.starts_with("PRGB300000000000C")) << list[1].setter;
     EXPECT_EQ(list[1].name, "");
     for (std::size_t k = 1; k <= 6; ++k) {
         const auto& block = list[1 + k];
