@@ -7,6 +7,7 @@
 #include "profiles/hx/hx_base.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
 #include "profiles/q4/kvr_q4_base.h"
+#include "profiles/rzn/rzn_base.h"
 
 namespace vyk::profiles {
 namespace {
@@ -31,6 +32,10 @@ profile_catalog make_catalog() {
     // subwoofers.
     append(catalog.whole, q2, 0, 7);
     append(catalog.whole, q4, 0, 7);
+    // The multi-zone amplifiers: two runs of two, each before a firmware-only
+    // product.
+    append(catalog.whole, rzn_profiles(), 0, 2);
+    append(catalog.whole, rzn_profiles(), 2, 2);
     append(catalog.whole, q2, 7, 4);
     append(catalog.whole, q4, 7, 2);
     // The receivers: the q2 receivers and processor, then the whole q4 family.

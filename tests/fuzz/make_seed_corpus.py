@@ -310,6 +310,30 @@ put("hx_replies", "fractional_positions", bytes([0]) + b"\n".join([
 put("hx_replies", "huge_positions", bytes([1]) + b"\n".join([
     b"SUB1", b"LSR1", b"VYKEN0", b"VYKEN0", b'{"num_pos":1e300,"hassub":true,"left":false,"right":false}']))
 
+# Multi-zone amplifiers: one value per zone query (BSUB only for odd zone
+# numbers, VYKVAL last of each zone, then the identity), the chirp level and
+# validity values, then a stored context.
+def rzn_zone(bridged, bsub, mode, sub, name, offset, valid):
+    values = [bridged] + ([bsub] if bsub is not None else []) + [mode, sub, name, offset, valid]
+    return [v.encode() for v in values]
+rzn_context = {"version": 1, "z8": False, "measured_zone_index": 2, "number_of_positions": 5,
+               "user_measured_mode": 0, "zones": [
+                   {"bridged": True, "bridged_sub": False, "mode": 0, "sub": False, "name": "Hall",
+                    "chirp_level_offset": -2.5, "zone_index": 0},
+                   {"bridged": False, "bridged_sub": False, "mode": 1, "sub": True, "name": "Bar",
+                    "chirp_level_offset": 0.0, "zone_index": 1},
+                   {"bridged": False, "bridged_sub": False, "mode": 3, "sub": True, "name": "Deck",
+                    "chirp_level_offset": 1.0, "zone_index": 2}]}
+put("rzn_replies", "bridged_first_zone", bytes([0]) + b"\n".join(
+    rzn_zone("1", "0", "s", "0", "Hall", "-2.5", "1") + rzn_zone("0", None, "m", "1", "Bar", "0.0", "0")
+    + rzn_zone("0", "1", "l", "1", "Deck", "3", "A") + rzn_zone("0", None, "r", "0", "Gym", "1e1", "0")
+    + [b"1.2.3", b"-4.5", b"1", json.dumps(rzn_context).encode()]))
+put("rzn_replies", "refused_replies", bytes([1]) + b"\n".join(
+    rzn_zone("x", "2", "S", "-", "", "loud", "zz") + [b"", b"", b"", json.dumps(dict(rzn_context, z8=True)).encode()]))
+put("rzn_replies", "zone_index_past_the_model", bytes([0]) + b"\n".join(
+    [b""] * 28 + [json.dumps(dict(rzn_context, zones=[dict(rzn_context["zones"][0], zone_index=2**64 - 1)],
+                                   measured_zone_index=0)).encode()]))
+
 # q2 receivers: replies to the preparation list, to the quick measurement's list
 # and to the sweep start, then after an empty line a stored context.
 put("kvr_q2_replies", "compact_through_the_sweep_start", bytes([5]) + b"\n".join([

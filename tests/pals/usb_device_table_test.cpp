@@ -59,3 +59,20 @@ TEST(UsbDeviceTable, ParsesBracedGuids) {
         EXPECT_FALSE(parse_interface_guid(bad)) << bad;
     }
 }
+
+TEST(UsbDeviceTable, MultiZoneRowsSitOnTheVendorOfTheirBrand) {
+    const struct {
+        const char* code;
+        std::uint16_t vendor;
+    } rows[] = {{"RZN4", velqor_usb_vendor_id}, {"RZN8", velqor_usb_vendor_id},
+                {"PWZ4", pellorwinde_usb_vendor_id}, {"PWZ8", pellorwinde_usb_vendor_id}};
+    for (const auto& row : rows) {
+        int found = 0;
+        for (const auto& e : usb_device_table()) {
+            if (e.model_code != row.code) continue;
+            ++found;
+            EXPECT_EQ(e.vendor_id, row.vendor) << row.code;
+        }
+        EXPECT_EQ(found, 1) << row.code;
+    }
+}

@@ -11,6 +11,7 @@
 #include "profiles/hx/hx_base.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
 #include "profiles/q4/kvr_q4_base.h"
+#include "profiles/rzn/rzn_base.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 
 TEST(program_catalog, start_up_installs_it_for_every_registry) {
@@ -60,10 +61,12 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::HxBase*>(profile)) return "wireless speakers";
     if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
     if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
+    if (dynamic_cast<const vyk::rzn*>(profile)) return "multi-zone amplifiers";
     return {};
 }
 
-const std::vector<std::string> built_families{"wireless speakers", "q4 receivers", "q2 receivers"};
+const std::vector<std::string> built_families{"wireless speakers", "q4 receivers", "q2 receivers",
+                                              "multi-zone amplifiers"};
 
 // Consecutive runs of one family, merging runs that touch once the families
 // not built yet are left out.
@@ -139,4 +142,20 @@ TEST(program_catalog, the_demo_receiver_runs_the_q2_profile_of_the_larger_second
     ASSERT_NE(profile, nullptr) << code;
     EXPECT_EQ(profile->model_type(), 2);
     EXPECT_EQ(profile->brand_name(), config.at("__brand_name").get<std::string>());
+}
+
+TEST(program_catalog, the_usb_codes_of_the_multi_zone_amplifiers_agree_with_brand_and_zone_count) {
+    vyk::profiles::install_program_catalog();
+    const struct {
+        const char* code;
+        int brand;
+        bool z8;
+    } rows[] = {{"RZN4", 3, false}, {"RZN8", 3, true}, {"PWZ4", 1, false}, {"PWZ8", 1, true}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto* profile = dynamic_cast<const vyk::rzn*>(vyk::target_profile_manager::lookup(rows[i].code));
+        ASSERT_NE(profile, nullptr) << rows[i].code;
+        EXPECT_EQ(profile, vyk::rzn_profiles().at(i));
+        EXPECT_EQ(profile->brand(), rows[i].brand) << rows[i].code;
+        EXPECT_EQ(profile->z8(), rows[i].z8) << rows[i].code;
+    }
 }

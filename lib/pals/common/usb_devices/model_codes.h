@@ -66,8 +66,8 @@ inline constexpr const char* pwa200 = "PWA200";
 // Multi-zone amplifiers
 inline constexpr const char* rzn4 = "RZN4";
 inline constexpr const char* rzn8 = "RZN8";
-inline constexpr const char* rzn12 = "RZN12";
-inline constexpr const char* rzn16 = "RZN16";
+inline constexpr const char* pwz4 = "PWZ4";
+inline constexpr const char* pwz8 = "PWZ8";
 
 // Stereo preamplifier and amplifier
 inline constexpr const char* venpre01 = "VENPRE01";

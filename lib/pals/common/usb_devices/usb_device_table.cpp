@@ -78,8 +78,8 @@ constexpr catalog_row catalog[] = {
     // multi-zone amplifiers
     {"{A9C85101-15D3-442D-88B6-64E518593DFB}", model_codes::rzn4, "RZN-4", -1, false, velqor, 0x0102},
     {"{86FC1635-855C-4EE6-83A7-DB151B451E20}", model_codes::rzn8, "RZN-8", -1, false, velqor, 0x0103},
-    {"{EFBBF85F-CEC5-4A51-A756-064E5C33B37C}", model_codes::rzn12, "RZN-12", -1, false, velqor, 0x0104},
-    {"{260642C1-B54B-4C5A-BCFD-3FCC8142A736}", model_codes::rzn16, "RZN-16", -1, false, velqor, 0x0105},
+    {"{EFBBF85F-CEC5-4A51-A756-064E5C33B37C}", model_codes::pwz4, "Zone Amplifier 4", -1, false, pellorwinde, 0x011A},
+    {"{260642C1-B54B-4C5A-BCFD-3FCC8142A736}", model_codes::pwz8, "Zone Amplifier 8", -1, false, pellorwinde, 0x011B},
     // stereo preamplifier and amplifier
     {"{308EDBDA-101F-4ED6-9ABC-CB10FAE5F845}", model_codes::venpre01, "Velqor Pre One", -1, true, velqor, 0x0106},
     {"{573E304F-23F0-453E-A9A1-2142045652AC}", model_codes::venint01, "Velqor Integrated One", -1, true, velqor, 0x0107},
