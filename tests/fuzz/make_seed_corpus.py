@@ -310,6 +310,14 @@ put("hx_replies", "fractional_positions", bytes([0]) + b"\n".join([
 put("hx_replies", "huge_positions", bytes([1]) + b"\n".join([
     b"SUB1", b"LSR1", b"VYKEN0", b"VYKEN0", b'{"num_pos":1e300,"hassub":true,"left":false,"right":false}']))
 
+# Powered subwoofers: the correction check, the level read-back, the passcode
+# state, then a stored context; option bit 0 picks a model with the extended DSP.
+put("dqs_subs_replies", "extended", bytes([1]) + b"\n".join([
+    b"VYKVAL1", b"VYKCLS-7.5", b"CPC0", b'{"version":1,"num_pos":7,"level":-7.5}']))
+put("dqs_subs_replies", "plain", bytes([0]) + b"\n".join([b"VYKVAL0", b"VYKCLS0", b"CPC1", b'{"num_pos":5}']))
+put("dqs_subs_replies", "refused_replies", bytes([1]) + b"\n".join([
+    b"VYKVAL1x", b"VYKCLS-7.5dB", b"CPC10", b'{"num_pos":-1,"level":"loud"}']))
+
 # q2 receivers: replies to the preparation list, to the quick measurement's list
 # and to the sweep start, then after an empty line a stored context.
 put("kvr_q2_replies", "compact_through_the_sweep_start", bytes([5]) + b"\n".join([
