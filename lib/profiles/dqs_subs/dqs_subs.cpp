@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "device/filter_conversions.h"
+#include "device/property_builders.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "device/commands/command_generators.h"
 #include "device/target_profile.h"
 
 namespace vyk {

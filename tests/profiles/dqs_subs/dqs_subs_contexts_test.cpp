@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "model/measurement_position.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
@@ -87,7 +89,7 @@ TEST(subwoofer_measurement_context, plans_the_subwoofer_once_per_position) {
     const auto plan = context.measurements();
     ASSERT_EQ(plan.size(), 7u);
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        EXPECT_EQ(plan[i].speaker, s::subwoofer());
+        EXPECT_EQ(plan[i].spkr, s::subwoofer());
         EXPECT_EQ(plan[i].position->index(), i + 1);
     }
     EXPECT_EQ(context.speaker_id(s::subwoofer(), nullptr), vyk::SPEAKER_ID::SUBWOOFER_LEFT);

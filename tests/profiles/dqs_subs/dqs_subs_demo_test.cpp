@@ -7,6 +7,7 @@
 
 #include "log_capture.h"
 #include "model/speaker.h"
+#include "model/speaker_profile.h"
 #include "profiles/dqs_subs/dqs_subs.h"
 #include "profiles/harness/engine_runner.h"
 #include "transport/connection_helper.h"
@@ -94,7 +95,8 @@ TEST_P(demo_subwoofer, measures_sweeps_and_calibrates) {
     EXPECT_EQ(shim->get_value("VYKMEN"), "0");
     ASSERT_TRUE(run(profile->sweep_commands(*context, s::subwoofer(), false)));
     EXPECT_EQ(shim->get_value("VYKCRP"), "1");
-    const strings start = profile->extended_dsp() ? strings{"VYKCRP1;"} : strings{"VYKCLS0;", "VYKCRP1;"};
+    const strings start = profile->extended_dsp() ? strings{"VYKCRP1;", "VYKCRP?;"}
+                                                  : strings{"VYKCLS0;", "VYKCLS?;", "VYKCRP1;", "VYKCRP?;"};
     EXPECT_EQ(connection->sent(), start);
     ASSERT_TRUE(run(profile->sweep_commands(*context, s::none(), false)));
     EXPECT_EQ(shim->get_value("VYKCRP"), "0");
@@ -111,7 +113,8 @@ TEST_P(demo_subwoofer, takes_an_upload) {
     const std::unique_ptr<vyk::command_generator> upload =
         profile->upload_commands("A", *context, {}, 1, {}, {}, {}, {}, enables, {});
     ASSERT_TRUE(run(upload));
-    EXPECT_EQ(connection->sent().size(), profile->extended_dsp() ? 6u : 5u);
+    // The erase is read back; the header, the blocks and the finish are not.
+    EXPECT_EQ(connection->sent().size(), profile->extended_dsp() ? 7u : 6u);
 }
 
 TEST_P(demo_subwoofer, sets_the_level_and_reads_it_back_with_the_extended_dsp) {
@@ -123,7 +126,7 @@ TEST_P(demo_subwoofer, sets_the_level_and_reads_it_back_with_the_extended_dsp) {
     ASSERT_NE(manager, nullptr);
     double level = -12.5;
     ASSERT_TRUE(run(manager->set_chirp_level_commands(level)));
-    EXPECT_EQ(connection->sent(), strings{"VYKCLS-12.5;"});
+    EXPECT_EQ(connection->sent(), (strings{"VYKCLS-12.5;", "VYKCLS?;"}));
     double read_back = 0.0;
     ASSERT_TRUE(run(manager->update_chirp_level_offset(read_back)));
     EXPECT_EQ(read_back, -12.5);
@@ -133,7 +136,8 @@ TEST_P(demo_subwoofer, quick_preparation_checks_the_correction_only_with_the_ext
     auto [prepare, context] = profile->pre_quick_measurement_commands();
     ASSERT_TRUE(run(prepare));
     EXPECT_EQ(context->has_level_offset(), profile->extended_dsp());
-    EXPECT_EQ(connection->sent(), profile->extended_dsp() ? (strings{"VYKVAL?;", "Z1POW1;"}) : strings{"Z1POW1;"});
+    EXPECT_EQ(connection->sent(), profile->extended_dsp() ? (strings{"VYKVAL?;", "Z1POW1;", "Z1POW?;"})
+                                                          : (strings{"Z1POW1;", "Z1POW?;"}));
     ASSERT_TRUE(run(context->prepare_commands(true, nullptr)));
     ASSERT_TRUE(run(context->sweep_commands(false, s::subwoofer())));
     EXPECT_EQ(shim->get_value("VYKCLS"), profile->extended_dsp() ? "-6" : "0");

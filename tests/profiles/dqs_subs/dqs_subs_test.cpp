@@ -72,7 +72,9 @@ TEST(dqs_subs_catalog, has_26_models_in_the_groups_of_the_two_brands) {
             EXPECT_EQ(p.has_touch_panel_lockout(), g.touch) << p.model_code();
             const auto offer = p.get_firmware_manager()->update_offer(vyk::version_t{0, 0, 0});
             EXPECT_EQ(std::string(g.version) != "0.0.0", std::get<2>(offer)) << p.model_code();
-            if (std::get<2>(offer)) EXPECT_EQ(std::get<0>(offer), g.version) << p.model_code();
+            if (std::get<2>(offer)) {
+                EXPECT_EQ(std::get<0>(offer), g.version) << p.model_code();
+            }
             if (std::string(g.version) == "0.0.0") {
                 EXPECT_TRUE(std::string(p.model_name()).starts_with("Dev: ")) << p.model_code();
             }
@@ -329,7 +331,9 @@ TEST(dqs_subs_properties, the_table_as_data) {
             const auto read = read_list(*property->check_value());
             ASSERT_EQ(read.size(), 1u) << r.name;
             EXPECT_EQ(read[0].getter, std::string(r.mnemonic) + "?;");
-            if (r.k == read_only) EXPECT_EQ(property->set_value(true), nullptr) << r.name;
+            if (r.k == read_only) {
+                EXPECT_EQ(property->set_value(true), nullptr) << r.name;
+            }
         }
         EXPECT_EQ(p->lookup_property("serial_number"), nullptr);
         // Opposite for every model.
@@ -396,4 +400,14 @@ TEST(dqs_subs_json, writes_version_positions_and_level_and_reads_defaults) {
     nlohmann::json back;
     plain().write_measurement_context(back, *read);
     EXPECT_EQ(back.at("level"), -3.0);
+}
+
+TEST(dqs_subs_properties, text_settings_refuse_what_would_break_the_command) {
+    for (const char* name : {"friendly_name", "passcode", "programmed_serial_number"}) {
+        for (const char* text : {"Den;RST1", "Den\n", "Den?"}) {
+            auto property = plain().lookup_property(name);
+            EXPECT_THROW(property->set_value(std::string(text)), std::invalid_argument) << name << " " << text;
+        }
+        EXPECT_NO_THROW(plain().lookup_property(name)->set_value(std::string("Den 2?x")));
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -48,15 +49,29 @@ strings setters(vyk::command_generator& generator) {
     return out;
 }
 
-// A speaker that answers "BTPAIR" with "0" the first time and "1" after, and
-// echoes everything else.
-vyk::test::device_script pairing_during_the_run() {
+// A speaker that keeps the one-character values it is sent and answers queries with it, except
+// "BTPAIR": "0" the first time and "1" after (or always `pairing`).
+vyk::test::device_script speaker(std::string pairing = "") {
+    auto registers = std::make_shared<std::map<std::string, std::string>>();
     auto asked = std::make_shared<int>(0);
-    return vyk::test::echoing_device([asked](const std::string& mnemonic) -> std::string {
-        if (mnemonic == "BTPAIR") return (*asked)++ == 0 ? "BTPAIR0" : "BTPAIR1";
-        if (mnemonic == "VYKVAL") return "VYKVAL1";
-        return mnemonic + "1";
-    });
+    (*registers)["VYKVAL"] = "1";
+    return [=](const std::string& sent) -> strings {
+        if (sent.ends_with("?;")) {
+            const std::string mnemonic = sent.substr(0, sent.size() - 2);
+            if (mnemonic == "BTPAIR") {
+                const std::string value = !pairing.empty() ? pairing : (*asked)++ == 0 ? "0" : "1";
+                return {"BTPAIR" + value + ";"};
+            }
+            return {mnemonic + (*registers)[mnemonic] + ";"};
+        }
+        if (sent.starts_with("PRGB") || sent.starts_with("lPRGB") || sent.starts_with("rPRGB") ||
+            sent.find("PRGF") != std::string::npos) {
+            return {sent};
+        }
+        // Every value this family sets is one character.
+        (*registers)[sent.substr(0, sent.size() - 2)] = sent.substr(sent.size() - 2, 1);
+        return {sent};
+    };
 }
 
 }  // namespace
@@ -77,18 +92,22 @@ TEST(keelsons_90t_profile, is_one_strandel_model_with_the_pairing_manager_and_no
 TEST(keelsons_90t_profile, only_subwoofers_exactly_names_the_pair_combination) {
     const auto& p = pair_profile();
     EXPECT_EQ(p.lookup_speaker_combination("Subwoofers"), vyk::speaker_combinations::keelsons_90t());
-    EXPECT_EQ(p.lookup_speaker_combination("Subwoofers "),
-              p.base_target_profile::lookup_speaker_combination("Subwoofers "));
-    EXPECT_NE(p.lookup_speaker_combination("Subwoofers "), vyk::speaker_combinations::keelsons_90t());
+    EXPECT_EQ(p.lookup_speaker_combination("Fronts"), vyk::speaker_combinations::fronts());
+    // With a trailing blank the name goes to the base lookup, which knows no such combination.
+    EXPECT_ANY_THROW(p.lookup_speaker_combination("Subwoofers "));
 }
 
 TEST(keelsons_90t_profile, quick_preparation_follows_the_live_pairing_reply_at_each_skip) {
     auto [generator, context] = pair_profile().pre_quick_measurement_commands();
-    const auto run = run_through_engine(*generator, pairing_during_the_run());
+    const auto run = run_through_engine(*generator, speaker());
     ASSERT_TRUE(run.ok);
     // The check read "0", every skip after it "1".
-    EXPECT_EQ(run.sent, (strings{"VYKVAL?;", "BTPAIR?;", "BTPAIR?;", "BTPAIR?;", "lCTRL1;", "rCTRL1;", "BTPAIR?;",
-                                 "BTPAIR?;", "lZ1POW1;", "rZ1POW1;"}));
+    EXPECT_EQ(run.sent, (strings{"VYKVAL?;", "BTPAIR?;", "BTPAIR?;", "BTPAIR?;", "lCTRL1;", "lCTRL?;", "rCTRL1;",
+                                 "rCTRL?;", "BTPAIR?;", "BTPAIR?;", "lZ1POW1;", "lZ1POW?;", "rZ1POW1;", "rZ1POW?;"}));
+    auto [unpaired, single] = pair_profile().pre_quick_measurement_commands();
+    EXPECT_EQ(run_through_engine(*unpaired, speaker("0")).sent,
+              (strings{"VYKVAL?;", "BTPAIR?;", "BTPAIR?;", "CTRL1;", "CTRL?;", "BTPAIR?;", "BTPAIR?;", "Z1POW1;",
+                       "Z1POW?;", "BTPAIR?;"}));
     EXPECT_TRUE(context->has_level_offset());
     EXPECT_EQ(context->speakers(nullptr), std::vector<const vyk::speaker*>{s::keelson_90t()});
 }
@@ -115,9 +134,9 @@ TEST(keelsons_90t_profile, leaving_measurement_mode_without_context_releases_as_
     auto enter = pair_profile().measurement_mode_commands(true, true);
     EXPECT_EQ(enter->size(), 0u);
     auto leave = pair_profile().measurement_mode_commands(false, true);
-    const auto run = run_through_engine(*leave, pairing_during_the_run());
+    const auto run = run_through_engine(*leave, speaker());
     ASSERT_TRUE(run.ok);
-    EXPECT_EQ(run.sent, (strings{"BTPAIR?;", "CTRL0;", "BTPAIR?;", "lCTRL0;", "rCTRL0;"}));
+    EXPECT_EQ(run.sent, (strings{"BTPAIR?;", "CTRL0;", "CTRL?;", "BTPAIR?;", "lCTRL0;", "lCTRL?;", "rCTRL0;", "rCTRL?;"}));
 }
 
 TEST(keelsons_90t_profile, measurement_mode_with_a_context_goes_to_each_speaker) {
@@ -144,9 +163,7 @@ TEST(keelsons_90t_profile, pre_measurement_powers_on_and_reads_the_pairing) {
     auto [generator, context] = pair_profile().pre_measurement_commands();
     expect_golden_list(generator.get(),
                        {{"Z1POW1;", "Z1POW?;", "power on", 0, 30000}, {"", "BTPAIR?;", "pairing check"}});
-    const auto run = run_through_engine(*generator, vyk::test::echoing_device([](const std::string& m) {
-                                            return m == "BTPAIR" ? std::string("BTPAIR1") : m + "1";
-                                        }));
+    const auto run = run_through_engine(*generator, speaker("1"));
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(context->speakers().at(vyk::speaker_profiles::profile_1()),
               (std::vector<const vyk::speaker*>{s::keelson_90t_left(), s::keelson_90t_right()}));
@@ -189,7 +206,7 @@ TEST(keelsons_90t_contexts, plan_ids_equality_and_json) {
     ASSERT_EQ(plan.size(), 6u);
     for (std::size_t i = 0; i < plan.size(); ++i) {
         EXPECT_EQ(plan[i].position->index(), i / 2 + 1);
-        EXPECT_EQ(plan[i].speaker, i % 2 == 0 ? s::keelson_90t_left() : s::keelson_90t_right());
+        EXPECT_EQ(plan[i].spkr, i % 2 == 0 ? s::keelson_90t_left() : s::keelson_90t_right());
     }
     EXPECT_EQ(paired.speaker_id(s::keelson_90t(), nullptr), vyk::SPEAKER_ID::FRONT_LEFT);
     EXPECT_EQ(paired.speaker_id(s::keelson_90t_right(), nullptr), vyk::SPEAKER_ID::FRONT_RIGHT);
@@ -239,9 +256,10 @@ TEST(keelsons_90t_upload, six_commands_per_speaker_with_the_header_in_place) {
         EXPECT_EQ(paired[6 + i].setter, "r" + single[i].setter);
     }
     auto generator = upload(true, {});
-    const auto run = run_through_engine(*generator, vyk::test::echoing_device([](const std::string&) { return ""; }));
+    const auto run = run_through_engine(*generator, speaker());
     EXPECT_TRUE(run.ok);
-    EXPECT_EQ(run.sent.size(), 12u);
+    // The two erases are setters read back; the blocks and finishes raw.
+    EXPECT_EQ(run.sent.size(), 14u);
 }
 
 TEST(keelsons_90t_upload, encodes_q2_29_and_refuses_other_section_counts) {
@@ -284,6 +302,8 @@ TEST(keelsons_90t_pairing, the_profile_s_manager_pads_the_name_and_sets_the_side
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(steps[i].reconnect_after, reconnect[i]) << i;
         EXPECT_EQ(steps[i].may_fail, may_fail[i]) << i;
-        if (i < 3) EXPECT_EQ(read_list(*steps[i].commands)[0].setter, texts[i]);
+        if (i < 3) {
+            EXPECT_EQ(read_list(*steps[i].commands)[0].setter, texts[i]);
+        }
     }
 }
