@@ -36,7 +36,7 @@ QString make_user_folder(QStandardPaths::StandardLocation location, const char* 
 }  // namespace
 
 int run_main_windows(QQmlApplicationEngine& engine, const QUrl& main_window,
-                     const std::function<void()>& load_windows) {
+                     const std::function<void()>& load_windows, const startup_hooks& hooks) {
     // Counting root objects cannot tell which document failed: the
     // mode-selection window alone would pass for a loaded main window.
     bool main_window_loaded = false;
@@ -52,10 +52,11 @@ int run_main_windows(QQmlApplicationEngine& engine, const QUrl& main_window,
         qDebug() << "Fatal error";
         return -1;
     }
+    if (hooks.before_loop) hooks.before_loop(engine);
     return QApplication::exec();
 }
 
-int run_program(int argc, char** argv) {
+int run_program(int argc, char** argv, const startup_hooks& hooks) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -103,19 +104,21 @@ int run_program(int argc, char** argv) {
             engine.load(QUrl(QStringLiteral("qrc:/views/windows/ReleaseNotes.qml")));
             // Without a window nothing could ever end this loop.
             if (!engine.rootObjects().isEmpty()) {
+                if (hooks.before_loop) hooks.before_loop(engine);
                 QApplication::exec();
             }
 
             translations->install_language();
             register_qml_types();
             the_back_end = std::make_unique<back_end>();
+            if (hooks.back_end_made) hooks.back_end_made(*the_back_end);
             the_back_end->engine = &engine;
             engine.rootContext()->setContextProperty(QStringLiteral("back_end_singleton"), the_back_end.get());
             exit_code = run_main_windows(engine, QUrl(QStringLiteral("qrc:/views/windows/VYK.qml")), [&] {
                 the_back_end->load_views();
                 application.back_end_ = the_back_end.get();
                 application.open_pending_file();
-            });
+            }, hooks);
         }
         delete translations;
         the_back_end.reset();

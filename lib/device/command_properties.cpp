@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -186,6 +187,20 @@ bool basic_property_impl::handle_message(std::string_view message) {
 std::string basic_property_impl::value_text(const property_value& v) const { return property_value_to_string(v); }
 
 // ---- family members ---------------------------------------------------------
+
+std::string text_property_impl::value_text(const property_value& v) const {
+    std::string text = basic_property_impl::value_text(v);
+    const bool unsafe = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return c == ';' || u < 0x20 || u == 0x7F;
+    });
+    if (unsafe || (!text.empty() && text.back() == '?')) {
+        throw std::invalid_argument(fmt::format("property {}: the value may not hold ';', a control character or a "
+                                                "trailing '?'",
+                                                key_));
+    }
+    return text;
+}
 
 readonly_property_impl::readonly_property_impl(std::string_view key, std::string mnemonic, parser parse)
     : basic_property_impl(key, std::move(mnemonic), std::move(parse), {}, {}) {}

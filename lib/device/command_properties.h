@@ -81,6 +81,16 @@ protected:
     shared_commands after_;
 };
 
+/// A free text written after its mnemonic. A ";" would end the command
+/// early, a control character breaks the line protocol and a trailing "?"
+/// turns the setter into a query, so such a value is refused with
+/// std::invalid_argument before anything is built or sent.
+class text_property_impl : public basic_property_impl {
+public:
+    using basic_property_impl::basic_property_impl;
+    std::string value_text(const property_value& v) const override;
+};
+
 /// Read only: set_value sends nothing.
 class readonly_property_impl : public basic_property_impl {
 public:

@@ -46,7 +46,7 @@ std::shared_ptr<basic_property_impl> make_number_property(std::string_view key, 
 }
 std::shared_ptr<basic_property_impl> make_text_property(std::string_view key, std::string mnemonic,
                                                         shared_commands before, shared_commands after) {
-    return std::make_shared<basic_property_impl>(key, std::move(mnemonic), impl::parse_text, std::move(before),
+    return std::make_shared<text_property_impl>(key, std::move(mnemonic), impl::parse_text, std::move(before),
                                                  std::move(after));
 }
 std::shared_ptr<formated_basic_property_impl> make_formatted_property(std::string format, std::string_view key,

@@ -26,6 +26,8 @@ std::shared_ptr<basic_property_impl> make_flag_property(std::string_view key, st
                                                         shared_commands before = {}, shared_commands after = {});
 std::shared_ptr<basic_property_impl> make_number_property(std::string_view key, std::string mnemonic,
                                                           shared_commands before = {}, shared_commands after = {});
+/// Refuses a value holding ";", a control character or a trailing "?"
+/// (std::invalid_argument, nothing sent).
 std::shared_ptr<basic_property_impl> make_text_property(std::string_view key, std::string mnemonic,
                                                         shared_commands before = {}, shared_commands after = {});
 /// Real values written through `format`.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,20 @@ TEST(target_property, read_runs_before_and_after_commands_shared) {
     EXPECT_EQ(before.use_count(), 4);  // this test, the property and both generators
     // Writing does not use the lists.
     EXPECT_EQ(p->set_value(std::string("Den"))->size(), 1u);
+}
+
+TEST(target_property, text_refuses_values_that_would_break_the_command) {
+    auto p = make_text_property("name", "Z1NAM");
+    for (const std::string& bad :
+         std::vector<std::string>{"Den;Z1VOL80", "Den\r", std::string("a\0b", 3), "\x7F", "Den?", "?"}) {
+        EXPECT_THROW(p->set_value(bad), std::invalid_argument) << bad;
+    }
+    // A "?" inside the text does not make a query, and UTF-8 passes.
+    for (const std::string& good : std::vector<std::string>{"Den", "What? Den", "", "K\xC3\xBC" "che"}) {
+        auto write = p->set_value(good);
+        ASSERT_NE(write, nullptr);
+        EXPECT_EQ(write->next().setter().text, "Z1NAM" + good + ";") << good;
+    }
 }
 
 TEST(target_property, family_members) {

@@ -14,14 +14,11 @@ class back_end_base;
 
 // Each controller owns the screens of one flow and the device those screens
 // share, and publishes them to QML as constant properties in the order the
-// documents rely on. The screens come with their flows; until a flow's screens
-// exist, its controller publishes only the device. A new screen is declared
-// before `device`, at its place in the flow's order, so that the property
-// indexes stay those of the finished flow.
+// documents rely on. The screens come with their flows; until a screen exists
+// its property reads null, so that the built ones and `device` already sit at
+// the indexes of the finished flow.
 
 /// The correction wizard.
-/// The screens not built yet read null, so that the built ones and `device`
-/// already sit at the indexes of the finished flow.
 class qrun_vyk_controller : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
@@ -62,6 +59,10 @@ private:
 /// The quick measurement.
 class qrun_quick_measure_controller : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* microphone_selection_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* quick_measure_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -72,11 +73,17 @@ public:
 
     qprompt* prompt;
     qt_device_information device;
+
+private:
+    static QObject* not_built() noexcept { return nullptr; }
 };
 
 /// The correction removal.
 class qreset_equalization_controller : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* reset_equalization_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -87,11 +94,17 @@ public:
 
     qprompt* prompt;
     qt_device_information device;
+
+private:
+    static QObject* not_built() noexcept { return nullptr; }
 };
 
 /// The firmware update.
 class qfirmware_update_controller : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* update_firmware_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -102,11 +115,17 @@ public:
 
     qprompt* prompt;
     qt_device_information device;
+
+private:
+    static QObject* not_built() noexcept { return nullptr; }
 };
 
 /// The pairing tool.
 class qpairing_tool_controller : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* pairing_tool_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -117,11 +136,17 @@ public:
 
     qprompt* prompt;
     qt_device_information device;
+
+private:
+    static QObject* not_built() noexcept { return nullptr; }
 };
 
 /// The data terminal.
 class qdata_terminal_controller : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(QObject* data_terminal_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -132,6 +157,9 @@ public:
 
     qprompt* prompt;
     qt_device_information device;
+
+private:
+    static QObject* not_built() noexcept { return nullptr; }
 };
 
 }  // namespace vyk3_qml_cpp

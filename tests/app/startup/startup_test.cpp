@@ -53,7 +53,7 @@ TEST_P(run_main_windows_test, RunsTheLoopOnlyWhenTheMainWindowLoaded) {
     const int exit_code = run_main_windows(engine, main_window, [&] {
         engine.load(main_window);
         engine.load(other_window);
-    });
+    }, {});
     EXPECT_EQ(exit_code, c.exit_code);
     EXPECT_EQ(loop_ran, c.main_window_loads);
     EXPECT_EQ(log.count(QStringLiteral("Fatal error")), c.main_window_loads ? 0 : 1);

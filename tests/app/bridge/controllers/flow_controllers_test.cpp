@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QMetaProperty>
 #include <QSignalSpy>
 
@@ -49,18 +52,46 @@ TEST_F(flow_controllers_test, FreshControllerDeviceIsEmptyAndHandsOutTheEmbedded
               &the_back_end.run_vyk_controller->device);
 }
 
-TEST_F(flow_controllers_test, WizardPublishesItsConfigurationScreenAndDeviceAtTheFlowsIndexes) {
-    qrun_vyk_controller& controller = *the_back_end.run_vyk_controller;
-    const QMetaObject* meta = controller.metaObject();
+// QML documents reach the screens by name, the state machine's tables and the
+// documents' order by index: both must be those of the finished flows.
+TEST_F(flow_controllers_test, EachControllerPublishesItsScreensAndDeviceInTheFlowsOrder) {
+    const std::vector<std::string> tool = {"discovery_screen", "connecting_screen", "", "device"};
+    const auto tool_with = [&](const char* screen) {
+        std::vector<std::string> names = tool;
+        names[2] = screen;
+        return names;
+    };
     const struct {
-        const char* name;
-        int index;
-    } cases[] = {{"discovery_screen", 0}, {"configuration_screen", 5}, {"phase_adjust_screen", 15}, {"device", 16}};
+        QObject* controller;
+        std::vector<std::string> names;
+    } cases[] = {
+        {the_back_end.run_vyk_controller,
+         {"discovery_screen", "connecting_screen", "open_file_screen", "reconnecting_to_screen",
+          "microphone_selection_screen", "configuration_screen", "measurement_screen", "measurement_review_screen",
+          "speaker_profiles_screen", "speaker_enables_screen", "levels_screen", "targets_screen", "calculate_screen",
+          "review_screen", "upload_screen", "phase_adjust_screen", "device"}},
+        {the_back_end.run_quick_measure_controller,
+         {"discovery_screen", "connecting_screen", "microphone_selection_screen", "quick_measure_screen", "device"}},
+        {the_back_end.reset_equalization_controller, tool_with("reset_equalization_screen")},
+        {the_back_end.firmware_update_controller, tool_with("update_firmware_screen")},
+        {the_back_end.pairing_tool_controller, tool_with("pairing_tool_screen")},
+        {the_back_end.data_terminal_controller, tool_with("data_terminal_screen")},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(meta->indexOfProperty(c.name) - meta->propertyOffset(), c.index);
-        EXPECT_TRUE(meta->property(meta->indexOfProperty(c.name)).isConstant());
+        const QMetaObject* meta = c.controller->metaObject();
+        SCOPED_TRACE(meta->className());
+        std::vector<std::string> names;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            EXPECT_TRUE(meta->property(i).isConstant()) << meta->property(i).name();
+            EXPECT_FALSE(meta->property(i).isWritable()) << meta->property(i).name();
+            names.emplace_back(meta->property(i).name());
+        }
+        EXPECT_EQ(names, c.names);
     }
+}
+
+TEST_F(flow_controllers_test, WizardHandsOutTheConfigurationScreenItRegisteredForItsStep) {
+    qrun_vyk_controller& controller = *the_back_end.run_vyk_controller;
     auto* screen = controller.property("configuration_screen").value<qconfiguration_screen*>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen, controller.configuration_screen.get());
