@@ -140,9 +140,11 @@ bool basic_property_impl::parse_reply(std::string_view expected, std::string_vie
 
 std::unique_ptr<command> basic_property_impl::make_parser_query(int reply_mode) {
     const bool after_write = reply_mode == 1;
-    return std::make_unique<command_parser_impl>(
+    auto query = std::make_unique<command_parser_impl>(
         [this, after_write](std::string_view received) { return parse_reply({}, received, after_write); },
         reply_mode, "check state", mnemonic_);
+    if (secret) query->mark_secret();
+    return query;
 }
 
 std::unique_ptr<command_generator> basic_property_impl::check_value() {
@@ -156,12 +158,16 @@ std::unique_ptr<command_generator> basic_property_impl::set_value(property_value
     std::string text = value_text(v);
     shared_commands list;
     if (write_with_readback) {
-        list.push_back(std::make_shared<property_set_command>(
+        auto write = std::make_shared<property_set_command>(
             *this, std::move(text), [this](std::string_view expected, std::string_view received) {
                 return parse_reply(expected, received, true);
-            }));
+            });
+        if (secret) write->mark_secret();
+        list.push_back(std::move(write));
     } else {
-        list.push_back(std::make_shared<basic_command>(raw_setter, 3, "set value", mnemonic_ + text));
+        auto write = std::make_shared<basic_command>(raw_setter, 3, "set value", mnemonic_ + text);
+        if (secret) write->mark_secret();
+        list.push_back(std::move(write));
         list.push_back(make_parser_query(1));
     }
     return std::make_unique<shared_command_generator>(std::move(list));

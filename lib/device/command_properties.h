@@ -63,6 +63,9 @@ public:
     const std::string& mnemonic() const noexcept { return mnemonic_; }
     /// Pause in ms after the reply to a write was parsed (0: none).
     std::int64_t settle_ms = 0;
+    /// The value is a secret (a passcode): every command the property makes is
+    /// marked so, and the command engine keeps the value out of the log.
+    bool secret = false;
     pause_function pause;
 
 protected:

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 
+#include "profiles/dqs_subs/dqs_subs.h"
 #include "profiles/hx/hx_base.h"
+#include "profiles/k90t/keelsons_90t.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/rzn/rzn_base.h"
@@ -37,7 +39,11 @@ profile_catalog make_catalog() {
     append(catalog.whole, rzn_profiles(), 0, 2);
     append(catalog.whole, rzn_profiles(), 2, 2);
     append(catalog.whole, q2, 7, 4);
+    // The speaker pair comes last among the speakers and subwoofers.
+    append(catalog.whole, keelsons_90t_profiles(), 0, keelsons_90t_profiles().size());
     append(catalog.whole, q4, 7, 2);
+    // The powered subwoofers are a list of their own (list kind 1).
+    append(catalog.subwoofers, dqs_subs_profiles(), 0, dqs_subs_profiles().size());
     // The receivers: the q2 receivers and processor, then the whole q4 family.
     append(catalog.receivers, q2, 0, 7);
     append(catalog.receivers, q4, 0, q4.size());

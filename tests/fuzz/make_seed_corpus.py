@@ -333,6 +333,13 @@ put("rzn_replies", "refused_replies", bytes([1]) + b"\n".join(
 put("rzn_replies", "zone_index_past_the_model", bytes([0]) + b"\n".join(
     [b""] * 28 + [json.dumps(dict(rzn_context, zones=[dict(rzn_context["zones"][0], zone_index=2**64 - 1)],
                                    measured_zone_index=0)).encode()]))
+# Powered subwoofers: the correction check, the level read-back, the passcode
+# state, then a stored context; option bit 0 picks a model with the extended DSP.
+put("dqs_subs_replies", "extended", bytes([1]) + b"\n".join([
+    b"VYKVAL1", b"VYKCLS-7.5", b"CPC0", b'{"version":1,"num_pos":7,"level":-7.5}']))
+put("dqs_subs_replies", "plain", bytes([0]) + b"\n".join([b"VYKVAL0", b"VYKCLS0", b"CPC1", b'{"num_pos":5}']))
+put("dqs_subs_replies", "refused_replies", bytes([1]) + b"\n".join([
+    b"VYKVAL1x", b"VYKCLS-7.5dB", b"CPC10", b'{"num_pos":-1,"level":"loud"}']))
 
 # q2 receivers: replies to the preparation list, to the quick measurement's list
 # and to the sweep start, then after an empty line a stored context.

@@ -8,7 +8,10 @@
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
 #include "profiles/catalog.h"
+#include "pals/common/usb_devices/usb_device_table.h"
+#include "profiles/dqs_subs/dqs_subs.h"
 #include "profiles/hx/hx_base.h"
+#include "profiles/k90t/keelsons_90t.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/rzn/rzn_base.h"
@@ -62,11 +65,13 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
     if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
     if (dynamic_cast<const vyk::rzn*>(profile)) return "multi-zone amplifiers";
+    if (dynamic_cast<const vyk::dqs_subs*>(profile)) return "powered subwoofers";
+    if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
     return {};
 }
 
 const std::vector<std::string> built_families{"wireless speakers", "q4 receivers", "q2 receivers",
-                                              "multi-zone amplifiers"};
+                                              "multi-zone amplifiers", "powered subwoofers", "speaker pair"};
 
 // Consecutive runs of one family, merging runs that touch once the families
 // not built yet are left out.
@@ -158,4 +163,19 @@ TEST(program_catalog, the_usb_codes_of_the_multi_zone_amplifiers_agree_with_bran
         EXPECT_EQ(profile->brand(), rows[i].brand) << rows[i].code;
         EXPECT_EQ(profile->z8(), rows[i].z8) << rows[i].code;
     }
+}
+
+TEST(program_catalog, the_usb_codes_of_the_subwoofers_and_the_pair_find_their_profiles) {
+    vyk::profiles::install_program_catalog();
+    std::size_t subwoofers = 0;
+    for (const auto& entry : vyk::mini_pals::discovery_and_connection::usb_device_table()) {
+        const auto* profile = vyk::target_profile_manager::lookup(entry.model_code);
+        if (const auto* sub = dynamic_cast<const vyk::dqs_subs*>(profile)) {
+            ++subwoofers;
+            EXPECT_EQ(sub->brand(), entry.vendor_id == vyk::mini_pals::discovery_and_connection::strandel_usb_vendor_id ? 2 : 1)
+                << entry.model_code;
+        }
+    }
+    EXPECT_EQ(subwoofers, 26u);
+    EXPECT_NE(dynamic_cast<const vyk::keelsons_90t*>(vyk::target_profile_manager::lookup("KLS90T")), nullptr);
 }

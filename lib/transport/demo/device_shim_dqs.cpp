@@ -22,9 +22,9 @@ struct subwoofer_identity {
 subwoofer_identity identity_of(std::int32_t type) {
     switch (type) {
     case 1: return {"Strandel", model_codes::dq10, "-30"};
-    case 2: return {"Strandel", model_codes::dq12, "40"};
-    case 3: return {"Pellorwinde", model_codes::pws15, "40"};
-    case 4: return {"Strandel", model_codes::dq15, "40"};
+    case 2: return {"Strandel", model_codes::dq12x, "40"};
+    case 3: return {"Pellorwinde", model_codes::pws15r, "40"};
+    case 4: return {"Strandel", model_codes::dq15x, "40"};
     default: return {"Pellorwinde", model_codes::pws12, "-30"};
     }
 }

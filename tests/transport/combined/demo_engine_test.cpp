@@ -70,7 +70,7 @@ basic_command_generator& verified(basic_command_generator& g, const std::string&
 
 TEST_F(demo_devices, every_demo_device_is_found_with_its_identity) {
     ASSERT_EQ(found.size(), 7u);
-    for (const char* key : {"Demo/PWS12", "Demo/DQ10", "Demo/DQ12", "Demo_KVRc11b/KVR-C11B",
+    for (const char* key : {"Demo/PWS12", "Demo/DQ10", "Demo/DQ12X", "Demo_KVRc11b/KVR-C11B",
                             "Demo_TVPe7/TVP-E7", "Demo/VENINT01", "Demo_MNI/MNI-11"}) {
         ASSERT_TRUE(found.count(key)) << key;
         EXPECT_EQ(found[key].connection_kind, 3);
@@ -92,7 +92,7 @@ TEST_F(demo_devices, every_demo_device_reports_a_model_code_of_the_catalog) {
 }
 
 TEST_F(demo_devices, subwoofers_store_settings_and_lock_with_a_passcode) {
-    for (const char* key : {"Demo/PWS12", "Demo/DQ10", "Demo/DQ12"}) {
+    for (const char* key : {"Demo/PWS12", "Demo/DQ10", "Demo/DQ12X"}) {
         auto engine = connect(key);
         basic_command_generator settings;
         verified(settings, "VOL", "-12");

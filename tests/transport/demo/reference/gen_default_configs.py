@@ -6,7 +6,7 @@ import json
 
 # The model codes of the catalog (lib/pals/common/usb_devices/model_codes.h).
 MODELS = {
-    "sub0": "PWS12", "sub1": "DQ10", "sub2": "DQ12", "sub3": "PWS15", "sub4": "DQ15",
+    "sub0": "PWS12", "sub1": "DQ10", "sub2": "DQ12X", "sub3": "PWS15R", "sub4": "DQ15X",
     "amp": "VENINT01", "receiver": "KVR-C11B", "processor": "TVP-E7", "compact": "MNI-11",
 }
 
