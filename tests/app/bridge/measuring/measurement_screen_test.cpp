@@ -345,6 +345,28 @@ TEST_F(measurement_step, an_answer_given_after_the_procedure_was_canceled_is_not
     EXPECT_EQ(made->resumes, resumed);
 }
 
+TEST_F(measurement_step, a_curve_handed_over_when_the_screen_has_canceled_is_not_taken) {
+    enter();
+    measuring(0, 1);
+    press_continue();
+    std::atomic<bool> waiting{false};
+    const auto c = curve();
+    scripted_measurement* p = made.get();
+    p->work([&, p, i = info(0, 1)] {
+        waiting = true;
+        p->hand_over(p->cb.measurement_result, i, c, 75.0);
+    });
+    // The worker now waits for this thread, which cancels before it runs its queue.
+    ASSERT_TRUE(within([&] { return waiting.load(); }, std::chrono::seconds(1)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    screen.cancel_button()->invoke_action();
+    ASSERT_EQ(screen.state(), ws::canceling);
+    ASSERT_TRUE(within([&] { return p->idle(); }, std::chrono::seconds(1)));
+    settle();
+    EXPECT_TRUE(screen.legend()->names().isEmpty());
+    EXPECT_EQ(screen.graph()->title(), QString());
+}
+
 TEST_F(measurement_step, destroying_the_screen_during_a_blocked_curve_hand_over_returns_at_once) {
     enter();
     measuring(0, 1);
