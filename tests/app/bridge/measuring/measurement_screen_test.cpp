@@ -65,6 +65,24 @@ protected:
         made->cb.measurement_result(info(speaker, pos), curve(speaker, pos), sensitivity);
         settle();
     }
+    // Measures every speaker at the first position, then does what the
+    // countdown after done does when it ends.
+    void measure_everything_and_continue() {
+        enter();
+        measuring(0, 1);
+        press_continue();
+        for (std::size_t s = 0; s < speakers.size(); ++s) {
+            made->cb.distance_result(info(s, 1), 3.0);
+            measuring(s, 1);
+            hand_over_curve(s, 1, 75.0);
+        }
+        made->cb.done();
+        settle();
+        ASSERT_EQ(screen.state(), ws::finished);
+        EXPECT_TRUE(screen.timed_continue_button().counting());
+        made->active = false;  // its task has ended
+        press_continue();
+    }
     std::size_t stored_curves() const {
         const auto* measured = be.open_file->measurements.find(profile);
         if (!measured) return 0;
@@ -282,6 +300,22 @@ TEST_F(measurement_step, done_stores_every_curve_and_delay_and_moves_the_profile
         EXPECT_DOUBLE_EQ(project.delays_ms.at(profile).at(speakers[s]), 3.0 + double(s));
     }
     EXPECT_EQ(project.measurement_metadata.mic_eq_range, (std::pair<double, double>{10.0, 18000.0}));
+}
+
+TEST_F(measurement_step, continue_after_done_measures_the_next_profile_while_one_is_unmeasured) {
+    // A second profile still to measure.
+    const vyk::speaker_profile* other = profile == vyk::speaker_profiles::profile_2()
+                                            ? vyk::speaker_profiles::profile_3()
+                                            : vyk::speaker_profiles::profile_2();
+    be.open_file->profile_progress.insert_or_assign(other, vyk::progress_t::measuring);
+    measure_everything_and_continue();
+    EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::MEASUREMENT);
+    EXPECT_EQ(be.open_file->current_profile, other);
+}
+
+TEST_F(measurement_step, continue_after_done_goes_to_the_review_once_every_profile_is_measured) {
+    measure_everything_and_continue();
+    EXPECT_TRUE(be.in_detour && be.detour_target == RUN_VYK_STATE::REVIEW) << "the review, through the calculation";
 }
 
 TEST_F(measurement_step, a_done_after_a_cancel_request_stores_nothing) {
