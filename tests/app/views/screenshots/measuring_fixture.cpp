@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 #include "bridge/back_end/back_end.h"
@@ -38,6 +39,17 @@ void register_measuring_fixture() {
 }
 
 vyk::logger_handle fixture_log{"SCREENSHOTS"};
+
+// The demo processor answers at once; a link that takes a little time per
+// command lets the upload's progress be seen.
+class unhurried_link final : public vyk::device_shim::shim_connection {
+public:
+    using shim_connection::shim_connection;
+    std::size_t sendBytes(const char* data, std::size_t length) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        return shim_connection::sendBytes(data, length);
+    }
+};
 
 back_end* as_back_end(QObject* object) { return qobject_cast<back_end*>(object); }
 
@@ -56,7 +68,7 @@ QString measuring_fixture::connect_demo_processor(QObject* object) {
     if (!profile) return QStringLiteral("the demo processor's profile is not installed");
     shim_ = std::make_shared<vyk::device_shim::device_shim_kvrc11b>("", std::istringstream(R"({"Z1POW": "1"})"),
                                                                      true, false);
-    auto connection = std::make_shared<vyk::device_shim::shim_connection>(shim_, shim_->describe(0));
+    auto connection = std::make_shared<unhurried_link>(shim_, shim_->describe(0));
     auto holder = std::make_shared<vyk::connection_holder>(be->dispatcher.get(), vyk::property_container{},
                                                            vyk::connection_helper(connection), profile, true);
     auto [queries, context] = profile->pre_measurement_commands();

@@ -70,7 +70,8 @@ TestCase {
         measuring.go(RUN_VYK_STATE.MEASUREMENT)
         compare(fixture.back_end.run_vyk_state, RUN_VYK_STATE.MEASUREMENT)
         // The first position's prompt, then a few curves of it.
-        tryCompare(measure.continue_button, "text", "Start", 60000)
+        tryCompare(measure, "status_message", "Measuring from position 1", 60000)
+        tryCompare(measure.continue_button, "enabled", true)
         measure.continue_button.invoke_action()
         tryVerify(function() { return measure.legend.names.length >= 2 }, 120000)
         save(window, "07_measuring.png")
