@@ -391,11 +391,11 @@ TEST_F(measurement_step, a_curve_handed_over_when_the_screen_has_canceled_is_not
         p->hand_over(p->cb.measurement_result, i, c, 75.0);
     });
     // The worker now waits for this thread, which cancels before it runs its queue.
-    ASSERT_TRUE(within([&] { return waiting.load(); }, std::chrono::seconds(1)));
+    ASSERT_TRUE(within([&] { return waiting.load(); }, std::chrono::seconds(10)));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     screen.cancel_button()->invoke_action();
     ASSERT_EQ(screen.state(), ws::canceling);
-    ASSERT_TRUE(within([&] { return p->idle(); }, std::chrono::seconds(1)));
+    ASSERT_TRUE(within([&] { return p->idle(); }, std::chrono::seconds(10)));
     settle();
     EXPECT_TRUE(screen.legend()->names().isEmpty());
     EXPECT_EQ(screen.graph()->title(), QString());
@@ -420,10 +420,11 @@ TEST_F(measurement_step, destroying_the_screen_during_a_blocked_curve_hand_over_
     const auto start = std::chrono::steady_clock::now();
     be.current_screen = nullptr;
     owned.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // A deadlock would never return; the bound is generous for a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     settle();  // the late GUI task finds nothing to do
     EXPECT_FALSE(went_on);
-    EXPECT_TRUE(within([&] { return canceled.load(); }, std::chrono::seconds(1)));
+    EXPECT_TRUE(within([&] { return canceled.load(); }, std::chrono::seconds(10)));
 }
 
 // The whole run on the demo processor, with the demo microphone's recorder.

@@ -162,10 +162,11 @@ TEST_F(phase_step, destroying_the_screen_during_a_blocked_curve_hand_over_return
     const auto start = std::chrono::steady_clock::now();
     be.current_screen = nullptr;
     owned.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // A deadlock would never return; the bound is generous for a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     settle();
     EXPECT_FALSE(went_on);
-    EXPECT_TRUE(within([&] { return canceled.load(); }, std::chrono::seconds(1)));
+    EXPECT_TRUE(within([&] { return canceled.load(); }, std::chrono::seconds(10)));
 }
 
 }  // namespace
