@@ -7,7 +7,11 @@ namespace vyk3_qml_cpp {
 
 qrun_vyk_controller::qrun_vyk_controller(back_end_base& back_end)
     : prompt(back_end.get_prompt()),
-      configuration_screen(std::make_unique<qconfiguration_screen>(back_end, prompt)) {}
+      configuration_screen(std::make_unique<qconfiguration_screen>(back_end, prompt)),
+      measurement_screen(std::make_unique<qmeasurement_screen>(back_end, prompt)),
+      calculate_screen(std::make_unique<qcalculate_screen>(back_end, prompt)),
+      upload_screen(std::make_unique<qupload_screen>(back_end, prompt)),
+      phase_adjust_screen(std::make_unique<qphase_adjust_screen>(back_end, prompt)) {}
 qrun_vyk_controller::~qrun_vyk_controller() = default;
 
 void qrun_vyk_controller::clear_device() {

@@ -4,6 +4,10 @@
 
 #include <QObject>
 
+#include "bridge/measuring/qcalculate_screen.h"
+#include "bridge/measuring/qmeasurement_screen.h"
+#include "bridge/measuring/qphase_adjust_screen.h"
+#include "bridge/measuring/qupload_screen.h"
 #include "bridge/models/qt_device_information.h"
 #include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/widgets/qprompt.h"
@@ -27,16 +31,16 @@ class qrun_vyk_controller : public QObject {
     Q_PROPERTY(QObject* reconnecting_to_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* microphone_selection_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconfiguration_screen* configuration_screen READ get_configuration_screen CONSTANT)
-    Q_PROPERTY(QObject* measurement_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qmeasurement_screen* measurement_screen READ get_measurement_screen CONSTANT)
     Q_PROPERTY(QObject* measurement_review_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* speaker_profiles_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* speaker_enables_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* levels_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* targets_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* calculate_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qcalculate_screen* calculate_screen READ get_calculate_screen CONSTANT)
     Q_PROPERTY(QObject* review_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* upload_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* phase_adjust_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qupload_screen* upload_screen READ get_upload_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qphase_adjust_screen* phase_adjust_screen READ get_phase_adjust_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -44,12 +48,20 @@ public:
     ~qrun_vyk_controller() override;
 
     qconfiguration_screen* get_configuration_screen() const noexcept { return configuration_screen.get(); }
+    qmeasurement_screen* get_measurement_screen() const noexcept { return measurement_screen.get(); }
+    qcalculate_screen* get_calculate_screen() const noexcept { return calculate_screen.get(); }
+    qupload_screen* get_upload_screen() const noexcept { return upload_screen.get(); }
+    qphase_adjust_screen* get_phase_adjust_screen() const noexcept { return phase_adjust_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
     /// Forgets the connected device: a project being opened brings its own.
     void clear_device();
 
     qprompt* prompt;
     std::unique_ptr<qconfiguration_screen> configuration_screen;
+    std::unique_ptr<qmeasurement_screen> measurement_screen;
+    std::unique_ptr<qcalculate_screen> calculate_screen;
+    std::unique_ptr<qupload_screen> upload_screen;
+    std::unique_ptr<qphase_adjust_screen> phase_adjust_screen;
     qt_device_information device;
 
 private:

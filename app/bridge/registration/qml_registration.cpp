@@ -10,6 +10,10 @@
 #include "bridge/graphs/graph_types.h"
 #include "bridge/graphs/qgraph.h"
 #include "bridge/graphs/qt_3d_room.h"
+#include "bridge/measuring/qcalculate_screen.h"
+#include "bridge/measuring/qmeasurement_screen.h"
+#include "bridge/measuring/qphase_adjust_screen.h"
+#include "bridge/measuring/qupload_screen.h"
 #include "bridge/models/qt_device_handle.h"
 #include "bridge/models/qt_device_information.h"
 #include "bridge/models/qt_readonly_vector.h"
@@ -112,6 +116,10 @@ void register_qml_screen_types() {
     // documents' list: QAPP_MODE_SELECTION_SCREEN, QLAUNCH_SCREEN, ...
     register_singleton<qlaunch_screen>("QLAUNCH_SCREEN", "qlaunch_screen*");
     register_singleton<qconfiguration_screen>("QCONFIGURATION_SCREEN", "qconfiguration_screen*");
+    register_singleton<qmeasurement_screen>("QMEASURE_SCREEN", "qmeasurement_screen*");
+    register_singleton<qcalculate_screen>("QCALCULATE_SCREEN", "qcalculate_screen*");
+    register_singleton<qupload_screen>("QUPLOAD_SCREEN", "qupload_screen*");
+    register_singleton<qphase_adjust_screen>("QPHASE_ADJUST_SCREEN", "qphase_adjust_screen*");
 }
 
 void register_qml_window_types() {

@@ -260,7 +260,11 @@ ApplicationWindow {
             own_state: APP_STATE.RUN_VYK
             property QRUN_VYK_CONTROLLER controller: back_end.run_vyk_controller
             source: document_for(back_end.run_vyk_state, {
-                [RUN_VYK_STATE.CONFIGURATION]: "../vyk/Configuration.qml"
+                [RUN_VYK_STATE.CONFIGURATION]: "../vyk/Configuration.qml",
+                [RUN_VYK_STATE.MEASUREMENT]: "../vyk/Measure.qml",
+                [RUN_VYK_STATE.CALCULATING]: "../vyk/Calculate.qml",
+                [RUN_VYK_STATE.UPLOAD]: "../vyk/Upload.qml",
+                [RUN_VYK_STATE.PHASE_ADJUST]: "../vyk/PhaseAdjust.qml"
             }, "run_vyk_loader")
         }
 

@@ -107,6 +107,37 @@ TEST_F(flow_controllers_test, WizardHandsOutTheConfigurationScreenItRegisteredFo
     EXPECT_EQ(registered, 1);
 }
 
+TEST_F(flow_controllers_test, WizardPublishesItsMeasuringStepsAtTheFlowsIndexesRegisteredForTheirSteps) {
+    qrun_vyk_controller& controller = *the_back_end.run_vyk_controller;
+    const QMetaObject* meta = controller.metaObject();
+    const struct {
+        const char* name;
+        int index;
+        QObject* screen;
+        RUN_VYK_STATE step;
+    } cases[] = {
+        {"measurement_screen", 6, controller.measurement_screen.get(), RUN_VYK_STATE::MEASUREMENT},
+        {"calculate_screen", 12, controller.calculate_screen.get(), RUN_VYK_STATE::CALCULATING},
+        {"upload_screen", 14, controller.upload_screen.get(), RUN_VYK_STATE::UPLOAD},
+        {"phase_adjust_screen", 15, controller.phase_adjust_screen.get(), RUN_VYK_STATE::PHASE_ADJUST},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(meta->indexOfProperty(c.name) - meta->propertyOffset(), c.index);
+        ASSERT_NE(c.screen, nullptr);
+        EXPECT_EQ(controller.property(c.name).value<QObject*>(), c.screen);
+        EXPECT_EQ(c.screen->parent(), nullptr);
+        int registered = 0;
+        for (const run_vyk_screen_entry& entry : the_back_end.run_vyk_screens) {
+            if (entry.state == c.step) {
+                ++registered;
+                EXPECT_EQ(entry.screen, c.screen);
+            }
+        }
+        EXPECT_EQ(registered, 1);
+    }
+}
+
 TEST_F(flow_controllers_test, ControllersShareTheBackEndsPrompt) {
     EXPECT_EQ(the_back_end.run_vyk_controller->prompt, the_back_end.get_prompt());
     EXPECT_EQ(the_back_end.data_terminal_controller->prompt, the_back_end.get_prompt());

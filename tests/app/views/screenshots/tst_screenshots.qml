@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.back_end_uri 1.0
 import VykMainWindowTest 1.0
+import VykMeasuringTest 1.0
 
 // Walks the program's windows over the real back end on demo devices and saves
 // a grab of each to $VYK_SCREENSHOT_DIR (nothing is saved when it is unset).
@@ -13,6 +14,10 @@ TestCase {
 
     MainWindowFixture {
         id: fixture
+    }
+
+    MeasuringFixture {
+        id: measuring
     }
 
     function save(window, file) {
@@ -52,5 +57,48 @@ TestCase {
             popup.close()
             tryCompare(popup, "visible", false)
         }
+    }
+
+    // The measuring steps on the demo processor with the demo microphone.
+    function test_3_measuring_calculating_uploading() {
+        var window = fixture.window
+        verify(window)
+        compare(measuring.connect_demo_processor(fixture.back_end), "")
+        var controller = fixture.back_end.run_vyk_controller
+
+        var measure = controller.measurement_screen
+        measuring.go(RUN_VYK_STATE.MEASUREMENT)
+        compare(fixture.back_end.run_vyk_state, RUN_VYK_STATE.MEASUREMENT)
+        // The first position's prompt, then a few curves of it.
+        tryCompare(measure, "status_message", "Measuring from position 1", 60000)
+        tryCompare(measure.continue_button, "enabled", true)
+        measure.continue_button.invoke_action()
+        tryVerify(function() { return measure.legend.names.length >= 2 }, 120000)
+        save(window, "07_measuring.png")
+        // Pause, then leave for the calculation over a synthetic room.
+        measure.continue_button.invoke_action()
+        tryVerify(function() { return !measure.busy }, 60000)
+        measuring.go(RUN_VYK_STATE.CONFIGURATION)
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 60000)
+        tryVerify(function() { return !controller.configuration_screen.busy }, 60000)
+        compare(measuring.measure_synthetic_room(), "")
+
+        var calculate = controller.calculate_screen
+        measuring.slow_calculation(3000)
+        measuring.go(RUN_VYK_STATE.REVIEW)
+        compare(fixture.back_end.run_vyk_state, RUN_VYK_STATE.CALCULATING)
+        verify(calculate.busy)
+        save(window, "08_calculating.png")
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
+
+        var upload = controller.upload_screen
+        measuring.go(RUN_VYK_STATE.UPLOAD)
+        compare(fixture.back_end.run_vyk_state, RUN_VYK_STATE.UPLOAD)
+        tryVerify(function() { return upload.percent_complete > 20 }, 120000)
+        save(window, "09_uploading.png")
+        tryVerify(function() { return !upload.busy }, 180000)
+        save(window, "10_upload_completed.png")
+        fixture.back_end.prompt.primary_button.invoke_action()
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 10000)
     }
 }
