@@ -1,5 +1,7 @@
 #include "app/bridge/device_entry/fakes.h"
 
+#include <atomic>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QThread>
 #include <QUrl>
 
 #include "bridge/core/back_end_base.h"
@@ -218,8 +221,7 @@ TEST_F(microphone_selection, refresh_while_the_list_is_being_made_is_ignored) {
     std::shared_future<void> released = release.get_future().share();
     std::atomic<bool> waiting{false};
     screen.set_enumerator_factory([&](std::shared_ptr<vyk::connection_holder>) {
-        waiting = true;
-        released.wait();
+        if (!waiting.exchange(true)) released.wait();
         return enumerator;
     });
     screen.activate();
@@ -234,7 +236,15 @@ TEST_F(microphone_selection, refresh_while_the_list_is_being_made_is_ignored) {
 
 TEST_F(microphone_selection, a_listing_failure_is_reported_on_the_gui_thread_and_the_user_may_refresh) {
     enumerator->fail_listing = true;
+    std::atomic<bool> elsewhere{false};
+    QObject::connect(
+        be.prompt.get(), &qprompt::active_changed, be.prompt.get(),
+        [&] {
+            if (QThread::currentThread() != QCoreApplication::instance()->thread()) elsewhere = true;
+        },
+        Qt::DirectConnection);
     show();
+    EXPECT_FALSE(elsewhere);
     ASSERT_TRUE(be.prompt->active());
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Microphone Error"));
     EXPECT_EQ(screen.microphone_list().count(), 0);

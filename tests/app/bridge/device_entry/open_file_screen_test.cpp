@@ -182,3 +182,23 @@ TEST_F(open_file, cancel_lets_the_read_end_and_does_not_take_the_project) {
 
 }  // namespace
 }  // namespace vyk3_qml_cpp
+
+namespace vyk3_qml_cpp {
+namespace {
+
+TEST_F(open_file, cancel_during_a_failing_read_still_returns_to_launch) {
+    readable = false;
+    be.reset_project();
+    be.set_current_file_path("/projects/broken.vyk3");
+    be.set_current_run_vyk_state(RUN_VYK_STATE::OPENING_FILE, nullptr);
+    screen.cancel_button()->invoke_action();
+    ASSERT_EQ(screen.state(), ws::cancel_pending);
+    ASSERT_TRUE(within_time([&] { return be.prompt->active(); }));
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("File Corrupted"));
+    be.prompt->primary_button()->invoke_action();
+    EXPECT_EQ(screen.state(), ws::canceled);
+    ASSERT_TRUE(within_time([&] { return be.current_state == APP_STATE::LAUNCH; }));
+}
+
+}  // namespace
+}  // namespace vyk3_qml_cpp
