@@ -275,6 +275,14 @@ void qmicrophone_selection_screen::on_submit_serial_number(const QString& serial
         });
 }
 
+QString qmicrophone_selection_screen::calibration_download_page() const {
+    const download_controller* downloads = back_end().download_controller_;
+    if (!downloads) return {};
+    return downloads->calibration_file_url(QString())
+        .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+        .toString();
+}
+
 void qmicrophone_selection_screen::on_delete_serial_number(const QString& serial_number) {
     qDebug() << "on_delete_serial_number" << serial_number;
     if (const file_controller* folders = back_end().file_controller_) {

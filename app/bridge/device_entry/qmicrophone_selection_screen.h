@@ -61,6 +61,10 @@ public:
 
     void set_enumerator_factory(enumerator_factory make) { make_enumerator_ = std::move(make); }
 
+    /// The calibration server's own page, for the user's browser when the
+    /// automatic download does not work.
+    Q_INVOKABLE QString calibration_download_page() const;
+
 public slots:
     void show_help() override;
     void on_refresh_microphone_list();

@@ -53,4 +53,38 @@ TestCase {
             tryCompare(popup, "visible", false)
         }
     }
+
+    // The device entry steps on the demo devices: Start, the device list, the
+    // connection, then the reconnecting and microphone steps of the project.
+    function test_3_device_entry() {
+        fixture.use_demo_devices()
+        compare(fixture.load(), "")
+        var window = fixture.window
+        var back_end = fixture.back_end
+        tryCompare(window, "visible", true)
+        back_end.new_file_clicked()
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.DISCOVERY)
+        var row = null
+        tryVerify(function() { row = findChild(window.contentItem, "device_3"); return row !== null }, 20000)
+        row = findChild(window.contentItem, "device_0")
+        save(window, "07_discovery.png")
+
+        row.choose()
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONNECTING)
+        save(window, "08_connecting.png")
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 30000)
+        var configuration = back_end.run_vyk_controller.configuration_screen
+        tryVerify(function() { return !configuration.busy }, 20000)
+
+        fixture.go_to_run_vyk_state(RUN_VYK_STATE.RECONNECTING_TO)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.RECONNECTING_TO)
+        tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, 20000)
+        save(window, "09_reconnecting_to.png")
+
+        fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
+        var microphone = back_end.run_vyk_controller.microphone_selection_screen
+        tryVerify(function() { return !microphone.busy }, 20000)
+        save(window, "10_microphone_selection.png")
+    }
 }
