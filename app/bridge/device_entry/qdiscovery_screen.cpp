@@ -7,6 +7,7 @@
 
 #include "bridge/device_entry/qdiscovery_screen.h"
 
+#include <atomic>
 #include <utility>
 
 #include <QCoreApplication>
@@ -90,8 +91,9 @@ QString data_terminal_text() {
 
 /// One visit of the screen, as the reports of that visit see it.
 struct qdiscovery_screen::visit {
-    /// Read and written on the GUI thread only.
-    bool current = true;
+    /// Written on the GUI thread; the dispatcher reads it only to skip
+    /// starting discovery for a visit that is already over.
+    std::atomic<bool> current{true};
 };
 
 template <class State>
@@ -193,8 +195,11 @@ void qdiscovery_screen::activate() {
             if (v->current) error(*v, static_cast<std::int32_t>(code));
         });
     };
-    back_end().dispatcher->async_impl([discovery, found, updated, lost, failed]() {
+    back_end().dispatcher->async_impl([v, discovery, found, updated, lost, failed]() {
+        // A visit left before this ran must not leave discovery running.
+        if (!v->current) return;
         discovery->start_discovery(found, updated, lost, failed, []() {});
+        if (!v->current) discovery->cancel();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/bridge/device_entry/fakes.h"
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <string>
@@ -228,6 +229,25 @@ TEST_F(discovery, leaving_while_the_dispatcher_waits_in_a_report_does_not_hang) 
     EXPECT_TRUE(within_time([&] { return joined; }));
     waiter.join();
     EXPECT_TRUE(names(screen).empty());
+}
+
+TEST_F(discovery, a_visit_left_before_the_dispatcher_started_discovery_does_not_start_it) {
+    qdiscovery_screen screen(be, info, RUN_VYK_STATE::DISCOVERY);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> blocked{false};
+    be.dispatcher->async_impl([&] {
+        blocked = true;
+        released.wait();
+    });
+    ASSERT_TRUE(within_time([&] { return blocked.load(); }));
+    screen.activate();
+    screen.deactivate();
+    release.set_value();
+    std::atomic<bool> drained{false};
+    be.dispatcher->async_impl([&] { drained = true; });
+    ASSERT_TRUE(within_time([&] { return drained.load(); }));
+    EXPECT_EQ(fake->starts, 0);
 }
 
 TEST_F(discovery, reconnecting_lists_only_the_exact_brand_and_model_of_the_project) {

@@ -7,6 +7,7 @@
 #include "discovery/discovery_and_query_proc.h"
 #include "facade/vyk_lib.h"
 #include "procedures/auto_meas_context_proc.h"
+#include "runtime/async_dispatch_queue.h"
 
 #include <atomic>
 #include <chrono>
