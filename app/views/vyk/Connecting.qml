@@ -92,9 +92,17 @@ FocusScope {
         standardButtons: Dialog.Ok | Dialog.Cancel
         height: passcode_content.implicitHeight + (header ? header.height : 0) + (footer ? footer.height : 0) + 25
 
-        onVisibleChanged: passcode_field.text = ""
-        onAccepted: if (root.current_screen) root.current_screen.try_passcode(passcode_field.text)
-        onRejected: if (root.current_screen) root.current_screen.cancel_button.invoke_action()
+        // The field starts empty each time, and keeps no passcode once answered.
+        onAboutToShow: passcode_field.text = ""
+        onAccepted: {
+            var passcode = passcode_field.text
+            passcode_field.text = ""
+            if (root.current_screen) root.current_screen.try_passcode(passcode)
+        }
+        onRejected: {
+            passcode_field.text = ""
+            if (root.current_screen) root.current_screen.cancel_button.invoke_action()
+        }
 
         Column {
             id: passcode_content

@@ -65,8 +65,13 @@ TestCase {
         back_end.new_file_clicked()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.DISCOVERY)
         var row = null
-        tryVerify(function() { row = findChild(window.contentItem, "device_3"); return row !== null }, 20000)
-        row = findChild(window.contentItem, "device_0")
+        tryVerify(function() { row = findChild(window.contentItem, "device_2"); return row !== null }, 20000)
+        // The demo receiver: its configuration is what the wizard goes on with.
+        for (var i = 0; i < 3; ++i) {
+            var candidate = findChild(window.contentItem, "device_" + i)
+            if (candidate && candidate.device.friendly_name.indexOf("KVR") >= 0)
+                row = candidate
+        }
         save(window, "07_discovery.png")
 
         row.choose()

@@ -71,6 +71,8 @@ void main_window_fixture::set_run_vyk_state(int step) {
 }
 
 void main_window_fixture::go_to_run_vyk_state(int step) {
+    // Outside any detour, so the step asked for is the step shown.
+    back_end_->in_detour = false;
     back_end_->set_current_run_vyk_state(static_cast<RUN_VYK_STATE>(step), nullptr);
 }
 

@@ -86,9 +86,16 @@ Item {
             compare(field.text, "1234", "at most passcode_length characters")
             verify(field.displayText !== "1234", "what is typed is not shown")
             connecting.passcode_dialog.accept()
-            compare(connecting_screen.tried, ["1234"])
+            tryCompare(connecting_screen, "tried", ["1234"])
             tryCompare(connecting.passcode_dialog, "visible", false)
             compare(field.text, "", "the field is cleared when the dialog closes")
+
+            // A refused passcode asks again: the dialog opens once more, empty.
+            connecting_screen.needs_passcode = true
+            tryCompare(connecting.passcode_dialog, "opened", true)
+            compare(field.text, "")
+            connecting.passcode_dialog.reject()
+            compare(connecting_screen.cancel_button.presses, 1)
         }
 
         function test_the_serial_field_takes_six_digits_only() {
