@@ -3,6 +3,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "facade/vyk_lib.h"
 #include "file_management/app_settings_controller.h"
+#include "profiles/catalog.h"
 
 #include <memory>
 
@@ -79,6 +80,8 @@ int run_program(int argc, char** argv, const startup_hooks& hooks) {
         const QString config_folder = make_user_folder(QStandardPaths::AppConfigLocation,
                                                        "Error: Could not create the AppConfigLocation path");
         vyk::vyk_lib::logging_early_initialize(data_folder.toStdString());
+        // Discovery and the device steps find the device families here.
+        vyk::profiles::install_program_catalog();
 
         init_qml_resources();
         init_program_assets();

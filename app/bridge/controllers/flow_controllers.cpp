@@ -7,6 +7,12 @@ namespace vyk3_qml_cpp {
 
 qrun_vyk_controller::qrun_vyk_controller(back_end_base& back_end)
     : prompt(back_end.get_prompt()),
+      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, RUN_VYK_STATE::DISCOVERY)),
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, RUN_VYK_STATE::CONNECTING, prompt)),
+      open_file_screen(std::make_unique<qopen_file_screen>(back_end, device, prompt)),
+      reconnecting_to_screen(std::make_unique<qreconnecting_to_screen>(back_end, device)),
+      microphone_selection_screen(
+          std::make_unique<qmicrophone_selection_screen>(back_end, RUN_VYK_STATE::MICROPHONE_SELECTION, prompt)),
       configuration_screen(std::make_unique<qconfiguration_screen>(back_end, prompt)),
       measurement_screen(std::make_unique<qmeasurement_screen>(back_end, prompt)),
       calculate_screen(std::make_unique<qcalculate_screen>(back_end, prompt)),
@@ -20,21 +26,35 @@ void qrun_vyk_controller::clear_device() {
 }
 
 qrun_quick_measure_controller::qrun_quick_measure_controller(back_end_base& back_end)
-    : prompt(back_end.get_prompt()) {}
+    : prompt(back_end.get_prompt()),
+      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, QUICK_MEASURE_STATE::DISCOVERY)),
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, QUICK_MEASURE_STATE::CONNECTING, prompt)),
+      microphone_selection_screen(std::make_unique<qmicrophone_selection_screen>(
+          back_end, QUICK_MEASURE_STATE::MICROPHONE_SELECTION, prompt)) {}
 qrun_quick_measure_controller::~qrun_quick_measure_controller() = default;
 
 qreset_equalization_controller::qreset_equalization_controller(back_end_base& back_end)
-    : prompt(back_end.get_prompt()) {}
+    : prompt(back_end.get_prompt()),
+      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, RESET_EQUALIZATION_STATE::DISCOVERY)),
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, RESET_EQUALIZATION_STATE::CONNECTING, prompt)) {}
 qreset_equalization_controller::~qreset_equalization_controller() = default;
 
 qfirmware_update_controller::qfirmware_update_controller(back_end_base& back_end)
-    : prompt(back_end.get_prompt()) {}
+    : prompt(back_end.get_prompt()),
+      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, FIRMWARE_UPDATE_STATE::DISCOVERY)),
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, FIRMWARE_UPDATE_STATE::CONNECTING, prompt)) {}
 qfirmware_update_controller::~qfirmware_update_controller() = default;
 
-qpairing_tool_controller::qpairing_tool_controller(back_end_base& back_end) : prompt(back_end.get_prompt()) {}
+qpairing_tool_controller::qpairing_tool_controller(back_end_base& back_end)
+    : prompt(back_end.get_prompt()),
+      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, PAIRING_TOOL_STATE::DISCOVERY)),
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, PAIRING_TOOL_STATE::CONNECTING, prompt)) {}
 qpairing_tool_controller::~qpairing_tool_controller() = default;
 
-qdata_terminal_controller::qdata_terminal_controller(back_end_base& back_end) : prompt(back_end.get_prompt()) {}
+qdata_terminal_controller::qdata_terminal_controller(back_end_base& back_end)
+    : prompt(back_end.get_prompt()),
+      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, DATA_TERMINAL_STATE::DISCOVERY)),
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, DATA_TERMINAL_STATE::CONNECTING, prompt)) {}
 qdata_terminal_controller::~qdata_terminal_controller() = default;
 
 }  // namespace vyk3_qml_cpp

@@ -4,6 +4,10 @@
 
 #include <QObject>
 
+#include "bridge/device_entry/qconnecting_screen.h"
+#include "bridge/device_entry/qdiscovery_screen.h"
+#include "bridge/device_entry/qmicrophone_selection_screen.h"
+#include "bridge/device_entry/qopen_file_screen.h"
 #include "bridge/measuring/qcalculate_screen.h"
 #include "bridge/measuring/qmeasurement_screen.h"
 #include "bridge/measuring/qphase_adjust_screen.h"
@@ -25,11 +29,12 @@ class back_end_base;
 /// The correction wizard.
 class qrun_vyk_controller : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* open_file_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* reconnecting_to_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* microphone_selection_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qopen_file_screen* open_file_screen READ get_open_file_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qreconnecting_to_screen* reconnecting_to_screen READ get_reconnecting_to_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qmicrophone_selection_screen* microphone_selection_screen READ
+                   get_microphone_selection_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconfiguration_screen* configuration_screen READ get_configuration_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qmeasurement_screen* measurement_screen READ get_measurement_screen CONSTANT)
     Q_PROPERTY(QObject* measurement_review_screen READ not_built CONSTANT)
@@ -47,6 +52,13 @@ public:
     explicit qrun_vyk_controller(back_end_base& back_end);
     ~qrun_vyk_controller() override;
 
+    qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
+    qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
+    qopen_file_screen* get_open_file_screen() const noexcept { return open_file_screen.get(); }
+    qreconnecting_to_screen* get_reconnecting_to_screen() const noexcept { return reconnecting_to_screen.get(); }
+    qmicrophone_selection_screen* get_microphone_selection_screen() const noexcept {
+        return microphone_selection_screen.get();
+    }
     qconfiguration_screen* get_configuration_screen() const noexcept { return configuration_screen.get(); }
     qmeasurement_screen* get_measurement_screen() const noexcept { return measurement_screen.get(); }
     qcalculate_screen* get_calculate_screen() const noexcept { return calculate_screen.get(); }
@@ -57,6 +69,11 @@ public:
     void clear_device();
 
     qprompt* prompt;
+    std::unique_ptr<qdiscovery_screen> discovery_screen;
+    std::unique_ptr<qconnecting_screen> connecting_screen;
+    std::unique_ptr<qopen_file_screen> open_file_screen;
+    std::unique_ptr<qreconnecting_to_screen> reconnecting_to_screen;
+    std::unique_ptr<qmicrophone_selection_screen> microphone_selection_screen;
     std::unique_ptr<qconfiguration_screen> configuration_screen;
     std::unique_ptr<qmeasurement_screen> measurement_screen;
     std::unique_ptr<qcalculate_screen> calculate_screen;
@@ -71,9 +88,10 @@ private:
 /// The quick measurement.
 class qrun_quick_measure_controller : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* microphone_selection_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qmicrophone_selection_screen* microphone_selection_screen READ
+                   get_microphone_selection_screen CONSTANT)
     Q_PROPERTY(QObject* quick_measure_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
@@ -81,9 +99,17 @@ public:
     explicit qrun_quick_measure_controller(back_end_base& back_end);
     ~qrun_quick_measure_controller() override;
 
+    qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
+    qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
+    qmicrophone_selection_screen* get_microphone_selection_screen() const noexcept {
+        return microphone_selection_screen.get();
+    }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
+    std::unique_ptr<qdiscovery_screen> discovery_screen;
+    std::unique_ptr<qconnecting_screen> connecting_screen;
+    std::unique_ptr<qmicrophone_selection_screen> microphone_selection_screen;
     qt_device_information device;
 
 private:
@@ -93,8 +119,8 @@ private:
 /// The correction removal.
 class qreset_equalization_controller : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
     Q_PROPERTY(QObject* reset_equalization_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
@@ -102,9 +128,13 @@ public:
     explicit qreset_equalization_controller(back_end_base& back_end);
     ~qreset_equalization_controller() override;
 
+    qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
+    qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
+    std::unique_ptr<qdiscovery_screen> discovery_screen;
+    std::unique_ptr<qconnecting_screen> connecting_screen;
     qt_device_information device;
 
 private:
@@ -114,8 +144,8 @@ private:
 /// The firmware update.
 class qfirmware_update_controller : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
     Q_PROPERTY(QObject* update_firmware_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
@@ -123,9 +153,13 @@ public:
     explicit qfirmware_update_controller(back_end_base& back_end);
     ~qfirmware_update_controller() override;
 
+    qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
+    qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
+    std::unique_ptr<qdiscovery_screen> discovery_screen;
+    std::unique_ptr<qconnecting_screen> connecting_screen;
     qt_device_information device;
 
 private:
@@ -135,8 +169,8 @@ private:
 /// The pairing tool.
 class qpairing_tool_controller : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
     Q_PROPERTY(QObject* pairing_tool_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
@@ -144,9 +178,13 @@ public:
     explicit qpairing_tool_controller(back_end_base& back_end);
     ~qpairing_tool_controller() override;
 
+    qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
+    qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
+    std::unique_ptr<qdiscovery_screen> discovery_screen;
+    std::unique_ptr<qconnecting_screen> connecting_screen;
     qt_device_information device;
 
 private:
@@ -156,8 +194,8 @@ private:
 /// The data terminal.
 class qdata_terminal_controller : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* discovery_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* connecting_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
     Q_PROPERTY(QObject* data_terminal_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
@@ -165,9 +203,13 @@ public:
     explicit qdata_terminal_controller(back_end_base& back_end);
     ~qdata_terminal_controller() override;
 
+    qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
+    qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
+    std::unique_ptr<qdiscovery_screen> discovery_screen;
+    std::unique_ptr<qconnecting_screen> connecting_screen;
     qt_device_information device;
 
 private:

@@ -74,6 +74,23 @@ public:
         endInsertRows();
     }
 
+    /// Takes ownership of `row` and places it at `index` (later rows move down).
+    void insert(int index, T* row) {
+        beginInsertRows(QModelIndex(), index, index);
+        rows_.insert(rows_.begin() + index, row);
+        row->setParent(this);
+        endInsertRows();
+    }
+
+    /// Removes and deletes the row at `index`.
+    void remove(int index) {
+        beginRemoveRows(QModelIndex(), index, index);
+        T* row = rows_[static_cast<std::size_t>(index)];
+        rows_.erase(rows_.begin() + index);
+        endRemoveRows();
+        delete row;
+    }
+
     void clear() {
         if (rows_.empty()) return;
         beginRemoveRows(QModelIndex(), 0, count() - 1);

@@ -6,6 +6,10 @@
 #include "bridge/back_end/back_end.h"
 #include "bridge/cards/settings_cards.h"
 #include "bridge/controllers/flow_controllers.h"
+#include "bridge/device_entry/qconnecting_screen.h"
+#include "bridge/device_entry/qdiscovery_screen.h"
+#include "bridge/device_entry/qmicrophone_selection_screen.h"
+#include "bridge/device_entry/qopen_file_screen.h"
 #include "bridge/enums/qml_enums.h"
 #include "bridge/graphs/graph_types.h"
 #include "bridge/graphs/qgraph.h"
@@ -115,7 +119,12 @@ void register_qml_screen_types() {
     // The other screens register here as they are built, in the order of the
     // documents' list: QAPP_MODE_SELECTION_SCREEN, QLAUNCH_SCREEN, ...
     register_singleton<qlaunch_screen>("QLAUNCH_SCREEN", "qlaunch_screen*");
+    register_singleton<qopen_file_screen>("QOPEN_FILE_SCREEN", "qopen_file_screen*");
+    register_singleton<qdiscovery_screen>("QDISCOVERY_SCREEN", "qdiscovery_screen*");
+    register_singleton<qconnecting_screen>("QCONNECTING_SCREEN", "qconnecting_screen*");
+    register_singleton<qreconnecting_to_screen>("QRECONNECTING_TO_SCREEN", "qreconnecting_to_screen*");
     register_singleton<qconfiguration_screen>("QCONFIGURATION_SCREEN", "qconfiguration_screen*");
+    register_singleton<qmicrophone_selection_screen>("QMICROPHONE_SELECTION_SCREEN", "qmicrophone_selection_screen*");
     register_singleton<qmeasurement_screen>("QMEASURE_SCREEN", "qmeasurement_screen*");
     register_singleton<qcalculate_screen>("QCALCULATE_SCREEN", "qcalculate_screen*");
     register_singleton<qupload_screen>("QUPLOAD_SCREEN", "qupload_screen*");

@@ -245,14 +245,21 @@ ApplicationWindow {
             objectName: "reset_eq_loader"
             own_state: APP_STATE.RESET_EQUALIZATION
             property QRESET_EQUALIZATION_CONTROLLER controller: back_end.reset_equalization_controller
-            source: document_for(back_end.reset_equalization_state, {}, "reset_eq_loader")
+            source: document_for(back_end.reset_equalization_state, {
+                [RESET_EQUALIZATION_STATE.DISCOVERY]: "../vyk/Discovery.qml",
+                [RESET_EQUALIZATION_STATE.CONNECTING]: "../vyk/Connecting.qml"
+            }, "reset_eq_loader")
         }
 
         StateLoader {
             objectName: "quick_measure_loader"
             own_state: APP_STATE.QUICK_MEASURE
             property QRUN_QUICK_MEASURE_CONTROLLER controller: back_end.run_quick_measure_controller
-            source: document_for(back_end.quick_measure_state, {}, "quick_measure_loader")
+            source: document_for(back_end.quick_measure_state, {
+                [QUICK_MEASURE_STATE.DISCOVERY]: "../vyk/Discovery.qml",
+                [QUICK_MEASURE_STATE.CONNECTING]: "../vyk/Connecting.qml",
+                [QUICK_MEASURE_STATE.MICROPHONE_SELECTION]: "../vyk/MicrophoneSelection.qml"
+            }, "quick_measure_loader")
         }
 
         StateLoader {
@@ -260,6 +267,11 @@ ApplicationWindow {
             own_state: APP_STATE.RUN_VYK
             property QRUN_VYK_CONTROLLER controller: back_end.run_vyk_controller
             source: document_for(back_end.run_vyk_state, {
+                [RUN_VYK_STATE.DISCOVERY]: "../vyk/Discovery.qml",
+                [RUN_VYK_STATE.CONNECTING]: "../vyk/Connecting.qml",
+                [RUN_VYK_STATE.OPENING_FILE]: "../vyk/OpenFile.qml",
+                [RUN_VYK_STATE.RECONNECTING_TO]: "../vyk/ReconnectingTo.qml",
+                [RUN_VYK_STATE.MICROPHONE_SELECTION]: "../vyk/MicrophoneSelection.qml",
                 [RUN_VYK_STATE.CONFIGURATION]: "../vyk/Configuration.qml",
                 [RUN_VYK_STATE.MEASUREMENT]: "../vyk/Measure.qml",
                 [RUN_VYK_STATE.CALCULATING]: "../vyk/Calculate.qml",
@@ -279,7 +291,10 @@ ApplicationWindow {
             objectName: "firmware_update_loader"
             own_state: APP_STATE.FIRMWARE_UPDATE
             property QFIRMWARE_UPDATE_CONTROLLER controller: back_end.firmware_update_controller
-            source: document_for(back_end.firmware_update_state, {}, "firmware_update_loader",
+            source: document_for(back_end.firmware_update_state, {
+                [FIRMWARE_UPDATE_STATE.DISCOVERY]: "../vyk/Discovery.qml",
+                [FIRMWARE_UPDATE_STATE.CONNECTING]: "../vyk/Connecting.qml"
+            }, "firmware_update_loader",
                                  "FIRMWARE_UPDATE_STATE", FIRMWARE_UPDATE_STATE)
         }
 
@@ -287,7 +302,10 @@ ApplicationWindow {
             objectName: "pairing_tool_loader"
             own_state: APP_STATE.PAIRING_TOOL
             property QPAIRING_TOOL_CONTROLLER controller: back_end.pairing_tool_controller
-            source: document_for(back_end.pairing_tool_state, {}, "pairing_tool_loader",
+            source: document_for(back_end.pairing_tool_state, {
+                [PAIRING_TOOL_STATE.DISCOVERY]: "../vyk/Discovery.qml",
+                [PAIRING_TOOL_STATE.CONNECTING]: "../vyk/Connecting.qml"
+            }, "pairing_tool_loader",
                                  "PAIRING_TOOL_STATE", PAIRING_TOOL_STATE)
         }
 
@@ -295,7 +313,10 @@ ApplicationWindow {
             objectName: "data_terminal_loader"
             own_state: APP_STATE.DATA_TERMINAL
             property QDATA_TERMINAL_CONTROLLER controller: back_end.data_terminal_controller
-            source: document_for(back_end.data_terminal_state, {}, "data_terminal_loader",
+            source: document_for(back_end.data_terminal_state, {
+                [DATA_TERMINAL_STATE.DISCOVERY]: "../vyk/Discovery.qml",
+                [DATA_TERMINAL_STATE.CONNECTING]: "../vyk/Connecting.qml"
+            }, "data_terminal_loader",
                                  "DATA_TERMINAL_STATE", DATA_TERMINAL_STATE)
         }
     }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QMetaProperty>
+#include <utility>
+#include <vector>
 #include <QSignalSpy>
 
 namespace vyk3_qml_cpp {
@@ -136,6 +138,44 @@ TEST_F(flow_controllers_test, WizardPublishesItsMeasuringStepsAtTheFlowsIndexesR
         }
         EXPECT_EQ(registered, 1);
     }
+}
+
+TEST_F(flow_controllers_test, EveryFlowPublishesItsEntryScreensAtTheFlowsIndexes) {
+    struct case_t {
+        const char* name;
+        QObject* controller;
+        std::vector<std::pair<const char*, int>> screens;
+    };
+    const std::vector<std::pair<const char*, int>> tool{{"discovery_screen", 0}, {"connecting_screen", 1}};
+    const case_t cases[] = {
+        {"wizard",
+         the_back_end.run_vyk_controller,
+         {{"discovery_screen", 0},
+          {"connecting_screen", 1},
+          {"open_file_screen", 2},
+          {"reconnecting_to_screen", 3},
+          {"microphone_selection_screen", 4}}},
+        {"quick measure",
+         the_back_end.run_quick_measure_controller,
+         {{"discovery_screen", 0}, {"connecting_screen", 1}, {"microphone_selection_screen", 2}}},
+        {"reset equalization", the_back_end.reset_equalization_controller, tool},
+        {"firmware update", the_back_end.firmware_update_controller, tool},
+        {"pairing tool", the_back_end.pairing_tool_controller, tool},
+        {"data terminal", the_back_end.data_terminal_controller, tool},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QMetaObject* meta = c.controller->metaObject();
+        for (const auto& [name, index] : c.screens) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(meta->indexOfProperty(name) - meta->propertyOffset(), index);
+            EXPECT_TRUE(meta->property(meta->indexOfProperty(name)).isConstant());
+            EXPECT_NE(c.controller->property(name).value<QObject*>(), nullptr);
+        }
+    }
+    // The device the discovery fills is the one the flow's documents show.
+    qrun_vyk_controller& wizard = *the_back_end.run_vyk_controller;
+    EXPECT_EQ(wizard.reconnecting_to_screen->device(), &wizard.device);
 }
 
 TEST_F(flow_controllers_test, ControllersShareTheBackEndsPrompt) {

@@ -101,4 +101,43 @@ TestCase {
         fixture.back_end.prompt.primary_button.invoke_action()
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 10000)
     }
+
+    // The device entry steps on the demo devices: Start, the device list, the
+    // connection, then the reconnecting and microphone steps of the project.
+    function test_4_device_entry() {
+        fixture.use_demo_devices()
+        compare(fixture.load(), "")
+        var window = fixture.window
+        var back_end = fixture.back_end
+        tryCompare(window, "visible", true)
+        back_end.new_file_clicked()
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.DISCOVERY)
+        var row = null
+        tryVerify(function() { row = findChild(window.contentItem, "device_2"); return row !== null }, 20000)
+        // The demo receiver: its configuration is what the wizard goes on with.
+        for (var i = 0; i < 3; ++i) {
+            var candidate = findChild(window.contentItem, "device_" + i)
+            if (candidate && candidate.device.friendly_name.indexOf("KVR") >= 0)
+                row = candidate
+        }
+        save(window, "11_discovery.png")
+
+        row.choose()
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONNECTING)
+        save(window, "12_connecting.png")
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 30000)
+        var configuration = back_end.run_vyk_controller.configuration_screen
+        tryVerify(function() { return !configuration.busy }, 20000)
+
+        fixture.go_to_run_vyk_state(RUN_VYK_STATE.RECONNECTING_TO)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.RECONNECTING_TO)
+        tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, 20000)
+        save(window, "13_reconnecting_to.png")
+
+        fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
+        var microphone = back_end.run_vyk_controller.microphone_selection_screen
+        tryVerify(function() { return !microphone.busy }, 20000)
+        save(window, "14_microphone_selection.png")
+    }
 }

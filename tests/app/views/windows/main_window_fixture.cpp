@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "file_management/app_settings.h"
+#include "profiles/catalog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,6 +70,12 @@ void main_window_fixture::set_run_vyk_state(int step) {
     emit back_end_->current_run_vyk_state_changed();
 }
 
+void main_window_fixture::go_to_run_vyk_state(int step) {
+    // Outside any detour, so the step asked for is the step shown.
+    back_end_->in_detour = false;
+    back_end_->set_current_run_vyk_state(static_cast<RUN_VYK_STATE>(step), nullptr);
+}
+
 void main_window_fixture::set_show_save_as(bool show) { back_end_->set_show_save_as(show); }
 
 void main_window_fixture::set_sub_state(int app_state, int sub_state) {
@@ -107,7 +114,11 @@ bool main_window_fixture::grab_window(QObject* window, const QString& path) {
 
 QString main_window_fixture::screenshot_dir() const { return qEnvironmentVariable("VYK_SCREENSHOT_DIR"); }
 
-void main_window_fixture::use_demo_devices() { write_settings(true); }
+void main_window_fixture::use_demo_devices() {
+    // As the program's start-up does: discovery knows the device families.
+    vyk::profiles::install_program_catalog();
+    write_settings(true);
+}
 
 void main_window_fixture::use_later_run_settings() { write_settings(false); }
 

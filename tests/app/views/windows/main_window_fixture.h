@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE QString load();
     Q_INVOKABLE void set_state(int app_state);
     Q_INVOKABLE void set_run_vyk_state(int step);
+    /// Asks the back end's state machine for a wizard step, as a screen does,
+    /// after ending any detour.
+    Q_INVOKABLE void go_to_run_vyk_state(int step);
     Q_INVOKABLE void set_show_save_as(bool show);
     /// The back end's tool sub-states by application state.
     Q_INVOKABLE void set_sub_state(int app_state, int sub_state);

@@ -1,0 +1,155 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "file_management/file_manager.h"
+#include "file_management/project_record.h"
+#include "pals/common/logger.h"
+#include "runtime/worker_threadpool.h"
+
+#include "bridge/device_entry/qopen_file_screen.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPointer>
+
+#include "bridge/shell/context.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+vyk::logger_handle open_log{"OPEN_FILE"};
+
+QString tr_open(const char* text) { return QCoreApplication::translate("qopen_file_screen", text); }
+
+// Queued, so that the step changes once the report that asked for it is handled.
+std::function<void()> posted(back_end_base& b, std::function<void()> step) {
+    return [&b, step = std::move(step)]() {
+        if (context* gui = b.gui_context()) gui->run_async(step);
+    };
+}
+
+}  // namespace
+
+qopen_file_screen::qopen_file_screen(back_end_base& back_end, qt_device_information& device, qprompt* prompt)
+    : qsub_screen(back_end, RUN_VYK_STATE::OPENING_FILE, sub_screen_options{0, 0, 0},
+                  posted(back_end, [&back_end]() { back_end.navigate_forward(); }),
+                  posted(back_end, [&back_end]() { back_end.set_current_state(APP_STATE::LAUNCH, {}); })),
+      device_(device),
+      prompt_(prompt),
+      clock_{[]() { return std::chrono::steady_clock::now(); },
+             [](std::chrono::steady_clock::duration d) { std::this_thread::sleep_for(d); }},
+      opener_(project_files(back_end.worker_pool.get())) {}
+
+qopen_file_screen::opener qopen_file_screen::project_files(vyk::worker_threadpool* pool) {
+    return {[](const std::string& path) { return vyk::read<vyk::file>(path); },
+            [pool](vyk::file& project) { return project.prepare_opened_file(*pool, open_log); }};
+}
+
+qopen_file_screen::~qopen_file_screen() {
+    // The open task reports to this screen: let it end first.
+    if (task_.valid()) task_.wait();
+}
+
+void qopen_file_screen::do_work() {
+    if (task_.valid()) task_.wait();
+    task_ = {};
+    std::string path = back_end().current_file_path;
+    task_ = back_end().worker_pool->emplace([this, path = std::move(path)]() { open_task(path); });
+}
+
+void qopen_file_screen::open_task(std::string path) {
+    const auto start = clock_.now();
+    back_end_base& b = back_end();
+    context* gui = b.gui_context();
+    if (!gui) return;
+    QPointer<qopen_file_screen> self(this);
+    bool ok = false;
+    try {
+        std::optional<vyk::file> read = opener_.read(path);
+        if (read) {
+            // Updated in place when listed, else added first; the list file is rewritten.
+            b.file_manager->recent_list().record_opened(path, read->info);
+            opened_ = std::move(*read);
+            const vyk::device_info info = opened_.info;
+            gui->run_async([self, info]() {
+                if (!self) return;
+                self->device_.device = info;
+                emit self->device_.changed();
+            });
+            ok = opener_.prepare(opened_);
+        }
+    } catch (const std::exception& e) {
+        qWarning() << "qopen_file_screen: opening failed:" << e.what();
+        ok = false;
+    }
+    if (!ok) {
+        gui->run_async([self, path]() {
+            if (self) self->failed(path);
+        });
+        return;
+    }
+    const auto shown = clock_.now() - start;
+    if (shown < minimum_showing_time) clock_.sleep_for(minimum_showing_time - shown);
+
+    const bool complete = !opened_.profile_progress.empty() && opened_.min_profile_progress() > 1;
+    if (complete) {
+        gui->run_async([self]() {
+            if (self) self->completion();
+        });
+        return;
+    }
+    gui->run_async([self]() {
+        if (!self || !self->prompt_) return;
+        self->prompt_->show_ok(tr_open("Incomplete Measurements Detected"),
+                               tr_open("The file you have opened has an incomplete measurement.\n\nClick OK to "
+                                       "connect to a device and resume measurements."),
+                               [self]() {
+                                   if (self) self->completion();
+                               });
+    });
+}
+
+void qopen_file_screen::failed(const std::string& path) {
+    if (task_.valid()) task_.wait();
+    task_ = {};
+    const QString text =
+        tr_open("Unable to open the file. The file location is not found or the file is corrupt.\n\n%1")
+            .arg(QString::fromStdString(path));
+    // After a Cancel during the read the state is cancel_pending, which only
+    // the end of the work leaves: either way the launch screen follows.
+    const auto back_to_launch = [this]() {
+        if (state() == cancel_pending) {
+            work_finished();
+        } else {
+            work_canceled();
+        }
+    };
+    if (!prompt_) {
+        back_to_launch();
+        return;
+    }
+    prompt_->show_ok(tr_open("File Corrupted"), text, back_to_launch);
+}
+
+void qopen_file_screen::completion() {
+    if (task_.valid()) task_.wait();
+    task_ = {};
+    work_finished_with_result([this]() {
+        back_end().reset_project();
+        *back_end().open_file = std::move(opened_);
+    });
+    opened_ = vyk::file();
+}
+
+void qopen_file_screen::show_help() {
+    if (!prompt_) return;
+    prompt_->show_ok(tr_open("Open File Help"),
+                     tr_open("Open File allows you to open an VYK measurement and correction that was previously "
+                             "saved."),
+                     [] {});
+}
+
+}  // namespace vyk3_qml_cpp
