@@ -7,7 +7,9 @@ namespace vyk3_qml_cpp {
 
 qrun_vyk_controller::qrun_vyk_controller(back_end_base& back_end)
     : prompt(back_end.get_prompt()),
-      configuration_screen(std::make_unique<qconfiguration_screen>(back_end, prompt)) {}
+      configuration_screen(std::make_unique<qconfiguration_screen>(back_end, prompt)),
+      measurement_review_screen(std::make_unique<qmeasurement_review_screen>(back_end, prompt)),
+      targets_screen(std::make_unique<qtargets_screen>(back_end, prompt)) {}
 qrun_vyk_controller::~qrun_vyk_controller() = default;
 
 void qrun_vyk_controller::clear_device() {

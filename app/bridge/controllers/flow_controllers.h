@@ -6,6 +6,8 @@
 
 #include "bridge/models/qt_device_information.h"
 #include "bridge/screens/qconfiguration_screen.h"
+#include "bridge/screens/qmeasurement_review_screen.h"
+#include "bridge/screens/qtargets_screen.h"
 #include "bridge/widgets/qprompt.h"
 
 namespace vyk3_qml_cpp {
@@ -31,11 +33,12 @@ class qrun_vyk_controller : public QObject {
     Q_PROPERTY(QObject* microphone_selection_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconfiguration_screen* configuration_screen READ get_configuration_screen CONSTANT)
     Q_PROPERTY(QObject* measurement_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* measurement_review_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qmeasurement_review_screen* measurement_review_screen READ
+                   get_measurement_review_screen CONSTANT)
     Q_PROPERTY(QObject* speaker_profiles_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* speaker_enables_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* levels_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* targets_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qtargets_screen* targets_screen READ get_targets_screen CONSTANT)
     Q_PROPERTY(QObject* calculate_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* review_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* upload_screen READ not_built CONSTANT)
@@ -47,12 +50,18 @@ public:
     ~qrun_vyk_controller() override;
 
     qconfiguration_screen* get_configuration_screen() const noexcept { return configuration_screen.get(); }
+    qmeasurement_review_screen* get_measurement_review_screen() const noexcept {
+        return measurement_review_screen.get();
+    }
+    qtargets_screen* get_targets_screen() const noexcept { return targets_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
     /// Forgets the connected device: a project being opened brings its own.
     void clear_device();
 
     qprompt* prompt;
     std::unique_ptr<qconfiguration_screen> configuration_screen;
+    std::unique_ptr<qmeasurement_review_screen> measurement_review_screen;
+    std::unique_ptr<qtargets_screen> targets_screen;
     qt_device_information device;
 
 private:

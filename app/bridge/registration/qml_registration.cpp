@@ -19,6 +19,8 @@
 #include "bridge/rows/property_rows.h"
 #include "bridge/widgets/qbutton.h"
 #include "bridge/screens/qconfiguration_screen.h"
+#include "bridge/screens/qmeasurement_review_screen.h"
+#include "bridge/screens/qtargets_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
 #include "bridge/widgets/qprompt.h"
 #include "bridge/windows/qwindow_supported_devices.h"
@@ -112,6 +114,8 @@ void register_qml_screen_types() {
     // documents' list: QAPP_MODE_SELECTION_SCREEN, QLAUNCH_SCREEN, ...
     register_singleton<qlaunch_screen>("QLAUNCH_SCREEN", "qlaunch_screen*");
     register_singleton<qconfiguration_screen>("QCONFIGURATION_SCREEN", "qconfiguration_screen*");
+    register_singleton<qmeasurement_review_screen>("QMEASUREMENT_REVIEW_SCREEN", "qmeasurement_review_screen*");
+    register_singleton<qtargets_screen>("QTARGETS_SCREEN", "qtargets_screen*");
 }
 
 void register_qml_window_types() {

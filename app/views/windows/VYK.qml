@@ -260,7 +260,9 @@ ApplicationWindow {
             own_state: APP_STATE.RUN_VYK
             property QRUN_VYK_CONTROLLER controller: back_end.run_vyk_controller
             source: document_for(back_end.run_vyk_state, {
-                [RUN_VYK_STATE.CONFIGURATION]: "../vyk/Configuration.qml"
+                [RUN_VYK_STATE.CONFIGURATION]: "../vyk/Configuration.qml",
+                [RUN_VYK_STATE.MEASUREMENT_REVIEW]: "../vyk/MeasurementReview.qml",
+                [RUN_VYK_STATE.TARGETS]: "../vyk/Targets.qml"
             }, "run_vyk_loader")
         }
 
