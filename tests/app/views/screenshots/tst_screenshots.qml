@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.back_end_uri 1.0
 import VykMainWindowTest 1.0
+import VykDemoProject 1.0
 
 // Walks the program's windows over the real back end on demo devices and saves
 // a grab of each to $VYK_SCREENSHOT_DIR (nothing is saved when it is unset).
@@ -13,6 +14,10 @@ TestCase {
 
     MainWindowFixture {
         id: fixture
+    }
+
+    DemoProject {
+        id: demo
     }
 
     function save(window, file) {
@@ -52,5 +57,22 @@ TestCase {
             popup.close()
             tryCompare(popup, "visible", false)
         }
+    }
+
+    function test_3_measurement_review_and_targets() {
+        if (!fixture.window) {
+            fixture.use_demo_devices()
+            compare(fixture.load(), "")
+        }
+        var window = fixture.window
+        fixture.set_state(APP_STATE.RUN_VYK)
+        verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.MEASUREMENT_REVIEW))
+        // The cards draw once their charts exist.
+        wait(1500)
+        save(window, "20_measurement_review.png")
+        verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.TARGETS))
+        // The targets are computed on the worker pool after the charts exist.
+        wait(4000)
+        save(window, "21_targets.png")
     }
 }
