@@ -192,13 +192,18 @@ TEST_F(review_step, stays_busy_until_the_last_chart_is_shown_and_draws_once) {
     EXPECT_EQ(screen.state(), ws::paused);
 }
 
-TEST_F(review_step, remeasure_drops_the_marked_curves_and_goes_back_to_measuring) {
+TEST_F(review_step, remeasure_drops_the_marked_curves_and_sets_off_for_the_measurement_step) {
     be.set_current_run_vyk_state(RUN_VYK_STATE::MEASUREMENT_REVIEW, p1());
     show_graphs();
     row(1, 0)->set_value(true);  // the front left at the second position
     ASSERT_TRUE(screen.remeasure_button()->enabled());
     screen.remeasure_button()->invoke_action();
-    ASSERT_TRUE(within_time([&] { return be.run_vyk_state == RUN_VYK_STATE::MEASUREMENT; }));
+    ASSERT_TRUE(within_time([&] { return be.run_vyk_state != RUN_VYK_STATE::MEASUREMENT_REVIEW; }));
+    // Without a connected device the wizard reconnects on its way to measuring.
+    EXPECT_TRUE(be.run_vyk_state == RUN_VYK_STATE::MEASUREMENT ||
+                (be.in_detour && be.detour_target == RUN_VYK_STATE::MEASUREMENT))
+        << static_cast<int>(be.run_vyk_state);
+    EXPECT_EQ(project().profile_progress.at(p1()), vyk::progress_t::measuring);
     const auto& front_left = project().measurements.at(p1()).at(s::front_left());
     EXPECT_FALSE(front_left.contains(pos(2)));
     EXPECT_TRUE(front_left.contains(pos(1)));
