@@ -54,7 +54,6 @@ FocusScope {
             anchors.left: parent.left
             anchors.right: continueButton.left
             anchors.verticalCenter: parent.verticalCenter
-            width: undefined
             legend_model: root.screen ? root.screen.legend : null
             background_color: footer.color
         }
