@@ -37,4 +37,13 @@ bool demo_project::show_step(QObject* back_end, int step) {
     return static_cast<int>(b->run_vyk_state) == step;
 }
 
+void demo_project::leave(QObject* back_end) {
+    auto* b = qobject_cast<vyk3_qml_cpp::back_end_base*>(back_end);
+    if (!b) return;
+    b->set_current_run_vyk_state(vyk3_qml_cpp::RUN_VYK_STATE::DISCOVERY, nullptr);
+    // The step's handlers are gone with its cards; the screenshot waited for
+    // their last runs.
+    *b->open_file = vyk::file{};
+}
+
 }  // namespace vyk::testing::quick

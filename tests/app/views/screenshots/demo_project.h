@@ -18,6 +18,9 @@ public:
     /// Puts the project into `back_end` (the fixture's back end) and enters
     /// wizard step `step` of its first profile as the wizard does.
     Q_INVOKABLE bool show_step(QObject* back_end, int step);
+    /// Leaves the step and empties the project again, so that nothing of the
+    /// back end points into this object's device any more.
+    Q_INVOKABLE void leave(QObject* back_end);
 
 private:
     struct state;

@@ -74,5 +74,6 @@ TestCase {
         // The targets are computed on the worker pool after the charts exist.
         wait(4000)
         save(window, "21_targets.png")
+        demo.leave(fixture.back_end)
     }
 }
