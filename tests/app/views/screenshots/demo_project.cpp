@@ -3,6 +3,7 @@
 
 #include "demo_project.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 #include "bridge/core/back_end_base.h"
