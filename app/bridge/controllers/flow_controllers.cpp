@@ -15,6 +15,8 @@ qrun_vyk_controller::qrun_vyk_controller(back_end_base& back_end)
           std::make_unique<qmicrophone_selection_screen>(back_end, RUN_VYK_STATE::MICROPHONE_SELECTION, prompt)),
       configuration_screen(std::make_unique<qconfiguration_screen>(back_end, prompt)),
       measurement_screen(std::make_unique<qmeasurement_screen>(back_end, prompt)),
+      measurement_review_screen(std::make_unique<qmeasurement_review_screen>(back_end, prompt)),
+      targets_screen(std::make_unique<qtargets_screen>(back_end, prompt)),
       calculate_screen(std::make_unique<qcalculate_screen>(back_end, prompt)),
       upload_screen(std::make_unique<qupload_screen>(back_end, prompt)),
       phase_adjust_screen(std::make_unique<qphase_adjust_screen>(back_end, prompt)) {}

@@ -14,6 +14,8 @@
 #include "bridge/measuring/qupload_screen.h"
 #include "bridge/models/qt_device_information.h"
 #include "bridge/screens/qconfiguration_screen.h"
+#include "bridge/screens/qmeasurement_review_screen.h"
+#include "bridge/screens/qtargets_screen.h"
 #include "bridge/widgets/qprompt.h"
 
 namespace vyk3_qml_cpp {
@@ -37,11 +39,12 @@ class qrun_vyk_controller : public QObject {
                    get_microphone_selection_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconfiguration_screen* configuration_screen READ get_configuration_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qmeasurement_screen* measurement_screen READ get_measurement_screen CONSTANT)
-    Q_PROPERTY(QObject* measurement_review_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qmeasurement_review_screen* measurement_review_screen READ
+                   get_measurement_review_screen CONSTANT)
     Q_PROPERTY(QObject* speaker_profiles_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* speaker_enables_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* levels_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* targets_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qtargets_screen* targets_screen READ get_targets_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qcalculate_screen* calculate_screen READ get_calculate_screen CONSTANT)
     Q_PROPERTY(QObject* review_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qupload_screen* upload_screen READ get_upload_screen CONSTANT)
@@ -61,6 +64,10 @@ public:
     }
     qconfiguration_screen* get_configuration_screen() const noexcept { return configuration_screen.get(); }
     qmeasurement_screen* get_measurement_screen() const noexcept { return measurement_screen.get(); }
+    qmeasurement_review_screen* get_measurement_review_screen() const noexcept {
+        return measurement_review_screen.get();
+    }
+    qtargets_screen* get_targets_screen() const noexcept { return targets_screen.get(); }
     qcalculate_screen* get_calculate_screen() const noexcept { return calculate_screen.get(); }
     qupload_screen* get_upload_screen() const noexcept { return upload_screen.get(); }
     qphase_adjust_screen* get_phase_adjust_screen() const noexcept { return phase_adjust_screen.get(); }
@@ -76,6 +83,8 @@ public:
     std::unique_ptr<qmicrophone_selection_screen> microphone_selection_screen;
     std::unique_ptr<qconfiguration_screen> configuration_screen;
     std::unique_ptr<qmeasurement_screen> measurement_screen;
+    std::unique_ptr<qmeasurement_review_screen> measurement_review_screen;
+    std::unique_ptr<qtargets_screen> targets_screen;
     std::unique_ptr<qcalculate_screen> calculate_screen;
     std::unique_ptr<qupload_screen> upload_screen;
     std::unique_ptr<qphase_adjust_screen> phase_adjust_screen;

@@ -27,6 +27,8 @@
 #include "bridge/rows/property_rows.h"
 #include "bridge/widgets/qbutton.h"
 #include "bridge/screens/qconfiguration_screen.h"
+#include "bridge/screens/qmeasurement_review_screen.h"
+#include "bridge/screens/qtargets_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
 #include "bridge/widgets/qprompt.h"
 #include "bridge/windows/qwindow_supported_devices.h"
@@ -126,6 +128,8 @@ void register_qml_screen_types() {
     register_singleton<qconfiguration_screen>("QCONFIGURATION_SCREEN", "qconfiguration_screen*");
     register_singleton<qmicrophone_selection_screen>("QMICROPHONE_SELECTION_SCREEN", "qmicrophone_selection_screen*");
     register_singleton<qmeasurement_screen>("QMEASURE_SCREEN", "qmeasurement_screen*");
+    register_singleton<qmeasurement_review_screen>("QMEASUREMENT_REVIEW_SCREEN", "qmeasurement_review_screen*");
+    register_singleton<qtargets_screen>("QTARGETS_SCREEN", "qtargets_screen*");
     register_singleton<qcalculate_screen>("QCALCULATE_SCREEN", "qcalculate_screen*");
     register_singleton<qupload_screen>("QUPLOAD_SCREEN", "qupload_screen*");
     register_singleton<qphase_adjust_screen>("QPHASE_ADJUST_SCREEN", "qphase_adjust_screen*");

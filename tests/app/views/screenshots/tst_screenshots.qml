@@ -4,6 +4,7 @@ import QtTest 1.15
 import com.back_end_uri 1.0
 import VykMainWindowTest 1.0
 import VykMeasuringTest 1.0
+import VykDemoProject 1.0
 
 // Walks the program's windows over the real back end on demo devices and saves
 // a grab of each to $VYK_SCREENSHOT_DIR (nothing is saved when it is unset).
@@ -18,6 +19,10 @@ TestCase {
 
     MeasuringFixture {
         id: measuring
+    }
+
+    DemoProject {
+        id: demo
     }
 
     function save(window, file) {
@@ -139,5 +144,23 @@ TestCase {
         var microphone = back_end.run_vyk_controller.microphone_selection_screen
         tryVerify(function() { return !microphone.busy }, 20000)
         save(window, "14_microphone_selection.png")
+    }
+
+    function test_5_measurement_review_and_targets() {
+        if (!fixture.window) {
+            fixture.use_demo_devices()
+            compare(fixture.load(), "")
+        }
+        var window = fixture.window
+        fixture.set_state(APP_STATE.RUN_VYK)
+        verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.MEASUREMENT_REVIEW))
+        // The cards draw once their charts exist.
+        wait(1500)
+        save(window, "20_measurement_review.png")
+        verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.TARGETS))
+        // The targets are computed on the worker pool after the charts exist.
+        wait(4000)
+        save(window, "21_targets.png")
+        demo.leave(fixture.back_end)
     }
 }

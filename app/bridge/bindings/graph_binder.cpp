@@ -1,0 +1,167 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "calculation/bass_management.h"
+#include "device/profile_dsp_parameters.h"
+#include "model/curve.h"
+#include "model/sampling_frequency.h"
+#include "model/speaker.h"
+#include "model/speaker_combination.h"
+#include "model/speaker_mapping.h"
+#include "runtime/base_binding.h"
+
+#include "bridge/bindings/graph_binder.h"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "bridge/graphs/qhelpers.h"
+#include "bridge/rows/display_names.h"
+#include "bridge/strings/string_helper.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+// What one run works on, taken on the GUI thread, which owns and edits it.
+template <class Full>
+struct run_inputs {
+    std::vector<vyk::CCurve> curves;
+    Full customization;
+    double level = 0.0;
+};
+
+std::string format_value(double value) { return fmt::format("{}", value); }
+
+}  // namespace
+
+qml_graph_binder::qml_graph_binder(const vyk::calculations::calculator_base_args& args, context& gui, QObject* owner,
+                                   const std::shared_ptr<qgraph>& graph)
+    : args_(args), gui_(&gui), owner_(owner), graph_(graph) {}
+
+std::function<void()> qml_graph_binder::make_speaker_changed_handler(const speaker_curves& curves,
+                                                                     const vyk::speaker_combination* combination,
+                                                                     const vyk::levels_t& levels,
+                                                                     const vyk::customization_info& customization,
+                                                                     bool mode,
+                                                                     const std::function<void()>* follower) const {
+    return make_handler(curves, combination, levels, customization, mode, follower, false);
+}
+
+std::function<void()> qml_graph_binder::make_subwoofer_changed_handler(const speaker_curves& curves,
+                                                                       const vyk::speaker_combination* combination,
+                                                                       const vyk::levels_t& levels,
+                                                                       const vyk::customization_info& customization,
+                                                                       bool mode,
+                                                                       const std::function<void()>* follower) const {
+    return make_handler(curves, combination, levels, customization, mode, follower, true);
+}
+
+std::function<void()> qml_graph_binder::make_handler(const speaker_curves& curves,
+                                                     const vyk::speaker_combination* combination,
+                                                     const vyk::levels_t& levels,
+                                                     const vyk::customization_info& customization, bool mode,
+                                                     const std::function<void()>* follower, bool subwoofer) const {
+    std::vector<const vyk::CCurve*> selected;
+    for (const auto& [spkr, curve] : curves) {
+        if (spkr != nullptr && spkr->combination() == combination) selected.push_back(&curve);
+    }
+    // Copied as given: a follower that is handed in is called, so a caller with
+    // none passes null.
+    std::optional<std::function<void()>> follow;
+    if (follower) follow = *follower;
+    const double fs = vyk::highest_sampling_frequency(*args_.dsp_parameters)->rate();
+
+    auto run = [gui = gui_, graph = graph_, follow = std::move(follow), selected = std::move(selected), combination,
+                levels = &levels, customization = &customization, mode, subwoofer, fs]() {
+        if (follow) (*follow)();
+        std::vector<std::function<void()>> tasks;
+        auto measurement = [&](const vyk::CCurve& curve, std::size_t i) {
+            if (mode) return;
+            vyk::CCurve db = curve;
+            db.m_cvData.to_polar_db();
+            tasks.push_back(qhelpers::add_plot_fn(graph, QStringLiteral("Measurement %1").arg(i), db));
+        };
+        auto managed = [&](const vyk::CCurve& curve, std::size_t i) {
+            tasks.push_back(mode ? qhelpers::add_plot_fn(graph, curve)
+                                 : qhelpers::add_plot_fn(graph, QStringLiteral("Bass Managed Measurement %1").arg(i),
+                                                         curve));
+        };
+        auto target = [&](const vyk::CCurve& curve) {
+            tasks.push_back(mode ? qhelpers::add_plot_fn(graph, curve)
+                                 : qhelpers::add_plot_fn(graph, QStringLiteral("Target"), curve));
+        };
+        try {
+            if (subwoofer) {
+                auto in = gui->run_sync_rt<run_inputs<vyk::full_subwoofer_customization_info>>([&] {
+                    run_inputs<vyk::full_subwoofer_customization_info> r;
+                    r.customization = vyk::subwoofer_customization(*customization, combination);
+                    for (const auto* c : selected) r.curves.push_back(*c);
+                    r.level = levels->reference_level.db_spl + levels->reference_level.db_offset;
+                    return r;
+                });
+                for (std::size_t i = 0; i < in.curves.size(); ++i) {
+                    measurement(in.curves[i], i + 1);
+                    managed(vyk::calculations::raise_by_room_gain(in.curves[i], in.customization.room), i + 1);
+                }
+                if (!in.curves.empty()) {
+                    target(vyk::calculations::subwoofer_target_curve(in.curves.front(), in.level, in.customization, fs));
+                }
+            } else {
+                auto in = gui->run_sync_rt<run_inputs<vyk::full_speaker_customization_info>>([&] {
+                    run_inputs<vyk::full_speaker_customization_info> r;
+                    r.customization = vyk::speaker_customization(*customization, combination);
+                    for (const auto* c : selected) r.curves.push_back(*c);
+                    r.level = levels->reference_level.db_spl + levels->reference_level.db_offset;
+                    return r;
+                });
+                for (std::size_t i = 0; i < in.curves.size(); ++i) {
+                    measurement(in.curves[i], i + 1);
+                    managed(vyk::calculations::apply_bass_management_highpass(in.curves[i], in.customization, fs),
+                            i + 1);
+                }
+                if (!in.curves.empty()) {
+                    target(vyk::calculations::speaker_target_curve(in.curves.front(), in.level, in.customization, fs));
+                }
+            }
+        } catch (const std::out_of_range&) {
+            // The combination has no settings (yet): nothing to draw.
+            return;
+        }
+        if (!tasks.empty()) qhelpers::post_batch(*gui, std::move(tasks));
+    };
+    return vyk::make_debounce_handler(*args_.pool, std::move(run));
+}
+
+made_row<basic_storage<vyk::range_binding<double>>, QPISlider> qml_graph_binder::bind_level_new(
+    const vyk::speaker* spkr, vyk::levels_t& levels) const {
+    vyk::level_t& entry = levels.speaker_level.at(spkr);
+    const double span = args_.dsp_parameters->level_range;
+    const double steps = args_.dsp_parameters->level_steps_per_db;
+    const vyk::value_descriptor_t<double> range{-span / 2.0, span / 2.0, steps > 0.0 ? 1.0 / steps : 0.0};
+    return make_slider_pi<double>(string_helper::speaker_name(*spkr),
+                                  vyk::range_binding<double>(&entry.db_offset, range), &format_value);
+}
+
+made_row<basic_storage<vyk::range_binding<double>>, QPISlider> qml_graph_binder::bind_ref_level_new(
+    vyk::levels_t& levels) const {
+    // The reference level spans what the trims span.
+    const double span = args_.dsp_parameters->level_range;
+    const double steps = args_.dsp_parameters->level_steps_per_db;
+    const vyk::value_descriptor_t<double> range{-span / 2.0, span / 2.0, steps > 0.0 ? 1.0 / steps : 0.0};
+    return make_slider_pi<double>(LevelsTr::tr("Level"),
+                                  vyk::range_binding<double>(&levels.reference_level.db_offset, range), &format_value);
+}
+
+made_row<basic_storage<vyk::binding<std::string>>, QPITextbox> qml_graph_binder::qml_bind_profile_rename(
+    vyk::speaker_mapping& mapping, const vyk::speaker_profile* profile, unsigned max_length) const {
+    std::string& name = mapping.profile_names.at(profile);
+    return make_textbox_pi(*args_.pool, SpeakerProfilesTr::tr("Rename: "), vyk::binding<std::string>(&name),
+                           [gui = gui_, graph = graph_](const std::string& text) {
+                               qhelpers::set_title(*gui, graph, QString::fromStdString(text));
+                           },
+                           max_length);
+}
+
+}  // namespace vyk3_qml_cpp

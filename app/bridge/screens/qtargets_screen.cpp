@@ -1,0 +1,250 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "calculation/calculator_base.h"
+#include "device/measurement_context.h"
+#include "file_management/project_record.h"
+#include "pals/common/logger.h"
+#include "runtime/worker_threadpool.h"
+
+#include "bridge/screens/qtargets_screen.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include <QDebug>
+#include <QPointer>
+
+#include "bridge/bindings/target_bindings.h"
+#include "bridge/shell/context.h"
+
+namespace vyk3_qml_cpp {
+namespace {
+
+vyk::logger_handle targets_log{"TARGETS"};
+
+constexpr double same_within = 2.220446049250313e-14;
+
+bool near(double a, double b) { return std::fabs(a - b) < same_within; }
+
+template <class K, class V, class Same>
+bool same_entries(const vyk::dictionary<K, V>& a, const vyk::dictionary<K, V>& b, Same same) {
+    if (a.size() != b.size()) return false;
+    auto it = b.begin();
+    for (const auto& [key, value] : a) {
+        if (key != it->first || !same(value, it->second)) return false;
+        ++it;
+    }
+    return true;
+}
+
+QString reason_of(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+}  // namespace
+
+bool same_customization(const vyk::customization_info& a, const vyk::customization_info& b) {
+    const vyk::room_curve_t& x = a.room_curve;
+    const vyk::room_curve_t& y = b.room_curve;
+    if (!near(x.deep_bass_boost_fmid, y.deep_bass_boost_fmid) ||
+        !near(x.deep_bass_boost_level, y.deep_bass_boost_level) || !near(x.room_gain_f_mid, y.room_gain_f_mid) ||
+        !near(x.room_gain_level, y.room_gain_level) || !near(x.high_freq_tilt_freq, y.high_freq_tilt_freq) ||
+        !near(x.high_freq_tilt_level, y.high_freq_tilt_level)) {
+        return false;
+    }
+    const bool speakers_same = same_entries(
+        a.speaker_combination_infos, b.speaker_combination_infos,
+        [](const vyk::speaker_info_t& p, const vyk::speaker_info_t& q) {
+            return near(p.fx, q.fx) && p.high_pass_order_ordinal == q.high_pass_order_ordinal &&
+                   near(p.low_pass_q, q.low_pass_q) && near(p.max_eq_fs, q.max_eq_fs);
+        });
+    return speakers_same && same_entries(a.subwoofer_combination_infos, b.subwoofer_combination_infos,
+                                         [](const vyk::subwoofer_info_t& p, const vyk::subwoofer_info_t& q) {
+                                             return near(p.fx, q.fx) &&
+                                                    p.high_pass_order_ordinal == q.high_pass_order_ordinal &&
+                                                    near(p.high_pass_freq, q.high_pass_freq) &&
+                                                    near(p.min_eq_freq, q.min_eq_freq);
+                                         });
+}
+
+qtargets_screen::qtargets_screen(back_end_base& back_end, qprompt* prompt)
+    : qsub_screen(back_end, RUN_VYK_STATE::TARGETS, sub_screen_options{0, 0, -1}),
+      reset_button_(this, tr("Reset")),
+      prompt_(prompt) {}
+
+qtargets_screen::~qtargets_screen() {
+    // A store still running writes into the project: let it end first.
+    if (pending_task_.valid()) pending_task_.wait();
+    // The rows point into the working copies and the shared state.
+    delete settings_;
+    settings_ = nullptr;
+    shared_state_.reset();
+}
+
+void qtargets_screen::pause_from_idle() {
+    if (state() == idle) set_work_state(pausing);
+    if (state() == pausing) set_work_state(paused);
+}
+
+void qtargets_screen::show_failure(const QString& reason) {
+    qCritical() << "qtargets_screen:" << reason;
+    if (prompt_) prompt_->show_ok(tr("Targets"), reason, {});
+}
+
+void qtargets_screen::prepare() {
+    valid_graphs_ = 0;
+    applied_ = false;
+    bound_ = false;
+    back_end_base& b = back_end();
+    vyk::file& project = *b.open_file;
+    // A store of the previous visit may still be writing the project.
+    if (pending_task_.valid()) pending_task_.wait();
+    auto* model = new qt_vector<QSettingsGraph>(this);
+    try {
+        const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &targets_log, project.dsp_parameters,
+                                                           project.measurement_metadata.context.get()};
+        project.prepare_targets_and_levels(args, project.current_profile, 4);
+        // The rows of the previous visit point into the copies replaced here.
+        delete settings_;
+        settings_ = nullptr;
+        shared_state_.reset();
+        edited_ = project.target_customizations_map.at(project.current_profile);
+        const auto* filters = project.phase_filters.find(project.current_profile);
+        edited_phase_filters_ = filters ? *filters : phase_filters_t{};
+        graph_settings_bind_result result = bind_targets(args, *b.gui_context(), this, project, edited_,
+                                                         edited_phase_filters_, legend_);
+        shared_state_ = std::move(result.shared_state);
+        refresh_ = std::move(result.refresh);
+        for (QSettingsGraph* card : result.settings) model->append(card);
+        bound_ = true;
+    } catch (const std::exception& e) {
+        // A failure here would otherwise leave the event loop and end the program.
+        refresh_ = nullptr;
+        delete settings_;
+        settings_ = model;
+        emit settings_changed();
+        show_failure(tr("The targets could not be prepared: %1").arg(QString::fromLocal8Bit(e.what())));
+        pause_from_idle();
+        return;
+    }
+    delete settings_;
+    settings_ = model;
+    for (QSettingsGraph* card : settings_->rows()) {
+        connect(card->graph(), &qgraph::valid_changed, this, &qtargets_screen::on_graph_valid_changed);
+    }
+    emit settings_changed();
+}
+
+void qtargets_screen::on_graph_valid_changed(bool valid) {
+    if (!valid) {
+        --valid_graphs_;
+        return;
+    }
+    ++valid_graphs_;
+    if (refresh_ && settings_ && valid_graphs_ == settings_->count()) {
+        refresh_();
+        pause_from_idle();
+        refresh_ = nullptr;
+    }
+}
+
+void qtargets_screen::do_work() {
+    if (pending_task_.valid()) {
+        try {
+            pending_task_.get();
+        } catch (...) {
+            // Reported when it ended.
+        }
+    }
+    if (!bound_) {
+        // Nothing was prepared, so there is nothing to store.
+        applied(std::future<void>{});
+        return;
+    }
+    back_end_base& b = back_end();
+    // The rows go on editing the working copy: the task stores a copy of its
+    // own, taken here on the GUI thread.
+    auto copy = std::make_shared<vyk::customization_info>(edited_);
+    const vyk::speaker_profile* profile = b.open_file->current_profile;
+    QPointer<qtargets_screen> self(this);
+    pending_task_ = b.worker_pool->emplace([&b, copy, profile, self]() {
+        std::exception_ptr failure;
+        try {
+            vyk::file& project = *b.open_file;
+            const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &targets_log,
+                                                               project.dsp_parameters,
+                                                               project.measurement_metadata.context.get()};
+            project.apply_targets(args, profile, std::move(*copy));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Posted however the store ended, so the screen never stays busy.
+        if (context* gui = b.gui_context()) {
+            gui->run_async([self] {
+                if (self) self->applied(std::move(self->pending_task_));
+            });
+        }
+        if (failure) std::rethrow_exception(failure);
+    });
+}
+
+void qtargets_screen::applied(std::future<void> task) {
+    if (task.valid()) {
+        try {
+            task.get();
+        } catch (...) {
+            // The step stays, paused, and a pending navigation is dropped: it
+            // would leave the customization unstored.
+            pending_leave_ = nullptr;
+            show_failure(tr("The targets could not be stored: %1").arg(reason_of(std::current_exception())));
+            work_paused();
+            return;
+        }
+    }
+    applied_ = true;
+    if (!pending_leave_) {
+        work_finished();
+        return;
+    }
+    if (state() <= pausing) set_work_state(paused);
+    auto leave = std::move(pending_leave_);
+    pending_leave_ = nullptr;
+    leave();
+}
+
+bool qtargets_screen::request_leave(std::function<void()> leave) {
+    if (!bound_ || applied_) return false;
+    const vyk::file& project = *back_end().open_file;
+    const vyk::customization_info* stored = project.target_customizations_map.find(project.current_profile);
+    if (stored != nullptr && same_customization(edited_, *stored)) return false;
+    pending_leave_ = std::move(leave);
+    on_pause_resume_private();
+    return true;
+}
+
+void qtargets_screen::clean_up() {
+    refresh_ = nullptr;
+    legend_.removeAll();
+    qt_vector<QSettingsGraph>* model = settings_;
+    settings_ = nullptr;
+    emit settings_changed();
+    delete model;
+}
+
+void qtargets_screen::show_help() {
+    if (!prompt_) return;
+    prompt_->show_ok(tr("Target Help"),
+                     tr("Adjust target allows you to adjust the room gain target, set the maximum frequency to which "
+                        "VYK will apply corrections. For speakers you can adjust crossover settings, slopes, and "
+                        "low-pass Q factors. For subwoofers you can adjust crossover settings, slopes, and the "
+                        "minimum frequency to which VYK will apply."),
+                     {});
+}
+
+}  // namespace vyk3_qml_cpp

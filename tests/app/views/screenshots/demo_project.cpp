@@ -1,0 +1,50 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "file_management/project_steps_fixture.h"
+
+#include "demo_project.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+#include "bridge/core/back_end_base.h"
+
+namespace vyk::testing::quick {
+
+namespace {
+void register_demo_project() { qmlRegisterType<demo_project>("VykDemoProject", 1, 0, "DemoProject"); }
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(register_demo_project)
+
+// The device the project points at lives as long as this object.
+struct demo_project::state {
+    project_steps_fixture::environment env;
+};
+
+demo_project::demo_project(QObject* parent) : QObject(parent), state_(std::make_unique<state>()) {}
+demo_project::~demo_project() = default;
+
+bool demo_project::show_step(QObject* back_end, int step) {
+    using namespace project_steps_fixture;
+    auto* b = qobject_cast<vyk3_qml_cpp::back_end_base*>(back_end);
+    if (!b) return false;
+    if (!b->open_file->current_profile) {
+        vyk::file record =
+            measured_project(state_->env, {{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2}});
+        record.apply_speaker_profiles(state_->env.args(record), record.speaker_mapping);
+        *b->open_file = std::move(record);
+        b->open_file->current_profile = p1();
+    }
+    b->set_current_run_vyk_state(static_cast<vyk3_qml_cpp::RUN_VYK_STATE>(step), p1());
+    return static_cast<int>(b->run_vyk_state) == step;
+}
+
+void demo_project::leave(QObject* back_end) {
+    auto* b = qobject_cast<vyk3_qml_cpp::back_end_base*>(back_end);
+    if (!b) return;
+    b->set_current_run_vyk_state(vyk3_qml_cpp::RUN_VYK_STATE::DISCOVERY, nullptr);
+    // The step's handlers are gone with its cards; the screenshot waited for
+    // their last runs.
+    *b->open_file = vyk::file{};
+}
+
+}  // namespace vyk::testing::quick

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+namespace vyk::testing::quick {
+
+/// Gives the screenshots a measured project to show: the front pair and a
+/// subwoofer at two positions of a small synthetic room, on a small device.
+class demo_project : public QObject {
+    Q_OBJECT
+
+public:
+    explicit demo_project(QObject* parent = nullptr);
+    ~demo_project() override;
+
+    /// Puts the project into `back_end` (the fixture's back end) and enters
+    /// wizard step `step` of its first profile as the wizard does.
+    Q_INVOKABLE bool show_step(QObject* back_end, int step);
+    /// Leaves the step and empties the project again, so that nothing of the
+    /// back end points into this object's device any more.
+    Q_INVOKABLE void leave(QObject* back_end);
+
+private:
+    struct state;
+    std::unique_ptr<state> state_;
+};
+
+}  // namespace vyk::testing::quick
