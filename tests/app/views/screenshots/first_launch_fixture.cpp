@@ -10,6 +10,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
 
 #include "bridge/back_end/back_end.h"
 #include "bridge/registration/qml_registration.h"
@@ -69,6 +71,10 @@ QObject* first_launch_fixture::back_end_window(const QString& name) const {
 
 void first_launch_fixture::choose_mode(bool wizard) {
     first_launch_->get_back_end()->app_mode_selection_screen->on_app_mode_selected(wizard);
+}
+
+void first_launch_fixture::press(QObject* window, int key) const {
+    if (auto* target = qobject_cast<QWindow*>(window)) QTest::keyClick(target, static_cast<Qt::Key>(key));
 }
 
 }  // namespace vyk::testing::quick

@@ -38,6 +38,8 @@ public:
     /// The back end's window named `name` ("main_window", "app_mode_selection").
     Q_INVOKABLE QObject* back_end_window(const QString& name) const;
     Q_INVOKABLE void choose_mode(bool wizard);
+    /// Presses and releases `key` in `window` (a QWindow), at its focus item.
+    Q_INVOKABLE void press(QObject* window, int key) const;
 
 private:
     std::unique_ptr<vyk::app_settings_controller> settings_;
