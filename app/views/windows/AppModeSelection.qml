@@ -71,12 +71,11 @@ ApplicationWindow {
         wrapMode: Text.WordWrap
         elide: Text.ElideNone
         verticalAlignment: Text.AlignTop
-        text: "<p>" + qsTr("VYK Solvane measures how your room shapes the sound of your speakers and calculates a correction for your processor, so that what you hear comes closer to the recording. A measurement microphone and a few minutes are all it takes.")
-              + "</p><br/><p><b>" + qsTr("Please choose a mode:") + "</b></p><br/><p>"
+        text: qsTr("VYK Solvane measures how your room shapes the sound of your speakers and calculates a correction for your processor, so that what you hear comes closer to the recording. A measurement microphone and a few minutes are all it takes.")
+              + "<br/><br/><b>" + qsTr("Please choose a mode:") + "</b><br/><br/>"
               + qsTr("Auto Mode makes VYK simple, freeing you from complex settings or adjustments.")
-              + "</p><br/><p>"
+              + "<br/><br/>"
               + qsTr("Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass and maximum correction frequencies, configure and name multiple speaker profiles, and more.")
-              + "</p>"
     }
 
     PrimaryButton {

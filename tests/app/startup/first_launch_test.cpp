@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,12 +23,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "bridge/back_end/back_end.h"
+#include "bridge/registration/qml_registration.h"
 #include "bridge/translation/translation_controller.h"
 #include "startup/back_end_first_time_launch.h"
 #include "startup/vyk_application.h"
@@ -54,9 +57,19 @@ QQuickWindow* visible_window(const QString& name) {
     return nullptr;
 }
 
+// Views make their delegates visual children only, so the search follows the
+// item tree rather than the object tree.
+QQuickItem* find_item(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = find_item(child, name)) return found;
+    }
+    return nullptr;
+}
+
 // Clicks the middle of the item `name` inside `window`, as the user would.
 bool click(QQuickWindow* window, const char* name) {
-    auto* item = window->contentItem()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    QQuickItem* item = find_item(window->contentItem(), QString::fromLatin1(name));
     if (item == nullptr || !item->isVisible()) return false;
     const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
@@ -108,14 +121,34 @@ back_end* back_end_of(QQuickWindow* window) {
         qmlContext(window->contentItem())->contextProperty(QStringLiteral("back_end_singleton")).value<QObject*>());
 }
 
+// Windows without a display or OpenGL.
+void use_software_rendering() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
+// The settings file the back end reads too, as in the program: the first
+// launch of a fresh machine, back to a later run's settings afterwards.
+QString fresh_settings_folder() {
+    use_software_rendering();
+    register_qml_types();
+    QFile::remove(settings_path());
+    return QFileInfo(settings_path()).absolutePath();
+}
+
+void restore_later_run_settings() {
+    vyk::app_settings later;
+    later.is_first_time_launch = false;
+    vyk::write(settings_path().toStdString(), later);
+}
+
 class first_launch_object_test : public ::testing::Test {
 protected:
-    QTemporaryDir folder;
-    vyk::app_settings_controller settings{folder.path().toStdString()};
+    vyk::app_settings_controller settings{fresh_settings_folder().toStdString()};
     translation_controller* translations = new translation_controller(QCoreApplication::instance(), &settings);
     back_end_first_time_launch object{QCoreApplication::instance(), &settings, translations, nowhere};
 
-    ~first_launch_object_test() override { delete translations; }
+    ~first_launch_object_test() override {
+        delete translations;
+        restore_later_run_settings();
+    }
 
     QStringList back_end_windows() const {
         QStringList names;
@@ -159,7 +192,7 @@ TEST_F(first_launch_object_test, a_choice_stores_only_the_language_and_a_second_
 }
 
 TEST(first_launch, asks_language_then_mode_and_lands_on_launch_then_later_starts_show_the_release_notes) {
-    QFile::remove(settings_path());  // a fresh machine
+    fresh_settings_folder();  // a fresh machine
     auto* application = static_cast<vyk_application*>(QCoreApplication::instance());
     QTemporaryDir folder;
     const QString project = folder.filePath(QStringLiteral("den.vyk3"));
@@ -238,9 +271,7 @@ TEST(first_launch, asks_language_then_mode_and_lands_on_launch_then_later_starts
     EXPECT_EQ(second.seen.count(QStringLiteral("app_mode_selection")), 0u);
 
     // The other tests of this program expect a later run's English settings.
-    vyk::app_settings later;
-    later.is_first_time_launch = false;
-    vyk::write(settings_path().toStdString(), later);
+    restore_later_run_settings();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,15 @@ namespace {
 
 const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
 
-// Counts the times the settings file is written and closed. Reads in between
-// keep two writes apart: the kernel merges only identical events in a row.
+// Counts the times the settings file is written. The file is replaced whole
+// (written beside it, then renamed over it), so the folder is watched for a
+// file of that name being completed or moved in.
 class write_counter {
 public:
     explicit write_counter(const std::string& path) : fd_(inotify_init1(IN_NONBLOCK)) {
-        inotify_add_watch(fd_, path.c_str(), IN_CLOSE_WRITE | IN_OPEN);
+        const std::size_t slash = path.rfind('/');
+        name_ = path.substr(slash + 1);
+        inotify_add_watch(fd_, path.substr(0, slash).c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
     }
     ~write_counter() { close(fd_); }
     write_counter(const write_counter&) = delete;
@@ -39,7 +43,7 @@ public:
         for (ssize_t n; (n = read(fd_, buffer.data(), buffer.size())) > 0;) {
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-                if (event->mask & IN_CLOSE_WRITE) ++count;
+                if (event->len > 0 && name_ == event->name) ++count;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
@@ -48,6 +52,7 @@ public:
 
 private:
     int fd_;
+    std::string name_;
 };
 
 QJsonObject settings_file(const std::string& path) {

@@ -47,8 +47,10 @@ TestCase {
         var labels = ["English", "汉语", "Español", "Deutsch", "Français", "Italiano", "日本語"]
         var codes = ["en", "zh", "es", "de", "fr", "it", "jv"]
         for (var i = 0; i < codes.length; ++i) {
+            // The rows come once the window has its size.
+            tryVerify(function() { return find(list, "language_" + codes[i]) !== null }, 5000, codes[i])
             var row = find(list, "language_" + codes[i])
-            verify(row, codes[i])
+            compare(row.children[1].text, labels[i])
             compare(row.height, 50)
             compare(row.width, 370)
             compare(row.cursorShape, Qt.PointingHandCursor)
