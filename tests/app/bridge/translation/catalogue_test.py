@@ -82,14 +82,27 @@ def main(root):
 
     english = catalogues["en"]
     placeholders = sorted(k for k in in_sources | set(english) if k[1].startswith("<") and k[1].endswith(">"))
-    unrendered = [k for k in placeholders if shown(english, k[0], k[1]) == k[1]]
+    # Placeholders of screens still to come only need their text waiting.
+    unrendered = [k for k in placeholders
+                  if (shown(english, k[0], k[1]) if k in in_sources else english.get(k, ("", ""))[0]) in ("", k[1])]
     if unrendered:
         failures.append("vyk3_en.ts has no finished entry for the placeholder text(s):\n%s"
                         % "\n".join(describe(k) for k in unrendered))
+    waiting = []
     for (context, source), wanted in ENGLISH_RENDERINGS.items():
-        got = shown(english, context, source)
-        if got != wanted:
-            failures.append("vyk3_en.ts shows [%s] %r as %r instead of %r" % (context, source, got, wanted))
+        if (context, source, "") in in_sources:
+            got = shown(english, context, source)
+            if got != wanted:
+                failures.append("vyk3_en.ts shows [%s] %r as %r instead of %r" % (context, source, got, wanted))
+        else:
+            # A screen still to come: the entry waits in the catalogue (lupdate
+            # marks it vanished meanwhile) and comes alive with the screen.
+            waiting.append(describe((context, source, "")))
+            got = english.get((context, source, ""), ("", ""))[0]
+            if got != wanted:
+                failures.append("vyk3_en.ts holds [%s] %r as %r instead of %r" % (context, source, got, wanted))
+    if waiting:
+        print("English renderings waiting for their texts in the sources:\n" + "\n".join(waiting))
 
     for failure in failures:
         print("FAIL: " + failure)
