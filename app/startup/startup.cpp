@@ -115,7 +115,6 @@ int run_application(vyk_application& application, const server_addresses& server
                 } else {
                     exit_code = QApplication::exec();
                 }
-                application.back_end_ = nullptr;
             }
             first_launch.reset();
         } else {
