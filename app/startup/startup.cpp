@@ -21,6 +21,7 @@
 #include "bridge/resources/resources.h"
 #include "assets/assets.h"
 #include "bridge/translation/translation_controller.h"
+#include "startup/back_end_first_time_launch.h"
 #include "startup/vyk_application.h"
 
 namespace vyk3_qml_cpp {
@@ -62,16 +63,19 @@ int run_program(int argc, char** argv, const startup_hooks& hooks) {
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
-    // Declared before the application object and so destroyed after it would
-    // be: the back end is released by hand below, while the application
-    // object still exists, because its network manager, windows and GUI
-    // context must not outlive QApplication.
+    vyk_application application(argc, argv);
+    application.take_command_line(QCoreApplication::arguments());
+    return run_application(application, {}, hooks);
+}
+
+int run_application(vyk_application& application, const server_addresses& servers,
+                    const startup_hooks& hooks) {
+    // Released by hand below, while the application object still exists:
+    // the back end's network manager, windows and GUI context must not
+    // outlive QApplication.
     std::unique_ptr<back_end> the_back_end;
     int exit_code = 0;
     {
-        vyk_application application(argc, argv);
-        application.take_command_line(QCoreApplication::arguments());
-
         QCoreApplication::setOrganizationDomain(QStringLiteral("vyk.example"));
         QCoreApplication::setApplicationName(QStringLiteral("VYK Solvane"));
 
@@ -97,13 +101,29 @@ int run_program(int argc, char** argv, const startup_hooks& hooks) {
 
         vyk::app_settings_controller settings_controller(config_folder.toStdString());
         auto* translations = new translation_controller(&application, &settings_controller);
-        {
-            QQmlApplicationEngine engine;
-            if (settings_controller.get_settings().is_first_time_launch) {
-                // The language window comes with the first-launch object; until
-                // then the first launch takes the normal road.
-                qDebug() << "First time launch";
+        if (settings_controller.get_settings().is_first_time_launch) {
+            // No release notes and no file from the command line: the user
+            // chooses the language, then the mode, and lands on the launch
+            // screen. The back end is made only once the language is known.
+            qDebug() << "First time launch";
+            register_qml_types();
+            translations->install_language();
+            std::unique_ptr<back_end_first_time_launch> first_launch =
+                std::make_unique<back_end_first_time_launch>(&application, &settings_controller, translations, servers);
+            {
+                QQmlApplicationEngine engine;
+                engine.rootContext()->setContextProperty(QStringLiteral("back_end_first_time"), first_launch.get());
+                engine.load(QUrl(QStringLiteral("qrc:/views/windows/LanguageSelection.qml")));
+                if (engine.rootObjects().isEmpty()) {
+                    qDebug() << "Fatal error";
+                    exit_code = -1;
+                } else {
+                    exit_code = QApplication::exec();
+                }
             }
+            first_launch.reset();
+        } else {
+            QQmlApplicationEngine engine;
             engine.load(QUrl(QStringLiteral("qrc:/views/windows/ReleaseNotes.qml")));
             // Without a window nothing could ever end this loop.
             if (!engine.rootObjects().isEmpty()) {
@@ -113,7 +133,7 @@ int run_program(int argc, char** argv, const startup_hooks& hooks) {
 
             translations->install_language();
             register_qml_types();
-            the_back_end = std::make_unique<back_end>();
+            the_back_end = std::make_unique<back_end>(servers);
             if (hooks.back_end_made) hooks.back_end_made(*the_back_end);
             the_back_end->engine = &engine;
             engine.rootContext()->setContextProperty(QStringLiteral("back_end_singleton"), the_back_end.get());
@@ -122,6 +142,7 @@ int run_program(int argc, char** argv, const startup_hooks& hooks) {
                 application.back_end_ = the_back_end.get();
                 application.open_pending_file();
             }, hooks);
+            application.back_end_ = nullptr;
         }
         delete translations;
         the_back_end.reset();

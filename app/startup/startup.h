@@ -32,4 +32,12 @@ int run_main_windows(QQmlApplicationEngine& engine, const QUrl& main_window,
 /// outlive the application object. Returns the exit code.
 int run_program(int argc, char** argv, const startup_hooks& hooks = {});
 
+class vyk_application;
+struct server_addresses;
+
+/// run_program after the application object exists; the back end, on either
+/// road, asks `servers` for calibration files and updates.
+int run_application(vyk_application& application, const server_addresses& servers,
+                    const startup_hooks& hooks = {});
+
 }  // namespace vyk3_qml_cpp

@@ -5,15 +5,15 @@
     <name>About</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>Library Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksversion: %1</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzen von Drittanbietern</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,48 @@
     </message>
     <message>
         <source>%1k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset graph zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppModeSelection</name>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>Willkommen bei VYK Solvane</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room shapes the sound of your speakers and calculates a correction for your processor, so that what you hear comes closer to the recording. A measurement microphone and a few minutes are all it takes.</source>
+        <translation>VYK Solvane misst, wie Ihr Raum den Klang Ihrer Lautsprecher prägt, und berechnet eine Korrektur für Ihren Prozessor, damit das Gehörte der Aufnahme näher kommt. Dazu brauchen Sie nur ein Messmikrofon und ein paar Minuten.</translation>
+    </message>
+    <message>
+        <source>Please choose a mode:</source>
+        <translation>Bitte wählen Sie einen Modus:</translation>
+    </message>
+    <message>
+        <source>Auto Mode makes VYK simple, freeing you from complex settings or adjustments.</source>
+        <translation>Der Automatikmodus macht VYK einfach und erspart Ihnen komplexe Einstellungen und Anpassungen.</translation>
+    </message>
+    <message>
+        <source>Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass and maximum correction frequencies, configure and name multiple speaker profiles, and more.</source>
+        <translation>Der Profimodus gibt Ihnen volle Kontrolle über VYK. Sie können Pegel und Übergangsfrequenzen festlegen, Tiefpass- und maximale Korrekturfrequenzen anpassen, mehrere Lautsprecherprofile einrichten und benennen und vieles mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -321,12 +363,16 @@
         <source>Channel 2 (Sub)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile Wide Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>This screen is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Bildschirm ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +394,7 @@
     <name>HeaderHelpButton</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -356,6 +402,25 @@
     <message>
         <source>(optional)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Other tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>Willkommen bei VYK Solvane</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room colours the sound of your receiver, amplifier, wireless speakers or subwoofer, and computes the correction that brings it back to the target you choose. Start a new project to measure your room at several listening positions, or open one you saved earlier to continue where you left off.</source>
+        <translation>VYK Solvane misst, wie Ihr Raum den Klang Ihres Receivers, Verstärkers, Ihrer kabellosen Lautsprecher oder Ihres Subwoofers färbt, und berechnet die Korrektur, die ihn zum gewählten Ziel zurückführt. Beginnen Sie ein neues Projekt, um den Raum an mehreren Hörplätzen zu messen, oder öffnen Sie ein gespeichertes, um dort weiterzumachen, wo Sie aufgehört haben.</translation>
+    </message>
+    <message>
+        <source>Keep the measurement microphone at ear height, pointing at the ceiling, and keep the room quiet while the sweeps play. The tools on the left measure quickly without a project, remove a correction from the device, pair speakers or update the firmware.</source>
+        <translation>Halten Sie das Messmikrofon auf Ohrhöhe, zur Decke gerichtet, und sorgen Sie für Ruhe im Raum, während die Sweeps laufen. Mit den Werkzeugen links messen Sie schnell ohne Projekt, entfernen eine Korrektur vom Gerät, koppeln Lautsprecher oder aktualisieren die Firmware.</translation>
     </message>
 </context>
 <context>
@@ -373,7 +438,7 @@
     <name>License</name>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzen von Drittanbietern</translation>
     </message>
 </context>
 <context>
@@ -381,6 +446,13 @@
     <message>
         <source> (required)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListViewFile</name>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt verwendeten Dateien</translation>
     </message>
 </context>
 <context>
@@ -394,11 +466,11 @@
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Changes will take effect after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen werden nach einem Neustart der Anwendung wirksam</translation>
     </message>
 </context>
 <context>
@@ -415,7 +487,7 @@
     </message>
     <message>
         <source>Choose your desired language. The application must be restarted for language changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die gewünschte Sprache. Die Anwendung muss neu gestartet werden, damit die Sprachänderung wirksam wird.</translation>
     </message>
     <message>
         <source>Enable analytics to improve future versions of VYK Solvane.</source>
@@ -427,58 +499,65 @@
     </message>
     <message>
         <source>VYK Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK-Modus</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <source>Demo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Demomodus</translation>
     </message>
     <message>
         <source>Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Beta Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta-Update</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikmodus</translation>
     </message>
     <message>
         <source>Professional Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Profimodus</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+</context>
+<context>
+    <name>QPITextbox</name>
+    <message>
+        <source>Enter a value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -514,11 +593,11 @@
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -784,11 +863,11 @@
     <name>SupportedDevices</name>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Geräte</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
+        <source>Please select a brand from the list above.</source>
+        <translation>Bitte wählen Sie oben eine Marke aus der Liste.</translation>
     </message>
 </context>
 <context>
@@ -803,93 +882,104 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Data Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenterminal</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Geräte</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Product Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktsupport</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden</translation>
     </message>
     <message>
         <source>Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Soziale Medien</translation>
     </message>
     <message>
         <source>Please choose a directory to save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner zum Speichern</translation>
     </message>
     <message>
         <source>VYK3 files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK3-Dateien %1</translation>
     </message>
     <message>
         <source>Please choose a file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Datei zum Öffnen</translation>
     </message>
 </context>
 <context>
     <name>WindowPopupCloseButton</name>
     <message>
         <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>qgraph</name>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frequenz (Hz)</translation>
+    </message>
+    <message>
+        <source>dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -897,7 +987,7 @@
     <name>qprompt</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -923,10 +1013,176 @@
     </message>
 </context>
 <context>
-    <name>vyk3_qml_cpp::QPITextbox</name>
+    <name>vyk3_qml_cpp::back_end</name>
     <message>
-        <source>Enter a value</source>
+        <source>Unable to save</source>
+        <translation>Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>Error: Unable to save file</source>
+        <translation>Fehler: Datei kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Opening a new file</source>
+        <translation>Neue Datei wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Opening a new file, would you like to save your changes?</source>
+        <translation>Eine neue Datei wird geöffnet. Möchten Sie Ihre Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Closing File</source>
+        <translation>Datei wird geschlossen</translation>
+    </message>
+    <message>
+        <source>Would you like to save your changes?</source>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Closing Application</source>
+        <translation>Anwendung wird beendet</translation>
+    </message>
+    <message>
+        <source>Removing File</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to remove the actual file source too?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates because an error occured. Please report this error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane Beta is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane Beta, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates. Please check your network connection or try again at a later time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autosave exists</source>
+        <translation>Automatische Sicherung vorhanden</translation>
+    </message>
+    <message>
+        <source>Save or discard progress?</source>
+        <translation>Fortschritt speichern oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::back_end_base</name>
+    <message>
+        <source>Beta Update Available</source>
+        <translation>Beta-Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Update Avalaible</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>There is a beta update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qapp_mode_selection_screen</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>Profi</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qconfiguration_screen</name>
+    <message>
+        <source>Configuration Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
+
+You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qlaunch_screen</name>
+    <message>
+        <source>Start a new VYK File</source>
+        <translation>Neue VYK-Datei beginnen</translation>
+    </message>
+    <message>
+        <source>Open an existing VYK File</source>
+        <translation>Vorhandene VYK-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Quick Measure</source>
+        <translation>Schnellmessung</translation>
+    </message>
+    <message>
+        <source>Reset Equalization</source>
+        <translation>Entzerrung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Pairing Tool</source>
+        <translation>Kopplungswerkzeug</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware-Update</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1205,29 @@
     </message>
     <message>
         <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qwindow_supported_devices</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Pellorwinde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strandel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velqor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -34,6 +34,48 @@
         <source>%1k</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reset graph zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppModeSelection</name>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room shapes the sound of your speakers and calculates a correction for your processor, so that what you hear comes closer to the recording. A measurement microphone and a few minutes are all it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Mode makes VYK simple, freeing you from complex settings or adjustments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass and maximum correction frequencies, configure and name multiple speaker profiles, and more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigureTr</name>
@@ -321,6 +363,10 @@
         <source>Channel 2 (Sub)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile Wide Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -359,6 +405,42 @@
     </message>
 </context>
 <context>
+    <name>Launch</name>
+    <message>
+        <source>Other tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room colours the sound of your receiver, amplifier, wireless speakers or subwoofer, and computes the correction that brings it back to the target you choose. Start a new project to measure your room at several listening positions, or open one you saved earlier to continue where you left off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the measurement microphone at ear height, pointing at the ceiling, and keep the room quiet while the sweeps play. The tools on the left measure quickly without a project, remove a correction from the device, pair speakers or update the firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LegendTr</name>
+    <message>
+        <source>Measurement</source>
+        <translation>Combined Measurement
+(with level adjustment)</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target Curve</translation>
+    </message>
+    <message>
+        <source>EQ Curve</source>
+        <translation>VYK Adjustment
+(equalization curve)</translation>
+    </message>
+</context>
+<context>
     <name>LevelsTr</name>
     <message>
         <source>Metric</source>
@@ -380,6 +462,13 @@
     <name>ListRowPill</name>
     <message>
         <source> (required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListViewFile</name>
+    <message>
+        <source>No recent files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -480,6 +569,24 @@
     <message>
         <source>English</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPITextbox</name>
+    <message>
+        <source>Enter a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickMeasure</name>
+    <message>
+        <source>Apply Processing</source>
+        <translation>Use VYK Corrections</translation>
+    </message>
+    <message>
+        <source>Level: %1 db SPL</source>
+        <translation>Level: %1 dB SPL</translation>
     </message>
 </context>
 <context>
@@ -787,7 +894,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All</source>
+        <source>Please select a brand from the list above.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -894,6 +1001,17 @@
     </message>
 </context>
 <context>
+    <name>qgraph</name>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qprompt</name>
     <message>
         <source>OK</source>
@@ -923,10 +1041,208 @@
     </message>
 </context>
 <context>
-    <name>vyk3_qml_cpp::QPITextbox</name>
+    <name>vyk3_qml_cpp::back_end</name>
     <message>
-        <source>Enter a value</source>
+        <source>Unable to save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Unable to save file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening a new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening a new file, would you like to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to remove the actual file source too?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates because an error occured. Please report this error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane Beta is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane Beta, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates. Please check your network connection or try again at a later time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autosave exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save or discard progress?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::back_end_base</name>
+    <message>
+        <source>Beta Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Avalaible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a beta update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qapp_mode_selection_screen</name>
+    <message>
+        <source>Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qconfiguration_screen</name>
+    <message>
+        <source>Configuration Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
+
+You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qlaunch_screen</name>
+    <message>
+        <source>Start a new VYK File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing VYK File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Equalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qphase_adjust_screen</name>
+    <message>
+        <source>&lt;Phase adjust complete message&gt;</source>
+        <translation>VYK has finished optimizing the phase between your front channels and subwoofer(s) and uploaded the settings to your audio device.</translation>
+    </message>
+    <message>
+        <source>&lt;Automatic Phase Adjust Help message&gt;</source>
+        <translation>The VEN preamplifier and the VEN integrated amplifier, used with VYK Solvane, can phase-match your subwoofer(s) with the front left and right speakers.
+
+Connect a compatible measurement microphone and place it at the primary listening position. When you press Start, the software plays test sweeps through each subwoofer and front speaker pair, measures how they add up at several phase settings, picks the best match and uploads the phase settings to your device.</translation>
+    </message>
+    <message>
+        <source>Automatic Phase Adjust</source>
+        <translation>Automatic Phase Adjustment:
+matching the phase of your subwoofer(s) to the front left and right speakers</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qquick_measure_screen</name>
+    <message>
+        <source>Pin</source>
+        <translation>Take a Snapshot</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qreview_screen</name>
+    <message>
+        <source>OK</source>
+        <translation>Upload Now</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1265,29 @@
     </message>
     <message>
         <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qwindow_supported_devices</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pellorwinde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strandel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velqor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

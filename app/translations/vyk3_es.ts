@@ -5,15 +5,15 @@
     <name>About</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <source>Library Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la biblioteca: %1</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencias de terceros</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,48 @@
     </message>
     <message>
         <source>%1k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset graph zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppModeSelection</name>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>Bienvenido a VYK Solvane</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room shapes the sound of your speakers and calculates a correction for your processor, so that what you hear comes closer to the recording. A measurement microphone and a few minutes are all it takes.</source>
+        <translation>VYK Solvane mide cómo su sala modela el sonido de sus altavoces y calcula una corrección para su procesador, para que lo que oye se acerque más a la grabación. Solo necesita un micrófono de medición y unos minutos.</translation>
+    </message>
+    <message>
+        <source>Please choose a mode:</source>
+        <translation>Elija un modo:</translation>
+    </message>
+    <message>
+        <source>Auto Mode makes VYK simple, freeing you from complex settings or adjustments.</source>
+        <translation>El modo automático hace que VYK sea sencillo y le libera de ajustes y configuraciones complejas.</translation>
+    </message>
+    <message>
+        <source>Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass and maximum correction frequencies, configure and name multiple speaker profiles, and more.</source>
+        <translation>El modo profesional le da control total sobre VYK. Puede fijar niveles y puntos de cruce, ajustar las frecuencias de paso bajo y de corrección máxima, configurar y nombrar varios perfiles de altavoces, y mucho más.</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -321,12 +363,16 @@
         <source>Channel 2 (Sub)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile Wide Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>This screen is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pantalla no está disponible.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +394,7 @@
     <name>HeaderHelpButton</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -356,6 +402,25 @@
     <message>
         <source>(optional)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Other tools</source>
+        <translation>Otras herramientas</translation>
+    </message>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>Bienvenido a VYK Solvane</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room colours the sound of your receiver, amplifier, wireless speakers or subwoofer, and computes the correction that brings it back to the target you choose. Start a new project to measure your room at several listening positions, or open one you saved earlier to continue where you left off.</source>
+        <translation>VYK Solvane mide cómo su sala colorea el sonido de su receptor, amplificador, altavoces inalámbricos o subwoofer, y calcula la corrección que lo devuelve al objetivo que elija. Inicie un proyecto nuevo para medir la sala en varias posiciones de escucha, o abra uno guardado para continuar donde lo dejó.</translation>
+    </message>
+    <message>
+        <source>Keep the measurement microphone at ear height, pointing at the ceiling, and keep the room quiet while the sweeps play. The tools on the left measure quickly without a project, remove a correction from the device, pair speakers or update the firmware.</source>
+        <translation>Mantenga el micrófono de medición a la altura de los oídos, apuntando al techo, y mantenga la sala en silencio mientras suenan los barridos. Las herramientas de la izquierda miden rápidamente sin proyecto, eliminan una corrección del dispositivo, emparejan altavoces o actualizan el firmware.</translation>
     </message>
 </context>
 <context>
@@ -373,7 +438,7 @@
     <name>License</name>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencias de terceros</translation>
     </message>
 </context>
 <context>
@@ -381,6 +446,13 @@
     <message>
         <source> (required)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListViewFile</name>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
     </message>
 </context>
 <context>
@@ -394,11 +466,11 @@
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Changes will take effect after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios se aplicarán al reiniciar la aplicación</translation>
     </message>
 </context>
 <context>
@@ -415,7 +487,7 @@
     </message>
     <message>
         <source>Choose your desired language. The application must be restarted for language changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el idioma que desee. Debe reiniciar la aplicación para que el cambio de idioma surta efecto.</translation>
     </message>
     <message>
         <source>Enable analytics to improve future versions of VYK Solvane.</source>
@@ -427,58 +499,65 @@
     </message>
     <message>
         <source>VYK Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo VYK</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>Demo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo demo</translation>
     </message>
     <message>
         <source>Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Beta Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización beta</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo automático</translation>
     </message>
     <message>
         <source>Professional Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo profesional</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chino</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+</context>
+<context>
+    <name>QPITextbox</name>
+    <message>
+        <source>Enter a value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -514,11 +593,11 @@
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -784,11 +863,11 @@
     <name>SupportedDevices</name>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos compatibles</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
+        <source>Please select a brand from the list above.</source>
+        <translation>Seleccione una marca de la lista de arriba.</translation>
     </message>
 </context>
 <context>
@@ -803,93 +882,104 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Data Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal de datos</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos compatibles</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Product Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia del producto</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source>Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes sociales</translation>
     </message>
     <message>
         <source>Please choose a directory to save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta donde guardar</translation>
     </message>
     <message>
         <source>VYK3 files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos VYK3 %1</translation>
     </message>
     <message>
         <source>Please choose a file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un archivo para abrir</translation>
     </message>
 </context>
 <context>
     <name>WindowPopupCloseButton</name>
     <message>
         <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>qgraph</name>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frecuencia (Hz)</translation>
+    </message>
+    <message>
+        <source>dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -897,7 +987,7 @@
     <name>qprompt</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -923,10 +1013,176 @@
     </message>
 </context>
 <context>
-    <name>vyk3_qml_cpp::QPITextbox</name>
+    <name>vyk3_qml_cpp::back_end</name>
     <message>
-        <source>Enter a value</source>
+        <source>Unable to save</source>
+        <translation>No se puede guardar</translation>
+    </message>
+    <message>
+        <source>Error: Unable to save file</source>
+        <translation>Error: no se puede guardar el archivo</translation>
+    </message>
+    <message>
+        <source>Opening a new file</source>
+        <translation>Abriendo un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Opening a new file, would you like to save your changes?</source>
+        <translation>Se abrirá un archivo nuevo. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Closing File</source>
+        <translation>Cerrando el archivo</translation>
+    </message>
+    <message>
+        <source>Would you like to save your changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Closing Application</source>
+        <translation>Cerrando la aplicación</translation>
+    </message>
+    <message>
+        <source>Removing File</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to remove the actual file source too?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates because an error occured. Please report this error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane Beta is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane Beta, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates. Please check your network connection or try again at a later time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autosave exists</source>
+        <translation>Hay una copia de autoguardado</translation>
+    </message>
+    <message>
+        <source>Save or discard progress?</source>
+        <translation>¿Guardar o descartar el progreso?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::back_end_base</name>
+    <message>
+        <source>Beta Update Available</source>
+        <translation>Actualización beta disponible</translation>
+    </message>
+    <message>
+        <source>Update Avalaible</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>There is a beta update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qapp_mode_selection_screen</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Asistente</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>Profesional</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qconfiguration_screen</name>
+    <message>
+        <source>Configuration Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
+
+You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qlaunch_screen</name>
+    <message>
+        <source>Start a new VYK File</source>
+        <translation>Crear un archivo VYK nuevo</translation>
+    </message>
+    <message>
+        <source>Open an existing VYK File</source>
+        <translation>Abrir un archivo VYK existente</translation>
+    </message>
+    <message>
+        <source>Quick Measure</source>
+        <translation>Medición rápida</translation>
+    </message>
+    <message>
+        <source>Reset Equalization</source>
+        <translation>Restablecer ecualización</translation>
+    </message>
+    <message>
+        <source>Pairing Tool</source>
+        <translation>Herramienta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Actualización de firmware</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1205,29 @@
     </message>
     <message>
         <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qwindow_supported_devices</name>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Pellorwinde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strandel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velqor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,15 +5,15 @@
     <name>About</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <source>Library Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la bibliothèque : %1</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licences tierces</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,48 @@
     </message>
     <message>
         <source>%1k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset graph zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppModeSelection</name>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>Bienvenue dans VYK Solvane</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room shapes the sound of your speakers and calculates a correction for your processor, so that what you hear comes closer to the recording. A measurement microphone and a few minutes are all it takes.</source>
+        <translation>VYK Solvane mesure la façon dont votre pièce façonne le son de vos enceintes et calcule une correction pour votre processeur, afin que ce que vous entendez se rapproche de l&apos;enregistrement. Un micro de mesure et quelques minutes suffisent.</translation>
+    </message>
+    <message>
+        <source>Please choose a mode:</source>
+        <translation>Veuillez choisir un mode :</translation>
+    </message>
+    <message>
+        <source>Auto Mode makes VYK simple, freeing you from complex settings or adjustments.</source>
+        <translation>Le mode automatique rend VYK simple et vous libère des réglages et ajustements complexes.</translation>
+    </message>
+    <message>
+        <source>Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass and maximum correction frequencies, configure and name multiple speaker profiles, and more.</source>
+        <translation>Le mode professionnel vous donne le contrôle total de VYK. Vous pouvez régler les niveaux et les points de coupure, ajuster les fréquences passe-bas et de correction maximale, configurer et nommer plusieurs profils d&apos;enceintes, et bien plus.</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -321,12 +363,16 @@
         <source>Channel 2 (Sub)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile Wide Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>This screen is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet écran n&apos;est pas disponible.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +394,7 @@
     <name>HeaderHelpButton</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -356,6 +402,25 @@
     <message>
         <source>(optional)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Other tools</source>
+        <translation>Autres outils</translation>
+    </message>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>Bienvenue dans VYK Solvane</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room colours the sound of your receiver, amplifier, wireless speakers or subwoofer, and computes the correction that brings it back to the target you choose. Start a new project to measure your room at several listening positions, or open one you saved earlier to continue where you left off.</source>
+        <translation>VYK Solvane mesure la façon dont votre pièce colore le son de votre récepteur, amplificateur, enceintes sans fil ou caisson de basses, et calcule la correction qui le ramène à la cible de votre choix. Commencez un nouveau projet pour mesurer la pièce à plusieurs positions d&apos;écoute, ou ouvrez un projet enregistré pour reprendre là où vous vous étiez arrêté.</translation>
+    </message>
+    <message>
+        <source>Keep the measurement microphone at ear height, pointing at the ceiling, and keep the room quiet while the sweeps play. The tools on the left measure quickly without a project, remove a correction from the device, pair speakers or update the firmware.</source>
+        <translation>Placez le micro de mesure à hauteur d&apos;oreille, orienté vers le plafond, et gardez la pièce silencieuse pendant les balayages. Les outils de gauche permettent de mesurer rapidement sans projet, de retirer une correction de l&apos;appareil, d&apos;appairer des enceintes ou de mettre à jour le firmware.</translation>
     </message>
 </context>
 <context>
@@ -373,7 +438,7 @@
     <name>License</name>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licences tierces</translation>
     </message>
 </context>
 <context>
@@ -381,6 +446,13 @@
     <message>
         <source> (required)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListViewFile</name>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
     </message>
 </context>
 <context>
@@ -394,11 +466,11 @@
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Changes will take effect after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications prendront effet au redémarrage de l&apos;application</translation>
     </message>
 </context>
 <context>
@@ -415,7 +487,7 @@
     </message>
     <message>
         <source>Choose your desired language. The application must be restarted for language changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la langue souhaitée. L&apos;application doit être redémarrée pour que le changement de langue prenne effet.</translation>
     </message>
     <message>
         <source>Enable analytics to improve future versions of VYK Solvane.</source>
@@ -427,58 +499,65 @@
     </message>
     <message>
         <source>VYK Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode VYK</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues</translation>
     </message>
     <message>
         <source>Demo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode démo</translation>
     </message>
     <message>
         <source>Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Beta Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour bêta</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode automatique</translation>
     </message>
     <message>
         <source>Professional Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode professionnel</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonais</translation>
     </message>
     <message>
         <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+</context>
+<context>
+    <name>QPITextbox</name>
+    <message>
+        <source>Enter a value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -514,11 +593,11 @@
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -784,11 +863,11 @@
     <name>SupportedDevices</name>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils compatibles</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
+        <source>Please select a brand from the list above.</source>
+        <translation>Veuillez choisir une marque dans la liste ci-dessus.</translation>
     </message>
 </context>
 <context>
@@ -803,93 +882,104 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Data Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal de données</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils compatibles</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Product Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance produit</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un commentaire</translation>
     </message>
     <message>
         <source>Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseaux sociaux</translation>
     </message>
     <message>
         <source>Please choose a directory to save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier d&apos;enregistrement</translation>
     </message>
     <message>
         <source>VYK3 files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers VYK3 %1</translation>
     </message>
     <message>
         <source>Please choose a file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un fichier à ouvrir</translation>
     </message>
 </context>
 <context>
     <name>WindowPopupCloseButton</name>
     <message>
         <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>qgraph</name>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Fréquence (Hz)</translation>
+    </message>
+    <message>
+        <source>dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -897,7 +987,7 @@
     <name>qprompt</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -923,10 +1013,176 @@
     </message>
 </context>
 <context>
-    <name>vyk3_qml_cpp::QPITextbox</name>
+    <name>vyk3_qml_cpp::back_end</name>
     <message>
-        <source>Enter a value</source>
+        <source>Unable to save</source>
+        <translation>Enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>Error: Unable to save file</source>
+        <translation>Erreur : impossible d&apos;enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Opening a new file</source>
+        <translation>Ouverture d&apos;un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Opening a new file, would you like to save your changes?</source>
+        <translation>Un nouveau fichier va être ouvert. Voulez-vous enregistrer vos modifications ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Closing File</source>
+        <translation>Fermeture du fichier</translation>
+    </message>
+    <message>
+        <source>Would you like to save your changes?</source>
+        <translation>Voulez-vous enregistrer vos modifications ?</translation>
+    </message>
+    <message>
+        <source>Closing Application</source>
+        <translation>Fermeture de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Removing File</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to remove the actual file source too?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates because an error occured. Please report this error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane Beta is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane Beta, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates. Please check your network connection or try again at a later time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autosave exists</source>
+        <translation>Une sauvegarde automatique existe</translation>
+    </message>
+    <message>
+        <source>Save or discard progress?</source>
+        <translation>Enregistrer ou ignorer la progression ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::back_end_base</name>
+    <message>
+        <source>Beta Update Available</source>
+        <translation>Mise à jour bêta disponible</translation>
+    </message>
+    <message>
+        <source>Update Avalaible</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>There is a beta update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qapp_mode_selection_screen</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>Professionnel</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qconfiguration_screen</name>
+    <message>
+        <source>Configuration Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
+
+You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qlaunch_screen</name>
+    <message>
+        <source>Start a new VYK File</source>
+        <translation>Créer un nouveau fichier VYK</translation>
+    </message>
+    <message>
+        <source>Open an existing VYK File</source>
+        <translation>Ouvrir un fichier VYK existant</translation>
+    </message>
+    <message>
+        <source>Quick Measure</source>
+        <translation>Mesure rapide</translation>
+    </message>
+    <message>
+        <source>Reset Equalization</source>
+        <translation>Réinitialiser l&apos;égalisation</translation>
+    </message>
+    <message>
+        <source>Pairing Tool</source>
+        <translation>Outil d&apos;appairage</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Mise à jour du firmware</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1205,29 @@
     </message>
     <message>
         <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qwindow_supported_devices</name>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Pellorwinde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strandel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velqor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

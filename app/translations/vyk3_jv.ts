@@ -5,15 +5,15 @@
     <name>About</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン：%1</translation>
     </message>
     <message>
         <source>Library Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのバージョン：%1</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>サードパーティライセンス</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,48 @@
     </message>
     <message>
         <source>%1k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset graph zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppModeSelection</name>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>VYK Solvane へようこそ</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room shapes the sound of your speakers and calculates a correction for your processor, so that what you hear comes closer to the recording. A measurement microphone and a few minutes are all it takes.</source>
+        <translation>VYK Solvane は、部屋がスピーカーの音をどのように変えているかを測定し、プロセッサー用の補正を計算して、聞こえる音を録音そのものに近づけます。必要なのは測定用マイクと数分間だけです。</translation>
+    </message>
+    <message>
+        <source>Please choose a mode:</source>
+        <translation>モードを選択してください：</translation>
+    </message>
+    <message>
+        <source>Auto Mode makes VYK simple, freeing you from complex settings or adjustments.</source>
+        <translation>オートモードでは VYK をシンプルに使え、複雑な設定や調整は不要です。</translation>
+    </message>
+    <message>
+        <source>Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass and maximum correction frequencies, configure and name multiple speaker profiles, and more.</source>
+        <translation>プロフェッショナルモードでは VYK を完全にコントロールできます。レベルとクロスオーバーポイントの設定、ローパスと最大補正周波数の調整、複数のスピーカープロファイルの設定と命名などが行えます。</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -321,12 +363,16 @@
         <source>Channel 2 (Sub)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile Wide Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>This screen is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>この画面は利用できません。</translation>
     </message>
 </context>
 <context>
@@ -348,7 +394,7 @@
     <name>HeaderHelpButton</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
 </context>
 <context>
@@ -356,6 +402,25 @@
     <message>
         <source>(optional)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Other tools</source>
+        <translation>その他のツール</translation>
+    </message>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>VYK Solvane へようこそ</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room colours the sound of your receiver, amplifier, wireless speakers or subwoofer, and computes the correction that brings it back to the target you choose. Start a new project to measure your room at several listening positions, or open one you saved earlier to continue where you left off.</source>
+        <translation>VYK Solvane は、部屋がレシーバー、アンプ、ワイヤレススピーカー、サブウーファーの音にどのような色付けをしているかを測定し、選んだターゲットに戻すための補正を計算します。新しいプロジェクトを開始して複数のリスニング位置で部屋を測定するか、保存したプロジェクトを開いて続きから作業してください。</translation>
+    </message>
+    <message>
+        <source>Keep the measurement microphone at ear height, pointing at the ceiling, and keep the room quiet while the sweeps play. The tools on the left measure quickly without a project, remove a correction from the device, pair speakers or update the firmware.</source>
+        <translation>測定用マイクは耳の高さで天井に向けて置き、スイープ再生中は部屋を静かに保ってください。左側のツールでは、プロジェクトなしでのクイック測定、機器からの補正の削除、スピーカーのペアリング、ファームウェアの更新ができます。</translation>
     </message>
 </context>
 <context>
@@ -373,7 +438,7 @@
     <name>License</name>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>サードパーティライセンス</translation>
     </message>
 </context>
 <context>
@@ -381,6 +446,13 @@
     <message>
         <source> (required)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListViewFile</name>
+    <message>
+        <source>No recent files</source>
+        <translation>最近使ったファイルはありません</translation>
     </message>
 </context>
 <context>
@@ -394,11 +466,11 @@
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定</translation>
     </message>
     <message>
         <source>Changes will take effect after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>変更はアプリケーションの再起動後に有効になります</translation>
     </message>
 </context>
 <context>
@@ -415,7 +487,7 @@
     </message>
     <message>
         <source>Choose your desired language. The application must be restarted for language changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用する言語を選択してください。言語の変更を反映するにはアプリケーションの再起動が必要です。</translation>
     </message>
     <message>
         <source>Enable analytics to improve future versions of VYK Solvane.</source>
@@ -427,58 +499,65 @@
     </message>
     <message>
         <source>VYK Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK モード</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Demo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>デモモード</translation>
     </message>
     <message>
         <source>Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>Beta Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版アップデート</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>オートモード</translation>
     </message>
     <message>
         <source>Professional Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>プロフェッショナルモード</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中国語</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス語</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリア語</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>English</source>
+        <translation>英語</translation>
+    </message>
+</context>
+<context>
+    <name>QPITextbox</name>
+    <message>
+        <source>Enter a value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -514,11 +593,11 @@
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>新機能</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
 </context>
 <context>
@@ -784,11 +863,11 @@
     <name>SupportedDevices</name>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>対応機器</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
+        <source>Please select a brand from the list above.</source>
+        <translation>上のリストからブランドを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -803,93 +882,104 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>Data Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>データターミナル</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>対応機器</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェブサイト</translation>
     </message>
     <message>
         <source>Product Support</source>
-        <translation type="unfinished"></translation>
+        <translation>製品サポート</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックを送信</translation>
     </message>
     <message>
         <source>Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>ソーシャルメディア</translation>
     </message>
     <message>
         <source>Please choose a directory to save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先のフォルダーを選択してください</translation>
     </message>
     <message>
         <source>VYK3 files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK3 ファイル %1</translation>
     </message>
     <message>
         <source>Please choose a file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>開くファイルを選択してください</translation>
     </message>
 </context>
 <context>
     <name>WindowPopupCloseButton</name>
     <message>
         <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>qgraph</name>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>周波数 (Hz)</translation>
+    </message>
+    <message>
+        <source>dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -897,7 +987,7 @@
     <name>qprompt</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -923,10 +1013,176 @@
     </message>
 </context>
 <context>
-    <name>vyk3_qml_cpp::QPITextbox</name>
+    <name>vyk3_qml_cpp::back_end</name>
     <message>
-        <source>Enter a value</source>
+        <source>Unable to save</source>
+        <translation>保存できません</translation>
+    </message>
+    <message>
+        <source>Error: Unable to save file</source>
+        <translation>エラー：ファイルを保存できません</translation>
+    </message>
+    <message>
+        <source>Opening a new file</source>
+        <translation>新しいファイルを開いています</translation>
+    </message>
+    <message>
+        <source>Opening a new file, would you like to save your changes?</source>
+        <translation>新しいファイルを開きます。変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Closing File</source>
+        <translation>ファイルを閉じています</translation>
+    </message>
+    <message>
+        <source>Would you like to save your changes?</source>
+        <translation>変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Closing Application</source>
+        <translation>アプリケーションを終了しています</translation>
+    </message>
+    <message>
+        <source>Removing File</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to remove the actual file source too?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates because an error occured. Please report this error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane Beta is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane Beta, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates. Please check your network connection or try again at a later time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autosave exists</source>
+        <translation>自動保存データがあります</translation>
+    </message>
+    <message>
+        <source>Save or discard progress?</source>
+        <translation>進行状況を保存しますか、破棄しますか？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::back_end_base</name>
+    <message>
+        <source>Beta Update Available</source>
+        <translation>ベータ版アップデートがあります</translation>
+    </message>
+    <message>
+        <source>Update Avalaible</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>There is a beta update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qapp_mode_selection_screen</name>
+    <message>
+        <source>Wizard</source>
+        <translation>ウィザード</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>プロフェッショナル</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qconfiguration_screen</name>
+    <message>
+        <source>Configuration Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
+
+You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qlaunch_screen</name>
+    <message>
+        <source>Start a new VYK File</source>
+        <translation>新しい VYK ファイルを作成</translation>
+    </message>
+    <message>
+        <source>Open an existing VYK File</source>
+        <translation>既存の VYK ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Quick Measure</source>
+        <translation>クイック測定</translation>
+    </message>
+    <message>
+        <source>Reset Equalization</source>
+        <translation>イコライゼーションをリセット</translation>
+    </message>
+    <message>
+        <source>Pairing Tool</source>
+        <translation>ペアリングツール</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>ファームウェア更新</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1205,29 @@
     </message>
     <message>
         <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qwindow_supported_devices</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Pellorwinde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strandel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velqor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

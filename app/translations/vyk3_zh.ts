@@ -5,15 +5,15 @@
     <name>About</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：%1</translation>
     </message>
     <message>
         <source>Library Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>库版本：%1</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>第三方许可</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,48 @@
     </message>
     <message>
         <source>%1k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset graph zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppModeSelection</name>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>欢迎使用 VYK Solvane</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room shapes the sound of your speakers and calculates a correction for your processor, so that what you hear comes closer to the recording. A measurement microphone and a few minutes are all it takes.</source>
+        <translation>VYK Solvane 会测量房间如何影响音箱的声音，并为您的处理器计算校正，让您听到的声音更接近录音本身。只需一支测量麦克风和几分钟时间。</translation>
+    </message>
+    <message>
+        <source>Please choose a mode:</source>
+        <translation>请选择模式：</translation>
+    </message>
+    <message>
+        <source>Auto Mode makes VYK simple, freeing you from complex settings or adjustments.</source>
+        <translation>自动模式让 VYK 简单易用，免去复杂的设置和调整。</translation>
+    </message>
+    <message>
+        <source>Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass and maximum correction frequencies, configure and name multiple speaker profiles, and more.</source>
+        <translation>专业模式让您完全掌控 VYK。您可以设置电平和分频点，调整低通频率和最高校正频率，配置并命名多个音箱配置文件，等等。</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -321,12 +363,16 @@
         <source>Channel 2 (Sub)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile Wide Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>This screen is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>此界面不可用。</translation>
     </message>
 </context>
 <context>
@@ -348,7 +394,7 @@
     <name>HeaderHelpButton</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
 </context>
 <context>
@@ -356,6 +402,25 @@
     <message>
         <source>(optional)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Other tools</source>
+        <translation>其他工具</translation>
+    </message>
+    <message>
+        <source>Welcome to VYK Solvane</source>
+        <translation>欢迎使用 VYK Solvane</translation>
+    </message>
+    <message>
+        <source>VYK Solvane measures how your room colours the sound of your receiver, amplifier, wireless speakers or subwoofer, and computes the correction that brings it back to the target you choose. Start a new project to measure your room at several listening positions, or open one you saved earlier to continue where you left off.</source>
+        <translation>VYK Solvane 会测量房间对接收机、功放、无线音箱或低音炮声音的影响，并计算出让声音回到您所选目标的校正。新建项目即可在多个聆听位置测量房间，或打开之前保存的项目继续工作。</translation>
+    </message>
+    <message>
+        <source>Keep the measurement microphone at ear height, pointing at the ceiling, and keep the room quiet while the sweeps play. The tools on the left measure quickly without a project, remove a correction from the device, pair speakers or update the firmware.</source>
+        <translation>请将测量麦克风置于耳朵高度并朝向天花板，扫频播放期间保持房间安静。左侧的工具可以不建项目快速测量、从设备移除校正、配对音箱或更新固件。</translation>
     </message>
 </context>
 <context>
@@ -373,7 +438,7 @@
     <name>License</name>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>第三方许可</translation>
     </message>
 </context>
 <context>
@@ -381,6 +446,13 @@
     <message>
         <source> (required)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListViewFile</name>
+    <message>
+        <source>No recent files</source>
+        <translation>没有最近的文件</translation>
     </message>
 </context>
 <context>
@@ -394,11 +466,11 @@
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好设置</translation>
     </message>
     <message>
         <source>Changes will take effect after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>更改将在应用程序重新启动后生效</translation>
     </message>
 </context>
 <context>
@@ -415,7 +487,7 @@
     </message>
     <message>
         <source>Choose your desired language. The application must be restarted for language changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择所需语言。需要重新启动应用程序才能使语言更改生效。</translation>
     </message>
     <message>
         <source>Enable analytics to improve future versions of VYK Solvane.</source>
@@ -427,58 +499,65 @@
     </message>
     <message>
         <source>VYK Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK 模式</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Demo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>演示模式</translation>
     </message>
     <message>
         <source>Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>Beta Update</source>
-        <translation type="unfinished"></translation>
+        <translation>测试版更新</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>自动模式</translation>
     </message>
     <message>
         <source>Professional Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>专业模式</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message>
         <source>English</source>
+        <translation>英语</translation>
+    </message>
+</context>
+<context>
+    <name>QPITextbox</name>
+    <message>
+        <source>Enter a value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -514,11 +593,11 @@
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>新功能</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
@@ -784,11 +863,11 @@
     <name>SupportedDevices</name>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的设备</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
+        <source>Please select a brand from the list above.</source>
+        <translation>请从上方列表中选择品牌。</translation>
     </message>
 </context>
 <context>
@@ -803,93 +882,104 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好设置</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>主页</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Data Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>数据终端</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Supported Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的设备</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>网站</translation>
     </message>
     <message>
         <source>Product Support</source>
-        <translation type="unfinished"></translation>
+        <translation>产品支持</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>发送反馈</translation>
     </message>
     <message>
         <source>Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒体</translation>
     </message>
     <message>
         <source>Please choose a directory to save to</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择保存的文件夹</translation>
     </message>
     <message>
         <source>VYK3 files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK3 文件 %1</translation>
     </message>
     <message>
         <source>Please choose a file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要打开的文件</translation>
     </message>
 </context>
 <context>
     <name>WindowPopupCloseButton</name>
     <message>
         <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>qgraph</name>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>频率 (Hz)</translation>
+    </message>
+    <message>
+        <source>dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -897,7 +987,7 @@
     <name>qprompt</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -923,10 +1013,176 @@
     </message>
 </context>
 <context>
-    <name>vyk3_qml_cpp::QPITextbox</name>
+    <name>vyk3_qml_cpp::back_end</name>
     <message>
-        <source>Enter a value</source>
+        <source>Unable to save</source>
+        <translation>无法保存</translation>
+    </message>
+    <message>
+        <source>Error: Unable to save file</source>
+        <translation>错误：无法保存文件</translation>
+    </message>
+    <message>
+        <source>Opening a new file</source>
+        <translation>正在打开新文件</translation>
+    </message>
+    <message>
+        <source>Opening a new file, would you like to save your changes?</source>
+        <translation>即将打开新文件，是否保存更改？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Closing File</source>
+        <translation>正在关闭文件</translation>
+    </message>
+    <message>
+        <source>Would you like to save your changes?</source>
+        <translation>是否保存更改？</translation>
+    </message>
+    <message>
+        <source>Closing Application</source>
+        <translation>正在关闭应用程序</translation>
+    </message>
+    <message>
+        <source>Removing File</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to remove the actual file source too?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates because an error occured. Please report this error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane Beta is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane Beta, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane is up-to-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version of VYK Solvane, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for updates. Please check your network connection or try again at a later time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autosave exists</source>
+        <translation>存在自动保存</translation>
+    </message>
+    <message>
+        <source>Save or discard progress?</source>
+        <translation>保存还是放弃进度？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::back_end_base</name>
+    <message>
+        <source>Beta Update Available</source>
+        <translation>有可用的测试版更新</translation>
+    </message>
+    <message>
+        <source>Update Avalaible</source>
+        <translation>有可用的更新</translation>
+    </message>
+    <message>
+        <source>There is a beta update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qapp_mode_selection_screen</name>
+    <message>
+        <source>Wizard</source>
+        <translation>向导</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>专业</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qconfiguration_screen</name>
+    <message>
+        <source>Configuration Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
+
+You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qlaunch_screen</name>
+    <message>
+        <source>Start a new VYK File</source>
+        <translation>新建 VYK 文件</translation>
+    </message>
+    <message>
+        <source>Open an existing VYK File</source>
+        <translation>打开现有 VYK 文件</translation>
+    </message>
+    <message>
+        <source>Quick Measure</source>
+        <translation>快速测量</translation>
+    </message>
+    <message>
+        <source>Reset Equalization</source>
+        <translation>重置均衡</translation>
+    </message>
+    <message>
+        <source>Pairing Tool</source>
+        <translation>配对工具</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件更新</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1205,29 @@
     </message>
     <message>
         <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qwindow_supported_devices</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Pellorwinde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strandel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velqor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 namespace vyk3_qml_cpp {
 
 back_end_model_impl::back_end_model_impl(const server_addresses& servers) : back_end_base(servers) {
+    app_mode_selection_screen = new qapp_mode_selection_screen(*this);
     launch_screen = new qlaunch_screen(*this);
     run_quick_measure_controller = new qrun_quick_measure_controller(*this);
     run_vyk_controller = new qrun_vyk_controller(*this);
@@ -12,12 +13,10 @@ back_end_model_impl::back_end_model_impl(const server_addresses& servers) : back
     firmware_update_controller = new qfirmware_update_controller(*this);
     pairing_tool_controller = new qpairing_tool_controller(*this);
     data_terminal_controller = new qdata_terminal_controller(*this);
-    // The first launch asks for the application mode, but only once the mode
-    // selection has a screen: without one no window would show in that state
-    // and the program would run invisible.
+    // Until a mode has been chosen the first launch is not over: the language
+    // is chosen before the back end exists, the mode is its first question.
     const bool first_launch = settings_controller->get_settings().is_first_time_launch;
-    const bool ask_for_mode = first_launch && app_mode_selection_screen != nullptr;
-    set_current_state(ask_for_mode ? APP_STATE::APP_MODE_SELECTION : APP_STATE::LAUNCH, {});
+    set_current_state(first_launch ? APP_STATE::APP_MODE_SELECTION : APP_STATE::LAUNCH, {});
 }
 
 back_end_model_impl::~back_end_model_impl() {
@@ -31,6 +30,8 @@ back_end_model_impl::~back_end_model_impl() {
     delete run_quick_measure_controller;
     delete launch_screen;
     launch_screen = nullptr;
+    delete app_mode_selection_screen;
+    app_mode_selection_screen = nullptr;
 }
 
 }  // namespace vyk3_qml_cpp

@@ -2,11 +2,11 @@
 
 #include "bridge/controllers/flow_controllers.h"
 #include "bridge/core/back_end_base.h"
+#include "bridge/first_launch/qapp_mode_selection_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
 
 namespace vyk3_qml_cpp {
 
-class qapp_mode_selection_screen;
 class qrun_quick_measure_controller;
 class qrun_vyk_controller;
 class qreset_equalization_controller;
@@ -19,6 +19,8 @@ class qdata_terminal_controller;
 /// flows. It starts the application in its first state.
 class back_end_model_impl : public back_end_base {
     Q_OBJECT
+    Q_PROPERTY(vyk3_qml_cpp::qapp_mode_selection_screen* app_mode_selection_screen READ
+                   get_app_mode_selection_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qlaunch_screen* launch_screen READ get_launch_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qrun_quick_measure_controller* run_quick_measure_controller READ
                    get_run_quick_measure_controller CONSTANT)
@@ -36,6 +38,7 @@ public:
     explicit back_end_model_impl(const server_addresses& servers = {});
     ~back_end_model_impl() override;
 
+    qapp_mode_selection_screen* get_app_mode_selection_screen() const noexcept { return app_mode_selection_screen; }
     qlaunch_screen* get_launch_screen() const noexcept { return launch_screen; }
     qrun_quick_measure_controller* get_run_quick_measure_controller() const noexcept {
         return run_quick_measure_controller;

@@ -11,6 +11,7 @@
 #include "bridge/device_entry/qmicrophone_selection_screen.h"
 #include "bridge/device_entry/qopen_file_screen.h"
 #include "bridge/enums/qml_enums.h"
+#include "bridge/first_launch/qapp_mode_selection_screen.h"
 #include "bridge/graphs/graph_types.h"
 #include "bridge/graphs/qgraph.h"
 #include "bridge/graphs/qt_3d_room.h"
@@ -120,6 +121,7 @@ void register_qml_back_end_types() {
 void register_qml_screen_types() {
     // The other screens register here as they are built, in the order of the
     // documents' list: QAPP_MODE_SELECTION_SCREEN, QLAUNCH_SCREEN, ...
+    register_singleton<qapp_mode_selection_screen>("QAPP_MODE_SELECTION_SCREEN", "qapp_mode_selection_screen*");
     register_singleton<qlaunch_screen>("QLAUNCH_SCREEN", "qlaunch_screen*");
     register_singleton<qopen_file_screen>("QOPEN_FILE_SCREEN", "qopen_file_screen*");
     register_singleton<qdiscovery_screen>("QDISCOVERY_SCREEN", "qdiscovery_screen*");

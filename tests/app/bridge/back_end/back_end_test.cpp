@@ -12,9 +12,9 @@ namespace {
 // Nothing listens there: the launch screen's update check fails at once.
 const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
 
-// The mode selection has no screen yet: asking for the mode there would leave
-// the program without any window.
-TEST(back_end, starts_in_launch_while_the_mode_selection_has_no_screen) {
+// Until a mode has been chosen the first launch goes on: the back end asks
+// for the mode, on its own screen, before anything else.
+TEST(back_end, starts_in_the_mode_selection_on_the_first_launch_only) {
     for (const bool first_launch : {true, false}) {
         {
             back_end earlier(nowhere);
@@ -24,8 +24,12 @@ TEST(back_end, starts_in_launch_while_the_mode_selection_has_no_screen) {
         }
         back_end be(nowhere);
         ASSERT_EQ(be.settings_controller->get_settings().is_first_time_launch, first_launch);
-        ASSERT_EQ(be.app_mode_selection_screen, nullptr);
-        EXPECT_EQ(be.current_state, APP_STATE::LAUNCH) << "first launch: " << first_launch;
+        EXPECT_EQ(be.current_state, first_launch ? APP_STATE::APP_MODE_SELECTION : APP_STATE::LAUNCH)
+            << "first launch: " << first_launch;
+        ASSERT_NE(be.app_mode_selection_screen, nullptr);
+        EXPECT_EQ(be.current_screen, first_launch ? static_cast<qscreen_base*>(be.app_mode_selection_screen)
+                                                  : static_cast<qscreen_base*>(be.launch_screen));
+        EXPECT_EQ(be.property("app_mode_selection_screen").value<QObject*>(), be.app_mode_selection_screen);
     }
 }
 

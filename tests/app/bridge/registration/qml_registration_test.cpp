@@ -75,15 +75,13 @@ TEST_F(qml_registration_test, RegistersOnlyKnownNamesInTheirOrderAndListsTheMiss
         (registered.contains(name) ? expected_so_far : missing).append(name);
     }
     EXPECT_EQ(registered, expected_so_far);
-    for (const char* built : {"CPP_3d_room", "QLAUNCH_SCREEN", "QCONFIGURATION_SCREEN", "QSUPPORTED_DEVICES_WINDOW",
-                              "QGRAPH", "QMEASURE_SCREEN", "QCALCULATE_SCREEN", "QUPLOAD_SCREEN",
-                              "QPHASE_ADJUST_SCREEN"}) {
+    for (const char* built : {"CPP_3d_room", "QAPP_MODE_SELECTION_SCREEN", "QLAUNCH_SCREEN", "QCONFIGURATION_SCREEN",
+                              "QSUPPORTED_DEVICES_WINDOW", "QGRAPH", "QMEASURE_SCREEN", "QCALCULATE_SCREEN",
+                              "QUPLOAD_SCREEN", "QPHASE_ADJUST_SCREEN"}) {
         EXPECT_TRUE(registered.contains(built)) << built;
     }
     std::cout << "names of com.back_end_uri still to register (" << missing.size() << "): "
-              << missing.join(' ').toStdString() << "\n"
-              << "names of com.back_end_first_time still to register: " << first_launch_names.join(' ').toStdString()
-              << "\n";
+              << missing.join(' ').toStdString() << "\n";
 }
 
 TEST_F(qml_registration_test, DocumentsCannotCreateRegisteredTypes) {
@@ -91,7 +89,7 @@ TEST_F(qml_registration_test, DocumentsCannotCreateRegisteredTypes) {
         {"QPROMPT", "Singleton"},   {"QBACK_END", "Singleton"},        {"QRUN_VYK_CONTROLLER", "Singleton"},
         {"APP_STATE", "enum"},      {"BRAND", "enum"},                 {"CPP_device_information", "Uncreatable"},
         {"RVECTOR", "Uncreatable"}, {"STRING_LIST_SELECTOR", "Uncreatable"}, {"QGRAPH", "Singleton"},
-        {"CPP_3d_room", "Uncreatable"}, {"QLAUNCH_SCREEN", "Singleton"}, {"QCONFIGURATION_SCREEN", "Singleton"},
+        {"CPP_3d_room", "Uncreatable"}, {"QAPP_MODE_SELECTION_SCREEN", "Singleton"}, {"QLAUNCH_SCREEN", "Singleton"}, {"QCONFIGURATION_SCREEN", "Singleton"},
         {"QSUPPORTED_DEVICES_WINDOW", "Singleton"}};
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);

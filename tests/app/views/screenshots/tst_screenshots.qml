@@ -5,6 +5,7 @@ import com.back_end_uri 1.0
 import VykMainWindowTest 1.0
 import VykMeasuringTest 1.0
 import VykDemoProject 1.0
+import VykFirstLaunchTest 1.0
 
 // Walks the program's windows over the real back end on demo devices and saves
 // a grab of each to $VYK_SCREENSHOT_DIR (nothing is saved when it is unset).
@@ -23,6 +24,10 @@ TestCase {
 
     DemoProject {
         id: demo
+    }
+
+    FirstLaunchFixture {
+        id: first_launch
     }
 
     function save(window, file) {
@@ -162,5 +167,35 @@ TestCase {
         wait(4000)
         save(window, "21_targets.png")
         demo.leave(fixture.back_end)
+    }
+
+    // The first start on a fresh settings file, in one language: the language
+    // window, the mode window and the launch screen it lands on. English goes
+    // first: the catalogues installed stay, and the newest is asked first.
+    function first_start_in(code) {
+        var language_window = first_launch.show_language_window()
+        verify(language_window)
+        tryCompare(language_window, "visible", true)
+        if (code === "en")
+            save(language_window, "30_language_selection.png")
+        var mode_window = first_launch.choose_language(code)
+        verify(mode_window)
+        tryCompare(language_window, "visible", false)
+        tryCompare(mode_window, "visible", true)
+        save(mode_window, "31_app_mode_selection_" + code + ".png")
+        first_launch.choose_mode(false)
+        var main_window = first_launch.back_end_window("main_window")
+        verify(main_window)
+        tryCompare(mode_window, "visible", false)
+        tryCompare(main_window, "visible", true)
+        save(main_window, "32_launch_" + code + ".png")
+    }
+
+    function test_6_first_start_in_english() {
+        first_start_in("en")
+    }
+
+    function test_7_first_start_in_japanese() {
+        first_start_in("jv")
     }
 }

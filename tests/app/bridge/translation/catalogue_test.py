@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""The shipped catalogues against the sources.
+
+lupdate, run over app/ into a fresh file, must find no text that one of the
+seven catalogues lacks: such a text would show untranslated in every
+language. The English catalogue must render every placeholder text ("<...>")
+and the texts whose English display differs from their key. On failure the
+missing texts are named; scripts/update_translations adds them."""
+import os
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+LANGUAGES = ["en", "zh", "es", "de", "fr", "it", "jv"]
+LUPDATE = os.environ.get("LUPDATE", "/usr/lib/qt5/bin/lupdate")
+
+# Keys whose English display is not the key itself: (context, source) -> text.
+# "OK" of the general prompt stays "OK"; only the review's upload prompt says
+# "Upload Now".
+ENGLISH_RENDERINGS = {
+    ("vyk3_qml_cpp::qreview_screen", "OK"): "Upload Now",
+    ("qprompt", "OK"): "OK",
+    ("vyk3_qml_cpp::qquick_measure_screen", "Pin"): "Take a Snapshot",
+    ("QuickMeasure", "Apply Processing"): "Use VYK Corrections",
+    ("QuickMeasure", "Level: %1 db SPL"): "Level: %1 dB SPL",
+    ("LegendTr", "Measurement"): "Combined Measurement\n(with level adjustment)",
+    ("LegendTr", "Target"): "Target Curve",
+    ("LegendTr", "EQ Curve"): "VYK Adjustment\n(equalization curve)",
+}
+
+
+def entries(path):
+    """{(context, source, comment): (translation text, type attribute)}."""
+    found = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            key = (name, message.findtext("source") or "", message.findtext("comment") or "")
+            found[key] = (translation.text or "", translation.get("type", ""))
+    return found
+
+
+def live(found):
+    return {key for key, (_, kind) in found.items() if kind not in ("vanished", "obsolete")}
+
+
+def shown(found, context, source):
+    """What the program shows for the key: its translation when finished,
+    else the key itself."""
+    text, kind = found.get((context, source, ""), ("", "unfinished"))
+    return text if kind == "" and text else source
+
+
+def describe(key):
+    context, source, comment = key
+    return "  [%s] %r%s" % (context, source, " (%s)" % comment if comment else "")
+
+
+def main(root):
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        fresh = os.path.join(folder, "sources.ts")
+        subprocess.run([LUPDATE, "-silent", "-locations", "none", os.path.join(root, "app"),
+                        "-extensions", "cpp,h,qml", "-ts", fresh], check=True, stderr=subprocess.DEVNULL)
+        in_sources = set(entries(fresh))
+    if not in_sources:
+        failures.append("lupdate found no texts in the sources")
+
+    catalogues = {code: entries(os.path.join(root, "app", "translations", "vyk3_%s.ts" % code))
+                  for code in LANGUAGES}
+    lacking = {}
+    for code, found in catalogues.items():
+        for key in in_sources - live(found):
+            lacking.setdefault(key, []).append(code)
+    if lacking:
+        lines = [describe(key) + ("" if len(codes) == len(LANGUAGES) else "  (missing from %s)" % " ".join(codes))
+                 for key, codes in sorted(lacking.items())]
+        failures.append("%d text(s) of the sources missing from the catalogues (run scripts/update_translations):\n%s"
+                        % (len(lacking), "\n".join(lines)))
+
+    english = catalogues["en"]
+    placeholders = sorted(k for k in in_sources | set(english) if k[1].startswith("<") and k[1].endswith(">"))
+    # Placeholders of screens still to come only need their text waiting.
+    unrendered = [k for k in placeholders
+                  if (shown(english, k[0], k[1]) if k in in_sources else english.get(k, ("", ""))[0]) in ("", k[1])]
+    if unrendered:
+        failures.append("vyk3_en.ts has no finished entry for the placeholder text(s):\n%s"
+                        % "\n".join(describe(k) for k in unrendered))
+    waiting = []
+    for (context, source), wanted in ENGLISH_RENDERINGS.items():
+        if (context, source, "") in in_sources:
+            got = shown(english, context, source)
+            if got != wanted:
+                failures.append("vyk3_en.ts shows [%s] %r as %r instead of %r" % (context, source, got, wanted))
+        else:
+            # A screen still to come: the entry waits in the catalogue (lupdate
+            # marks it vanished meanwhile) and comes alive with the screen.
+            waiting.append(describe((context, source, "")))
+            got = english.get((context, source, ""), ("", ""))[0]
+            if got != wanted:
+                failures.append("vyk3_en.ts holds [%s] %r as %r instead of %r" % (context, source, got, wanted))
+    if waiting:
+        print("English renderings waiting for their texts in the sources:\n" + "\n".join(waiting))
+
+    for failure in failures:
+        print("FAIL: " + failure)
+    print("%d text(s) in the sources, %d placeholder(s); %s"
+          % (len(in_sources), len(placeholders), "failed" if failures else "all present"))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../../..")))
