@@ -46,6 +46,48 @@
         <source>Zoom out graph</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Subwoofer Crossover Frequency
+(or Low-Frequency Extension)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossover Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low-Pass Q Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-Frequency Extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-Pass Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-Pass Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Correction
+Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Wide Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-detect (system wide target)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autodetect</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppModeSelection</name>
@@ -68,6 +110,13 @@
     <message>
         <source>Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass and maximum correction frequencies, configure and name multiple speaker profiles, and more.</source>
         <translation>Der Profimodus gibt Ihnen volle Kontrolle über VYK. Sie können Pegel und Übergangsfrequenzen festlegen, Tiefpass- und maximale Korrekturfrequenzen anpassen, mehrere Lautsprecherprofile einrichten und benennen und vieles mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>Calculate</name>
+    <message>
+        <source>Please wait while calculating</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -369,6 +418,35 @@
     </message>
 </context>
 <context>
+    <name>Connecting</name>
+    <message>
+        <source>Passcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your passcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a passcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Discovery</name>
+    <message>
+        <source>Launch VYK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiscoveryColumn</name>
+    <message>
+        <source>Choose a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>This screen is not available.</source>
@@ -424,6 +502,21 @@
     </message>
 </context>
 <context>
+    <name>LegendTr</name>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass Managed Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LevelsTr</name>
     <message>
         <source>Metric</source>
@@ -431,6 +524,26 @@
     </message>
     <message>
         <source>Imperial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-detect (system wide target and all channels)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -449,6 +562,13 @@
     </message>
 </context>
 <context>
+    <name>ListViewDevices</name>
+    <message>
+        <source>Searching for devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListViewFile</name>
     <message>
         <source>No recent files</source>
@@ -456,9 +576,102 @@
     </message>
 </context>
 <context>
+    <name>ListViewMicrophone</name>
+    <message>
+        <source>Microphone not found. Please check that an VYK compatible  microphone is connected to your computer using a USB cable and press &apos;Refresh Mics&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListViewSerialNumber</name>
+    <message>
+        <source>No serial numbers found. Try and submit a serial number below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Measure</name>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReview</name>
+    <message>
+        <source>Measurement Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneSelection</name>
+    <message>
+        <source>Microphone Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Mics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a serial number that matches the serial number found on the microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If VYK does not display the serial number of your VYK compatible microphone, enter it below to download your calibration file or browse for an existing calibration file (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a 6 digit serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this link to download a calibration file if the automatic download button on this page is not working correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a calibration file to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration files %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NotAvailable</name>
     <message>
         <source>Developer mode is not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenFile</name>
+    <message>
+        <source>Opening File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while opening the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhaseAdjust</name>
+    <message>
+        <source>Automatic Phase Adjustment</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -553,11 +766,27 @@
         <source>English</source>
         <translation>Englisch</translation>
     </message>
+    <message>
+        <source>Maximum Correction
+Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QPITextbox</name>
     <message>
         <source>Enter a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReconnectingTo</name>
+    <message>
+        <source>Select a %1 %2 Device to Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a %1 %2 device from the column on the left to reconnect to. If no devices have been discovered, check to make sure your computer is on the same network as your VYK compatible devcies or that an VYK compatible device is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -598,6 +827,24 @@
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemeasureTr</name>
+    <message>
+        <source>Remeasure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerProfilesTr</name>
+    <message>
+        <source>Rename: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -868,6 +1115,32 @@
     <message>
         <source>Please select a brand from the list above.</source>
         <translation>Bitte wählen Sie oben eine Marke aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>Targets</name>
+    <message>
+        <source>Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Upload</name>
+    <message>
+        <source>Uploading to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploaded to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Complete</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1459,21 @@ You can create up to two measurement configurations. This is useful if some sign
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qmeasurement_review_screen</name>
+    <message>
+        <source>Measurement Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Review Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review Measurement allows you to view the original (unaltered) measurements of each speaker. Here you can also choose to remeasure a specific speaker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>
@@ -1205,6 +1493,33 @@ You can create up to two measurement configurations. This is useful if some sign
     </message>
     <message>
         <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qtargets_screen</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The targets could not be prepared: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The targets could not be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust target allows you to adjust the room gain target, set the maximum frequency to which VYK will apply corrections. For speakers you can adjust crossover settings, slopes, and low-pass Q factors. For subwoofers you can adjust crossover settings, slopes, and the minimum frequency to which VYK will apply.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
