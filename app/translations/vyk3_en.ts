@@ -1277,7 +1277,7 @@ Frequency (Hz)</source>
     <name>qprompt</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Upload Now</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

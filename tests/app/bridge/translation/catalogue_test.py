@@ -27,6 +27,8 @@ ENGLISH_RENDERINGS = {
     ("LegendTr", "Measurement"): "Combined Measurement\n(with level adjustment)",
     ("LegendTr", "Target"): "Target Curve",
     ("LegendTr", "EQ Curve"): "VYK Adjustment\n(equalization curve)",
+    ("vyk3_qml_cpp::qphase_adjust_screen", "Automatic Phase Adjust"):
+        "Automatic Phase Adjustment:\nmatching the phase of your subwoofer(s) to the front left and right speakers",
 }
 
 
@@ -79,6 +81,14 @@ def main(root):
                  for key, codes in sorted(lacking.items())]
         failures.append("%d text(s) of the sources missing from the catalogues (run scripts/update_translations):\n%s"
                         % (len(lacking), "\n".join(lines)))
+
+    # The build compiles only finished entries; an unfinished one that holds a
+    # text is a guess lupdate made, never checked by a translator.
+    for code, found in catalogues.items():
+        guessed = [key for key, (text, kind) in found.items() if kind == "unfinished" and text]
+        if guessed:
+            failures.append("vyk3_%s.ts holds unchecked guesses (unfinished entries with a text):\n%s"
+                            % (code, "\n".join(describe(k) for k in sorted(guessed))))
 
     english = catalogues["en"]
     placeholders = sorted(k for k in in_sources | set(english) if k[1].startswith("<") and k[1].endswith(">"))
