@@ -202,6 +202,15 @@ std::string text_property_impl::value_text(const property_value& v) const {
     return text;
 }
 
+whole_real_property_impl::whole_real_property_impl(std::string_view key, std::string mnemonic,
+                                                   shared_commands before, shared_commands after)
+    : basic_property_impl(key, std::move(mnemonic), parse_real, std::move(before), std::move(after)) {}
+
+std::string whole_real_property_impl::value_text(const property_value& v) const {
+    const double* d = std::get_if<double>(&v);
+    return d ? fmt::format("{:0.0f}", *d) : std::string();
+}
+
 readonly_property_impl::readonly_property_impl(std::string_view key, std::string mnemonic, parser parse)
     : basic_property_impl(key, std::move(mnemonic), std::move(parse), {}, {}) {}
 

@@ -91,6 +91,17 @@ public:
     std::string value_text(const property_value& v) const override;
 };
 
+/// A real setting the device keeps in whole units: the setter carries the
+/// value rounded to a whole number without a sign for a raise ("{:0.0f}"),
+/// as a fraction is not a text the device accepts.
+class whole_real_property_impl : public basic_property_impl {
+public:
+    whole_real_property_impl(std::string_view key, std::string mnemonic, shared_commands before,
+                             shared_commands after);
+    /// An empty text for a value that is not a real.
+    std::string value_text(const property_value& v) const override;
+};
+
 /// Read only: set_value sends nothing.
 class readonly_property_impl : public basic_property_impl {
 public:

@@ -73,6 +73,10 @@ std::shared_ptr<custom_formated_basic_property_impl> make_stupid_kvr_formated_tr
                                                                  std::move(before), std::move(after),
                                                                  [](double v) { return fmt::format("{:0.0f}", v); });
 }
+std::shared_ptr<basic_property_impl> make_command_property(std::string_view key, std::string mnemonic,
+                                                           shared_commands before, shared_commands after) {
+    return std::make_shared<whole_real_property_impl>(key, std::move(mnemonic), std::move(before), std::move(after));
+}
 std::shared_ptr<command_property> make_command_property_from_mnemonic(std::string_view key, std::string mnemonic) {
     return std::make_shared<command_property>(key, std::move(mnemonic));
 }

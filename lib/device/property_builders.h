@@ -48,6 +48,10 @@ std::shared_ptr<custom_formated_basic_property_impl> make_stupid_kvr_formated_tr
 std::shared_ptr<custom_formated_basic_property_impl> make_stupid_kvr_formated_trim_q1(
     properties::property_type<double> key, std::string mnemonic, shared_commands before = {},
     shared_commands after = {});
+/// A real setting written through shared commands: `before` and `after` run
+/// around the read query; the setter carries the whole value ("{:0.0f}").
+std::shared_ptr<basic_property_impl> make_command_property(std::string_view key, std::string mnemonic,
+                                                           shared_commands before = {}, shared_commands after = {});
 std::shared_ptr<command_property> make_command_property_from_mnemonic(std::string_view key, std::string mnemonic);
 std::shared_ptr<query_property> make_query_property(std::string_view key, std::vector<std::string>&& texts,
                                                     std::string query_mnemonic);

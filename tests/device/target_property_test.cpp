@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/commands/basic_command.h"
@@ -168,6 +169,30 @@ TEST(target_property, family_members) {
     EXPECT_EQ(make_stupid_kvr_formated_trim_q1({"trim"}, "TRM")->value_text(3.0), "3");
     EXPECT_EQ(make_formated_property("{:02}", "zone", "ZN")->value_text(7), "07");
     EXPECT_EQ(make_formated_property("{:02}", "zone", "ZN")->value_text(version_t{1, 2, 3}), "");
+}
+
+TEST(target_property, a_shared_command_property_writes_a_real_as_a_whole_number) {
+    auto power_on = std::make_shared<basic_command>(0, "power on", "PWR", "1");
+    auto level = make_command_property("lt_sub", "LEV0", {power_on});
+    EXPECT_EQ(level->key(), "lt_sub");
+    // Its check runs the shared commands before the query.
+    const auto check = steps(*level->check_value());
+    ASSERT_EQ(check.size(), 2u);
+    EXPECT_EQ(check[0].setter, "PWR1;");
+    EXPECT_EQ(check[1].getter, "LEV0?;");
+    EXPECT_TRUE(level->handle_message("LEV0-4"));
+    EXPECT_TRUE(property_value_equals(*level->value(), -4.0));
+    // The device keeps whole decibels and takes a raise without a sign.
+    for (const auto& [db, text] : std::vector<std::pair<double, std::string>>{
+             {3.0, "3"}, {-3.0, "-3"}, {0.0, "0"}, {2.6, "3"}, {-7.6, "-8"}}) {
+        EXPECT_EQ(level->value_text(db), text) << db;
+    }
+    EXPECT_EQ(level->value_text(4), "");
+    auto write = level->set_value(5.0);
+    command& c = write->next();
+    EXPECT_EQ(c.setter().text, "LEV05;");
+    EXPECT_EQ(c.verify_getter("LEV05"), VGR::verified);
+    EXPECT_TRUE(property_value_equals(*level->value(), 5.0));
 }
 
 TEST(target_property, synced_version_is_the_lowest) {

@@ -55,7 +55,9 @@ public:
     /// (std::bad_cast otherwise). Built whole before anything is sent:
     /// std::out_of_range for a profile missing from a table or for a
     /// coefficient that does not fit the device's word (naming profile,
-    /// speaker and rate), std::logic_error for a filter set of another
+    /// speaker and rate), for a crossover above 999 Hz and for a level, gain
+    /// or reference level that is NaN or infinite (naming profile and
+    /// speaker or group), std::logic_error for a filter set of another
     /// section count, std::invalid_argument for a speaker, combination or
     /// profile outside the family's tables.
     std::unique_ptr<command_generator> upload_commands(

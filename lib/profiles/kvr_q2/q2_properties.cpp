@@ -25,12 +25,10 @@ struct row {
 
 std::shared_ptr<target_property> as_target(std::shared_ptr<target_property> p) { return p; }
 
-/// The first series writes a trim without a sign; the later models want "+"
-/// in front of a raise.
+/// The first series takes a trim as a plain whole number; the later models
+/// want "+" in front of a raise.
 std::shared_ptr<target_property> trim(int model_type, const char* key, const char* mnemonic) {
-    if (is_first_series(model_type)) {
-        return make_stupid_kvr_formated_trim_q1(properties::property_type<double>{key}, mnemonic);
-    }
+    if (is_first_series(model_type)) return make_command_property(key, mnemonic);
     return make_stupid_kvr_formated_trim(properties::property_type<double>{key}, mnemonic);
 }
 

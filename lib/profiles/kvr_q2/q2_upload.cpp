@@ -27,6 +27,8 @@ namespace {
 constexpr int q2_reply_mode = 0;
 constexpr std::int64_t flash_check_timeout_ms = 30000;
 constexpr int filter_count = 8;
+constexpr std::size_t block_text_capacity = 500;
+constexpr int largest_crossover_hz = 999;  // three digits in the setter
 
 /// A query whose reply must be exactly the expected check value; the flash
 /// check takes its own, longer timeout.
@@ -51,6 +53,15 @@ std::string profile_label(const speaker_profile* profile) { return std::string(p
 
 int rounded(double v) { return static_cast<int>(std::llround(v)); }
 
+/// Levels and gains come from the project file; NaN would pass every clamp
+/// and comparison unnoticed (and llround of it is unspecified), so such a
+/// value refuses the upload before anything is sent.
+void require_finite(double v, const speaker_profile* profile, const std::string& what) {
+    if (!std::isfinite(v)) {
+        throw std::out_of_range(fmt::format("{}: the {} is not a finite number", profile->name(), what));
+    }
+}
+
 double db_offset_of(const levels_t* levels, const speaker* spkr) {
     if (!levels) return 0.0;
     const level_t* level = levels->speaker_level.find(spkr);
@@ -72,12 +83,14 @@ std::uint32_t q2_page_check(std::uint32_t running_register) noexcept {
 // ---- image ------------------------------------------------------------------
 
 kvr_q2_upload_formatter::kvr_q2_upload_formatter(std::vector<std::shared_ptr<command>>& main_list)
-    : main_(main_list) {
-    block_text_.reserve(500);
-}
+    : main_(main_list) {}
 
 void kvr_q2_upload_formatter::begin_block() {
-    block_text_ = fmt::format("VYKBLK{:04X}", (blocks_in_page_ % 32) * 32);
+    // The previous block's text was moved into its command; a full block
+    // runs to 266 characters, so every block gets its room at once.
+    block_text_.clear();
+    block_text_.reserve(block_text_capacity);
+    fmt::format_to(std::back_inserter(block_text_), "VYKBLK{:04X}", (blocks_in_page_ % 32) * 32);
 }
 
 void kvr_q2_upload_formatter::start_profile_image(std::uint32_t coefficient_words) {
@@ -119,7 +132,6 @@ void kvr_q2_upload_formatter::add_word(std::uint32_t word) {
     fmt::format_to(std::back_inserter(block_text_), "{:08X}", word);
     if (++words_in_block_ == static_cast<int>(block_words)) {
         main_.push_back(std::make_shared<basic_command>(raw_setter, q2_reply_mode, "", std::move(block_text_)));
-        block_text_.clear();
         main_.push_back(std::make_shared<basic_command>(q2_reply_mode, "Dummy query", "VYKREQ", "1"));
         words_in_block_ = 0;
         ++blocks_in_page_;
@@ -209,6 +221,10 @@ void kvr_q2_upload_formatter::set_full_range(const speaker_profile* profile, con
 
 void kvr_q2_upload_formatter::set_crossover(const speaker_profile* profile, const speaker_combination* group,
                                             int hz) {
+    if (hz < 0 || hz > largest_crossover_hz) {
+        throw std::out_of_range(fmt::format("{}: the crossover of the {} ({} Hz) does not fit three digits",
+                                            profile->name(), group->name(), hz));
+    }
     if (hz == 0) {
         set_full_range(profile, group);
         return;
@@ -222,6 +238,7 @@ void kvr_q2_upload_formatter::set_crossover(const speaker_profile* profile, cons
 }
 
 void kvr_q2_upload_formatter::set_level(const speaker_profile* profile, const speaker* spkr, double db) {
+    require_finite(db, profile, fmt::format("level of the {}", spkr->name()));
     const int value = std::clamp(rounded(std::clamp(db, -1000.0, 1000.0)), -12, 12);
     main_.push_back(std::make_shared<basic_command>(
         q2_reply_mode, fmt::format("{}: Setting the {} level to {} dB", profile_label(profile), spkr->name(), value),
@@ -230,6 +247,7 @@ void kvr_q2_upload_formatter::set_level(const speaker_profile* profile, const sp
 }
 
 void kvr_q2_upload_formatter::set_calibration_level(const speaker_profile* profile, double db) {
+    require_finite(db, profile, "calibration level");
     const int value = std::clamp(rounded(std::clamp(db, -1000.0, 1000.0)), -15, 15);
     main_.push_back(std::make_shared<basic_command>(
         q2_reply_mode,
@@ -253,7 +271,8 @@ const speaker_profile* data_profile(const speaker_profile* profile, const profil
 
 /// The sections one speaker uploads at one rate, its gain folded in.
 std::vector<biquad_t> prepared_sections(int model_type, const kvr_measurement_context& context,
-                                        const speaker_profile* q, const speaker* spkr, const sampling_frequency* rate,
+                                        const speaker_profile* profile, const speaker_profile* q,
+                                        const speaker* spkr, const sampling_frequency* rate,
                                         const profile_levels& levels, const profile_customizations& customizations,
                                         const profile_filter_sets& filters) {
     const bool compact = is_compact(model_type);
@@ -263,6 +282,7 @@ std::vector<biquad_t> prepared_sections(int model_type, const kvr_measurement_co
         const auto* per_rate = per_speaker->find(s);
         return per_rate ? per_rate->find(rate) : nullptr;
     };
+    const speaker* uploaded = spkr;
     const filter_set_t* f = find_set(spkr);
     double e = 1.0;
     if (compact) {
@@ -274,7 +294,10 @@ std::vector<biquad_t> prepared_sections(int model_type, const kvr_measurement_co
             f = find_set(spkr);
         }
         const double r = spkr->is_subwoofer() ? customizations.at(q).room_curve.room_gain_level : 0.0;
-        e = std::pow(10.0, (db_offset_of(levels.find(q), spkr) + r) / 20.0);
+        const double level = db_offset_of(levels.find(q), spkr) + r;
+        // Checked before the power: minus infinity would become a silent 0.
+        require_finite(level, profile, fmt::format("level of the {}", uploaded->name()));
+        e = std::pow(10.0, level / 20.0);
     }
     const bool surround = spkr == speakers::surround_left() || spkr == speakers::surround_right();
     const auto& v = context.values();
@@ -288,6 +311,7 @@ std::vector<biquad_t> prepared_sections(int model_type, const kvr_measurement_co
         sections.push_back({height[i], height[i + 1], height[i + 2], height[i + 3], height[i + 4]});
     }
     e *= f ? f->gain : 1.0;
+    require_finite(e, profile, fmt::format("gain of the {}", uploaded->name()));
     bool spread = true;
     if (!compact) {
         if (!sections.empty()) {
@@ -340,7 +364,7 @@ std::vector<std::shared_ptr<command>> build_upload_list(
         for (const sampling_frequency* rate : p.sampling_frequencies) {
             for (const speaker* spkr : p.speakers) {
                 const auto sections =
-                    prepared_sections(model_type, context, q, spkr, rate, levels, customizations, filters);
+                    prepared_sections(model_type, context, profile, q, spkr, rate, levels, customizations, filters);
                 for (const biquad_t& s : sections) {
                     std::array<std::int32_t, 5> words;
                     try {
@@ -387,6 +411,12 @@ std::vector<std::shared_ptr<command>> build_upload_list(
             } else if (info && static_cast<std::int32_t>(info->high_pass_order_ordinal) != 0) {
                 formatter.set_full_range(profile, g);
             } else {
+                if (fx > static_cast<freq_t>(largest_crossover_hz)) {
+                    // Checked before the narrowing: a huge value would turn
+                    // into a negative one.
+                    throw std::out_of_range(fmt::format("{}: the crossover of the {} ({} Hz) does not fit three digits",
+                                                        profile->name(), g->name(), fx));
+                }
                 formatter.set_crossover(profile, g, static_cast<int>(fx));
             }
         }
@@ -399,6 +429,8 @@ std::vector<std::shared_ptr<command>> build_upload_list(
         const double ref = ql.reference_level.db_spl + ql.reference_level.db_offset;
         double value = 0.0;
         if (p.level_mode == 1 && ref != p.nominal_reference_level) {
+            // An infinite reference would otherwise be clamped to a full step.
+            require_finite(ref, profile, "reference level");
             const double steps = p.level_steps_per_db;
             value = std::round(steps * (p.nominal_reference_level - ref)) / steps;
             value = std::clamp(value, -p.level_range / 2, p.level_range / 2);

@@ -75,11 +75,14 @@ public:
     void set_profile_name(const speaker_profile* profile, std::string name);
     void set_group_enable(const speaker_profile* profile, const speaker_combination* group, bool on);
     void set_full_range(const speaker_profile* profile, const speaker_combination* group);
-    /// 0 Hz means full range.
+    /// 0 Hz means full range; std::out_of_range for a value the three digits
+    /// of the setter cannot hold (below 0 or above 999).
     void set_crossover(const speaker_profile* profile, const speaker_combination* group, int hz);
-    /// Rounded half away from zero and limited to -12 to 12 dB.
+    /// Rounded half away from zero and limited to -12 to 12 dB;
+    /// std::out_of_range for NaN or an infinity.
     void set_level(const speaker_profile* profile, const speaker* spkr, double db);
-    /// Rounded half away from zero and limited to -15 to 15 dB.
+    /// Rounded half away from zero and limited to -15 to 15 dB;
+    /// std::out_of_range for NaN or an infinity.
     void set_calibration_level(const speaker_profile* profile, double db);
 
     /// The crossover setter that also takes the device's "?00" for full range.

@@ -31,11 +31,11 @@ std::shared_ptr<target_property> lookup(int type, std::string_view key) {
     return profile_of_type(type).lookup_property(key);
 }
 
-enum class kind { flag, number, text, version, formatted, trim, selection, action, bulk, fixed };
+enum class kind { flag, number, text, version, shared, formatted, trim, selection, action, bulk, fixed };
 
 const char* kind_name(kind k) {
-    static const char* names[] = {"flag", "number", "text", "version", "formatted",
-                                  "trim", "selection", "action", "bulk", "fixed"};
+    static const char* names[] = {"flag",  "number",    "text",   "version", "shared", "formatted",
+                                  "trim",  "selection", "action", "bulk",    "fixed"};
     return names[static_cast<int>(k)];
 }
 
@@ -48,7 +48,8 @@ kind kind_of(target_property& p) {
     if (dynamic_cast<vyk::ofsset_selection*>(&p)) return kind::selection;
     if (dynamic_cast<vyk::custom_formated_basic_property_impl*>(&p)) return kind::trim;
     if (dynamic_cast<vyk::formated_basic_property_impl*>(&p)) return kind::formatted;
-    // The plain command properties differ in their parser: what "1" reads as.
+    // The plain command properties differ in their parser: what "1" reads as
+    // (a real for the ones set through shared commands).
     auto& basic = dynamic_cast<vyk::basic_property_impl&>(p);
     if (!basic.handle_message(basic.mnemonic() + "1") && !basic.handle_message(basic.mnemonic() + "1.2.3")) {
         return kind::fixed;
@@ -57,6 +58,7 @@ kind kind_of(target_property& p) {
     if (std::holds_alternative<bool>(v)) return kind::flag;
     if (std::holds_alternative<int>(v)) return kind::number;
     if (std::holds_alternative<vyk::version_t>(v)) return kind::version;
+    if (std::holds_alternative<double>(v)) return kind::shared;
     if (std::holds_alternative<std::string>(v)) {
         return dynamic_cast<vyk::text_property_impl*>(&p) ? kind::text : kind::fixed;
     }
@@ -166,14 +168,33 @@ TEST(q2_properties, the_names_read_from_every_receiver) {
 TEST(q2_properties, named_keys_of_a_second_series_receiver) { expect_rows(2, type_2_rows); }
 
 TEST(q2_properties, rows_that_depend_on_the_model_type) {
-    // First series (type 9): unsigned trims, fixed heights; no backs (type 0):
-    // fixed backs and heights; compact (type 5): a fixed input count.
-    expect_rows(9, {{"lt_sub", kind::trim, "Z1LEV0"}, {"lt_backs", kind::trim, "Z1LEV4"},
-                    {"lt_heights1", kind::fixed, ""}, {"lt_heights2", kind::fixed, ""}});
+    // First series (types 8 to 10): trims set through shared commands, fixed
+    // heights, and fixed backs on type 8; no backs (type 0): fixed backs and
+    // heights; compact (type 5): a fixed input count.
+    const std::vector<row> first_series_trims{
+        {"lt_sub", kind::shared, "Z1LEV0"},      {"lt_fronts", kind::shared, "Z1LEV1"},
+        {"lt_center", kind::shared, "Z1LEV2"},   {"lt_surrounds", kind::shared, "Z1LEV3"},
+        {"lt_lfe", kind::shared, "Z1LEV5"},      {"lt_heights1", kind::fixed, ""},
+        {"lt_heights2", kind::fixed, ""}};
+    for (int type : {8, 9, 10}) expect_rows(type, first_series_trims);
+    expect_rows(9, {{"lt_backs", kind::shared, "Z1LEV4"}});
+    expect_rows(10, {{"lt_backs", kind::shared, "Z1LEV4"}});
+    expect_rows(8, {{"lt_backs", kind::fixed, ""}});
     expect_rows(0, {{"lt_backs", kind::fixed, ""}, {"lt_heights1", kind::fixed, ""}, {"max_input", kind::number, "ICN"}});
     expect_rows(5, {{"max_input", kind::fixed, ""}, {"lt_backs", kind::fixed, ""}});
-    EXPECT_EQ(lookup(9, "lt_sub")->set_value(3.0)->next().setter().text, "Z1LEV03;");
-    EXPECT_EQ(lookup(2, "lt_sub")->set_value(3.0)->next().setter().text, "Z1LEV0+3;");
+    // The first series takes whole decibels without a sign; the later models
+    // want the sign of a raise.
+    struct trim_case {
+        int type;
+        double db;
+        const char* setter;
+    };
+    for (const auto& [type, db, setter] : {trim_case{9, 3.0, "Z1LEV03;"}, trim_case{9, -3.0, "Z1LEV0-3;"},
+                                           trim_case{10, 2.6, "Z1LEV03;"}, trim_case{8, 0.0, "Z1LEV00;"},
+                                           trim_case{2, 3.0, "Z1LEV0+3;"}, trim_case{2, -3.0, "Z1LEV0-3;"}}) {
+        EXPECT_EQ(lookup(type, "lt_sub")->set_value(db)->next().setter().text, setter) << type << " " << db;
+    }
+    EXPECT_EQ(lookup(9, "lt_lfe")->check_value()->next().getter().text, "Z1LEV5?;");
     EXPECT_TRUE(holds(*lookup(5, "max_input"), 10));
     EXPECT_TRUE(holds(*lookup(9, "lt_heights1"), 0.0));
     EXPECT_EQ(lookup(9, "lt_heights1")->check_value(), nullptr);
@@ -204,6 +225,38 @@ TEST(q2_properties, rows_that_depend_on_the_model_type) {
                       std::vector<std::string>{"None", "VelqorLogic-Movie", "VelqorLogic-Music", "All Channel Stereo",
                                                "Dolby Surround", "DTS Neural:X"}));
     EXPECT_EQ(lookup(2, "audio_mode")->set_value(7)->next().setter().text, "Z1ALM07;");
+}
+
+TEST(q2_properties, only_the_volume_presets_of_the_fixed_values_are_settable) {
+    const std::vector<std::string> settable{"pvolume", "z2pvolume"};
+    const std::vector<std::string> fixed{"vyk_val",         "supports_vyk_mobile", "product_variant",
+                                         "product_variant_kvr_q1", "is_5_1",     "num zones",
+                                         "volume_mode",     "audio_mode_options", "audio_mode_names",
+                                         "supported_services"};
+    for (int type : {2, 9}) {
+        for (const auto& key : settable) {
+            auto p = lookup(type, key);
+            EXPECT_EQ(p->set_value(-20.0), nullptr) << key;
+            EXPECT_TRUE(holds(*p, -20.0)) << type << " " << key;
+            EXPECT_EQ(p->check_value(), nullptr) << key;
+        }
+        for (const auto& key : fixed) {
+            auto p = lookup(type, key);
+            const property_value before = *p->value();
+            EXPECT_EQ(p->set_value(-20.0), nullptr) << key;
+            EXPECT_TRUE(holds(*p, before)) << type << " " << key;
+        }
+    }
+    // The fixed values that depend on the model stay fixed too.
+    for (const char* key : {"max_input", "lt_backs", "lt_heights1"}) {
+        auto p = lookup(5, key);
+        const property_value before = *p->value();
+        EXPECT_EQ(p->set_value(7.0), nullptr) << key;
+        EXPECT_TRUE(holds(*p, before)) << key;
+    }
+    auto input = lookup(6, "i0n");
+    EXPECT_EQ(input->set_value(std::string("TV")), nullptr);
+    EXPECT_TRUE(holds(*input, std::string("Input 1")));
 }
 
 TEST(q2_properties, indexed_keys) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -488,6 +489,126 @@ TEST(q2_upload, a_disabled_profile_carries_the_first_profiles_data_under_its_own
     ASSERT_EQ(image.size(), 4u * 3u * 1024u);
     EXPECT_EQ(data_words(image, 0), data_words(image, 3 * 1024));
     EXPECT_NE(data_words(image, 0), data_words(image, 6 * 1024));
+}
+
+TEST(q2_upload, types_0_and_8_upload_the_back_speakers_before_the_subwoofer) {
+    // Neither offers back speakers, yet both upload eight channels: the backs
+    // (device channels 5 and 6) come between the surrounds and the subwoofer.
+    for (int type : {0, 8}) {
+        upload_inputs in(type);
+        const std::size_t profiles = profile_of_type(type).dsp_parameters().speaker_profiles.size();
+        in.filter(p::profile_1(), s::back_left(), f::khz_48()) = {0.5, std::vector<biquad_t>(8, biquad_t{})};
+        in.levels.at(p::profile_1()).speaker_level.find_or_insert(s::back_right()).db_offset = 5.0;
+        const auto list = in.list();
+        const auto image = image_words(list);
+        ASSERT_EQ(image.size(), profiles * 3u * 1024u) << type;
+        const auto data = data_words(image);
+        ASSERT_EQ(data.size(), 2u + 9u * 8u * 8u * 5u) << type;
+        constexpr std::uint32_t half = 0x10000000, one = 0x20000000;
+        EXPECT_EQ(numerators(data, 0, 5, 8), (std::vector<std::uint32_t>{half, one, one, one, one, one, one, half}))
+            << type;
+        EXPECT_EQ(numerators(data, 0, 6, 8), (std::vector<std::uint32_t>{half, one, one, one, one, one, one, one}))
+            << type;
+        EXPECT_EQ(count_prefix(list, "VYKSLS"), profiles * 8u) << type;
+        EXPECT_EQ(find_setter(list, "VYKSLS05")->setter, "VYKSLS050;") << type;
+        EXPECT_EQ(find_setter(list, "VYKSLS06")->setter, "VYKSLS065;") << type;
+        EXPECT_EQ(find_setter(list, "VYKSLS06")->name, "Profile 1: Setting the Back Right level to 5 dB") << type;
+    }
+}
+
+TEST(q2_upload, the_calibration_level_is_limited_to_15_db) {
+    // Through an upload the reference level range already stops at 12 dB, so
+    // the setter's own limit is reached directly.
+    struct calibration_case {
+        double db;
+        const char* value;
+    };
+    for (const auto& [db, value] : {calibration_case{14.6, "15"}, calibration_case{15.4, "15"},
+                                    calibration_case{20.0, "15"}, calibration_case{-15.5, "-15"},
+                                    calibration_case{-1.0e9, "-15"}, calibration_case{-14.5, "-15"}}) {
+        commands list;
+        kvr_q2_upload_formatter formatter(list);
+        formatter.set_calibration_level(p::profile_3(), db);
+        EXPECT_EQ(list.front()->setter().text, fmt::format("VYKCLS2{};", value)) << db;
+    }
+}
+
+TEST(q2_upload, a_crossover_beyond_three_digits_refuses_the_upload) {
+    for (const vyk::freq_t fx : {1000u, 4000u, 0x80000000u, 0xFFFFFFFFu}) {
+        upload_inputs in(2);
+        in.customizations.at(p::profile_3()).speaker_combination_infos.find_or_insert(c::centers()).fx = fx;
+        try {
+            (void)in.upload();
+            ADD_FAILURE() << fx;
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      fmt::format("Profile 3: the crossover of the Centers ({} Hz) does not fit three digits", fx));
+        }
+    }
+    upload_inputs in(2);
+    in.customizations.at(p::profile_3()).speaker_combination_infos.find_or_insert(c::centers()).fx = 999;
+    EXPECT_EQ(find_setter(in.list(), "VYKXOS21")->setter, "VYKXOS21999;");
+    commands list;
+    kvr_q2_upload_formatter formatter(list);
+    EXPECT_THROW(formatter.set_crossover(p::profile_1(), c::centers(), -1), std::out_of_range);
+    EXPECT_THROW(formatter.set_crossover(p::profile_1(), c::centers(), 1000), std::out_of_range);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(q2_upload, a_level_or_gain_that_is_not_a_number_refuses_the_upload) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct bad_case {
+        int type;
+        std::function<void(upload_inputs&)> spoil;
+        std::string message;
+    };
+    // Spoiled in the second profile where there is one, else in the first.
+    auto level = [](const vyk::speaker_profile* q, const vyk::speaker* spkr, double db) {
+        return [=](upload_inputs& in) { in.levels.at(q).speaker_level.find_or_insert(spkr).db_offset = db; };
+    };
+    auto gain = [](const vyk::speaker_profile* q, const vyk::speaker* spkr, double g) {
+        return [=](upload_inputs& in) {
+            in.filter(q, spkr, f::khz_44_1()) = {g, std::vector<biquad_t>(8, biquad_t{})};
+        };
+    };
+    auto reference = [](double db_spl, double db_offset) {
+        return [=](upload_inputs& in) { in.levels.at(p::profile_2()).reference_level = {db_spl, db_offset}; };
+    };
+    auto room_gain = [](const vyk::speaker_profile* q, double db) {
+        return [=](upload_inputs& in) { in.customizations.at(q).room_curve.room_gain_level = db; };
+    };
+    const auto* p1 = p::profile_1();
+    const auto* p2 = p::profile_2();
+    const std::vector<bad_case> cases{
+        {2, level(p2, s::center(), nan), "Profile 2: the level of the Center is not a finite number"},
+        {2, level(p2, s::height_2_left(), -inf), "Profile 2: the level of the Height 2 Left is not a finite number"},
+        {2, room_gain(p2, nan), "Profile 2: the level of the Subwoofer is not a finite number"},
+        {2, gain(p2, s::center(), nan), "Profile 2: the gain of the Center is not a finite number"},
+        {9, gain(p2, s::front_right(), inf), "Profile 2: the gain of the Front Right is not a finite number"},
+        {2, reference(nan, 0.0), "Profile 2: the reference level is not a finite number"},
+        {2, reference(75.0, inf), "Profile 2: the reference level is not a finite number"},
+        // The compact models fold the level into the gain.
+        {4, level(p1, s::center(), nan), "Profile 1: the level of the Center is not a finite number"},
+        {4, room_gain(p1, -inf), "Profile 1: the level of the Subwoofer is not a finite number"},
+        {4, gain(p1, s::front_left(), nan), "Profile 1: the gain of the Front Left is not a finite number"},
+    };
+    for (const auto& cs : cases) {
+        upload_inputs in(cs.type);
+        cs.spoil(in);
+        try {
+            (void)in.upload();
+            ADD_FAILURE() << cs.message;
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()), cs.message);
+        }
+    }
+    commands list;
+    kvr_q2_upload_formatter formatter(list);
+    EXPECT_THROW(formatter.set_level(p::profile_1(), s::center(), nan), std::out_of_range);
+    EXPECT_THROW(formatter.set_calibration_level(p::profile_1(), nan), std::out_of_range);
+    EXPECT_THROW(formatter.set_calibration_level(p::profile_1(), -inf), std::out_of_range);
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(q2_upload, first_series_models_send_no_assignments) {
