@@ -23,6 +23,12 @@ public:
     virtual std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                                 const speaker_profile* profile) const = 0;
     virtual std::unique_ptr<command_generator> cleanup_commands(bool flag) const = 0;
+    /// The clean-up after `prepare_commands` for the same profile; a family
+    /// that addresses one part of the device per profile reads the profile
+    /// rather than whichever one it prepared last.
+    virtual std::unique_ptr<command_generator> cleanup_commands(bool flag, const speaker_profile* /*profile*/) const {
+        return cleanup_commands(flag);
+    }
 };
 
 }  // namespace vyk

@@ -62,7 +62,10 @@ public:
     virtual std::unique_ptr<command_generator> calibration_sweep_commands() const = 0;
     virtual std::unique_ptr<command_generator> power_on_commands() const = 0;
     virtual std::unique_ptr<command_generator> optional_commands() const = 0;
-    virtual std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const = 0;
+    /// `context` is the project's measurement context, or null when there is
+    /// none; families that address one part of the device read it.
+    virtual std::unique_ptr<command_generator> measurement_mode_commands(
+        bool enter, bool switch_correction, const measurement_context* context) const = 0;
     /// `distance_unit_key`: 0 feet and inches, 1 metres.
     virtual std::unique_ptr<command_generator> upload_commands(
         const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
@@ -79,7 +82,8 @@ public:
     }
     virtual const std::unique_ptr<pairing_manager>& get_pairing_manager() const = 0;
     virtual const auto_phase_manager* get_auto_phase_manager() const { return nullptr; }
-    virtual std::unique_ptr<auto_level_manager> make_auto_level_manager() const = 0;
+    /// `context` (null for none) must outlive the manager.
+    virtual std::unique_ptr<auto_level_manager> make_auto_level_manager(const measurement_context* context) const = 0;
     /// One harmless identity query that wakes or tests the link.
     virtual std::unique_ptr<command_generator> poke_commands() const = 0;
 
@@ -110,7 +114,9 @@ public:
     std::unique_ptr<command_generator> calibration_sweep_commands() const override { return nullptr; }
     const std::unique_ptr<firmware_manager>& get_firmware_manager() const override { return firmware_; }
     const std::unique_ptr<pairing_manager>& get_pairing_manager() const override { return pairing_; }
-    std::unique_ptr<auto_level_manager> make_auto_level_manager() const override { return nullptr; }
+    std::unique_ptr<auto_level_manager> make_auto_level_manager(const measurement_context* /*context*/) const override {
+        return nullptr;
+    }
     std::unique_ptr<command_generator> poke_commands() const override;
 
     /// "All", "Pellorwinde", "Strandel", "Velqor" for 0 to 3, else "unknown".

@@ -109,13 +109,13 @@ void auto_phase_calibrator_proc_impl::phase_task() {
     while (!recorder_->start()) {
         report_error(err_t::audio_setup);
     }
-    while (!engine.set_session_commands(device->measurement_mode_commands(true, true),
-                                        device->measurement_mode_commands(false, true))) {
+    while (!engine.set_session_commands(device->measurement_mode_commands(true, true, context_.get()),
+                                        device->measurement_mode_commands(false, true, context_.get()))) {
         VYK_LOG_ERROR(log_, "Critical network error - couldn't enter measurement mode");
         report_error(err_t::network);
     }
 
-    const std::unique_ptr<auto_level_manager> level_manager = device->make_auto_level_manager();
+    const std::unique_ptr<auto_level_manager> level_manager = device->make_auto_level_manager(context_.get());
     const std::vector<auto_phase::alignment_step> plan =
         phase_manager_->measurements(*context_, project_->target_customizations_map);
 

@@ -25,7 +25,7 @@ public:
         // end and a cancel is taken at the success step.
         start_async_task([this] {
             run_session(
-                log_, [this] { return holder_->profile->erase_commands(); }, progress_, "VYK erase completed");
+                log_, nullptr, [this] { return holder_->profile->erase_commands(); }, progress_, "VYK erase completed");
         });
     }
 };

@@ -35,7 +35,7 @@ full_measurement_proc_impl::full_measurement_proc_impl(std::shared_ptr<connectio
     : async_pauseable_base(std::move(holder)),
       context_(context.clone()),
       profile_(profile),
-      auto_level_(holder_->profile->make_auto_level_manager()),
+      auto_level_(holder_->profile->make_auto_level_manager(context_.get())),
       microphone_(std::move(microphone)),
       parameters_(holder_->profile->dsp_parameters()),
       chirp_level_(context.chirp_level_offset()) {
@@ -96,8 +96,9 @@ void full_measurement_proc_impl::measurement_task() {
         }
     });
     try {
-        bool prepared = engine.set_session_commands(holder_->profile->measurement_mode_commands(true, true),
-                                                    holder_->profile->measurement_mode_commands(false, true));
+        bool prepared =
+            engine.set_session_commands(holder_->profile->measurement_mode_commands(true, true, context_.get()),
+                                        holder_->profile->measurement_mode_commands(false, true, context_.get()));
         while (!prepared) {
             token_.check();
             VYK_LOG_ERROR(log_, "Critical network error - couldn't prepare for measurement");

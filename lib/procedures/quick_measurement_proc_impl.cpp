@@ -135,7 +135,7 @@ void quick_measurement_proc_impl::prepare_task(const std::function<void()>& done
     try {
         // Whatever happens from here on, the end of the session takes the
         // device out of measurement mode again.
-        engine.set_session_commands(nullptr, profile.measurement_mode_commands(false, false));
+        engine.set_session_commands(nullptr, profile.measurement_mode_commands(false, false, nullptr));
         auto preparation = profile.pre_quick_measurement_commands();
         while (!preparation.second) {
             report_error(err_t::not_supported);
@@ -164,8 +164,13 @@ void quick_measurement_proc_impl::measuring_task(bool with_correction, const spe
     start_recorder();
     // The start commands stay installed, so every reconnect of the engine
     // switches the correction as chosen again.
-    while (!engine.set_session_commands(context.prepare_commands(with_correction, profile),
-                                        context.cleanup_commands(with_correction))) {
+    for (;;) {
+        // One after the other: the order of a call's arguments is unspecified.
+        auto start = context.prepare_commands(with_correction, profile);
+        auto stop = context.cleanup_commands(with_correction, profile);
+        if (engine.set_session_commands(std::move(start), std::move(stop))) {
+            break;
+        }
         report_error(err_t::connection_lost);
     }
     const auto sweep = context.sweep_commands(false, spkr);
@@ -217,7 +222,7 @@ bool quick_measurement_proc_impl::check_for_audio_buffers(const speaker* spkr) {
 void quick_measurement_proc_impl::cleanup_task(const std::function<void()>& done) {
     // Leaving measurement mode is a courtesy to the device: the tool is closing
     // either way, so a failure is not reported.
-    const auto leave = holder_->profile->measurement_mode_commands(false, false);
+    const auto leave = holder_->profile->measurement_mode_commands(false, false, nullptr);
     holder_->engine.execute_with_retry(leave);
     finish_with(done);
 }

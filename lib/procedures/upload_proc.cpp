@@ -36,7 +36,7 @@ private:
             throw std::invalid_argument("the project has no measurement configuration to upload");
         }
         run_session(
-            log_, [this] { return upload_commands(); },
+            log_, project_->measurement_metadata.context.get(), [this] { return upload_commands(); },
             // A cancel takes effect between two upload commands.
             [this](std::size_t done, std::size_t total) {
                 token_.check();

@@ -16,7 +16,7 @@ upload_session_base::upload_session_base(std::shared_ptr<connection_holder> hold
     canceled_callback_ = std::move(canceled);
 }
 
-void upload_session_base::run_session(logger_handle& log,
+void upload_session_base::run_session(logger_handle& log, const measurement_context* mode_context,
                                       const std::function<std::unique_ptr<command_generator>()>& make_commands,
                                       progress_callback engine_progress, std::string_view completed_text) {
     auto& engine = holder_->engine;
@@ -34,8 +34,8 @@ void upload_session_base::run_session(logger_handle& log,
         }
     });
     token_.check();
-    while (!engine.set_session_commands(profile.measurement_mode_commands(true, false),
-                                        profile.measurement_mode_commands(false, false))) {
+    while (!engine.set_session_commands(profile.measurement_mode_commands(true, false, mode_context),
+                                        profile.measurement_mode_commands(false, false, mode_context))) {
         recover_connection(log, "prepare for upload", err_t::network);
     }
     VYK_LOG_INFO(log, "Upload start");
@@ -56,13 +56,13 @@ void upload_session_base::run_session(logger_handle& log,
         // A cancel that came while the leave failed ends the task, but the
         // device must not stay in measurement mode.
         if (!left_cleanly) {
-            leave_again(log);
+            leave_again(log, mode_context);
         }
         throw;
     }
     engine.set_interruption_hook({});
     if (!left_cleanly) {
-        leave_again(log);
+        leave_again(log, mode_context);
     }
     dispatch_async_impl(*dispatcher_, completed_);
     VYK_LOG_INFO(log, "{}", completed_text);
@@ -74,12 +74,12 @@ void upload_session_base::run_session(logger_handle& log,
 // leaving commands with the failed run: new ones are asked for and sent once
 // more, before the completed callback lets the user interface use the engine
 // again.
-void upload_session_base::leave_again(logger_handle& log) {
+void upload_session_base::leave_again(logger_handle& log, const measurement_context* mode_context) {
     VYK_LOG_ERROR(log, "Couldn't leave measurement mode; sending the leaving commands once more");
     auto& engine = holder_->engine;
     try {
         const auto restore = engine.override_settings({nullptr, true, true});
-        const auto leaving = holder_->profile->measurement_mode_commands(false, false);
+        const auto leaving = holder_->profile->measurement_mode_commands(false, false, mode_context);
         if (!engine.execute_with_retry(leaving)) {
             VYK_LOG_ERROR(log, "Couldn't leave measurement mode");
         }

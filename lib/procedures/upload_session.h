@@ -11,6 +11,8 @@
 
 namespace vyk {
 
+class measurement_context;
+
 /// What the upload and the removal share: both enter measurement mode, run
 /// one generator of the profile with the network retry, and leave measurement
 /// mode again, on every way out.
@@ -23,18 +25,20 @@ protected:
                         std::function<void()> canceled, std::function<void()> completed,
                         progress_callback progress);
 
-    /// The task: `make_commands` builds the generator once measurement mode
-    /// is entered; the engine calls `engine_progress` after each of its
+    /// The task: measurement mode is entered for `mode_context` (the project's
+    /// measurement context, or null); `make_commands` builds the generator once
+    /// measurement mode is entered; the engine calls `engine_progress` after each of its
     /// commands. `completed_text` is logged after the completed callback was
     /// posted.
-    void run_session(logger_handle& log, const std::function<std::unique_ptr<command_generator>()>& make_commands,
+    void run_session(logger_handle& log, const measurement_context* mode_context,
+                     const std::function<std::unique_ptr<command_generator>()>& make_commands,
                      progress_callback engine_progress, std::string_view completed_text);
 
     std::function<void()> completed_;
     progress_callback progress_;
 
 private:
-    void leave_again(logger_handle& log);
+    void leave_again(logger_handle& log, const measurement_context* mode_context);
 };
 
 }  // namespace vyk

@@ -31,7 +31,7 @@ public:
     }
     std::unique_ptr<command_generator> power_on_commands() const override { return nullptr; }
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
-    std::unique_ptr<command_generator> measurement_mode_commands(bool, bool) const override { return nullptr; }
+    std::unique_ptr<command_generator> measurement_mode_commands(bool, bool, const vyk::measurement_context*) const override { return nullptr; }
     std::unique_ptr<command_generator> upload_commands(const std::string&, const measurement_context&,
                                                        const profile_levels&, int, const profile_distances&,
                                                        const profile_phase_filters&, const profile_customizations&,

@@ -42,7 +42,7 @@ TEST(base_target_profile, identity_defaults_and_static_lookups) {
     EXPECT_EQ(p.calibration_sweep_commands(), nullptr);
     EXPECT_EQ(p.make_self_update_firmware_manager(), nullptr);
     EXPECT_EQ(p.get_auto_phase_manager(), nullptr);
-    EXPECT_EQ(p.make_auto_level_manager(), nullptr);
+    EXPECT_EQ(p.make_auto_level_manager(nullptr), nullptr);
     auto poke = p.poke_commands();
     ASSERT_NE(poke, nullptr);
     EXPECT_EQ(poke->size(), 0u);

@@ -49,7 +49,7 @@ void check_correction(const vyk::dqs_subs& profile, std::string_view reply) {
 }
 
 void check_level(const vyk::dqs_subs& profile, std::string_view reply) {
-    const auto manager = profile.make_auto_level_manager();
+    const auto manager = profile.make_auto_level_manager(nullptr);
     if (!manager) return;
     double offset = 1.25;
     auto read = manager->update_chirp_level_offset(offset);

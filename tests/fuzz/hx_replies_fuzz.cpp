@@ -79,7 +79,7 @@ void check_switch(const vyk::HxBase& profile, std::string_view property_reply, s
     } else {
         VYK_FUZZ_CHECK(!on);
     }
-    auto enter = profile.measurement_mode_commands(true, true);
+    auto enter = profile.measurement_mode_commands(true, true, nullptr);
     enter->next();
     const VGR mode = enter->next().verify_getter(mode_reply);
     VYK_FUZZ_CHECK((mode == VGR::verified) == (mode_reply == "VYK0" || mode_reply == "VYKEN0"));

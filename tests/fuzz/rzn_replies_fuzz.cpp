@@ -61,7 +61,7 @@ void check_zone_queries(const vyk::rzn& profile, std::string_view& text) {
 void check_managers(const vyk::rzn& profile, std::string_view level, std::string_view validity) {
     measurement_context_implementation context(profile.z8());
     double offset = 1.25;
-    auto read = profile.make_auto_level_manager(context)->update_chirp_level_offset(offset);
+    auto read = profile.make_auto_level_manager(&context)->update_chirp_level_offset(offset);
     const VGR level_verdict = read->next().verify_getter("Z1COFF" + std::string(level));
     VYK_FUZZ_CHECK(level_verdict == VGR::verified || offset == 1.25);
     bool uploaded = false;

@@ -157,11 +157,16 @@ class scripted_profile final : public vyk::testing::fixture_profile {
 public:
     explicit scripted_profile(script& s) : fixture_profile(3, "TVP-E7", "TVP-E7"), s_(s), manager(s) {}
 
-    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool) const override {
-        if (enter) return setters({{"Z1POW", "1"}, {"Z1VYKMEN", "1"}}, &s_, "enter");
-        return setters({{"Z1VYKMEN", "0"}}, &s_, "leave");
+    // As a family that measures one part of the device: without the
+    // project's context it would address the wrong one.
+    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool,
+                                                                      const vyk::measurement_context* context) const override {
+        const std::string suffix = context ? "" : " without a context";
+        if (enter) return setters({{"Z1POW", "1"}, {"Z1VYKMEN", "1"}}, &s_, "enter" + suffix);
+        return setters({{"Z1VYKMEN", "0"}}, &s_, "leave" + suffix);
     }
-    std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager() const override {
+    std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager(const vyk::measurement_context* context) const override {
+        if (context == nullptr) return nullptr;
         return std::make_unique<vyk::testing::demo_level_manager>();
     }
     const vyk::auto_phase_manager* get_auto_phase_manager() const override { return phase; }
@@ -544,11 +549,12 @@ public:
         : fixture_profile(3, "TVP-E7", "TVP-E7"), q4_(q4), phase_(*q4.get_auto_phase_manager()) {}
 
     const vyk::profile_dsp_parameters& dsp_parameters() const override { return q4_.dsp_parameters(); }
-    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool correction) const override {
-        return quick(q4_.measurement_mode_commands(enter, correction));
+    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool correction,
+                                                                      const vyk::measurement_context* context) const override {
+        return quick(q4_.measurement_mode_commands(enter, correction, context));
     }
-    std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager() const override {
-        return q4_.make_auto_level_manager();
+    std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager(const vyk::measurement_context* context) const override {
+        return q4_.make_auto_level_manager(context);
     }
     const vyk::auto_phase_manager* get_auto_phase_manager() const override { return &phase_; }
 

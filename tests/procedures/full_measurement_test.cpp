@@ -54,7 +54,9 @@ public:
         parameters.nominal_reference_level = 75.0;
         parameters.measures_distances = true;
     }
-    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool) const override {
+    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool,
+                                                                      const vyk::measurement_context* context) const override {
+        note(context);
         if (enter) return setters({{"Z1POW", "1"}, {"Z1VYKMEN", "1"}});
         return setters({{"Z1VYKMEN", "0"}});
     }
@@ -62,9 +64,24 @@ public:
                                                            bool) const override {
         return setters({{"Z1SMD", s == speakers::none() ? "0" : "1"}});
     }
-    std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager() const override {
+    std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager(const vyk::measurement_context* context) const override {
+        note(context);
         return std::make_unique<vyk::testing::demo_level_manager>();
     }
+
+    // Whether each context handed to the two operations above was there.
+    std::vector<bool> contexts_given() const {
+        std::lock_guard lock(mutex_);
+        return contexts_;
+    }
+
+private:
+    void note(const vyk::measurement_context* context) const {
+        std::lock_guard lock(mutex_);
+        contexts_.push_back(context != nullptr);
+    }
+    mutable std::mutex mutex_;
+    mutable std::vector<bool> contexts_;
 };
 
 struct full_measurement : vyk::testing::measuring_suite {
@@ -164,6 +181,10 @@ TEST_F(full_measurement, a_demo_measurement_runs_to_done_with_a_curve_per_speake
         EXPECT_EQ(distances[s], 0.0) << "the demo microphone measures no distance";
     }
     EXPECT_EQ(prompts.back(), "Subwoofer");
+    // A family that measures one part of the device learns which from it.
+    const std::vector<bool> given = profile.contexts_given();
+    EXPECT_GE(given.size(), 3u) << "measurement mode in and out, and the level manager";
+    EXPECT_EQ(std::count(given.begin(), given.end(), false), 0) << "the measurement context went with each";
     ASSERT_FALSE(ranges.empty());
     EXPECT_EQ(ranges.back().low, 15.0);
     EXPECT_EQ(query("Z1POW"), "1");

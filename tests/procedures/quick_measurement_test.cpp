@@ -147,6 +147,38 @@ private:
     std::vector<vyk::CCurve> delivered_;
 };
 
+// A quick context whose clean-up addresses whatever it prepared last, as a
+// device with one clean-up per part of it may do; it names that part in the
+// event log.
+class last_prepared_context final : public vyk::quick_measurement_context {
+public:
+    last_prepared_context(std::unique_ptr<vyk::quick_measurement_context> inner, vyk::testing::event_log& events)
+        : inner_(std::move(inner)), events_(events) {}
+    std::vector<const vyk::speaker_profile*> speaker_profiles() const override { return inner_->speaker_profiles(); }
+    bool has_level_offset() const override { return inner_->has_level_offset(); }
+    double level_offset() const override { return inner_->level_offset(); }
+    std::vector<const vyk::speaker*> speakers(const vyk::speaker_profile* profile) const override {
+        return inner_->speakers(profile);
+    }
+    std::unique_ptr<vyk::command_generator> sweep_commands(bool stop, const vyk::speaker* spkr) const override {
+        return inner_->sweep_commands(stop, spkr);
+    }
+    std::unique_ptr<vyk::command_generator> prepare_commands(bool correction,
+                                                             const vyk::speaker_profile* profile) const override {
+        prepared_ = profile;
+        return inner_->prepare_commands(correction, profile);
+    }
+    std::unique_ptr<vyk::command_generator> cleanup_commands(bool flag) const override {
+        events_.add("clean-up for " + std::string(prepared_ ? prepared_->name() : "nothing"));
+        return inner_->cleanup_commands(flag);
+    }
+
+private:
+    std::unique_ptr<vyk::quick_measurement_context> inner_;
+    vyk::testing::event_log& events_;
+    mutable const vyk::speaker_profile* prepared_ = nullptr;
+};
+
 // The demo processor's profile with a preparation that only reads what the
 // quick measurement needs (the q4 quick context's queries), without entering
 // measurement mode and its settling wait.
@@ -157,8 +189,8 @@ public:
           device_(device) {}
 
     const vyk::profile_dsp_parameters& dsp_parameters() const override { return device_.dsp_parameters(); }
-    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override {
-        return device_.measurement_mode_commands(enter, switch_correction);
+    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool switch_correction, const vyk::measurement_context*) const override {
+        return device_.measurement_mode_commands(enter, switch_correction, nullptr);
     }
     std::pair<std::unique_ptr<vyk::command_generator>, std::unique_ptr<vyk::quick_measurement_context>>
     pre_quick_measurement_commands() const override {
@@ -168,11 +200,17 @@ public:
         auto context = std::make_unique<vyk::q4_priv::kvr_q4_quick_measurement_context>(3);
         std::vector<std::shared_ptr<vyk::command>> list;
         context->build_queries(list);
-        return {std::make_unique<vyk::shared_command_generator>(std::move(list)), std::move(context)};
+        auto generator = std::make_unique<vyk::shared_command_generator>(std::move(list));
+        if (recording_events != nullptr) {
+            return {std::move(generator), std::make_unique<last_prepared_context>(std::move(context), *recording_events)};
+        }
+        return {std::move(generator), std::move(context)};
     }
 
     /// Without: a device that has no quick measurement.
     bool supported = true;
+    /// With: the context's clean-ups are named here.
+    vyk::testing::event_log* recording_events = nullptr;
 
 private:
     const vyk::target_profile& device_;
@@ -517,6 +555,18 @@ TEST_F(quick_measurement, a_stopped_measurement_leaves_the_sweep_and_the_next_st
     vyk::testing::finishes_in_time([&] { proc.reset(); }, "the destruction of a measuring procedure");
     EXPECT_EQ(chirps().back(), "Z1VYKCRP00000000;") << "the destruction stopped the sweep";
     EXPECT_TRUE(error_list().empty());
+}
+
+TEST_F(quick_measurement, the_clean_up_is_built_after_the_preparation_of_the_measured_profile) {
+    connect();
+    quick_profile->recording_events = &events;
+    make();
+    prepare();
+    proc->start(false, profiles::profile_1(), speakers::front_left());
+    wait_for_curves(1);
+    stop_measuring();
+    EXPECT_TRUE(events.has("clean-up for Profile 1"));
+    EXPECT_FALSE(events.has("clean-up for nothing"));
 }
 
 TEST_F(quick_measurement, before_a_preparation_offers_nothing_and_ignores_a_start) {

@@ -55,7 +55,7 @@ class plain_profile final : public vyk::testing::fixture_profile {
 public:
     plain_profile() : fixture_profile(3, "TVP-E7", "TVP-E7") {}
 
-    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool) const override {
+    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool, const vyk::measurement_context*) const override {
         auto g = std::make_unique<vyk::basic_command_generator>();
         g->add_setter(enter ? "enter" : "leave", "Z1VYKMEN", enter ? "1" : "0");
         return g;

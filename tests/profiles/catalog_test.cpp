@@ -165,6 +165,26 @@ TEST(program_catalog, the_usb_codes_of_the_multi_zone_amplifiers_agree_with_bran
     }
 }
 
+TEST(program_catalog, the_multi_zone_amplifiers_come_as_the_makers_pair_then_the_sister_brands_pair) {
+    // Each pair will be followed by a firmware-only product: until those are
+    // built the two runs sit side by side, between the first q4 run and the
+    // second q2 run.
+    const auto& whole = vyk::profiles::program_catalog().whole;
+    const auto& rzn = vyk::rzn_profiles();
+    ASSERT_EQ(rzn.size(), 4u);
+    const auto first = std::find(whole.begin(), whole.end(), rzn[0]);
+    ASSERT_GE(whole.end() - first, 5);
+    ASSERT_NE(first, whole.begin());
+    EXPECT_EQ(std::vector<const vyk::target_profile*>(first, first + 4), rzn);
+    EXPECT_EQ(first[-1], vyk::q4_profiles().at(6));
+    EXPECT_EQ(first[4], vyk::q2_profiles().at(7));
+    const int brands[] = {3, 3, 1, 1};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rzn[i]->brand(), brands[i]) << rzn[i]->model_code();
+        EXPECT_EQ(std::count(whole.begin(), whole.end(), rzn[i]), 1) << rzn[i]->model_code();
+    }
+}
+
 TEST(program_catalog, the_usb_codes_of_the_subwoofers_and_the_pair_find_their_profiles) {
     vyk::profiles::install_program_catalog();
     std::size_t subwoofers = 0;

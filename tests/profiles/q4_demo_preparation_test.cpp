@@ -144,15 +144,15 @@ TEST(registered_q4_profiles, answer_the_operations_of_a_measurement) {
         ASSERT_NE(quick_context, nullptr);
         EXPECT_FALSE(quick_context->speaker_profiles().empty());
         EXPECT_NE(p->sweep_commands(*context, vyk::speakers::front_left(), false), nullptr);
-        EXPECT_NE(p->measurement_mode_commands(true, false), nullptr);
-        EXPECT_NE(p->measurement_mode_commands(false, false), nullptr);
+        EXPECT_NE(p->measurement_mode_commands(true, false, nullptr), nullptr);
+        EXPECT_NE(p->measurement_mode_commands(false, false, nullptr), nullptr);
         EXPECT_NE(p->erase_commands(), nullptr);
         EXPECT_NE(p->poke_commands(), nullptr);
         const auto names = p->property_names();
         ASSERT_FALSE(names.empty());
         EXPECT_NE(p->lookup_property(names.front()), nullptr);
         EXPECT_NE(p->get_firmware_manager(), nullptr);
-        EXPECT_NE(p->make_auto_level_manager(), nullptr);
+        EXPECT_NE(p->make_auto_level_manager(nullptr), nullptr);
         nlohmann::json stored;
         p->write_measurement_context(stored, *context);
         EXPECT_TRUE(p->read_measurement_context(stored)->equals(*context));

@@ -78,7 +78,7 @@ strings reported(vyk::connection_helper& engine, const strings& mnemonics) {
 
 TEST_F(demo_processor, enters_measurement_mode_sweeps_a_speaker_and_erases_the_correction) {
     std::size_t done = 0;
-    ASSERT_TRUE(run(profile->measurement_mode_commands(true, false), &done));
+    ASSERT_TRUE(run(profile->measurement_mode_commands(true, false, nullptr), &done));
     EXPECT_EQ(done, 3u) << "power check, settling wait and mode entry; power-on and its wait skipped";
     EXPECT_EQ(reported(*engine, {"Z1POW", "CTRL0"}), (strings{"1", "1"}));
 
@@ -89,7 +89,7 @@ TEST_F(demo_processor, enters_measurement_mode_sweeps_a_speaker_and_erases_the_c
     EXPECT_EQ(reported(*engine, {"Z1VYKCRP"}), strings{"00000000"});
 
     double offset = -20.0;
-    const auto level = profile->make_auto_level_manager();
+    const auto level = profile->make_auto_level_manager(nullptr);
     ASSERT_TRUE(run(level->set_chirp_level_commands(offset)));
     EXPECT_EQ(offset, -18.5);
     EXPECT_EQ(reported(*engine, {"Z1VYKCLO"}), strings{"-50.0"});

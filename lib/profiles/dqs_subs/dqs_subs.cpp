@@ -207,7 +207,7 @@ std::unique_ptr<command_generator> dqs_subs::calibration_sweep_commands() const 
 
 std::unique_ptr<command_generator> dqs_subs::power_on_commands() const { return make_power_on_generator(); }
 
-std::unique_ptr<command_generator> dqs_subs::measurement_mode_commands(bool enter, bool switch_correction) const {
+std::unique_ptr<command_generator> dqs_subs::measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* /*context*/) const {
     auto generator = std::make_unique<basic_command_generator>();
     if (!enter) {
         generator->add(0, "Releasing exclusive control...", "CTRL", "0");
@@ -278,7 +278,7 @@ std::shared_ptr<target_property> dqs_subs::lookup_property(std::string_view name
     return make_powered_speaker_property(name, !extended_dsp_);
 }
 
-std::unique_ptr<auto_level_manager> dqs_subs::make_auto_level_manager() const {
+std::unique_ptr<auto_level_manager> dqs_subs::make_auto_level_manager(const measurement_context* /*context*/) const {
     if (!extended_dsp_) return nullptr;
     return std::make_unique<dvl_subs_auto_level_manager>();
 }

@@ -60,7 +60,7 @@ public:
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
     /// Leaving only releases exclusive control: the device's own correction and
     /// processing are not switched back here.
-    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
+    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* context) const override;
     /// Only the filters and the profile enables are read. Throws
     /// std::runtime_error for a filter whose section count is not the
     /// profile's, std::out_of_range for a profile missing from the enables.
@@ -73,7 +73,7 @@ public:
     std::vector<std::string> property_names() const override;
     std::shared_ptr<target_property> lookup_property(std::string_view name) const override;
     /// Only with the extended DSP.
-    std::unique_ptr<auto_level_manager> make_auto_level_manager() const override;
+    std::unique_ptr<auto_level_manager> make_auto_level_manager(const measurement_context* context) const override;
 
 private:
     bool extended_dsp_;

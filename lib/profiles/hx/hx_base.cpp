@@ -129,7 +129,7 @@ std::unique_ptr<command_generator> HxBase::sweep_commands(const measurement_cont
     return hx::sweep_commands(single_unit_, stop ? speakers::none() : spkr);
 }
 
-std::unique_ptr<command_generator> HxBase::measurement_mode_commands(bool enter, bool switch_correction) const {
+std::unique_ptr<command_generator> HxBase::measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* /*context*/) const {
     auto generator = std::make_unique<basic_command_generator>();
     if (enter) {
         generator->add(0, "Acquiring exclusive control...", "CTRL", "1");

@@ -44,7 +44,7 @@ public:
                                                       bool stop) const override;
     std::unique_ptr<command_generator> power_on_commands() const override { return nullptr; }
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
-    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
+    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* context) const override;
     /// Only the levels, customizations, filters and profile enables are read.
     std::unique_ptr<command_generator> upload_commands(
         const std::string& correction_name, const measurement_context& context, const profile_levels& levels,

@@ -161,11 +161,13 @@ std::unique_ptr<command_generator> keelsons_90t::power_on_commands() const {
     return dqs_subs_detail::make_power_on_generator();
 }
 
-std::unique_ptr<command_generator> keelsons_90t::measurement_mode_commands(bool enter, bool switch_correction) const {
-    return measurement_mode_commands(enter, switch_correction, nullptr);
+std::unique_ptr<command_generator> keelsons_90t::measurement_mode_commands(bool enter, bool switch_correction,
+                                                                          const measurement_context* context) const {
+    return mode_commands(enter, switch_correction,
+                         dynamic_cast<const k90t_measurement_context_implementation*>(context));
 }
 
-std::unique_ptr<command_generator> keelsons_90t::measurement_mode_commands(
+std::unique_ptr<command_generator> keelsons_90t::mode_commands(
     bool enter, bool switch_correction, const k90t_measurement_context_implementation* context) {
     auto generator = std::make_unique<basic_pcommand_generator>();
     if (context == nullptr) {

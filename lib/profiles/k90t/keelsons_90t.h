@@ -47,9 +47,10 @@ public:
                                                       bool stop) const override;
     std::unique_ptr<command_generator> power_on_commands() const override;
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
-    /// The procedures hand no context here, so the list is the one for an
-    /// absent context (measurement_mode_commands below).
-    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
+    /// `context` is read when it is a speaker pair context; any other, or
+    /// none, gives the list for an absent context (mode_commands below).
+    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction,
+                                                                 const measurement_context* context) const override;
     /// Only the pairing flag of `context` (a speaker pair context) and the
     /// filters are read. Throws std::runtime_error for a filter that does not
     /// have 15 sections.
@@ -66,7 +67,7 @@ public:
     /// `switch_correction` also power-on and the device's correction and
     /// processing off. Without: nothing on entering, and on leaving the release
     /// of the connected speaker or both, as "BTPAIR" answers.
-    static std::unique_ptr<command_generator> measurement_mode_commands(
+    static std::unique_ptr<command_generator> mode_commands(
         bool enter, bool switch_correction, const keelsons_90t_detail::k90t_measurement_context_implementation* context);
 
 private:

@@ -160,7 +160,8 @@ std::unique_ptr<command_generator> kvr_q2_base::sweep_commands(const measurement
 }
 
 std::unique_ptr<command_generator> kvr_q2_base::measurement_mode_commands(bool enter,
-                                                                          bool /*switch_correction*/) const {
+                                                                          bool /*switch_correction*/,
+                                                                          const measurement_context* /*context*/) const {
     std::vector<std::shared_ptr<command>> list;
     if (enter) {
         const bool first_series = q2_priv::is_first_series(model_type_);

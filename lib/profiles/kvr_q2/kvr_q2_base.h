@@ -47,7 +47,7 @@ public:
                                                       bool stop) const override;
     std::unique_ptr<command_generator> power_on_commands() const override { return nullptr; }
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
-    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
+    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* context) const override;
     /// The coefficient images of every profile page by page, their flash
     /// checks, then the assignments, names, group enables, crossovers, levels
     /// and calibration level (the compact products stop after the images), the

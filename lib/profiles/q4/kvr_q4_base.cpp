@@ -84,7 +84,8 @@ std::unique_ptr<command_generator> kvr_q4_base::sweep_commands(const measurement
 }
 
 std::unique_ptr<command_generator> kvr_q4_base::measurement_mode_commands(bool enter,
-                                                                          bool /*switch_correction*/) const {
+                                                                          bool /*switch_correction*/,
+                                                                          const measurement_context* /*context*/) const {
     return q4_priv::q4_measurement_mode_commands(enter);
 }
 
@@ -109,7 +110,7 @@ std::unique_ptr<command_generator> kvr_q4_base::erase_commands() const { return 
 
 std::unique_ptr<command_generator> kvr_q4_base::poke_commands() const { return q4_priv::q4_poke_commands(); }
 
-std::unique_ptr<auto_level_manager> kvr_q4_base::make_auto_level_manager() const {
+std::unique_ptr<auto_level_manager> kvr_q4_base::make_auto_level_manager(const measurement_context* /*context*/) const {
     return std::make_unique<q4_priv::kvr_q4_auto_level_manager>(model_type_);
 }
 

@@ -56,10 +56,10 @@ public:
     std::unique_ptr<command_generator> sweep_commands(const measurement_context& context, const speaker* spkr,
                                                       bool stop) const override;
     /// The switch-correction flag means nothing to this family.
-    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
+    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* context) const override;
     std::unique_ptr<command_generator> erase_commands() const override;
     std::unique_ptr<command_generator> poke_commands() const override;
-    std::unique_ptr<auto_level_manager> make_auto_level_manager() const override;
+    std::unique_ptr<auto_level_manager> make_auto_level_manager(const measurement_context* context) const override;
     /// A new manager for the network module's own update, owned by the caller.
     std::unique_ptr<self_update_firmware_manager> make_self_update_firmware_manager() const override;
     /// The profile's own manager: the same object on every call.

@@ -85,14 +85,10 @@ std::unique_ptr<command_generator> rzn::sweep_commands(const measurement_context
                                         stop || spkr == nullptr ? speakers::none() : spkr);
 }
 
-std::unique_ptr<command_generator> rzn::measurement_mode_commands(bool enter, bool switch_correction) const {
-    return rzn_internal::measurement_mode_commands(enter, switch_correction, nullptr);
-}
-
 std::unique_ptr<command_generator> rzn::measurement_mode_commands(bool enter, bool switch_correction,
                                                                   const measurement_context* context) const {
-    return rzn_internal::measurement_mode_commands(enter, switch_correction,
-                                                   context ? &rzn_internal::rzn_context(*context) : nullptr);
+    return rzn_internal::measurement_mode_commands(
+        enter, switch_correction, dynamic_cast<const rzn_internal::measurement_context_implementation*>(context));
 }
 
 std::unique_ptr<command_generator> rzn::upload_commands(
@@ -117,8 +113,10 @@ const auto_phase_manager* rzn::get_auto_phase_manager() const {
     return &manager;
 }
 
-std::unique_ptr<auto_level_manager> rzn::make_auto_level_manager(const measurement_context& context) const {
-    return std::make_unique<rzn_internal::rzn_auto_level_manager>(rzn_internal::rzn_context(context));
+std::unique_ptr<auto_level_manager> rzn::make_auto_level_manager(const measurement_context* context) const {
+    const auto* own = dynamic_cast<const rzn_internal::measurement_context_implementation*>(context);
+    if (own == nullptr) return nullptr;
+    return std::make_unique<rzn_internal::rzn_auto_level_manager>(*own);
 }
 
 std::unique_ptr<command_generator> rzn::poke_commands() const { return make_identity_poke_commands(); }

@@ -37,11 +37,10 @@ public:
                                                       bool stop) const override;
     std::unique_ptr<command_generator> power_on_commands() const override { return nullptr; }
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
-    /// Without a context every zone is powered and control is taken as "CTRL0".
-    std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction) const override;
-    /// The same in the measured zone of `context` (a multi-zone context).
+    /// In the measured zone of `context`. Without a multi-zone context every
+    /// zone is powered and control is taken as "CTRL0".
     std::unique_ptr<command_generator> measurement_mode_commands(bool enter, bool switch_correction,
-                                                                 const measurement_context* context) const;
+                                                                 const measurement_context* context) const override;
     /// Into the measured zone of `context`; only the levels, customizations,
     /// filters and profile enables are read besides the name.
     std::unique_ptr<command_generator> upload_commands(
@@ -53,11 +52,10 @@ public:
     std::vector<std::string> property_names() const override;
     std::shared_ptr<target_property> lookup_property(std::string_view name) const override;
     const auto_phase_manager* get_auto_phase_manager() const override;
-    /// The level manager addresses a measured zone, which only a context
-    /// names: without one there is none.
-    std::unique_ptr<auto_level_manager> make_auto_level_manager() const override { return nullptr; }
     /// A manager for the measured zone of `context`, which must outlive it.
-    std::unique_ptr<auto_level_manager> make_auto_level_manager(const measurement_context& context) const;
+    /// The manager addresses a measured zone, which only a multi-zone context
+    /// names: without one there is none.
+    std::unique_ptr<auto_level_manager> make_auto_level_manager(const measurement_context* context) const override;
     std::unique_ptr<command_generator> poke_commands() const override;
 
 private:

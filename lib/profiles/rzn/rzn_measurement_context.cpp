@@ -90,7 +90,7 @@ measurement_context_implementation::measurement_context_implementation(bool z8_m
 
 std::unique_ptr<measurement_context_implementation> measurement_context_implementation::read(const nlohmann::json& j,
                                                                                              bool profile_z8) {
-    if (j.at("version").get<int>() != 1) throw std::invalid_argument("invalid version");
+    if (json_number<int>(j.at("version")) != 1) throw std::invalid_argument("invalid version");
     auto context = std::make_unique<measurement_context_implementation>(true);
     context->z8 = j.at("z8").get<bool>();
     const auto& listed = j.at("zones");

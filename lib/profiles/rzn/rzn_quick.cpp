@@ -98,7 +98,7 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::cle
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::prepare_commands(
     bool correction, const speaker_profile* profile) const {
-    prepared_ = profile;
+    prepared_.store(profile);
     const std::uint64_t n = zone_of(profile).zone_index + 1;
     const char* value = correction ? "1" : "0";
     auto generator = std::make_unique<basic_command_generator>();
@@ -111,11 +111,16 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(bool stop,
                                                                                            const speaker* spkr) const {
-    return sweep_commands(prepared_, stop || spkr == nullptr ? speakers::none() : spkr);
+    return sweep_commands(prepared_.load(), stop || spkr == nullptr ? speakers::none() : spkr);
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(bool /*flag*/) const {
-    return cleanup_commands(prepared_);
+    return cleanup_commands(prepared_.load());
+}
+
+std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
+    bool /*flag*/, const speaker_profile* profile) const {
+    return cleanup_commands(profile);
 }
 
 std::vector<auto_phase::alignment_step> rzn_auto_phase_manager::measurements(

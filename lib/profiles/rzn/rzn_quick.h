@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -17,7 +18,8 @@ class measurement_context_implementation;
 /// The quick measurement of a multi-zone amplifier: after the zone queries
 /// and their validation every remaining zone is offered as one speaker
 /// profile named after it. The queries write into the context, so it neither
-/// moves nor dies while they run. One thread at a time.
+/// moves nor dies while they run. One thread at a time, but for the level
+/// offset of the prepared zone, which any thread may read.
 class quick_measurement_context_implementation final : public quick_measurement_context {
 public:
     explicit quick_measurement_context_implementation(bool z8);
@@ -53,11 +55,15 @@ public:
     /// without a profile argument address.
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
-    bool has_level_offset() const override { return has_level_offset(prepared_); }
-    double level_offset() const override { return level_offset(prepared_); }
+    /// Of the zone prepared last (the first zone before any): the user
+    /// interface asks while the worker prepares.
+    bool has_level_offset() const override { return has_level_offset(prepared_.load()); }
+    double level_offset() const override { return level_offset(prepared_.load()); }
     /// The sweep in the prepared zone; `stop` sweeps None.
     std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const override;
     std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    /// The clean-up of the profile's zone; the flag is not read.
+    std::unique_ptr<command_generator> cleanup_commands(bool flag, const speaker_profile* profile) const override;
 
     bool z8 = false;
     /// The zones offered: before validation every zone of the model at its
@@ -70,7 +76,8 @@ private:
     std::vector<quick_zone_t> read_zones_;
     std::vector<std::unique_ptr<rzn_zone_prentending_to_be_a_speaker_profile>> zone_profiles_;
     std::size_t offered_ = 0;
-    mutable const speaker_profile* prepared_ = nullptr;
+    // Written by the worker's prepare_commands, read from any thread.
+    mutable std::atomic<const speaker_profile*> prepared_{nullptr};
 };
 
 /// The phase search between a main channel and the subwoofer of the measured

@@ -90,7 +90,7 @@ TEST_P(demo_subwoofer, the_demo_is_a_row_of_its_brand_whose_dsp_matches_its_volu
 TEST_P(demo_subwoofer, measures_sweeps_and_calibrates) {
     auto [prepare, context] = profile->pre_measurement_commands();
     ASSERT_TRUE(run(prepare));
-    ASSERT_TRUE(run(profile->measurement_mode_commands(true, true)));
+    ASSERT_TRUE(run(profile->measurement_mode_commands(true, true, nullptr)));
     EXPECT_EQ(shim->get_value("CTRL"), "1");
     EXPECT_EQ(shim->get_value("VYKMEN"), "0");
     ASSERT_TRUE(run(profile->sweep_commands(*context, s::subwoofer(), false)));
@@ -102,7 +102,7 @@ TEST_P(demo_subwoofer, measures_sweeps_and_calibrates) {
     EXPECT_EQ(shim->get_value("VYKCRP"), "0");
     ASSERT_TRUE(run(profile->calibration_sweep_commands()));
     EXPECT_EQ(shim->get_value("VYKCLS"), "-20");
-    ASSERT_TRUE(run(profile->measurement_mode_commands(false, true)));
+    ASSERT_TRUE(run(profile->measurement_mode_commands(false, true, nullptr)));
     EXPECT_EQ(shim->get_value("CTRL"), "0");
 }
 
@@ -118,7 +118,7 @@ TEST_P(demo_subwoofer, takes_an_upload) {
 }
 
 TEST_P(demo_subwoofer, sets_the_level_and_reads_it_back_with_the_extended_dsp) {
-    auto manager = profile->make_auto_level_manager();
+    auto manager = profile->make_auto_level_manager(nullptr);
     if (!profile->extended_dsp()) {
         EXPECT_EQ(manager, nullptr);
         return;

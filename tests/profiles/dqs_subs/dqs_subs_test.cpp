@@ -158,20 +158,20 @@ TEST(dqs_subs_lists, calibration_sweep_is_the_same_for_both_generations) {
 TEST(dqs_subs_lists, measurement_mode) {
     const golden_command take = set("CTRL", "1", "Acquiring exclusive control...");
     const golden_command release = set("CTRL", "0", "Releasing exclusive control...");
-    expect_golden_list(plain().measurement_mode_commands(true, false).get(), {take, power_on});
-    expect_golden_list(extended().measurement_mode_commands(true, true).get(),
+    expect_golden_list(plain().measurement_mode_commands(true, false, nullptr).get(), {take, power_on});
+    expect_golden_list(extended().measurement_mode_commands(true, true, nullptr).get(),
                        {take, power_on, set("VYKMEN", "0", "Preparing for measurement..."),
                         set("VYKPRC", "0", "Preparing for measurement...")});
     for (bool switching : {false, true}) {
-        expect_golden_list(extended().measurement_mode_commands(false, switching).get(), {release});
+        expect_golden_list(extended().measurement_mode_commands(false, switching, nullptr).get(), {release});
     }
     expect_golden_list(plain().power_on_commands().get(), {power_on});
     expect_golden_list(plain().erase_commands().get(), {set("PRGS1", "1", "Erasing VYK")});
 }
 
 TEST(dqs_subs_lists, auto_level_manager_only_with_the_extended_dsp) {
-    EXPECT_EQ(plain().make_auto_level_manager(), nullptr);
-    auto manager = extended().make_auto_level_manager();
+    EXPECT_EQ(plain().make_auto_level_manager(nullptr), nullptr);
+    auto manager = extended().make_auto_level_manager(nullptr);
     ASSERT_NE(manager, nullptr);
     for (const auto& [level, text] : {std::pair{-15.0, "-15"}, std::pair{-12.5, "-12.5"}, std::pair{-6.0, "-6"}}) {
         double offset = level;

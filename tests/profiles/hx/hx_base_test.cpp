@@ -66,7 +66,7 @@ TEST(hx_catalog, eight_models_with_their_brands_codes_and_firmware) {
         EXPECT_EQ(fw->block_size(), 128);
         EXPECT_EQ(p.get_pairing_manager(), nullptr);
         EXPECT_EQ(p.get_auto_phase_manager(), nullptr);
-        EXPECT_EQ(p.make_auto_level_manager(), nullptr);
+        EXPECT_EQ(p.make_auto_level_manager(nullptr), nullptr);
     }
 }
 
@@ -166,13 +166,13 @@ TEST(hx_profile, sweeps_per_speaker) {
 }
 
 TEST(hx_profile, measurement_mode_erase_and_quick_preparation) {
-    vyk::test::expect_golden_list(regular().measurement_mode_commands(true, true).get(),
+    vyk::test::expect_golden_list(regular().measurement_mode_commands(true, true, nullptr).get(),
                                   {golden{"CTRL1;", "CTRL?;", "Acquiring exclusive control..."},
                                    golden{"VYKEN0;", "VYKEN?;", "Preparing for measurement..."}});
-    vyk::test::expect_golden_list(regular().measurement_mode_commands(false, true).get(),
+    vyk::test::expect_golden_list(regular().measurement_mode_commands(false, true, nullptr).get(),
                                   {golden{"VYKEN1;", "VYKEN?;", "Turning VYK on..."},
                                    golden{"CTRL0;", "CTRL?;", "Releasing exclusive control..."}});
-    vyk::test::expect_golden_list(regular().measurement_mode_commands(false, false).get(),
+    vyk::test::expect_golden_list(regular().measurement_mode_commands(false, false, nullptr).get(),
                                   {golden{"CTRL0;", "CTRL?;", "Releasing exclusive control..."}});
     vyk::test::expect_golden_list(regular().erase_commands().get(), {golden{"PRGS11;", "PRGS1?;", "Erasing VYK"}});
     vyk::test::expect_golden_list(regular().pre_quick_measurement_commands().first.get(),
@@ -184,7 +184,7 @@ TEST(hx_profile, measurement_mode_erase_and_quick_preparation) {
 }
 
 TEST(hx_profile, the_correction_switch_accepts_only_its_own_state) {
-    auto enter = regular().measurement_mode_commands(true, true);
+    auto enter = regular().measurement_mode_commands(true, true, nullptr);
     enter->next();
     auto& off = enter->next();
     using VGR = vyk::command::VGR;

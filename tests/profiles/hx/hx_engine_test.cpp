@@ -76,11 +76,11 @@ TEST(hx_engine, the_configuration_queries_fill_the_context) {
 
 TEST(hx_engine, measurement_mode_switches_the_correction_off_and_on_again) {
     scripted_speaker speaker;
-    auto enter = regular().measurement_mode_commands(true, true);
+    auto enter = regular().measurement_mode_commands(true, true, nullptr);
     auto run = vyk::test::run_through_engine(*enter, speaker.script());
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.sent, (strings{"CTRL1;", "CTRL?;", "VYKEN0;", "VYKEN?;"}));
-    auto leave = regular().measurement_mode_commands(false, true);
+    auto leave = regular().measurement_mode_commands(false, true, nullptr);
     run = vyk::test::run_through_engine(*leave, speaker.script());
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.sent, (strings{"VYKEN1;", "VYKEN?;", "CTRL0;", "CTRL?;"}));

@@ -83,7 +83,7 @@ TEST(keelsons_90t_profile, is_one_strandel_model_with_the_pairing_manager_and_no
     EXPECT_EQ(p.brand(), 2);
     EXPECT_NE(dynamic_cast<const k90t_pairing_manager*>(p.get_pairing_manager().get()), nullptr);
     EXPECT_EQ(p.get_firmware_manager(), nullptr);
-    EXPECT_EQ(p.make_auto_level_manager(), nullptr);
+    EXPECT_EQ(p.make_auto_level_manager(nullptr), nullptr);
     EXPECT_EQ(p.calibration_sweep_commands(), nullptr);
     EXPECT_EQ(p.dsp_parameters().filter_count, 15);
     EXPECT_EQ(p.dsp_parameters().max_eq_hz, 150.0);
@@ -131,18 +131,18 @@ TEST(keelsons_90t_profile, quick_preparation_list_in_full) {
 }
 
 TEST(keelsons_90t_profile, leaving_measurement_mode_without_context_releases_as_the_device_answers) {
-    auto enter = pair_profile().measurement_mode_commands(true, true);
+    auto enter = pair_profile().measurement_mode_commands(true, true, nullptr);
     EXPECT_EQ(enter->size(), 0u);
-    auto leave = pair_profile().measurement_mode_commands(false, true);
+    auto leave = pair_profile().measurement_mode_commands(false, true, nullptr);
     const auto run = run_through_engine(*leave, speaker());
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.sent, (strings{"BTPAIR?;", "CTRL0;", "CTRL?;", "BTPAIR?;", "lCTRL0;", "lCTRL?;", "rCTRL0;", "rCTRL?;"}));
 }
 
-TEST(keelsons_90t_profile, measurement_mode_with_a_context_goes_to_each_speaker) {
+TEST(keelsons_90t_profile, measurement_mode_with_the_projects_context_goes_to_each_speaker) {
     k90t_measurement_context_implementation paired;
     paired.pair = true;
-    auto enter = keelsons_90t::measurement_mode_commands(true, true, &paired);
+    auto enter = pair_profile().measurement_mode_commands(true, true, &paired);
     expect_golden_list(enter.get(), {set("lCTRL", "1", "Acquiring exclusive control..."),
                                      set("rCTRL", "1", "Acquiring exclusive control..."),
                                      {"lZ1POW1;", "lZ1POW?;", "power on", 0, 30000},
@@ -152,9 +152,9 @@ TEST(keelsons_90t_profile, measurement_mode_with_a_context_goes_to_each_speaker)
                                      set("lVYKPRC", "0", "Preparing for measurement..."),
                                      set("rVYKPRC", "0", "Preparing for measurement...")});
     k90t_measurement_context_implementation single;
-    expect_golden_list(keelsons_90t::measurement_mode_commands(true, false, &single).get(),
+    expect_golden_list(pair_profile().measurement_mode_commands(true, false, &single).get(),
                        {set("CTRL", "1", "Acquiring exclusive control...")});
-    expect_golden_list(keelsons_90t::measurement_mode_commands(false, true, &paired).get(),
+    expect_golden_list(pair_profile().measurement_mode_commands(false, true, &paired).get(),
                        {set("lCTRL", "0", "Releasing exclusive control..."),
                         set("rCTRL", "0", "Releasing exclusive control...")});
 }

@@ -111,7 +111,7 @@ TEST(kvr_q2_catalog, each_model_type_has_its_rates_profiles_speakers_and_referen
         EXPECT_FALSE(block.supports_phase_filter);
         EXPECT_EQ(profile.get_firmware_manager(), nullptr);
         EXPECT_EQ(profile.get_pairing_manager(), nullptr);
-        EXPECT_EQ(profile.make_auto_level_manager(), nullptr);
+        EXPECT_EQ(profile.make_auto_level_manager(nullptr), nullptr);
         EXPECT_EQ(profile.calibration_sweep_commands(), nullptr);
     }
 }

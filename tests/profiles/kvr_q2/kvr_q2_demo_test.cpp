@@ -72,12 +72,12 @@ TEST_F(kvr_q2_demo, the_preparation_fills_a_type_2_context_from_the_demo_default
 }
 
 TEST_F(kvr_q2_demo, measurement_mode_in_and_out_and_a_sweep_start_and_stop) {
-    ASSERT_TRUE(run(profile->measurement_mode_commands(true, false)));
+    ASSERT_TRUE(run(profile->measurement_mode_commands(true, false, nullptr)));
     const vyk::q2_priv::kvr_measurement_context context(2);
     ASSERT_TRUE(run(profile->sweep_commands(context, vyk::speakers::front_left(), false)));
     EXPECT_EQ(waits.waits, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(1500)});
     ASSERT_TRUE(run(profile->sweep_commands(context, vyk::speakers::none(), false)));
-    ASSERT_TRUE(run(profile->measurement_mode_commands(false, false)));
+    ASSERT_TRUE(run(profile->measurement_mode_commands(false, false, nullptr)));
     EXPECT_EQ(waits.waits.size(), 1u);
     ASSERT_TRUE(run(profile->poke_commands()));
 }

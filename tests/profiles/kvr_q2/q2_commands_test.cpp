@@ -116,8 +116,8 @@ TEST(kvr_q2_commands, golden_lists_of_the_first_second_and_compact_series) {
         EXPECT_EQ(listing(*profile.sweep_commands(any, s::front_left(), true)), stop);
         EXPECT_THROW((void)profile.sweep_commands(any, s::left_wide(), false), std::invalid_argument);
 
-        EXPECT_EQ(listing(*profile.measurement_mode_commands(true, false)), tc.enter);
-        EXPECT_EQ(listing(*profile.measurement_mode_commands(false, true)), strings{"exit VYK mode|VYKREQ0;|VYKREQ?;"});
+        EXPECT_EQ(listing(*profile.measurement_mode_commands(true, false, nullptr)), tc.enter);
+        EXPECT_EQ(listing(*profile.measurement_mode_commands(false, true, nullptr)), strings{"exit VYK mode|VYKREQ0;|VYKREQ?;"});
         EXPECT_EQ(listing(*profile.poke_commands()), strings{"poke||IDS?;"});
 
         EXPECT_EQ(listing(*quick_context->cleanup_commands(false)), stop);
@@ -168,8 +168,8 @@ TEST(kvr_q2_commands, the_quick_offset_follows_the_firmware_rule) {
 TEST(kvr_q2_commands, lists_handed_out_never_share_a_command) {
     // A command keeps its last reply; lists run on different threads at once.
     const auto& profile = profile_of_type(2);
-    auto one = profile.measurement_mode_commands(false, false);
-    auto two = profile.measurement_mode_commands(false, false);
+    auto one = profile.measurement_mode_commands(false, false, nullptr);
+    auto two = profile.measurement_mode_commands(false, false, nullptr);
     EXPECT_EQ(one->next().verify_getter("VYKREQ0"), VGR::verified);
     EXPECT_EQ(two->next().result(), "");
 }

@@ -45,11 +45,11 @@ TEST(q4_auto_level, the_setter_clamps_and_shifts_the_offset_per_model_type) {
 TEST(q4_auto_level, the_profile_hands_out_a_manager_of_its_model_type) {
     for (const auto* profile : vyk::q4_profiles()) {
         const auto& q4 = dynamic_cast<const vyk::kvr_q4_base&>(*profile);
-        const auto manager = q4.make_auto_level_manager();
+        const auto manager = q4.make_auto_level_manager(nullptr);
         const auto* level = dynamic_cast<const kvr_q4_auto_level_manager*>(manager.get());
         ASSERT_NE(level, nullptr) << q4.model_name();
         EXPECT_EQ(level->model_type(), q4.model_type());
-        EXPECT_NE(manager, q4.make_auto_level_manager());
+        EXPECT_NE(manager, q4.make_auto_level_manager(nullptr));
     }
 }
 

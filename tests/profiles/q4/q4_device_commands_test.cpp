@@ -59,16 +59,16 @@ const std::string leave = "exit VYK mode | CTRL00; | CTRL0?;";
 TEST(q4_measurement_mode, entry_is_the_same_list_for_every_model_type) {
     for (const auto* profile : vyk::q4_profiles()) {
         SCOPED_TRACE(profile->model_name());
-        auto g = profile->measurement_mode_commands(true, false);
+        auto g = profile->measurement_mode_commands(true, false, nullptr);
         EXPECT_EQ(listed(*g), (std::vector<std::string>{check_power, power_on, power_on_wait, stabilize_wait, enter}));
-        auto exit = profile->measurement_mode_commands(false, true);
+        auto exit = profile->measurement_mode_commands(false, true, nullptr);
         EXPECT_EQ(listed(*exit), std::vector<std::string>{leave});
     }
 }
 
 TEST(q4_measurement_mode, a_receiver_already_on_skips_power_on_and_its_wait_but_still_settles) {
     for (const auto* profile : vyk::q4_profiles()) {
-        auto g = profile->measurement_mode_commands(true, false);
+        auto g = profile->measurement_mode_commands(true, false, nullptr);
         EXPECT_EQ(after_power_check(*g, "1"), (std::vector<std::string>{stabilize_wait, enter}))
             << profile->model_name();
     }
@@ -77,7 +77,7 @@ TEST(q4_measurement_mode, a_receiver_already_on_skips_power_on_and_its_wait_but_
 TEST(q4_measurement_mode, any_power_state_but_exactly_one_runs_the_whole_power_on) {
     // Standby, a trailing blank, a leading zero, an empty value.
     for (const std::string power : {"0", "1 ", "01", ""}) {
-        auto g = q4(vyk::q4_profiles()[5]).measurement_mode_commands(true, false);
+        auto g = q4(vyk::q4_profiles()[5]).measurement_mode_commands(true, false, nullptr);
         EXPECT_EQ(after_power_check(*g, power),
                   (std::vector<std::string>{power_on, power_on_wait, stabilize_wait, enter}))
             << "'" << power << "'";
@@ -88,8 +88,8 @@ TEST(q4_measurement_mode, generators_do_not_share_command_objects) {
     // The engine writes each reply into its command; two connections running
     // their own generators must never see each other's replies.
     const auto& profile = q4(vyk::q4_profiles()[5]);
-    auto first = profile.measurement_mode_commands(false, false);
-    auto second = profile.measurement_mode_commands(false, false);
+    auto first = profile.measurement_mode_commands(false, false, nullptr);
+    auto second = profile.measurement_mode_commands(false, false, nullptr);
     command& a = first->next();
     command& b = second->next();
     EXPECT_NE(&a, &b);
@@ -101,8 +101,8 @@ TEST(q4_measurement_mode, generators_do_not_share_command_objects) {
     auto erase_2 = profile.erase_commands();
     ASSERT_EQ(erase_1->next().verify_getter("CTRL01"), VGR::verified);
     EXPECT_EQ(erase_2->next().result(), "");
-    auto enter_1 = profile.measurement_mode_commands(true, false);
-    auto enter_2 = profile.measurement_mode_commands(true, false);
+    auto enter_1 = profile.measurement_mode_commands(true, false, nullptr);
+    auto enter_2 = profile.measurement_mode_commands(true, false, nullptr);
     for (int i = 0; i < 4; ++i) {
         enter_1->next();
         enter_2->next();

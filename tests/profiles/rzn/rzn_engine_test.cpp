@@ -152,7 +152,7 @@ TEST(rzn_engine, the_upload_waits_three_seconds_and_then_takes_the_zones_power_r
 
 TEST(rzn_engine, measurement_mode_and_the_quick_cleanup_run_through_the_engine) {
     scripted_amplifier amp;
-    auto enter = four().measurement_mode_commands(true, true);
+    auto enter = four().measurement_mode_commands(true, true, nullptr);
     auto run = vyk::test::run_through_engine(*enter, amp.script());
     EXPECT_TRUE(run.ok);
     EXPECT_EQ(run.sent.front(), "Z0POW1;");

@@ -60,6 +60,11 @@ TEST(rzn_context, the_reader_refuses_what_the_device_cannot_be_and_what_would_ad
         std::string error;
     } cases[] = {
         {"version 2", [](json& j) { j["version"] = 2; j.erase("z8"); }, "invalid version"},
+        {"version true", [](json& j) { j["version"] = true; },
+         "[json.exception.type_error.302] type must be number, but is boolean"},
+        {"version 1.7", [](json& j) { j["version"] = 1.7; }, "number is not a whole number: 1.7"},
+        {"version 2^32 + 1", [](json& j) { j["version"] = std::uint64_t{4294967297}; },
+         "number out of range: 4294967297"},
         {"z8 on a four-zone model", [](json& j) { j["z8"] = true; }, "z8 variant selector did not match"},
         {"five zones", [](json& j) { j["zones"].push_back(zone_json(4)); }, "too many zones"},
         {"measured index at the count", [](json& j) { j["measured_zone_index"] = 4; },

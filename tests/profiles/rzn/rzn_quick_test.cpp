@@ -77,6 +77,10 @@ TEST(rzn_quick, validation_offers_the_remaining_zones_as_profiles_named_after_th
               (std::vector<std::string>{"Z4POW1;", "CTRL41;", "Z4VYKMEN0;", "Z4VYKPRC0;"}));
     EXPECT_EQ(setters(*quick.cleanup_commands(true)),
               (std::vector<std::string>{"Z4VYKCRP0;", "Waiting for tone to stop", "CTRL40;"}));
+    // Given the profile, the clean-up is its zone's whatever was prepared last.
+    const vyk::quick_measurement_context& offered = quick;
+    EXPECT_EQ(setters(*offered.cleanup_commands(true, profiles[1])),
+              (std::vector<std::string>{"Z3VYKCRP0;", "Waiting for tone to stop", "CTRL30;"}));
     // A profile that is not a zone stands for the first zone.
     EXPECT_EQ(setters(*quick.sweep_commands(vyk::speaker_profiles::profile_1(), s::left())),
               (std::vector<std::string>{"Z1VYKCRP1;"}));
@@ -150,8 +154,10 @@ TEST(rzn_phase, one_step_aligns_the_measured_channel_with_the_zones_subwoofer) {
 TEST(rzn_level, the_chirp_level_of_the_measured_zone_is_set_and_read_back) {
     measurement_context_implementation context(false);
     context.measured_zone_index = 3;
-    EXPECT_EQ(four().make_auto_level_manager(), nullptr);
-    const auto manager = four().make_auto_level_manager(context);
+    const vyk::target_profile& profile = four();
+    EXPECT_EQ(profile.make_auto_level_manager(nullptr), nullptr);
+    const auto manager = profile.make_auto_level_manager(&context);
+    ASSERT_NE(manager, nullptr);
     double level = 3.0;
     EXPECT_EQ(setters(*manager->set_chirp_level_commands(level)), (std::vector<std::string>{"Z4COFF3.0;"}));
     level = -6.5;

@@ -2,18 +2,24 @@
 // property table.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "device/command_properties.h"
 #include "device/property_value.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/golden_list.h"
+#include "profiles/rzn/reference/zone_upload_reference.h"
 #include "profiles/rzn/rzn_base.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "profiles/rzn/rzn_upload.h"
@@ -104,6 +110,18 @@ TEST(rzn_upload, the_upload_into_zone_3_frames_the_image_and_sets_the_zone) {
     for (const auto& c : list) EXPECT_FALSE(c.setter.starts_with("CTRL")) << c.setter;
 }
 
+TEST(rzn_upload, the_program_blocks_match_the_independent_reference) {
+    tables t;
+    t.set_filter(s::left(), filter(1.0));
+    t.set_filter(s::right(), filter(2.0));
+    const auto list = t.upload();
+    const auto& expected = vyk::test::zone_upload_reference::program_commands;
+    ASSERT_GE(list.size(), 1u + std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(list[1 + i].setter, expected[i]) << "command " << 1 + i;
+    }
+}
+
 TEST(rzn_upload, levels_are_clamped_and_sent_in_half_decibels) {
     const struct {
         const vyk::speaker* spkr;
@@ -179,14 +197,41 @@ TEST(rzn_upload, the_erase_takes_and_releases_control_around_every_zone) {
 TEST(rzn_upload, the_property_table_offers_four_keys) {
     EXPECT_EQ(four().property_names(),
               (std::vector<std::string>{"vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile"}));
-    for (const auto& key : four().property_names()) {
-        const auto property = four().lookup_property(key);
-        ASSERT_NE(property, nullptr) << key;
-        EXPECT_EQ(property->key(), key);
+    // Each command-backed key: its mnemonic, whether a value can be written,
+    // and what its parser makes of a good and of a bad reply.
+    const struct {
+        const char* key;
+        const char* mnemonic;
+        bool writable;
+        const char* good;
+        vyk::property_value read;
+        const char* bad;
+    } rows[] = {
+        {"vyk_eq", "VYKEN", true, "1", true, "x"},
+        {"vyk_val", "VYKVAL", false, "0", false, "10"},
+        {"firmware_version", "IDS", true, "1.2.3", vyk::version_t{1, 2, 3}, "1.2"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        const auto property = std::dynamic_pointer_cast<vyk::basic_property_impl>(four().lookup_property(r.key));
+        ASSERT_NE(property, nullptr);
+        EXPECT_EQ(property->key(), r.key);
+        EXPECT_EQ(property->mnemonic(), r.mnemonic);
+        const auto query = vyk::test::read_list(*property->check_value());
+        ASSERT_EQ(query.size(), 1u);
+        EXPECT_EQ(query[0].getter, std::string(r.mnemonic) + "?;");
+        EXPECT_EQ(property->set_value(r.read) != nullptr, r.writable);
+        property->store_value(vyk::invalid_property{});
+        EXPECT_TRUE(property->handle_message(std::string(r.mnemonic) + r.good));
+        EXPECT_TRUE(vyk::property_value_equals(*property->value(), r.read));
+        property->store_value(vyk::invalid_property{});
+        property->handle_message(std::string(r.mnemonic) + r.bad);
+        EXPECT_TRUE(std::holds_alternative<vyk::invalid_property>(*property->value())) << "a bad reply is not taken";
     }
     const auto mobile = four().lookup_property("supports_vyk_mobile");
     ASSERT_NE(mobile->value(), nullptr);
     EXPECT_EQ(std::get<bool>(*mobile->value()), false);
+    EXPECT_EQ(mobile->check_value(), nullptr);
     mobile->set_value(true);  // not settable: the value stays
     EXPECT_EQ(std::get<bool>(*mobile->value()), false);
     EXPECT_EQ(four().lookup_property("vyk_eq "), nullptr);

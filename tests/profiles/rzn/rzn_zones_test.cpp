@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
@@ -57,6 +58,38 @@ constexpr zone_spec stereo_bridged{true, false, audio_mode_t::stereo, false};
 constexpr zone_spec mono_bridged{true, false, audio_mode_t::mono, false};
 
 }  // namespace
+
+TEST(rzn_profile, every_model_shares_the_families_parameter_block) {
+    for (const auto* model : vyk::rzn_profiles()) {
+        SCOPED_TRACE(model->model_code());
+        const vyk::profile_dsp_parameters& p = model->dsp_parameters();
+        EXPECT_EQ(p.sweep_length, 65536u);
+        EXPECT_EQ(p.sweep_rate, 48000u);
+        EXPECT_EQ(p.sweep_start_hz, 12.451171875);
+        EXPECT_EQ(p.sweep_end_hz, 23121.826171875);
+        EXPECT_EQ(p.level_mode, 1);
+        EXPECT_EQ(p.level_range, 24.0);
+        EXPECT_EQ(p.level_reserve, 6.0);
+        EXPECT_EQ(p.nominal_reference_level, 75.0);
+        EXPECT_EQ(p.level_steps_per_db, 2.0);
+        EXPECT_TRUE(p.reference_speakers.empty());
+        EXPECT_EQ(p.min_eq_hz, 15.0);
+        EXPECT_EQ(p.max_eq_hz, 20000.0);
+        EXPECT_EQ(p.filter_count, 10);
+        EXPECT_TRUE(p.supports_correction);
+        EXPECT_FALSE(p.reserved_flag);
+        EXPECT_TRUE(p.supports_phase_filter);
+        EXPECT_FALSE(p.phase_filter_frequency);
+        EXPECT_FALSE(p.measures_distances);
+        EXPECT_EQ(p.profile_name_limit, 8);
+        EXPECT_EQ(p.sampling_frequencies, (std::vector<const vyk::sampling_frequency*>{vyk::sampling_frequencies::khz_48()}));
+        EXPECT_EQ(p.speaker_profiles, (std::vector<const vyk::speaker_profile*>{vyk::speaker_profiles::profile_1()}));
+        EXPECT_EQ(p.speakers, (std::vector<const vyk::speaker*>{s::left(), s::right(), s::subwoofer()}));
+        EXPECT_EQ(p.speaker_combinations,
+                  (std::vector<const vyk::speaker_combination*>{vyk::speaker_combinations::fronts(),
+                                                                vyk::speaker_combinations::subwoofers()}));
+    }
+}
 
 TEST(rzn_zones, compaction_drops_the_zone_a_bridged_neighbour_takes_over) {
     const struct {
@@ -174,13 +207,14 @@ TEST(rzn_zones, the_zone_query_lists_ask_the_sub_bridge_of_odd_zone_numbers_only
 
 TEST(rzn_commands, measurement_mode_addresses_all_zones_without_a_context_and_the_measured_zone_with_one) {
     using vyk::test::golden_command;
-    vyk::test::expect_golden_list(four().measurement_mode_commands(true, true).get(),
+    vyk::test::expect_golden_list(four().measurement_mode_commands(true, true, nullptr).get(),
                                   {{"Z0POW1;", "", "Powering on all zones ..."},
                                    {"CTRL01;", "CTRL0?;", "Acquiring exclusive control..."}});
 
     measurement_context_implementation context(false);
     context.measured_zone_index = 1;
-    vyk::test::expect_golden_list(four().measurement_mode_commands(true, true, &context).get(),
+    const vyk::target_profile& profile = four();
+    vyk::test::expect_golden_list(profile.measurement_mode_commands(true, true, &context).get(),
                                   {{"Z2POW1;", "Z2POW?;", "Powering on the zone ..."},
                                    {"CTRL21;", "CTRL2?;", "Acquiring exclusive control..."},
                                    {"Z2VYKMEN0;", "Z2VYKMEN?;", "Preparing for measurement..."},
