@@ -365,7 +365,7 @@ TEST(dqs_subs_properties, the_table_as_data) {
         const char* refused;
     };
     const value_kind flag{"7", true, "12"};
-    const value_kind number{"-12", -12, "1x"};
+    const value_kind number{"-12", -12, "x1"};
     const value_kind free_text{"Den 2", std::string("Den 2"), ""};
     const value_kind version{"1.2.3", vyk::version_t{1, 2, 3}, "1.2"};
     const value_kind one_character{"7", std::string("7"), "10"};
