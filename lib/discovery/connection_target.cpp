@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "discovery/user_answer.h"
@@ -267,7 +268,16 @@ std::optional<passcode_manager*> connection_target_handler::build_passcode_manag
                     dispatch_async_impl(*target.dispatcher, target.callbacks.passcode_prompt,
                                         discovery_and_query_proc::passcode_answer(std::move(answer)));
                 });
-            manager->set_passcode(passcode);
+            try {
+                manager->set_passcode(passcode);
+            } catch (const std::invalid_argument&) {
+                // The property refuses what could end or turn its command (";",
+                // a control character, a trailing "?"). No device could accept
+                // such a code, so it is a wrong one: ask again. Not logged, it
+                // is still a secret.
+                VYK_LOG_INFO(log_, "The passcode holds characters a device cannot take");
+                continue;
+            }
             if (engine.execute_with_retry(generator)) {
                 break;
             }

@@ -58,6 +58,22 @@ TEST_F(connecting, a_wrong_passcode_prompts_again_and_the_right_one_is_sent_agai
     EXPECT_NE(engine_log.text().find("TX: 'CPC<redacted>;'"), std::string::npos) << engine_log.text();
 }
 
+TEST_F(connecting, a_passcode_that_would_break_the_unlock_command_is_a_wrong_one_and_never_sent) {
+    vyk::testing::log_capture discovery_log("DISCOVERY");
+    fake_device device = locked();
+    attempt_probe probe;
+    probe.passcodes = {"12;FAC1", "4711?", "47\n11", "4711"};
+    connect(probe, device, descriptor("Sub", "TP1", demo));
+    ASSERT_EQ(probe.end(), "result");
+    EXPECT_EQ(probe.events.list(), (strings{"passcode?", "passcode?", "passcode?", "passcode?", "result"}));
+    for (const auto& sent : device.sent()) {
+        EXPECT_TRUE(sent == "CPC?;" || !sent.starts_with("CPC") || sent == "CPC14711;") << sent;
+    }
+    EXPECT_EQ(device.count("CPC14711;"), 1);
+    settle();
+    EXPECT_EQ(discovery_log.text().find("FAC1"), std::string::npos) << discovery_log.text();
+}
+
 TEST_F(connecting, only_connection_kinds_0_and_3_take_the_passcode_step) {
     struct row {
         int kind;

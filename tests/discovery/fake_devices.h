@@ -122,12 +122,13 @@ private:
 
 /// The device's passcode lock, as the powered subwoofers have it: "CPC?" tells
 /// "0" while locked, and "CPC" with "1" and the passcode unlocks.
-class unlock_property : public basic_property_impl {
+/// Like the families' property it refuses a value that would break the command.
+class unlock_property : public text_property_impl {
 public:
-    unlock_property() : basic_property_impl("check_passcode", "CPC", parse_text, {}, {}) {}
+    unlock_property() : text_property_impl("check_passcode", "CPC", parse_text, {}, {}) {}
     std::unique_ptr<command_generator> set_value(property_value v) override {
         auto g = make_basic_command_generator();
-        g->add_checked("unlock", "CPC", property_value_to_string(v), prefix_reply_checker);
+        g->add_checked("unlock", "CPC", value_text(v), prefix_reply_checker);
         return g;
     }
 };

@@ -279,6 +279,20 @@ put("k90t_replies", "whole_replies", bytes([1]) + b"\n".join([b"BTPAIR0x1", b"CH
 put("k90t_replies", "refused_replies", bytes([3]) + b"\n".join([b"yes", b"LR", b"", b"!BTPAIR?", b"", b""]))
 put("k90t_replies", "name_with_commands", bytes([0]) + b"\n".join([
     b"1", b"X", b"Den;BTRST;CHANL?\x01\x7f", b"FFFFFFFFFFFF", b"R", b"Twenty characters!!!"]))
+# The profile (option bit 2): replies to "VYKVAL", the "BTPAIR" check and the
+# four "BTPAIR" skips, then a stored measurement context.
+put("k90t_replies", "quick_paired", bytes([4]) + b"\n".join([
+    b"1", b"1", b"1", b"1", b"1", b"1", b'{"version":1,"num_pos":7,"pair":true}']))
+put("k90t_replies", "quick_pairing_changes_between_skips", bytes([4]) + b"\n".join([
+    b"A", b"0", b"0", b"1", b"0", b"0", b'{"num_pos":3}']))
+put("k90t_replies", "quick_refused_replies", bytes([4]) + b"\n".join([
+    b"1x", b"", b"10", b"00", b"?", b"", b'{"num_pos":-1,"pair":1}']))
+put("k90t_replies", "quick_whole_replies", bytes([5]) + b"\n".join([
+    b"VYKVAL0", b"BTPAIR1", b"BTPAIR1", b"!BTPAIR?", b"BTPAIR", b"BTPAIR0", b'{"num_pos":2.5}']))
+put("k90t_replies", "stored_context_edges", bytes([4]) + b"\n".join([
+    b"", b"", b"", b"", b"", b"", b'{"num_pos":1e400,"pair":false}']))
+put("k90t_replies", "stored_context_huge_count", bytes([4]) + b"\n".join([
+    b"0", b"0", b"0", b"0", b"0", b"0", b'{"num_pos":18446744073709551616}']))
 
 # Version texts from the update server: release, describe form, leftovers,
 # wrapping components and refused forms.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "device/filter_conversions.h"
@@ -225,13 +226,17 @@ std::shared_ptr<target_property> keelsons_90t::lookup_property(std::string_view 
     return make_powered_speaker_property(name, false);
 }
 
+std::string keelsons_90t_detail::model_name_from(
+    const std::vector<mini_pals::discovery_and_connection::usb_device_entry>& table) {
+    for (const auto& entry : table) {
+        if (entry.model_code == model_codes::kls90t) return entry.display_name;
+    }
+    throw std::invalid_argument(fmt::format("no USB device table row for {}", model_codes::kls90t));
+}
+
 const std::vector<const target_profile*>& keelsons_90t_profiles() {
-    static const keelsons_90t pair = [] {
-        for (const auto& entry : mini_pals::discovery_and_connection::usb_device_table()) {
-            if (entry.model_code == model_codes::kls90t) return keelsons_90t(entry.model_code, entry.display_name);
-        }
-        return keelsons_90t(model_codes::kls90t, model_codes::kls90t);
-    }();
+    static const keelsons_90t pair(
+        model_codes::kls90t, keelsons_90t_detail::model_name_from(mini_pals::discovery_and_connection::usb_device_table()));
     static const std::vector<const target_profile*> list{&pair};
     return list;
 }

@@ -9,6 +9,7 @@
 
 #include "device/commands/command_generators.h"
 #include "device/target_profile.h"
+#include "pals/common/usb_devices/usb_device_table.h"
 
 namespace vyk {
 
@@ -90,6 +91,11 @@ std::vector<std::uint8_t> make_coefficient_image(const profile_filter_sets& filt
 /// mnemonic behind `prefix`.
 basic_command_generator& add_coefficient_upload(basic_command_generator& generator, const profile_filter_sets& filters,
                                                 const speaker* spkr, const char* prefix);
+
+/// The pair's model name: the display name of the "KLS90T" row of `table`.
+/// Throws std::invalid_argument when the table has no such row, as the
+/// subwoofers do: a profile named by its code would hide a broken table.
+std::string model_name_from(const std::vector<mini_pals::discovery_and_connection::usb_device_entry>& table);
 
 }  // namespace keelsons_90t_detail
 

@@ -50,10 +50,11 @@ std::shared_ptr<target_property> make_powered_speaker_property(std::string_view 
 }
 
 std::shared_ptr<target_property> make_passcode_state_property() {
-    // One allocation for the property and its control block.
-    auto property = std::make_shared<basic_property_impl>("check_passcode", "CPC", one_character_state,
-                                                          basic_property_impl::shared_commands{},
-                                                          basic_property_impl::shared_commands{});
+    // The value written here is "1" and a passcode typed by the user, so it gets
+    // the text guard: a ";" or a trailing "?" would smuggle in another command.
+    auto property = std::make_shared<text_property_impl>("check_passcode", "CPC", one_character_state,
+                                                         basic_property_impl::shared_commands{},
+                                                         basic_property_impl::shared_commands{});
     property->secret = true;
     return property;
 }

@@ -19,7 +19,9 @@ std::shared_ptr<target_property> make_powered_speaker_property(std::string_view 
 
 /// "check_passcode" ("CPC"): the one-character lock state ("0" locked), kept
 /// as text; a reply of any other length is refused. Marked secret like the
-/// passcode, because its setter carries the code the user typed.
+/// passcode, because its setter carries the code the user typed; for the same
+/// reason a value with ";", a control character or a trailing "?" is refused
+/// (std::invalid_argument, nothing sent).
 std::shared_ptr<target_property> make_passcode_state_property();
 
 }  // namespace vyk

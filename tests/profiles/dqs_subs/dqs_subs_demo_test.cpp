@@ -14,8 +14,8 @@
 #include "transport/demo/device_shim_dqs.h"
 #include "transport/demo/shim_connection.h"
 
-// The powered subwoofer profiles driven by the command engine against the demo
-// subwoofers: a plain one (type 1) and one with the extended DSP (type 2).
+// The powered subwoofer profiles driven by the command engine against all five
+// demo subwoofers, plain (types 0 and 1) and with the extended DSP (2 to 4).
 // Reply waits are recorded, not slept.
 
 namespace {
@@ -157,4 +157,4 @@ TEST_P(demo_subwoofer, a_set_passcode_locks_the_next_connection_and_never_reache
     EXPECT_EQ(log.text().find("4821"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(plain_and_extended, demo_subwoofer, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(every_demo_subwoofer, demo_subwoofer, ::testing::Values(0, 1, 2, 3, 4));

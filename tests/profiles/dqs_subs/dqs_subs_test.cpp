@@ -3,17 +3,24 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
+#include "device/command_properties.h"
 #include "device/firmware_update.h"
+#include "device/fixed_properties.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "model/version.h"
+#include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/dqs_subs/dqs_subs.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/shared/subwoofer_contexts.h"
@@ -94,13 +101,66 @@ TEST(dqs_subs_catalog, firmware_files_are_named_by_model_name_or_by_code_per_row
     EXPECT_EQ(file("DQDEV1"), "DQDEV1 v0.0.0.upd");
 }
 
-TEST(dqs_subs_catalog, resumes_updates_from_0_2_0_and_sets_up_with_control_and_power_on) {
+TEST(dqs_subs_catalog, sets_up_updates_with_control_and_power_on) {
     const auto& manager = *extended().get_firmware_manager();
     auto setup = manager.update_setup();
     expect_golden_list(std::get<0>(setup).get(),
                        {set("CTRL", "1", "Acquiring exclusive control..."), power_on});
     EXPECT_EQ(std::get<1>(setup), nullptr);
     EXPECT_NE(std::get<2>(setup), nullptr);
+}
+
+// Every model takes only the file of its own variant (2 plain, 4 extended) and
+// its USB identity (vendor id above, product id below), and devices from 0.2.0
+// on resume an interrupted update.
+TEST(dqs_subs_catalog, firmware_files_match_variant_and_usb_identity_and_resume_from_0_2_0) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("dqs_subs_fw_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const auto write_file = [&](const std::string& name, std::uint32_t variant, std::uint32_t id) {
+        std::vector<std::uint32_t> words{variant, 1, id};
+        if (variant == 4) words.insert(words.end(), {1, 8});  // a table of one sub payload of 8 bytes
+        words.insert(words.end(), {0x1234, 8});              // the sub payload: first word, own size
+        std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+        for (const auto w : words) {
+            const unsigned char b[4] = {static_cast<unsigned char>(w), static_cast<unsigned char>(w >> 8),
+                                        static_cast<unsigned char>(w >> 16), static_cast<unsigned char>(w >> 24)};
+            out.write(reinterpret_cast<const char*>(b), 4);
+        }
+    };
+    const auto usb_id = [](std::string_view code) {
+        for (const auto& e : vyk::mini_pals::discovery_and_connection::usb_device_table()) {
+            if (e.model_code == code) return (std::uint32_t{e.vendor_id} << 16) | e.product_id;
+        }
+        throw std::invalid_argument(std::string(code));
+    };
+    for (const auto* listed : vyk::dqs_subs_profiles()) {
+        const auto& p = dynamic_cast<const dqs_subs&>(*listed);
+        const std::string code(p.model_code());
+        const auto& manager = dynamic_cast<const vyk::base_firmware_manager&>(*p.get_firmware_manager());
+        const std::uint32_t variant = p.extended_dsp() ? 4 : 2;
+        const std::uint32_t id = usb_id(code);
+        namespace usb = vyk::mini_pals::discovery_and_connection;
+        EXPECT_EQ(id >> 16, p.brand() == 2 ? usb::strandel_usb_vendor_id : usb::pellorwinde_usb_vendor_id) << code;
+        EXPECT_EQ(manager.expected_variant(), variant) << code;
+        EXPECT_EQ(manager.expected_product_id(), id) << code;
+        const std::string name(manager.file_name());
+        vyk::firmware_manager::setup prepared;
+        write_file(name, variant, id);
+        EXPECT_EQ(manager.update_commands(dir.string(), vyk::version_t{0, 2, 0}, prepared)->next().name(),
+                  "resumed update")
+            << code;
+        EXPECT_EQ(manager.update_commands(dir.string(), vyk::version_t{0, 1, 99}, prepared)->next().name(),
+                  "Erasing application...")
+            << code;
+        write_file(name, 6 - variant, id);
+        EXPECT_THROW(manager.update_commands(dir.string(), vyk::version_t{0, 2, 0}, prepared), std::invalid_argument)
+            << code;
+        write_file(name, variant, id + 1);
+        EXPECT_THROW(manager.update_commands(dir.string(), vyk::version_t{0, 2, 0}, prepared), std::invalid_argument)
+            << code;
+    }
+    fs::remove_all(dir);
 }
 
 TEST(dqs_subs_parameters, follow_the_dsp_generation) {
@@ -294,46 +354,71 @@ TEST(dqs_subs_properties, names_in_order_with_vyk_eq_twice) {
 }
 
 TEST(dqs_subs_properties, the_table_as_data) {
-    enum kind { command, read_only, fixed };
+    // `text` is a command property with the guard against ";", control
+    // characters and a trailing "?".
+    enum kind { command, text, read_only, fixed };
+    // Each value kind stores its own alternative for `reply` and refuses
+    // `refused`; "7" tells a flag (bool) from a number (int) from a text.
+    struct value_kind {
+        const char* reply;
+        vyk::property_value stored;
+        const char* refused;
+    };
+    const value_kind flag{"7", true, "12"};
+    const value_kind number{"-12", -12, "x1"};
+    const value_kind free_text{"Den 2", std::string("Den 2"), ""};
+    const value_kind version{"1.2.3", vyk::version_t{1, 2, 3}, "1.2"};
+    const value_kind one_character{"7", std::string("7"), "10"};
     struct row {
         const char* name;
         kind k;
         const char* mnemonic;
-    } rows[] = {{"vyk_eq", command, "VYKEN"},
-                {"vyk_val", read_only, "VYKVAL"},
-                {"firmware_version", command, "IDS"},
-                {"master_volume", command, "VOL"},
-                {"tone_sweep_state", command, "TSS"},
-                {"tone_sweep_frequency", command, "TSF"},
-                {"listening_mode", command, "LMD"},
-                {"low_pass_state", command, "LPS"},
-                {"low_pass_frequency", command, "LPF"},
-                {"low_pass_order", command, "LPO"},
-                {"phase", command, "PHA"},
-                {"polarity", command, "POL"},
-                {"lowbass", command, "LBS"},
-                {"friendly_name", command, "IDF"},
-                {"check_passcode", command, "CPC"},
-                {"passcode", command, "SPC"},
-                {"factory_defaults", command, "FAC"},
-                {"programmed_serial_number", command, "IDN"},
-                {"uses_percent_volume", fixed, ""},
-                {"supports_vyk_mobile", fixed, ""}};
+        const value_kind* value;
+    } rows[] = {{"vyk_eq", command, "VYKEN", &flag},
+                {"vyk_val", read_only, "VYKVAL", &flag},
+                {"firmware_version", command, "IDS", &version},
+                {"master_volume", command, "VOL", &number},
+                {"tone_sweep_state", command, "TSS", &number},
+                {"tone_sweep_frequency", command, "TSF", &number},
+                {"listening_mode", command, "LMD", &number},
+                {"low_pass_state", command, "LPS", &number},
+                {"low_pass_frequency", command, "LPF", &number},
+                {"low_pass_order", command, "LPO", &number},
+                {"phase", command, "PHA", &number},
+                {"polarity", command, "POL", &number},
+                {"lowbass", command, "LBS", &number},
+                {"friendly_name", text, "IDF", &free_text},
+                {"check_passcode", text, "CPC", &one_character},
+                {"passcode", text, "SPC", &free_text},
+                {"factory_defaults", command, "FAC", &flag},
+                {"programmed_serial_number", text, "IDN", &free_text},
+                {"uses_percent_volume", fixed, "", nullptr},
+                {"supports_vyk_mobile", fixed, "", nullptr}};
     for (const auto* p : {&plain(), &extended()}) {
         for (const auto& r : rows) {
             auto property = p->lookup_property(r.name);
             ASSERT_NE(property, nullptr) << r.name;
             EXPECT_EQ(property->key(), r.name);
             if (r.k == fixed) {
+                EXPECT_NE(dynamic_cast<vyk::static_property_impl*>(property.get()), nullptr) << r.name;
                 EXPECT_EQ(property->check_value(), nullptr) << r.name;
                 continue;
             }
+            EXPECT_EQ(dynamic_cast<vyk::readonly_property_impl*>(property.get()) != nullptr, r.k == read_only)
+                << r.name;
+            EXPECT_EQ(dynamic_cast<vyk::text_property_impl*>(property.get()) != nullptr, r.k == text) << r.name;
             const auto read = read_list(*property->check_value());
             ASSERT_EQ(read.size(), 1u) << r.name;
             EXPECT_EQ(read[0].getter, std::string(r.mnemonic) + "?;");
             if (r.k == read_only) {
                 EXPECT_EQ(property->set_value(true), nullptr) << r.name;
             }
+            property->handle_message(std::string(r.mnemonic) + r.value->refused);
+            EXPECT_TRUE(std::holds_alternative<vyk::invalid_property>(*property->value()))
+                << r.name << " took " << r.value->refused;
+            property->handle_message(std::string(r.mnemonic) + r.value->reply);
+            EXPECT_TRUE(vyk::property_value_equals(*property->value(), r.value->stored))
+                << r.name << " " << vyk::property_value_to_string(*property->value());
         }
         EXPECT_EQ(p->lookup_property("serial_number"), nullptr);
         // Opposite for every model.
@@ -403,8 +488,9 @@ TEST(dqs_subs_json, writes_version_positions_and_level_and_reads_defaults) {
 }
 
 TEST(dqs_subs_properties, text_settings_refuse_what_would_break_the_command) {
-    for (const char* name : {"friendly_name", "passcode", "programmed_serial_number"}) {
-        for (const char* text : {"Den;RST1", "Den\n", "Den?"}) {
+    // "check_passcode" is written with "1" and the passcode the user typed.
+    for (const char* name : {"friendly_name", "passcode", "programmed_serial_number", "check_passcode"}) {
+        for (const char* text : {"Den;RST1", "Den\n", "Den?", "112;FAC1"}) {
             auto property = plain().lookup_property(name);
             EXPECT_THROW(property->set_value(std::string(text)), std::invalid_argument) << name << " " << text;
         }

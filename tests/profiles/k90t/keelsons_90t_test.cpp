@@ -89,6 +89,18 @@ TEST(keelsons_90t_profile, is_one_strandel_model_with_the_pairing_manager_and_no
     EXPECT_EQ(p.dsp_parameters().max_eq_hz, 150.0);
 }
 
+TEST(keelsons_90t_profile, takes_its_name_from_the_usb_table_and_refuses_a_table_without_its_row) {
+    namespace usb = vyk::mini_pals::discovery_and_connection;
+    EXPECT_EQ(pair_profile().model_name(), model_name_from(usb::usb_device_table()));
+    EXPECT_NE(pair_profile().model_name(), "KLS90T");
+    std::vector<usb::usb_device_entry> without_the_pair;
+    for (const auto& e : usb::usb_device_table()) {
+        if (e.model_code != "KLS90T") without_the_pair.push_back(e);
+    }
+    ASSERT_LT(without_the_pair.size(), usb::usb_device_table().size());
+    EXPECT_THROW(model_name_from(without_the_pair), std::invalid_argument);
+}
+
 TEST(keelsons_90t_profile, only_subwoofers_exactly_names_the_pair_combination) {
     const auto& p = pair_profile();
     EXPECT_EQ(p.lookup_speaker_combination("Subwoofers"), vyk::speaker_combinations::keelsons_90t());
