@@ -3,6 +3,7 @@
 #include "file_management/app_settings.h"
 #include "file_management/app_settings_controller.h"
 
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -195,8 +196,11 @@ TEST(first_launch, asks_language_then_mode_and_lands_on_launch_then_later_starts
     fresh_settings_folder();  // a fresh machine
     auto* application = static_cast<vyk_application*>(QCoreApplication::instance());
     QTemporaryDir folder;
-    const QString project = folder.filePath(QStringLiteral("den.vyk3"));
-    application->file_to_open = project;
+    // A file that is there, so that only the first-launch road keeps it
+    // closed; an opening would record its path before reading it.
+    const std::string project = folder.filePath(QStringLiteral("den.vyk3")).toStdString();
+    ASSERT_TRUE(std::ofstream(project) << "{}");
+    application->file_to_open = QString::fromStdString(project);
 
     enum class stage { language, mode, launch } at = stage::language;
     bool no_back_end_before_choice = false;
@@ -205,6 +209,8 @@ TEST(first_launch, asks_language_then_mode_and_lands_on_launch_then_later_starts
     back_end* the_back_end = nullptr;
     APP_STATE state_at_mode = APP_STATE::CLOSING;
     APP_STATE state_at_end = APP_STATE::CLOSING;
+    std::string path_at_end = "unset";
+    bool application_knew_back_end = true;
     program_run first;
     const int first_exit = first.run([&](const std::set<QString>& visible) {
         switch (at) {
@@ -230,6 +236,8 @@ TEST(first_launch, asks_language_then_mode_and_lands_on_launch_then_later_starts
             case stage::launch:
                 if (visible.count(QStringLiteral("main_window")) && !visible.count(QStringLiteral("app_mode_selection"))) {
                     state_at_end = the_back_end->get_current_state();
+                    path_at_end = the_back_end->current_file_path;
+                    application_knew_back_end = application->back_end_ != nullptr;
                     return true;
                 }
                 return false;
@@ -244,7 +252,11 @@ TEST(first_launch, asks_language_then_mode_and_lands_on_launch_then_later_starts
     EXPECT_TRUE(after_language["is_first_time_launch"].toBool());
     EXPECT_EQ(state_at_mode, APP_STATE::APP_MODE_SELECTION);
     EXPECT_TRUE(asked_mode_in_japanese);
-    EXPECT_EQ(state_at_end, APP_STATE::LAUNCH);  // the project of the command line was not opened
+    EXPECT_EQ(state_at_end, APP_STATE::LAUNCH);
+    // The project of the command line was not opened, nor can a later file
+    // event open one while the first launch runs.
+    EXPECT_EQ(path_at_end, "");
+    EXPECT_FALSE(application_knew_back_end);
     EXPECT_EQ(first.seen.count(QStringLiteral("release_notes")), 0u);
     const QJsonObject after_mode = stored_settings();
     EXPECT_EQ(after_mode["is_professional_app_mode"].toInt(), 1);

@@ -3,11 +3,15 @@
 #include "file_management/app_settings.h"
 #include "file_management/app_settings_controller.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,19 @@
 
 #include "app/bridge/models/message_log.h"
 #include "bridge/core/back_end_base.h"
+
+namespace {
+std::function<void(const char*)> after_rename;
+}  // namespace
+
+// Every file write of the program ends in a rename over its target. Taking the
+// rename here lets a test read the file as each write left it, before the
+// next write can replace it.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (result == 0 && after_rename) after_rename(to);
+    return result;
+}
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -80,11 +97,20 @@ TEST_P(app_mode_selection_test, stores_the_mode_then_ends_the_first_launch_in_tw
     ASSERT_EQ(be.current_screen, &screen);
     const std::string path = be.settings_controller->file_path();
     write_counter counter(path);
+    std::vector<QJsonObject> written;
+    after_rename = [&](const char* target) {
+        if (path == target) written.push_back(settings_file(path));
+    };
     message_log log;
 
     screen.on_app_mode_selected(is_wizard);
 
+    after_rename = nullptr;
     EXPECT_EQ(counter.writes(), 2);
+    ASSERT_EQ(written.size(), 2u);
+    // The mode comes first, while the first launch is still unfinished.
+    EXPECT_EQ(written[0]["is_professional_app_mode"].toInt(), is_wizard ? 0 : 1);
+    EXPECT_EQ(written[0]["is_first_time_launch"].toBool(false), true);
     const QJsonObject stored = settings_file(path);
     EXPECT_EQ(stored["is_professional_app_mode"].toInt(), is_wizard ? 0 : 1);
     EXPECT_EQ(stored["is_first_time_launch"].toBool(true), false);
