@@ -118,6 +118,17 @@ TEST_F(targets_step, a_step_that_can_not_be_prepared_is_reported_and_can_be_left
     EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::DISCOVERY);
 }
 
+TEST_F(targets_step, continue_after_a_failed_prepare_tries_again_instead_of_moving_on) {
+    be.set_current_run_vyk_state(RUN_VYK_STATE::TARGETS, p3());
+    ASSERT_TRUE(be.prompt->active());
+    be.prompt->hide();
+    screen.continue_button()->invoke_action();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(be.prompt->active()) << "the failure is reported again";
+    EXPECT_EQ(screen.state(), ws::paused);
+    EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::TARGETS);
+}
+
 TEST(same_customization, compares_numbers_within_the_tolerance_and_orders_and_keys_exactly) {
     namespace c = vyk::speaker_combinations;
     vyk::customization_info base;
