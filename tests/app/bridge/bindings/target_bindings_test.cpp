@@ -120,15 +120,16 @@ TEST(target_bindings, the_profile_wide_graph_draws_each_combinations_bass_manage
     fake_view& wide = bound.view(wide_card);
     ASSERT_TRUE(within_time([&] { return wide.created().size() >= 5; }));
     const auto& balanced = bound.project.record.balanced_curves.at(p1());
-    QStringList expected{QString::fromStdString(balanced.at(s::front_left()).m_Text),
-                         QString::fromStdString(balanced.at(s::front_right()).m_Text),
-                         QString::fromStdString(std::string(c::fronts()->name()) + " Target"),
-                         QString::fromStdString(balanced.at(s::subwoofer()).m_Text),
-                         QString::fromStdString(std::string(c::subwoofers()->name()) + " Target")};
-    QStringList created = wide.created();
-    expected.sort();
-    created.sort();
-    EXPECT_EQ(created, expected) << "three of the front pair, no raw measurement";
+    const QStringList fronts{QString::fromStdString(balanced.at(s::front_left()).m_Text),
+                             QString::fromStdString(balanced.at(s::front_right()).m_Text),
+                             QString::fromStdString(std::string(c::fronts()->name()) + " Target")};
+    const QStringList subwoofers{QString::fromStdString(balanced.at(s::subwoofer()).m_Text),
+                                 QString::fromStdString(std::string(c::subwoofers()->name()) + " Target")};
+    // The two combinations' runs race each other on the pool, but each run
+    // arrives whole and in its own order: bass-managed curves, then target.
+    const QStringList created = wide.created();
+    EXPECT_TRUE(created == fronts + subwoofers || created == subwoofers + fronts)
+        << "three of the front pair, no raw measurement: " << created.join(" | ").toStdString();
 }
 
 TEST(target_bindings, a_subwoofer_with_6_db_of_room_gain_is_drawn_6_db_above_its_measurement) {
