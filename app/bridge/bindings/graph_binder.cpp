@@ -1,6 +1,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "calculation/bass_management.h"
 #include "device/profile_dsp_parameters.h"
+#include "file_management/project_record.h"
 #include "model/curve.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
@@ -17,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <QPointer>
+
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/rows/display_names.h"
 #include "bridge/strings/string_helper.h"
@@ -30,6 +33,8 @@ struct run_inputs {
     std::vector<vyk::CCurve> curves;
     Full customization;
     double level = 0.0;
+    // False: the card or the profile's data is gone, nothing to draw.
+    bool present = false;
 };
 
 std::string format_value(double value) { return fmt::format("{}", value); }
@@ -40,42 +45,56 @@ qml_graph_binder::qml_graph_binder(const vyk::calculations::calculator_base_args
                                    const std::shared_ptr<qgraph>& graph)
     : args_(args), gui_(&gui), owner_(owner), graph_(graph) {}
 
-std::function<void()> qml_graph_binder::make_speaker_changed_handler(const speaker_curves& curves,
+std::function<void()> qml_graph_binder::make_speaker_changed_handler(const vyk::file& project,
+                                                                     const vyk::speaker_profile* profile,
                                                                      const vyk::speaker_combination* combination,
-                                                                     const vyk::levels_t& levels,
                                                                      const vyk::customization_info& customization,
                                                                      bool mode,
                                                                      const std::function<void()>* follower) const {
-    return make_handler(curves, combination, levels, customization, mode, follower, false);
+    return make_handler(project, profile, combination, customization, mode, follower, false);
 }
 
-std::function<void()> qml_graph_binder::make_subwoofer_changed_handler(const speaker_curves& curves,
+std::function<void()> qml_graph_binder::make_subwoofer_changed_handler(const vyk::file& project,
+                                                                       const vyk::speaker_profile* profile,
                                                                        const vyk::speaker_combination* combination,
-                                                                       const vyk::levels_t& levels,
                                                                        const vyk::customization_info& customization,
                                                                        bool mode,
                                                                        const std::function<void()>* follower) const {
-    return make_handler(curves, combination, levels, customization, mode, follower, true);
+    return make_handler(project, profile, combination, customization, mode, follower, true);
 }
 
-std::function<void()> qml_graph_binder::make_handler(const speaker_curves& curves,
+std::function<void()> qml_graph_binder::make_handler(const vyk::file& project, const vyk::speaker_profile* profile,
                                                      const vyk::speaker_combination* combination,
-                                                     const vyk::levels_t& levels,
                                                      const vyk::customization_info& customization, bool mode,
                                                      const std::function<void()>* follower, bool subwoofer) const {
-    std::vector<const vyk::CCurve*> selected;
-    for (const auto& [spkr, curve] : curves) {
-        if (spkr != nullptr && spkr->combination() == combination) selected.push_back(&curve);
-    }
     // Copied as given: a follower that is handed in is called, so a caller with
     // none passes null.
     std::optional<std::function<void()>> follow;
     if (follower) follow = *follower;
     const double fs = vyk::highest_sampling_frequency(*args_.dsp_parameters)->rate();
+    // A run may already be on the pool when its screen lets go of the card;
+    // with an owner, its going away ends the run too.
+    const bool owned = owner_ != nullptr;
+    QPointer<QObject> owner(owner_);
 
-    auto run = [gui = gui_, graph = graph_, follow = std::move(follow), selected = std::move(selected), combination,
-                levels = &levels, customization = &customization, mode, subwoofer, fs]() {
+    auto run = [gui = gui_, graph = graph_, follow = std::move(follow), project = &project, profile, combination,
+                customization = &customization, mode, subwoofer, fs, owned, owner]() {
         if (follow) (*follow)();
+        // Taken on the GUI thread, which owns the project and the working copy.
+        // The dictionaries are vectors underneath: an entry found here is copied
+        // at once, never kept, since the next step may insert and move them.
+        auto take = [&](auto& r, auto read_customization) {
+            if (graph.expired() || (owned && !owner)) return false;
+            const vyk::speaker_curves* curves = project->balanced_curves.find(profile);
+            const vyk::levels_t* levels = project->levels.find(profile);
+            if (curves == nullptr || levels == nullptr) return false;
+            r.customization = read_customization();
+            for (const auto& [spkr, curve] : *curves) {
+                if (spkr != nullptr && spkr->combination() == combination) r.curves.push_back(curve);
+            }
+            r.level = levels->reference_level.db_spl + levels->reference_level.db_offset;
+            return true;
+        };
         std::vector<std::function<void()>> tasks;
         auto measurement = [&](const vyk::CCurve& curve, std::size_t i) {
             if (mode) return;
@@ -96,11 +115,10 @@ std::function<void()> qml_graph_binder::make_handler(const speaker_curves& curve
             if (subwoofer) {
                 auto in = gui->run_sync_rt<run_inputs<vyk::full_subwoofer_customization_info>>([&] {
                     run_inputs<vyk::full_subwoofer_customization_info> r;
-                    r.customization = vyk::subwoofer_customization(*customization, combination);
-                    for (const auto* c : selected) r.curves.push_back(*c);
-                    r.level = levels->reference_level.db_spl + levels->reference_level.db_offset;
+                    r.present = take(r, [&] { return vyk::subwoofer_customization(*customization, combination); });
                     return r;
                 });
+                if (!in.present) return;
                 for (std::size_t i = 0; i < in.curves.size(); ++i) {
                     measurement(in.curves[i], i + 1);
                     managed(vyk::calculations::raise_by_room_gain(in.curves[i], in.customization.room), i + 1);
@@ -111,11 +129,10 @@ std::function<void()> qml_graph_binder::make_handler(const speaker_curves& curve
             } else {
                 auto in = gui->run_sync_rt<run_inputs<vyk::full_speaker_customization_info>>([&] {
                     run_inputs<vyk::full_speaker_customization_info> r;
-                    r.customization = vyk::speaker_customization(*customization, combination);
-                    for (const auto* c : selected) r.curves.push_back(*c);
-                    r.level = levels->reference_level.db_spl + levels->reference_level.db_offset;
+                    r.present = take(r, [&] { return vyk::speaker_customization(*customization, combination); });
                     return r;
                 });
+                if (!in.present) return;
                 for (std::size_t i = 0; i < in.curves.size(); ++i) {
                     measurement(in.curves[i], i + 1);
                     managed(vyk::calculations::apply_bass_management_highpass(in.curves[i], in.customization, fs),

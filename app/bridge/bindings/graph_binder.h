@@ -22,6 +22,7 @@ class CCurve;
 class speaker;
 class speaker_combination;
 class speaker_profile;
+struct file;
 struct speaker_mapping;
 }  // namespace vyk
 
@@ -53,21 +54,24 @@ public:
     /// `mode` false (a combination's own panel) each speaker's measurement
     /// "Measurement i" and bass-managed curve "Bass Managed Measurement i",
     /// then "Target"; in `mode` true (the profile-wide graph) the bass-managed
-    /// curves and the target under their own names. The curves, levels and
-    /// customization are read on the GUI thread at the start of each run and
-    /// must outlive the trigger. A run first calls `follower` when one is
-    /// given (copied now; null for none). A combination without an entry in
-    /// the customization ends the run without plotting.
-    std::function<void()> make_speaker_changed_handler(const speaker_curves& curves,
+    /// curves and the target under their own names. The profile's balanced
+    /// curves and levels are looked up in `project` by `profile`, and read with
+    /// the customization, on the GUI thread at the start of each run: a later
+    /// step may rebuild those dictionaries, so nothing inside them is held
+    /// across runs. `project` and `customization` must outlive the trigger. A
+    /// run first calls `follower` when one is given (copied now; null for
+    /// none). A run whose graph or owner is gone, whose profile has no curves
+    /// or levels, or whose combination has no entry in the customization ends
+    /// without plotting.
+    std::function<void()> make_speaker_changed_handler(const vyk::file& project, const vyk::speaker_profile* profile,
                                                        const vyk::speaker_combination* combination,
-                                                       const vyk::levels_t& levels,
                                                        const vyk::customization_info& customization, bool mode,
                                                        const std::function<void()>* follower) const;
     /// The same for a subwoofer combination: its second curve is the
     /// measurement raised by the room gain.
-    std::function<void()> make_subwoofer_changed_handler(const speaker_curves& curves,
+    std::function<void()> make_subwoofer_changed_handler(const vyk::file& project,
+                                                         const vyk::speaker_profile* profile,
                                                          const vyk::speaker_combination* combination,
-                                                         const vyk::levels_t& levels,
                                                          const vyk::customization_info& customization, bool mode,
                                                          const std::function<void()>* follower) const;
 
@@ -85,9 +89,10 @@ public:
     std::weak_ptr<qgraph> graph() const { return graph_; }
 
 private:
-    std::function<void()> make_handler(const speaker_curves& curves, const vyk::speaker_combination* combination,
-                                       const vyk::levels_t& levels, const vyk::customization_info& customization,
-                                       bool mode, const std::function<void()>* follower, bool subwoofer) const;
+    std::function<void()> make_handler(const vyk::file& project, const vyk::speaker_profile* profile,
+                                       const vyk::speaker_combination* combination,
+                                       const vyk::customization_info& customization, bool mode,
+                                       const std::function<void()>* follower, bool subwoofer) const;
 
     vyk::calculations::calculator_base_args args_;
     context* gui_;

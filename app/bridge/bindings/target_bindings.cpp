@@ -152,10 +152,10 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
         if (!context.has_own_target(combination) && !combination->is_subwoofer()) continue;
         std::function<void()> handler;
         if (customization.speaker_combination_infos.contains(combination)) {
-            handler = wide_binder.make_speaker_changed_handler(curves, combination, levels, customization, true,
+            handler = wide_binder.make_speaker_changed_handler(project, profile, combination, customization, true,
                                                                nullptr);
         } else if (customization.subwoofer_combination_infos.contains(combination)) {
-            handler = wide_binder.make_subwoofer_changed_handler(curves, combination, levels, customization, true,
+            handler = wide_binder.make_subwoofer_changed_handler(project, profile, combination, customization, true,
                                                                  nullptr);
         } else {
             continue;
@@ -181,7 +181,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
         const qml_graph_binder binder(args, gui, parent, card->graph_pointer());
         graphs->push_back(card->graph_pointer());
         const std::function<void()> handler = binder.make_speaker_changed_handler(
-            curves, combination, levels, customization, false, follower_of(combination));
+            project, profile, combination, customization, false, follower_of(combination));
 
         const vyk::crossover_option_set& options = context.crossover_options(profile, combination);
         auto crossover = pi_binder::bind_crossover(options, *info);
@@ -236,7 +236,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
         const qml_graph_binder binder(args, gui, parent, card->graph_pointer());
         graphs->push_back(card->graph_pointer());
         const std::function<void()> handler = binder.make_subwoofer_changed_handler(
-            curves, combination, levels, customization, false, follower_of(combination));
+            project, profile, combination, customization, false, follower_of(combination));
 
         const vyk::crossover_option_set& options = context.crossover_options(profile, combination);
         auto fx = pi_binder::bind_crossover(options, *info);

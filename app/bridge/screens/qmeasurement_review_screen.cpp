@@ -138,10 +138,18 @@ void qmeasurement_review_screen::remeasured(std::future<void> task) {
     if (task.valid()) {
         try {
             task.get();
-        } catch (const std::exception& e) {
+        } catch (...) {
+            // Anything escaping here would leave the event loop and end the program.
             remeasure_requested_ = false;
-            qCritical() << "qmeasurement_review_screen: the marked measurements could not be dropped:" << e.what();
-            if (prompt_) prompt_->show_ok(tr("Measurement Review"), QString::fromLocal8Bit(e.what()), {});
+            QString reason = QStringLiteral("unknown error");
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                reason = QString::fromLocal8Bit(e.what());
+            } catch (...) {
+            }
+            qCritical() << "qmeasurement_review_screen: the marked measurements could not be dropped:" << reason;
+            if (prompt_) prompt_->show_ok(tr("Measurement Review"), reason, {});
             work_paused();
             return;
         }

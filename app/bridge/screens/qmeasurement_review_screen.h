@@ -48,12 +48,14 @@ protected:
     void do_work() override;
     bool cancel_work() override { return !busy(); }
     void clean_up() override;
+    /// The GUI-thread end of a remeasure task: a failure, of whatever kind,
+    /// is reported and pauses the step.
+    void remeasured(std::future<void> task);
 
 private:
     void on_graph_valid_changed(bool valid);
     void on_remeasure();
     void post_remeasure();
-    void remeasured(std::future<void> task);
 
     bool bound_ = false;
     bool remeasure_requested_ = false;

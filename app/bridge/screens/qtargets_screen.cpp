@@ -163,8 +163,10 @@ void qtargets_screen::do_work() {
         }
     }
     if (!bound_) {
-        // Nothing was prepared, so there is nothing to store.
-        applied(std::future<void>{});
+        // Nothing was prepared: moving on would skip storing the targets and
+        // leave the profile's progress behind. Try again; a second failure is
+        // reported and pauses the step as the first did.
+        set_work_state(idle);
         return;
     }
     back_end_base& b = back_end();

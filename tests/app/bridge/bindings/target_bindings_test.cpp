@@ -120,15 +120,16 @@ TEST(target_bindings, the_profile_wide_graph_draws_each_combinations_bass_manage
     fake_view& wide = bound.view(wide_card);
     ASSERT_TRUE(within_time([&] { return wide.created().size() >= 5; }));
     const auto& balanced = bound.project.record.balanced_curves.at(p1());
-    QStringList expected{QString::fromStdString(balanced.at(s::front_left()).m_Text),
-                         QString::fromStdString(balanced.at(s::front_right()).m_Text),
-                         QString::fromStdString(std::string(c::fronts()->name()) + " Target"),
-                         QString::fromStdString(balanced.at(s::subwoofer()).m_Text),
-                         QString::fromStdString(std::string(c::subwoofers()->name()) + " Target")};
-    QStringList created = wide.created();
-    expected.sort();
-    created.sort();
-    EXPECT_EQ(created, expected) << "three of the front pair, no raw measurement";
+    const QStringList fronts{QString::fromStdString(balanced.at(s::front_left()).m_Text),
+                             QString::fromStdString(balanced.at(s::front_right()).m_Text),
+                             QString::fromStdString(std::string(c::fronts()->name()) + " Target")};
+    const QStringList subwoofers{QString::fromStdString(balanced.at(s::subwoofer()).m_Text),
+                                 QString::fromStdString(std::string(c::subwoofers()->name()) + " Target")};
+    // The two combinations' runs race each other on the pool, but each run
+    // arrives whole and in its own order: bass-managed curves, then target.
+    const QStringList created = wide.created();
+    EXPECT_TRUE(created == fronts + subwoofers || created == subwoofers + fronts)
+        << "three of the front pair, no raw measurement: " << created.join(" | ").toStdString();
 }
 
 TEST(target_bindings, a_subwoofer_with_6_db_of_room_gain_is_drawn_6_db_above_its_measurement) {
@@ -187,9 +188,8 @@ TEST(graph_binder, a_handler_whose_run_failed_runs_again_on_the_next_change) {
     const std::function<void()> follower = [calls] {
         if (++*calls == 1) throw std::runtime_error("first run fails");
     };
-    auto handler = binder.make_speaker_changed_handler(record.balanced_curves.at(p1()), c::fronts(),
-                                                       record.levels.at(p1()), record.target_customizations_map.at(p1()),
-                                                       false, &follower);
+    auto handler = binder.make_speaker_changed_handler(record, p1(), c::fronts(),
+                                                       record.target_customizations_map.at(p1()), false, &follower);
     handler();
     ASSERT_TRUE(within_time([&] { return *calls == 1; }));
     QCoreApplication::processEvents();
@@ -207,13 +207,43 @@ TEST(graph_binder, a_combination_without_settings_ends_the_run_without_plotting)
     const qml_graph_binder binder(project.args(), gui, nullptr, card.graph_pointer());
     vyk::customization_info none;
     const auto& record = project.record;
-    auto handler = binder.make_speaker_changed_handler(record.balanced_curves.at(p1()), c::fronts(),
-                                                       record.levels.at(p1()), none, false, nullptr);
+    auto handler = binder.make_speaker_changed_handler(record, p1(), c::fronts(), none, false, nullptr);
     handler();
     // A later run with settings plots: the first ended without harm.
     none = record.target_customizations_map.at(p1());
     handler();
     ASSERT_TRUE(within_time([&] { return view.created().size() == 5; }));
+}
+
+// The project's dictionaries keep their entries in vectors: a later step that
+// inserts moves them. A handler must find its profile's data anew on each run.
+TEST(graph_binder, a_run_reads_the_profiles_curves_and_levels_where_they_are_now) {
+    context gui;
+    small_project project;
+    shut_down_first guard{gui};
+    QSettingsGraph card(nullptr, "Fronts");
+    fake_view view(card);
+    auto& record = project.record;
+    const vyk::customization_info customization = record.target_customizations_map.at(p1());
+    const qml_graph_binder binder(project.args(), gui, nullptr, card.graph_pointer());
+    auto runs = std::make_shared<std::atomic<int>>(0);
+    const std::function<void()> follower = [runs] { ++*runs; };
+    auto handler = binder.make_speaker_changed_handler(record, p1(), c::fronts(), customization, false, &follower);
+
+    // Moved: the old storage is freed.
+    const vyk::levels_t levels = record.levels.at(p1());
+    auto curves = record.balanced_curves;
+    record.balanced_curves = {};
+    record.levels = {};
+    handler();
+    ASSERT_TRUE(within_time([&] { return *runs == 1; }));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(view.created().isEmpty()) << "the profile has no data now";
+
+    record.balanced_curves = std::move(curves);
+    record.levels.insert_or_assign(p1(), levels);
+    handler();
+    EXPECT_TRUE(within_time([&] { return view.created().size() == 5; }));
 }
 
 TEST(graph_binder, the_level_sliders_span_the_trim_range_in_trim_steps) {

@@ -2,7 +2,9 @@
 #include "file_management/project_steps_fixture.h"
 
 #include <chrono>
+#include <exception>
 #include <functional>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,17 @@ TEST_F(targets_step, a_step_that_can_not_be_prepared_is_reported_and_can_be_left
     EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::DISCOVERY);
 }
 
+TEST_F(targets_step, continue_after_a_failed_prepare_tries_again_instead_of_moving_on) {
+    be.set_current_run_vyk_state(RUN_VYK_STATE::TARGETS, p3());
+    ASSERT_TRUE(be.prompt->active());
+    be.prompt->hide();
+    screen.continue_button()->invoke_action();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(be.prompt->active()) << "the failure is reported again";
+    EXPECT_EQ(screen.state(), ws::paused);
+    EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::TARGETS);
+}
+
 TEST(same_customization, compares_numbers_within_the_tolerance_and_orders_and_keys_exactly) {
     namespace c = vyk::speaker_combinations;
     vyk::customization_info base;
@@ -222,6 +235,28 @@ TEST_F(review_step, the_rows_stay_readable_after_the_remeasure_until_clean_up) {
     EXPECT_FALSE(row(0, 0)->value());
     EXPECT_TRUE(screen.selection()->at(s::front_right()).at(pos(1)));
     EXPECT_FALSE(project().measurements.at(p1()).at(s::front_right()).contains(pos(1)));
+}
+
+// Opens the end of the remeasure task, so that it can be handed any failure.
+class review_screen_probe : public qmeasurement_review_screen {
+public:
+    using qmeasurement_review_screen::qmeasurement_review_screen;
+    using qmeasurement_review_screen::remeasured;
+};
+
+class review_step_ending : public project_steps {
+protected:
+    review_screen_probe screen{be, be.prompt.get()};
+};
+
+TEST_F(review_step_ending, a_remeasure_failing_with_a_non_standard_exception_is_reported_and_pauses) {
+    screen.activate();
+    ASSERT_EQ(screen.state(), ws::running);
+    std::promise<void> failed;
+    failed.set_exception(std::make_exception_ptr(42));
+    EXPECT_NO_THROW(screen.remeasured(failed.get_future()));
+    EXPECT_TRUE(be.prompt->active());
+    EXPECT_EQ(screen.state(), ws::paused);
 }
 
 TEST_F(review_step, without_measurements_of_the_profile_it_waits_paused_with_nothing_shown) {
