@@ -48,6 +48,11 @@ discovery_and_query_proc_impl::discovery_and_query_proc_impl(dispatcher_t* dispa
 }
 
 discovery_and_query_proc_impl::~discovery_and_query_proc_impl() {
+    {
+        // An ending loop must not start again for a start made just before.
+        std::lock_guard lock(targets_.mutex());
+        restart_requested_ = false;
+    }
     if (token_.cancel()) {
         VYK_LOG_ERROR(log_, "May crash! managed to cancel a task that should have already canceled");
     }

@@ -289,7 +289,7 @@ TEST_F(discovery_mid_tick, a_start_while_the_canceled_loop_still_sleeps_keeps_a_
     release();
 
     vyk::testing::happens_in_time([&] { return second.has("found Hall"); }, "the known device, to the new start");
-    finder->push(descriptor("Porch", "TP1"));
+    finder->push(descriptor("Porch", "TP1", 2, 1001));
     vyk::testing::happens_in_time([&] { return second.has("found Porch"); }, "a new device, to the new start");
     EXPECT_FALSE(discovery_->is_idle()) << "the loop runs on";
     EXPECT_FALSE(events.has("found Porch")) << "the first start's callbacks are replaced";

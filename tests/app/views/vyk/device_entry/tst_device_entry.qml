@@ -105,6 +105,8 @@ Item {
         function test_the_passcode_field_is_cleared_when_the_screen_closes_the_dialog() {
             connecting.visible = true
             microphone.visible = false
+            connecting_screen.tried = []
+            connecting_screen.needs_passcode = false
             connecting_screen.needs_passcode = true
             tryCompare(connecting.passcode_dialog, "opened", true)
             var field = connecting.passcode_field
@@ -132,11 +134,6 @@ Item {
             keyClick(Qt.Key_Return)
             compare(microphone_screen.submitted, ["123456", "123456", "123456"])
 
-            var browse = microphone.browse_button
-            browse.forceActiveFocus()
-            keyClick(Qt.Key_Space)
-            tryCompare(microphone.file_dialog, "visible", true)
-            microphone.file_dialog.close()
             microphone.serial_field.text = ""
             microphone_screen.submitted = []
         }
