@@ -48,6 +48,11 @@ discovery_and_query_proc_impl::discovery_and_query_proc_impl(dispatcher_t* dispa
 }
 
 discovery_and_query_proc_impl::~discovery_and_query_proc_impl() {
+    {
+        // An ending loop must not start again for a start made just before.
+        std::lock_guard lock(targets_.mutex());
+        restart_requested_ = false;
+    }
     if (token_.cancel()) {
         VYK_LOG_ERROR(log_, "May crash! managed to cancel a task that should have already canceled");
     }
@@ -65,9 +70,15 @@ void discovery_and_query_proc_impl::start_discovery(device_callback found, devic
         targets_.set_callbacks(std::move(found), std::move(updated), std::move(lost));
         error_ = std::move(error);
         canceled_callback_ = std::move(stopped);
-    }
-    if (!token_.start()) {
-        return;
+        // Decided under the list's mutex, as the loop's end is: a loop that was
+        // canceled but has not ended yet takes these callbacks and goes on,
+        // instead of clearing them and leaving this start without a loop.
+        if (!token_.start()) {
+            if (token_.get_state() == progress_token::state::canceled) {
+                restart_requested_ = true;
+            }
+            return;
+        }
     }
     if (pool_.thread_count() == 0) {
         discovery_loop();
@@ -105,7 +116,22 @@ std::function<bool()> discovery_and_query_proc_impl::connect_and_query(
 
 bool discovery_and_query_proc_impl::is_idle() { return pool_.is_idle(); }
 
+bool discovery_and_query_proc_impl::cancel() {
+    bool withdrawn = false;
+    {
+        std::lock_guard lock(targets_.mutex());
+        withdrawn = std::exchange(restart_requested_, false);
+    }
+    return async_base::cancel() || withdrawn;
+}
+
 void discovery_and_query_proc_impl::discovery_loop() {
+    do {
+        run_loop();
+    } while (!end_loop());
+}
+
+void discovery_and_query_proc_impl::run_loop() {
     try {
         VYK_LOG_INFO(log_, "Trying device discovery");
         {
@@ -137,17 +163,9 @@ void discovery_and_query_proc_impl::discovery_loop() {
     } catch (...) {
         VYK_LOG_ERROR(log_, "Discovery ended by an unexpected error of unknown type");
     }
-    end_loop();
 }
 
-void discovery_and_query_proc_impl::end_loop() {
-    stopped_callback stopped;
-    {
-        std::lock_guard lock(targets_.mutex());
-        error_ = nullptr;
-        targets_.clear_callbacks();
-        stopped = canceled_callback_;
-    }
+bool discovery_and_query_proc_impl::end_loop() {
     {
         std::lock_guard lock(finder_mutex_);
         if (finder_) {
@@ -158,10 +176,26 @@ void discovery_and_query_proc_impl::end_loop() {
             }
         }
     }
-    token_.reset();
+    stopped_callback stopped;
+    {
+        std::lock_guard lock(targets_.mutex());
+        if (restart_requested_) {
+            // A start came while this loop was ending: it runs on for that start,
+            // whose callbacks are stored already, from a fresh search.
+            restart_requested_ = false;
+            token_.reset();
+            token_.start();
+            return false;
+        }
+        error_ = nullptr;
+        targets_.clear_callbacks();
+        stopped = canceled_callback_;
+        token_.reset();
+    }
     if (stopped) {
         dispatch_async_impl(*dispatcher_, stopped);
     }
+    return true;
 }
 
 void discovery_and_query_proc_impl::finder_operation(const std::function<void(device_finder&)>& action) {

@@ -49,10 +49,15 @@ public:
                                             passcode_prompt_callback passcode_prompt, error_callback error,
                                             canceled_callback canceled, result_callback result) override;
     bool is_idle() override;
+    /// Also takes back a start that was waiting for the ending loop.
+    bool cancel() override;
 
 private:
     void discovery_loop();
-    void end_loop();
+    void run_loop();
+    /// Ends the loop, or restarts it for a start that came while it was ending
+    /// (then false).
+    bool end_loop();
     /// Runs `action` on the shared finder until it succeeds, building the finder
     /// when there is none and dropping it after a failure.
     void finder_operation(const std::function<void(device_finder&)>& action);
@@ -64,6 +69,7 @@ private:
     demo_devices demo_;
     // Guarded by the device-list mutex, as the base's stopped callback is.
     error_callback error_;
+    bool restart_requested_ = false;
     std::string firmware_folder_;
     environment env_;
     discovery_detail::connection_target_handler targets_;

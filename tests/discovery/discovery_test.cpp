@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -214,4 +216,99 @@ TEST(discovery_procedure, destroying_a_running_discovery_logs_the_late_cancel) {
     const auto text = logs.text();
     EXPECT_NE(text.find("May crash! managed to cancel a task that should have already canceled"), std::string::npos);
     EXPECT_LT(text.find("May crash!"), text.find("~discovery_and_query_proc_impl()"));
+}
+
+namespace {
+
+// Discovery whose loop can be held inside its tick's sleep, so that a cancel
+// and the next start both happen before the loop notices the cancel.
+class discovery_mid_tick : public vyk::testing::discovery_fixture {
+protected:
+    void SetUp() override {
+        auto source = clock.source();
+        source.sleep = [this, sleep = source.sleep](vyk::discovery_detail::clock_source::duration d) {
+            std::unique_lock lock(gate_mutex_);
+            if (holding_) {
+                ++held_;
+                gate_.notify_all();
+                gate_.wait(lock, [this] { return !holding_; });
+                return;
+            }
+            lock.unlock();
+            sleep(d);
+        };
+        discovery_ = std::make_unique<vyk::discovery_and_query_proc_impl>(
+            &dispatcher_, *registry_, std::vector<int>{0}, vyk::discovery_and_query_proc_impl::demo_devices{}, "",
+            vyk::discovery_and_query_proc_impl::environment{
+                [this](const std::vector<int>&, vyk::discovery_and_query_proc_impl::demo_devices) {
+                    return std::static_pointer_cast<vyk::testing::dac::device_finder>(finder);
+                },
+                source});
+    }
+    void TearDown() override { release(); }
+
+    // Returns once the loop sleeps in its tick, held there until `release`.
+    void hold_in_tick() {
+        std::unique_lock lock(gate_mutex_);
+        holding_ = true;
+        const int before = held_;
+        ASSERT_TRUE(gate_.wait_for(lock, 5s, [&] { return held_ > before; })) << "the loop sleeps";
+    }
+    void release() {
+        {
+            std::lock_guard lock(gate_mutex_);
+            holding_ = false;
+        }
+        gate_.notify_all();
+    }
+
+    void start_second() {
+        discovery_->start_discovery(
+            [this](std::shared_ptr<vyk::dev_info_t> d) { second.add("found " + d->friendly_name()); }, nullptr,
+            nullptr, nullptr, [this] { second.add("stopped"); });
+    }
+
+    vyk::testing::event_log second;
+
+private:
+    std::mutex gate_mutex_;
+    std::condition_variable gate_;
+    bool holding_ = false;
+    int held_ = 0;
+};
+
+}  // namespace
+
+TEST_F(discovery_mid_tick, a_start_while_the_canceled_loop_still_sleeps_keeps_a_loop_with_the_new_callbacks) {
+    start();
+    finder->push(descriptor("Hall", "TP1"));
+    wait_for("found Hall");
+    hold_in_tick();
+    discovery_->cancel();
+    start_second();
+    release();
+
+    vyk::testing::happens_in_time([&] { return second.has("found Hall"); }, "the known device, to the new start");
+    finder->push(descriptor("Porch", "TP1", 2, 1001));
+    vyk::testing::happens_in_time([&] { return second.has("found Porch"); }, "a new device, to the new start");
+    EXPECT_FALSE(discovery_->is_idle()) << "the loop runs on";
+    EXPECT_FALSE(events.has("found Porch")) << "the first start's callbacks are replaced";
+
+    discovery_->cancel();
+    vyk::testing::happens_in_time([&] { return second.has("stopped"); }, "stopped through the new callback");
+    vyk::testing::happens_in_time([&] { return discovery_->is_idle(); }, "an idle pool");
+}
+
+TEST_F(discovery_mid_tick, a_cancel_after_such_a_start_still_ends_the_loop) {
+    start();
+    hold_in_tick();
+    discovery_->cancel();
+    start_second();
+    EXPECT_TRUE(discovery_->cancel()) << "the waiting start is taken back";
+    release();
+
+    vyk::testing::happens_in_time([&] { return discovery_->is_idle(); }, "an idle pool");
+    finder->push(descriptor("Porch", "TP1"));
+    dispatcher_.drain();
+    EXPECT_FALSE(second.has("found Porch"));
 }

@@ -12,6 +12,7 @@
 #include "bridge/device_entry/qconnecting_screen.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include <QCoreApplication>
@@ -130,19 +131,25 @@ void qconnecting_screen::do_work() {
     }
     const vyk::connect_options options{false, ask_before_ota_update_};
     proc* discovery = back_end().library->discovery();
-    cancel_handle_ = discovery->connect_and_query(
-        back_end().selected_device, options, std::move(firmware_prompt),
-        on_gui([](qconnecting_screen* s) { s->cb_checking_for_update(); }),
-        on_gui([](qconnecting_screen* s, std::string current, std::string next) {
-            s->cb_update_started(text_of(current), text_of(next));
-        }),
-        on_gui([](qconnecting_screen* s, unsigned progress) { s->cb_progress(progress); }),
-        on_gui([](qconnecting_screen* s, proc::passcode_answer answer) { s->cb_passcode(std::move(answer)); }),
-        on_gui([](qconnecting_screen* s, proc::err_t code) { s->cb_error(static_cast<std::int32_t>(code)); }),
-        on_gui([](qconnecting_screen* s) { s->cb_canceled(); }),
-        on_gui([](qconnecting_screen* s, std::shared_ptr<vyk::connection_holder> connection) {
-            s->cb_connected(std::move(connection));
-        }));
+    try {
+        cancel_handle_ = discovery->connect_and_query(
+            back_end().selected_device, options, std::move(firmware_prompt),
+            on_gui([](qconnecting_screen* s) { s->cb_checking_for_update(); }),
+            on_gui([](qconnecting_screen* s, std::string current, std::string next) {
+                s->cb_update_started(text_of(current), text_of(next));
+            }),
+            on_gui([](qconnecting_screen* s, unsigned progress) { s->cb_progress(progress); }),
+            on_gui([](qconnecting_screen* s, proc::passcode_answer answer) { s->cb_passcode(std::move(answer)); }),
+            on_gui([](qconnecting_screen* s, proc::err_t code) { s->cb_error(static_cast<std::int32_t>(code)); }),
+            on_gui([](qconnecting_screen* s) { s->cb_canceled(); }),
+            on_gui([](qconnecting_screen* s, std::shared_ptr<vyk::connection_holder> connection) {
+                s->cb_connected(std::move(connection));
+            }));
+    } catch (const std::invalid_argument& e) {
+        // No device, or one discovery did not list: nothing to connect to.
+        qWarning() << "qconnecting_screen: cannot connect:" << e.what();
+        cb_error(static_cast<std::int32_t>(proc::err_t::unable_to_connect));
+    }
 }
 
 bool qconnecting_screen::cancel_work() {

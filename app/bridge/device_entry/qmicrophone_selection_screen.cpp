@@ -214,11 +214,20 @@ void qmicrophone_selection_screen::show_open_error() {
                      [] {});
 }
 
+bool qmicrophone_selection_screen::waiting_for_choice() const {
+    // While the list is built or a microphone opens, a pick would turn the
+    // running work into a pause and then be dropped; it is refused instead.
+    if (state() == paused) return true;
+    qDebug() << "qmicrophone_selection_screen: a pick while busy is ignored";
+    return false;
+}
+
 void qmicrophone_selection_screen::on_microphone_selected(int index) {
     qDebug() << "on_microphone_selected:" << index;
     // Any index QML sends that is not a row of the list is ignored, not only
     // negative ones: the opening would read past the entries.
     if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return;
+    if (!waiting_for_choice()) return;
     selected_index_ = index;
     needs_calibration_file_ = entries_[static_cast<std::size_t>(index)].model == 0;
     emit needs_calibration_file_changed();
@@ -227,6 +236,7 @@ void qmicrophone_selection_screen::on_microphone_selected(int index) {
 
 void qmicrophone_selection_screen::on_serial_number_selected(const QString& serial_number) {
     qDebug() << "on_serial_number_selected" << serial_number;
+    if (!waiting_for_choice()) return;
     const file_controller* folders = back_end().file_controller_;
     // Only a name the folder listing gave becomes a path.
     const QString path = folders ? folders->calibration_file_path(serial_number) : QString();
@@ -241,6 +251,7 @@ void qmicrophone_selection_screen::on_serial_number_selected(const QString& seri
 
 void qmicrophone_selection_screen::go_to_open_calibration_file(const QUrl& file_path) {
     qDebug() << "path" << file_path.toLocalFile();
+    if (!waiting_for_choice()) return;
     calibration_path_ = file_path.toLocalFile().toStdString();
     calibration_name_ = file_path.fileName().toStdString();
     on_pause_resume_private();

@@ -99,6 +99,9 @@ private:
     void show_enumeration_error();
     void show_open_error();
     bool task_running() const;
+    /// True while the screen waits for the user to pick: only then does a pick
+    /// start an opening.
+    bool waiting_for_choice() const;
 
     qbutton submit_button_;
     qbutton submit_file_button_;

@@ -75,10 +75,13 @@ FocusScope {
         function onNeeds_passcodeChanged() { root.sync_passcode_dialog() }
     }
     function sync_passcode_dialog() {
-        if (root.current_screen && root.current_screen.needs_passcode)
+        if (root.current_screen && root.current_screen.needs_passcode) {
             passcode_dialog.open()
-        else
+        } else {
+            // Closed by the screen (leaving it, a cancel): keep no half-typed passcode.
             passcode_dialog.close()
+            passcode_field.text = ""
+        }
     }
     Component.onCompleted: sync_passcode_dialog()
 

@@ -15,6 +15,8 @@ FocusScope {
     readonly property alias serial_field: serial_field
     readonly property alias download_button: download_button
     readonly property alias refresh: refresh
+    readonly property alias browse_button: browse_button
+    readonly property alias file_dialog: file_dialog
 
     function submit() {
         if (download_button.enabled && root.current_screen)
@@ -109,6 +111,8 @@ FocusScope {
         id: microphones
         objectName: "microphones"
         screen: root.current_screen
+        // A pick while the list is built or a microphone opens would be lost.
+        enabled: !root.current_screen || !root.current_screen.busy
         anchors.top: heading.bottom
         anchors.bottom: panel.top
         anchors.left: parent.left
@@ -138,6 +142,7 @@ FocusScope {
         ListViewSerialNumber {
             objectName: "serial_numbers"
             screen: root.current_screen
+            enabled: !root.current_screen || !root.current_screen.busy
             anchors.top: panel_label.bottom
             anchors.bottom: parent.bottom
             anchors.left: parent.left
@@ -187,13 +192,12 @@ FocusScope {
                 objectName: "download"
                 model: root.current_screen ? root.current_screen.submit_button : null
                 enabled: serial_field.text.length === 6 && !!model && model.enabled
-                onClicked: root.submit()
             }
             PrimaryButton {
+                id: browse_button
                 objectName: "browse"
                 width: 240
                 model: root.current_screen ? root.current_screen.submit_file_button : null
-                onClicked: file_dialog.open()
             }
             TextLink {
                 objectName: "web_download"
@@ -207,6 +211,19 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // The buttons act on their models' action, which the mouse and the keys
+    // both trigger.
+    Connections {
+        target: download_button.model
+        ignoreUnknownSignals: true
+        function onInvoked() { root.submit() }
+    }
+    Connections {
+        target: browse_button.model
+        ignoreUnknownSignals: true
+        function onInvoked() { file_dialog.open() }
     }
 
     Platform.FileDialog {

@@ -8,6 +8,7 @@
 #include "profiles/catalog.h"
 #include "profiles/q4/q4_measurement_context.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,19 @@ TEST_F(connecting, an_error_code_shows_its_message_and_ok_cancels_the_step) {
         EXPECT_EQ(screen.state(), ws::canceled);
         screen.deactivate();
     }
+}
+
+TEST_F(connecting, a_device_the_attempt_refuses_shows_the_connection_error_instead_of_throwing) {
+    fake->refuse_device = true;
+    be.selected_device = nullptr;
+    qconnecting_screen screen(be, QUICK_MEASURE_STATE::CONNECTING, be.prompt.get());
+    show(screen);
+    settle();
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("Connection Error"));
+    EXPECT_EQ(be.prompt->message(), QStringLiteral("Unable to connect to the device"));
+    be.prompt->primary_button()->invoke_action();
+    EXPECT_EQ(screen.state(), ws::canceled);
 }
 
 TEST_F(connecting, the_firmware_prompt_answers_update_ignore_or_cancels_the_attempt) {
@@ -255,10 +269,16 @@ TEST_F(connecting, the_wizard_with_a_configuration_does_not_query_it_again) {
 }
 
 TEST_F(connecting, the_wizard_without_a_configuration_queries_it_into_the_project) {
+    // A processor that measures distances, unlike the project's default, so
+    // that the copy into the project shows.
     const vyk::target_profile_manager registry(0);
-    ASSERT_FALSE(registry.profiles().empty());
-    const vyk::target_profile* profile = registry.profiles().front();
-    const std::string model(profile->model_code());
+    const auto& profiles = registry.profiles();
+    const auto q4 = std::find_if(profiles.begin(), profiles.end(), [](const vyk::target_profile* p) {
+        return p->dsp_parameters().measures_distances;
+    });
+    ASSERT_NE(q4, profiles.end());
+    const std::string model((*q4)->model_code());
+    ASSERT_FALSE(be.open_file->measure_delays_ms);
 
     auto screen = wizard_screen();
     show(*screen);

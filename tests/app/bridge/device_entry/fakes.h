@@ -107,6 +107,7 @@ public:
         canceled = std::move(c);
         result = std::move(r);
         ++attempts;
+        if (refuse_device) throw std::invalid_argument("connect_and_query: the device was not listed by discovery");
         return [this]() {
             ++attempt_cancels;
             return cancel_answer;
@@ -123,6 +124,8 @@ public:
     int attempts = 0;
     int attempt_cancels = 0;
     bool cancel_answer = true;
+    // Refuses the device as the real procedure does one it did not list.
+    bool refuse_device = false;
     std::shared_ptr<vyk::dev_info_t> connected_device;
     vyk::connect_options options;
     firmware_prompt_callback firmware_prompt;
@@ -182,6 +185,7 @@ public:
     }
     std::shared_ptr<vyk::microphone_handle> open(std::size_t index,
                                                  const vyk::microphone_descriptor& descriptor) override {
+        if (before_open) before_open();
         opened.push_back({index, ""});
         auto handle = std::make_shared<vyk::microphone_handle>();
         handle->descriptor = descriptor;
@@ -190,6 +194,7 @@ public:
     std::shared_ptr<vyk::microphone_handle> open_with_calibration(std::size_t index,
                                                                   const vyk::microphone_descriptor& descriptor,
                                                                   std::string path, std::string name) override {
+        if (before_open) before_open();
         opened.push_back({index, path});
         auto handle = std::make_shared<vyk::microphone_handle>();
         handle->descriptor = descriptor;
@@ -205,6 +210,8 @@ public:
     std::vector<vyk::microphone_descriptor> entries;
     std::atomic<int> lists{0};
     bool fail_listing = false;
+    // Runs on the worker as an opening begins (a test holds the opening there).
+    std::function<void()> before_open;
     std::vector<opening> opened;
 };
 

@@ -1,6 +1,7 @@
 #include "app/bridge/device_entry/fakes.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -131,6 +132,50 @@ TEST_F(microphone_selection, a_stored_serial_number_opens_the_microphone_with_it
               folder() + QStringLiteral("/123456.cal"));
     ASSERT_NE(be.microphone, nullptr);
     EXPECT_EQ(be.microphone->calibration_serial, "123456.cal");
+}
+
+TEST_F(microphone_selection, a_pick_while_a_microphone_opens_is_ignored_and_the_opening_goes_on) {
+    store(QStringLiteral("123456"), 600);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> opening{false};
+    enumerator->before_open = [&] {
+        opening = true;
+        released.wait();
+    };
+    show();
+    screen.on_microphone_selected(1);
+    screen.on_serial_number_selected(QStringLiteral("123456"));
+    const bool held = within_time([&] { return opening.load(); });
+    screen.on_microphone_selected(2);
+    screen.on_serial_number_selected(QStringLiteral("123456"));
+    screen.go_to_open_calibration_file(QUrl::fromLocalFile(folder() + QStringLiteral("/123456.cal")));
+    const ws during = screen.state();
+    const int selected = screen.selected_index();
+    release.set_value();
+
+    ASSERT_TRUE(held);
+    EXPECT_EQ(during, ws::running);
+    EXPECT_EQ(selected, 1);
+    ASSERT_TRUE(within_time([&] { return screen.state() == ws::finished; }));
+    ASSERT_EQ(enumerator->opened.size(), 1u);
+    EXPECT_EQ(enumerator->opened[0].index, 1u);
+    ASSERT_NE(be.microphone, nullptr);
+}
+
+TEST_F(microphone_selection, the_opened_microphone_reaches_the_back_end_only_on_the_gui_thread) {
+    std::atomic<bool> opening{false};
+    enumerator->before_open = [&] { opening = true; };
+    show();
+    screen.on_microphone_selected(0);
+    // Without the event loop, nothing the worker posts runs: the back end must
+    // not have the microphone however long the worker has had.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until && !opening.load()) QThread::msleep(5);
+    QThread::msleep(100);
+    EXPECT_EQ(be.microphone, nullptr);
+    ASSERT_TRUE(within_time([&] { return screen.state() == ws::finished; }));
+    EXPECT_NE(be.microphone, nullptr);
 }
 
 TEST_F(microphone_selection, a_serial_number_the_listing_did_not_give_reaches_no_path) {

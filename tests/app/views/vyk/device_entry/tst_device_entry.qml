@@ -17,7 +17,11 @@ Item {
             property bool visible: true
             property bool loading: false
             property int presses: 0
-            function invoke_action() { presses += 1 }
+            signal invoked()
+            function invoke_action() {
+                presses += 1
+                invoked()
+            }
         }
     }
 
@@ -98,7 +102,44 @@ Item {
             compare(connecting_screen.cancel_button.presses, 1)
         }
 
+        function test_the_passcode_field_is_cleared_when_the_screen_closes_the_dialog() {
+            connecting.visible = true
+            microphone.visible = false
+            connecting_screen.tried = []
+            connecting_screen.needs_passcode = false
+            connecting_screen.needs_passcode = true
+            tryCompare(connecting.passcode_dialog, "opened", true)
+            var field = connecting.passcode_field
+            field.forceActiveFocus()
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_2)
+            compare(field.text, "12")
+            connecting_screen.needs_passcode = false
+            tryCompare(connecting.passcode_dialog, "visible", false)
+            compare(field.text, "", "nothing typed is kept once the dialog is closed")
+            compare(connecting_screen.tried, [], "closing is no answer")
+        }
+
+        function test_download_and_browse_act_alike_from_the_mouse_and_the_keys() {
+            microphone.visible = true
+            connecting.visible = false
+            microphone_screen.submitted = []
+            microphone.serial_field.text = "123456"
+            var download = microphone.download_button
+            mouseClick(download)
+            compare(microphone_screen.submitted, ["123456"], "a click submits once")
+            download.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(microphone_screen.submitted, ["123456", "123456"])
+            keyClick(Qt.Key_Return)
+            compare(microphone_screen.submitted, ["123456", "123456", "123456"])
+
+            microphone.serial_field.text = ""
+            microphone_screen.submitted = []
+        }
+
         function test_the_serial_field_takes_six_digits_only() {
+            microphone_screen.submitted = []
             microphone.visible = true
             connecting.visible = false
             var field = microphone.serial_field
