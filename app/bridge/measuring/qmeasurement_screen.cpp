@@ -266,11 +266,16 @@ void qmeasurement_screen::cb_measuring(vyk::measurement_info info, vyk::region_o
         work_paused();
         return;
     }
-    set_status_message(tr_m("Measuring %1 from position %2")
-                           .arg(QString::fromUtf8(info.spkr->name().data(), static_cast<int>(info.spkr->name().size())))
-                           .arg(info.position ? static_cast<qulonglong>(info.position->index()) : 0));
+    set_status_message(measuring_text(*info.spkr, info.position));
     set_current_message(tr_m("Please wait while measuring..."), false);
     resume_procedure();
+}
+
+QString qmeasurement_screen::measuring_text(const vyk::speaker& speaker, const vyk::measurement_position* position) {
+    // Filled in one pass: a name holding a place marker must stay as it is.
+    return tr_m("Measuring %1 from position %2")
+        .arg(QString::fromUtf8(speaker.name().data(), static_cast<int>(speaker.name().size())),
+             QString::number(position ? static_cast<qulonglong>(position->index()) : 0));
 }
 
 void qmeasurement_screen::show_position_prompt() {
@@ -329,15 +334,20 @@ void qmeasurement_screen::cb_canceled() {
         leave();
         return;
     }
-    work_canceled();
+    // A report of a visit already left changes nothing.
+    if (!procedure_ || back_end().current_screen != this) return;
+    // The procedure also ends as canceled on its own (a pause before the
+    // first position, a task that failed early): whatever the screen was
+    // waiting for, the visit is over and the user needs the way back.
+    if (state() != canceled && state() != finished) set_work_state(canceled);
 }
 
 void qmeasurement_screen::cb_done() {
-    set_status_message(tr_m("Measurements Complete"));
-    set_current_message(tr_m("Resuming momentarily..."), false);
-    room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
-    room_.set_current_position(-1);
-    if (!work_finished()) return;
+    if (state() == cancel_pending) {
+        // The user canceled while the run was ending: nothing is stored.
+        work_finished();
+        return;
+    }
     back_end_base& b = back_end();
     vyk::file& project = *b.open_file;
     try {
@@ -346,8 +356,36 @@ void qmeasurement_screen::cb_done() {
         project.store_measurement_results(args, profile_, std::move(working_metadata_),
                                           std::move(working_measurements_), std::move(working_delays_));
     } catch (const std::exception& e) {
-        qCritical() << "qmeasurement_screen: the measurements could not be stored:" << e.what();
+        QString reason = QString::fromUtf8(e.what());
+        store_failed(reason.isEmpty() ? QStringLiteral("unknown error") : reason);
+        return;
+    } catch (...) {
+        store_failed(QStringLiteral("unknown error"));
+        return;
     }
+    set_status_message(tr_m("Measurements Complete"));
+    set_current_message(tr_m("Resuming momentarily..."), false);
+    room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
+    room_.set_current_position(-1);
+    work_finished();
+}
+
+void qmeasurement_screen::store_failed(const QString& reason) {
+    qCritical() << "qmeasurement_screen: the measurements could not be stored:" << reason;
+    const QString text = tr_m("The measurements could not be stored: %1").arg(reason);
+    set_current_message(text, true);
+    room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
+    room_.set_current_position(-1);
+    // The run is over but did not succeed: it ends as canceled, and the way
+    // out waits until the user has read why. What the project received
+    // before the failure stays; its progress does not move on.
+    set_work_state(canceled);
+    if (!prompt_) return;
+    timed_cancel_button().stop_countdown();
+    QPointer<qmeasurement_screen> self(this);
+    prompt_->show_ok(tr_m("Measurement Failed"), text, [self]() {
+        if (self && self->state() == canceled) self->on_cancel_private();
+    });
 }
 
 void qmeasurement_screen::show_attention(const QString& text, bool* response, bool retry, bool go_on, bool abort) {

@@ -69,6 +69,9 @@ public:
     bool request_leave(std::function<void()> leave) override;
     void show_help() override;
 
+    /// The status line while a speaker is measured at a position.
+    static QString measuring_text(const vyk::speaker& speaker, const vyk::measurement_position* position);
+
     /// Replaces how the procedure is made (the device's full measurement by default).
     void set_procedure_factory(procedure_factory factory) { factory_ = std::move(factory); }
 
@@ -99,6 +102,7 @@ private:
     void cb_error(err_t code, vyk::full_measurement_proc::error_argument payload);
     void cb_canceled();
     void cb_done();
+    void store_failed(const QString& reason);
     void cb_frequency_range(vyk::full_measurement_proc::frequency_range_t range);
     void cb_delay(vyk::measurement_info info, double delay_ms);
     void cb_curve(const vyk::measurement_info& info, const vyk::CCurve& curve, double sensitivity);

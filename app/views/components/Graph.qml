@@ -10,6 +10,9 @@ Item {
     id: root
     property var graph: null
     property bool show_title: true
+    // Off where the screen drives the view itself: the mouse then neither
+    // zooms, drags nor resets it (the arrow-key pans stay with the document).
+    property bool user_control: true
     // The axes, for whoever reads the labels shown.
     readonly property alias xAxis: axisX
     readonly property alias yAxis: axisY
@@ -81,6 +84,7 @@ Item {
     MouseArea {
         id: mouse
         anchors.fill: chart
+        enabled: root.user_control
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         preventStealing: true
         property bool dragging: false

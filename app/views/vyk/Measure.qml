@@ -42,6 +42,7 @@ FocusScope {
         anchors.left: parent.left
         width: parent.width / 2
         anchors.margins: 10
+        user_control: false
         show_title: true
         graph: root.screen ? root.screen.graph : null
     }

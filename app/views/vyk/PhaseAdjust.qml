@@ -55,6 +55,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 10
+        user_control: false
         show_title: false
         graph: root.screen ? root.screen.graph : null
     }

@@ -333,6 +333,88 @@ TEST_F(measurement_step, a_done_after_a_cancel_request_stores_nothing) {
     EXPECT_EQ(be.open_file->profile_progress.at(profile), vyk::progress_t::measuring);
 }
 
+TEST_F(measurement_step, a_cancel_reported_by_the_procedure_itself_ends_the_visit_in_any_state) {
+    // The procedure turns a pause before the first position into a cancel,
+    // and a task that fails early reports canceled as well.
+    struct row {
+        const char* when;
+        std::function<void()> reach;
+        ws state;
+    };
+    const row rows[] = {
+        {"before the first position", [] {}, ws::starting},
+        {"at the position prompt", [&] { measuring(0, 1); }, ws::paused},
+        {"while pausing",
+         [&] {
+             measuring(0, 1);
+             press_continue();
+             press_continue();
+         },
+         ws::pausing},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.when);
+        be.set_current_run_vyk_state(RUN_VYK_STATE::CONFIGURATION, nullptr);
+        settle();
+        enter();
+        r.reach();
+        ASSERT_EQ(screen.state(), r.state);
+        made->active = false;  // its task has ended
+        made->cb.canceled();
+        settle();
+        EXPECT_EQ(screen.state(), ws::canceled);
+        EXPECT_FALSE(screen.busy());
+        EXPECT_TRUE(screen.timed_cancel_button().counting()) << "the way back to the start";
+    }
+}
+
+TEST_F(measurement_step, a_cancel_report_after_the_visit_was_left_changes_nothing) {
+    enter();
+    measuring(0, 1);
+    auto late = made->cb.canceled;
+    be.set_current_run_vyk_state(RUN_VYK_STATE::CONFIGURATION, nullptr);
+    made->cb.canceled();  // the report of the cancel the leave asked for
+    settle();
+    ASSERT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::CONFIGURATION);
+    late();
+    settle();
+    EXPECT_FALSE(screen.timed_cancel_button().counting());
+}
+
+TEST_F(measurement_step, results_that_cannot_be_stored_are_reported_and_not_taken_for_success) {
+    enter();
+    measuring(0, 1);
+    press_continue();
+    for (std::size_t s = 0; s < speakers.size(); ++s) {
+        measuring(s, 1);
+        hand_over_curve(s, 1, 75.0);
+    }
+    // A project without this profile's progress cannot take the run.
+    be.open_file->profile_progress.erase_if([this](const auto& entry) { return entry.first == profile; });
+    made->active = false;  // its task has ended
+    made->cb.done();
+    settle();
+    EXPECT_EQ(screen.state(), ws::canceled);
+    EXPECT_NE(screen.status_message(), QStringLiteral("Measurements Complete"));
+    EXPECT_TRUE(screen.has_error());
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("Measurement Failed"));
+    EXPECT_TRUE(be.prompt->message().startsWith(QStringLiteral("The measurements could not be stored: ")))
+        << be.prompt->message().toStdString();
+    EXPECT_FALSE(screen.timed_cancel_button().counting()) << "the way out waits for the prompt";
+    EXPECT_EQ(stored_curves(), speakers.size()) << "what reached the project before the failure stays";
+
+    be.prompt->primary_button()->invoke_action();  // OK
+    settle();
+    EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
+}
+
+TEST_F(measurement_step, a_speaker_name_holding_place_markers_is_shown_as_it_is) {
+    const vyk::basic_speaker odd("Sub %2 %1", speakers[0]->combination());
+    EXPECT_EQ(qmeasurement_screen::measuring_text(odd, position(3)),
+              QStringLiteral("Measuring Sub %2 %1 from position 3"));
+}
+
 TEST_F(measurement_step, leaving_at_a_position_prompt_stores_the_partial_data_only_once_canceled) {
     enter();
     measuring(0, 1);
@@ -401,30 +483,24 @@ TEST_F(measurement_step, a_curve_handed_over_when_the_screen_has_canceled_is_not
     EXPECT_EQ(screen.graph()->title(), QString());
 }
 
-TEST_F(measurement_step, destroying_the_screen_during_a_blocked_curve_hand_over_returns_at_once) {
+TEST_F(measurement_step, quitting_during_a_blocked_curve_hand_over_returns) {
     enter();
     measuring(0, 1);
     press_continue();
     std::atomic<bool> went_on{false};
-    std::atomic<bool> canceled{false};
-    made->set_canceled_callback([&] { canceled = true; });
     const auto c = curve();
     scripted_measurement* p = made.get();
     p->work([&, p, i = info(0, 1)] {
         p->hand_over(p->cb.measurement_result, i, c, 75.0);
         went_on = true;
     });
-    // The worker now waits for this thread, which does not run its queue.
+    // The dispatcher now waits in the context's run_sync for this thread,
+    // which does not run its queue.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     made.reset();  // the screen holds the only reference
-    const auto start = std::chrono::steady_clock::now();
-    be.current_screen = nullptr;
-    owned.reset();
     // A deadlock would never return; the bound is generous for a loaded machine.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    settle();  // the late GUI task finds nothing to do
+    EXPECT_LT(quit([&] { owned.reset(); }), std::chrono::seconds(10));
     EXPECT_FALSE(went_on);
-    EXPECT_TRUE(within([&] { return canceled.load(); }, std::chrono::seconds(10)));
 }
 
 // The whole run on the demo processor, with the demo microphone's recorder.

@@ -137,7 +137,21 @@ protected:
         return synthetic_room::response(k, false, p, synthetic_room::sweep_bins);
     }
 
-    back_end_base be;
+    /// Quits as the program does: the controllers go first with their screens
+    /// (`drop_screens`), then the back end, whose machinery shuts the GUI
+    /// context down (releasing a run_sync that waits for this thread) before
+    /// it stops the dispatcher and the pool. Returns how long that took;
+    /// `be` is gone afterwards.
+    std::chrono::steady_clock::duration quit(const std::function<void()>& drop_screens) {
+        const auto start = std::chrono::steady_clock::now();
+        be.current_screen = nullptr;
+        drop_screens();
+        owned_back_end.reset();
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    std::unique_ptr<back_end_base> owned_back_end = std::make_unique<back_end_base>();
+    back_end_base& be = *owned_back_end;
     const vyk::target_profile* device_profile = nullptr;
     const vyk::speaker_profile* profile = nullptr;
     std::vector<const vyk::speaker*> speakers;

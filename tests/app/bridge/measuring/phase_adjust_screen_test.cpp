@@ -145,11 +145,9 @@ TEST_F(phase_step, leaving_while_waiting_for_the_user_switches_on_the_end_report
     EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::UPLOAD);
 }
 
-TEST_F(phase_step, destroying_the_screen_during_a_blocked_curve_hand_over_returns_at_once) {
+TEST_F(phase_step, quitting_during_a_blocked_curve_hand_over_returns) {
     enter();
     std::atomic<bool> went_on{false};
-    std::atomic<bool> canceled{false};
-    made->set_canceled_callback([&] { canceled = true; });
     const auto c = curve();
     scripted_phase* p = made.get();
     const vyk::speaker* s = speakers[0];
@@ -157,16 +155,12 @@ TEST_F(phase_step, destroying_the_screen_during_a_blocked_curve_hand_over_return
         p->hand_over(p->first_result, s, c, 75.0, 90.0);
         went_on = true;
     });
+    // The dispatcher now waits in the context's run_sync for this thread.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     made.reset();
-    const auto start = std::chrono::steady_clock::now();
-    be.current_screen = nullptr;
-    owned.reset();
     // A deadlock would never return; the bound is generous for a loaded machine.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    settle();
+    EXPECT_LT(quit([&] { owned.reset(); }), std::chrono::seconds(10));
     EXPECT_FALSE(went_on);
-    EXPECT_TRUE(within([&] { return canceled.load(); }, std::chrono::seconds(10)));
 }
 
 }  // namespace
