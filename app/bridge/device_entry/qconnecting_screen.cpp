@@ -25,7 +25,6 @@ namespace {
 
 using proc = vyk::discovery_and_query_proc;
 
-QString tr_connecting(const char* text) { return QCoreApplication::translate("qconnecting_screen", text); }
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
@@ -94,12 +93,12 @@ qconnecting_screen::~qconnecting_screen() {
 
 QString qconnecting_screen::device_text(const char* pattern) const {
     const vyk::device_info& device = back_end().open_file->info;
-    return tr_connecting(pattern).arg(text_of(device.brand_name), text_of(device.friendly_name));
+    return qconnecting_screen::tr(pattern).arg(text_of(device.brand_name), text_of(device.friendly_name));
 }
 
 void qconnecting_screen::do_work() {
-    set_title(device_text("Connecting to %1 %2"));
-    set_message(tr_connecting("Please wait while connecting"));
+    set_title(device_text(QT_TR_NOOP("Connecting to %1 %2")));
+    set_message(qconnecting_screen::tr("Please wait while connecting"));
     set_error_message(QString());
     set_fw_state(false, QString(), QString());
 
@@ -153,8 +152,8 @@ void qconnecting_screen::do_work() {
 }
 
 bool qconnecting_screen::cancel_work() {
-    set_title(device_text("Disconnecting from %1 %2"));
-    set_message(tr_connecting("Please wait while cancelling connection"));
+    set_title(device_text(QT_TR_NOOP("Disconnecting from %1 %2")));
+    set_message(qconnecting_screen::tr("Please wait while cancelling connection"));
     if (cancel_handle_) return cancel_handle_();
     if (query_) return query_->cancel();
     return false;
@@ -178,41 +177,41 @@ void qconnecting_screen::try_passcode(const QString& passcode) {
 }
 
 void qconnecting_screen::cb_checking_for_update() {
-    set_title(device_text("%1 %2 is checking for an OTA firmware update"));
+    set_title(device_text(QT_TR_NOOP("%1 %2 is checking for an OTA firmware update")));
 }
 
 void qconnecting_screen::cb_firmware_prompt(const QString& current, const QString& next,
                                             std::function<void(std::int32_t)> answer) {
     if (!prompt_) return;
     prompt_->show(
-        tr_connecting("New firmware available"),
-        tr_connecting("Would you like to update from version %1 to version %2?").arg(current, next),
-        tr_connecting("Yes"),
+        qconnecting_screen::tr("New firmware available"),
+        qconnecting_screen::tr("Would you like to update from version %1 to version %2?").arg(current, next),
+        qconnecting_screen::tr("Yes"),
         [this, answer, current, next]() {
             answer(static_cast<std::int32_t>(proc::firmware_prompt_result_t::update_now));
             cb_update_started(current, next);
         },
-        tr_connecting("Cancel"), [this]() { on_cancel_private(); }, tr_connecting("Ignore"),
+        qconnecting_screen::tr("Cancel"), [this]() { on_cancel_private(); }, qconnecting_screen::tr("Ignore"),
         [answer]() { answer(static_cast<std::int32_t>(proc::firmware_prompt_result_t::ignore)); });
 }
 
 void qconnecting_screen::cb_update_started(const QString& current, const QString& next) {
     set_fw_state(true, current, next);
-    set_fw_update_message(tr_connecting("Updating firmware from %1 to %2...").arg(current, next));
-    set_title(device_text("Updating %1 %2"));
-    set_message(tr_connecting("Please wait while updating"));
+    set_fw_update_message(qconnecting_screen::tr("Updating firmware from %1 to %2...").arg(current, next));
+    set_title(device_text(QT_TR_NOOP("Updating %1 %2")));
+    set_message(qconnecting_screen::tr("Please wait while updating"));
 }
 
 void qconnecting_screen::cb_progress(unsigned int progress) {
     set_fw_progress(std::min(progress, 100u));
     if (progress == 100) {
-        set_fw_update_message(tr_connecting("Waiting for version %1 to restart.").arg(new_fw_version_));
-        set_message(tr_connecting("Please wait while restarting the device"));
+        set_fw_update_message(qconnecting_screen::tr("Waiting for version %1 to restart.").arg(new_fw_version_));
+        set_message(qconnecting_screen::tr("Please wait while restarting the device"));
     } else if (progress > 100) {
         // The device is back with the new version; the connection follows.
-        set_message(tr_connecting("Please wait while connecting"));
+        set_message(qconnecting_screen::tr("Please wait while connecting"));
     } else if (progress > 0) {
-        set_message(tr_connecting("Updating device %1%").arg(progress));
+        set_message(qconnecting_screen::tr("Updating device %1%").arg(progress));
     }
 }
 
@@ -227,17 +226,17 @@ void qconnecting_screen::cb_error(std::int32_t code) {
     QString text;
     switch (code) {
         case 0:
-            text = tr_connecting("%1 needs a firmware update to work with this version of VYK Solvane")
+            text = qconnecting_screen::tr("%1 needs a firmware update to work with this version of VYK Solvane")
                        .arg(text_of(back_end().open_file->info.friendly_name));
             break;
-        case 1: text = tr_connecting("A network error has occurred"); break;
-        case 2: text = tr_connecting("Unable to connect to the device"); break;
-        case 3: text = tr_connecting("An internal error has occurred"); break;
-        case 4: text = tr_connecting("Unable to update the device"); break;
+        case 1: text = qconnecting_screen::tr("A network error has occurred"); break;
+        case 2: text = qconnecting_screen::tr("Unable to connect to the device"); break;
+        case 3: text = qconnecting_screen::tr("An internal error has occurred"); break;
+        case 4: text = qconnecting_screen::tr("Unable to update the device"); break;
         default: break;
     }
     if (!prompt_) return;
-    prompt_->show(tr_connecting("Connection Error"), text, tr_connecting("OK"), [this]() { work_canceled(); },
+    prompt_->show(qconnecting_screen::tr("Connection Error"), text, qconnecting_screen::tr("OK"), [this]() { work_canceled(); },
                   QString(), {}, QString(), {});
 }
 
@@ -245,7 +244,7 @@ void qconnecting_screen::cb_canceled() { work_canceled(); }
 
 void qconnecting_screen::cb_connected(std::shared_ptr<vyk::connection_holder> connection) {
     qDebug() << "got a connection";
-    set_title(device_text("Connected to device %1 %2"));
+    set_title(device_text(QT_TR_NOOP("Connected to device %1 %2")));
     cancel_handle_ = nullptr;
     back_end().set_device_connection(std::move(connection));
     if (wizard_) {
@@ -256,7 +255,7 @@ void qconnecting_screen::cb_connected(std::shared_ptr<vyk::connection_holder> co
 }
 
 void qconnecting_screen::tool_completion() {
-    set_message(tr_connecting("Connection complete"));
+    set_message(qconnecting_screen::tr("Connection complete"));
     work_finished();
 }
 
@@ -265,7 +264,7 @@ void qconnecting_screen::wizard_completion() {
         tool_completion();
         return;
     }
-    set_message(tr_connecting("Querying configuration..."));
+    set_message(qconnecting_screen::tr("Querying configuration..."));
     context* gui = back_end().gui_context();
     if (!gui) return;
     if (attempt_) attempt_->current = false;
@@ -289,8 +288,8 @@ void qconnecting_screen::wizard_completion() {
                 if (state() != cancel_pending && vyk::target_profile_manager::lookup(model) == nullptr) {
                     qWarning() << "qconnecting_screen: no device profile for the model" << text_of(model);
                     if (prompt_) {
-                        prompt_->show(tr_connecting("Connection Error"),
-                                      tr_connecting("Unable to connect to the device"), tr_connecting("OK"),
+                        prompt_->show(qconnecting_screen::tr("Connection Error"),
+                                      qconnecting_screen::tr("Unable to connect to the device"), qconnecting_screen::tr("OK"),
                                       [this]() { work_canceled(); }, QString(), {}, QString(), {});
                     }
                     return;
@@ -304,7 +303,7 @@ void qconnecting_screen::wizard_completion() {
 
 void qconnecting_screen::cb_complete_auto_meas(std::unique_ptr<vyk::measurement_context> context,
                                                const std::string& model) {
-    set_message(tr_connecting("Connection Complete"));
+    set_message(qconnecting_screen::tr("Connection Complete"));
     vyk::file& project = *back_end().open_file;
     const vyk::distance_units units = context->get_distance_units();
     project.measurement_metadata.set_context(std::move(context), vyk::current_tick_count());
@@ -319,13 +318,13 @@ void qconnecting_screen::cb_complete_auto_meas(std::unique_ptr<vyk::measurement_
 void qconnecting_screen::cb_error_auto_meas(std::int32_t) {
     if (!prompt_) return;
     prompt_->show(
-        tr_connecting("Connection Error"),
-        tr_connecting("A connection error has occured. Would you like to retry connecting to the device?"),
-        tr_connecting("Retry"),
+        qconnecting_screen::tr("Connection Error"),
+        qconnecting_screen::tr("A connection error has occured. Would you like to retry connecting to the device?"),
+        qconnecting_screen::tr("Retry"),
         [this]() {
             if (query_) query_->resume();
         },
-        tr_connecting("Cancel"),
+        qconnecting_screen::tr("Cancel"),
         [this]() {
             if (query_) query_->cancel();
         },

@@ -18,7 +18,6 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-QString tr_discovery(const char* text) { return QCoreApplication::translate("qdiscovery_screen", text); }
 
 // The devices send Latin-1; the project keeps UTF-8.
 std::string utf8_of(const std::string& latin1) {
@@ -26,7 +25,7 @@ std::string utf8_of(const std::string& latin1) {
 }
 
 QString wizard_text() {
-    return tr_discovery(
+    return qdiscovery_screen::tr(
                "To start using VYK, please choose a device from the column to the left. If VYK discovers no devices, "
                "check to make sure your computer is on the same network as your VYK compatible devices or that an "
                "VYK compatible device is connected to your computer using a USB cable. Make sure that the devices "
@@ -35,7 +34,7 @@ QString wizard_text() {
 }
 
 QString quick_measure_text() {
-    return tr_discovery(
+    return qdiscovery_screen::tr(
         "To get started with Quick Measure, please choose a device from the column to the left. If VYK discovers no "
         "devices, check to make sure your computer is on the same network as your your computer using a USB cable. "
         "Make sure that the devices are plugged in and turned on.\r\n\r\nBefore continuing be sure to disconnect any "
@@ -43,14 +42,14 @@ QString quick_measure_text() {
 }
 
 QString reset_equalization_text() {
-    return tr_discovery(
+    return qdiscovery_screen::tr(
         "Please chose from the column to the left the device in which you wish to remove VYK Setting from. If VYK "
         "discovers no devices, check to make sure your computer is on the same network as your devices or that a "
         "device is connected to Make sure that the devices are plugged in and turned on.");
 }
 
 QString firmware_update_text() {
-    return tr_discovery(
+    return qdiscovery_screen::tr(
         "To perform a firmware update using VYK, please choose a device from the column to the left. If VYK "
         "discovers no compatible devices, check to make sure your computer is on the same network as your VYK "
         "firmware updateable devices or that an VYK firmware updateable is connected to your computer using a USB "
@@ -58,7 +57,7 @@ QString firmware_update_text() {
 }
 
 QString pairing_tool_text() {
-    return tr_discovery(
+    return qdiscovery_screen::tr(
         "\nPlease chose from the column to the left the device in which you wish to pair. If VYK discovers no "
         "devices, check to make sure your device is connected to your computer using a USB cable.\n"
         "\n"
@@ -81,7 +80,7 @@ QString pairing_tool_text() {
 }
 
 QString data_terminal_text() {
-    return tr_discovery(
+    return qdiscovery_screen::tr(
         "Please chose from the column to the left the device in which you wish to control. If VYK discovers no "
         "devices, check to make sure your computer is on the same network as your devices or that a device is "
         "connected to Make sure that the devices are plugged in and turned on.");
@@ -105,7 +104,7 @@ qdiscovery_screen::qdiscovery_screen(back_end_base& back_end, qt_device_informat
       chosen_(std::move(chosen)),
       message_(std::move(message)),
       filter_(f),
-      back_button_(this, tr_discovery("Back")) {
+      back_button_(this, qdiscovery_screen::tr("Back")) {
     connect(&back_button_, &qaction::invoked, this, &qdiscovery_screen::back_button_clicked);
 }
 
@@ -241,20 +240,20 @@ void qdiscovery_screen::error(const visit&, std::int32_t code) {
     QString text;
     switch (code) {
         case 1:
-            title = tr_discovery("Network Error");
-            text = tr_discovery("A network error has occurred. Please check your network connections.");
+            title = qdiscovery_screen::tr("Network Error");
+            text = qdiscovery_screen::tr("A network error has occurred. Please check your network connections.");
             break;
         case 2:
-            title = tr_discovery("Connection Error");
-            text = tr_discovery("Unable to connect to the device");
+            title = qdiscovery_screen::tr("Connection Error");
+            text = qdiscovery_screen::tr("Unable to connect to the device");
             break;
         case 3:
-            title = tr_discovery("Internal Error");
-            text = tr_discovery("An internal error has occurred");
+            title = qdiscovery_screen::tr("Internal Error");
+            text = qdiscovery_screen::tr("An internal error has occurred");
             break;
         case 4:
-            title = tr_discovery("Update Error");
-            text = tr_discovery("Unable to update the device");
+            title = qdiscovery_screen::tr("Update Error");
+            text = qdiscovery_screen::tr("Unable to update the device");
             break;
         default:
             break;

@@ -19,7 +19,6 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-QString tr_mic(const char* text) { return QCoreApplication::translate("qmicrophone_selection_screen", text); }
 
 // What the enumerator asks of the device: only whether it is a demo device,
 // whose microphone is the demo one.
@@ -43,8 +42,8 @@ template <class Own, class Back, class Next>
 qmicrophone_selection_screen::qmicrophone_selection_screen(back_end_base& back_end, Own own, Back back, Next next,
                                                            qprompt* prompt)
     : qsub_screen(back_end, own, back, next, sub_screen_options{0, 0, 0}),
-      submit_button_(this, tr_mic("Download")),
-      submit_file_button_(this, tr_mic("Browse for a calibration file")),
+      submit_button_(this, qmicrophone_selection_screen::tr("Download")),
+      submit_file_button_(this, qmicrophone_selection_screen::tr("Browse for a calibration file")),
       serial_numbers_(this),
       microphones_(this),
       prompt_(prompt),
@@ -53,8 +52,8 @@ qmicrophone_selection_screen::qmicrophone_selection_screen(back_end_base& back_e
 qmicrophone_selection_screen::qmicrophone_selection_screen(back_end_base& back_end, RUN_VYK_STATE state,
                                                            qprompt* prompt)
     : qsub_screen(back_end, state, sub_screen_options{0, 0, 0}),
-      submit_button_(this, tr_mic("Download")),
-      submit_file_button_(this, tr_mic("Browse for a calibration file")),
+      submit_button_(this, qmicrophone_selection_screen::tr("Download")),
+      submit_file_button_(this, qmicrophone_selection_screen::tr("Browse for a calibration file")),
       serial_numbers_(this),
       microphones_(this),
       prompt_(prompt),
@@ -197,8 +196,8 @@ void qmicrophone_selection_screen::opening_done(std::shared_ptr<vyk::microphone_
 void qmicrophone_selection_screen::show_enumeration_error() {
     if (!prompt_) return;
     prompt_->show_ok(
-        tr_mic("Microphone Error"),
-        tr_mic("Microphone Selection was unable to enumerate avaialble micrphones. this could be caused if you have "
+        qmicrophone_selection_screen::tr("Microphone Error"),
+        qmicrophone_selection_screen::tr("Microphone Selection was unable to enumerate avaialble micrphones. this could be caused if you have "
                "previously denied VYK Solvane access to audio capture devices or if the current user does not have "
                "sufficient access rights to give this permission. Contact your system administrator for "
                "assistance."),
@@ -207,8 +206,8 @@ void qmicrophone_selection_screen::show_enumeration_error() {
 
 void qmicrophone_selection_screen::show_open_error() {
     if (!prompt_) return;
-    prompt_->show_ok(tr_mic("Microphone Error"),
-                     tr_mic("Microphone Selection was unable to configure your selected microphone. It is possible "
+    prompt_->show_ok(qmicrophone_selection_screen::tr("Microphone Error"),
+                     qmicrophone_selection_screen::tr("Microphone Selection was unable to configure your selected microphone. It is possible "
                             "the microphone is in use by another applicaiton or it has been disconnected. Press "
                             "'refresh devices' and try again."),
                      [] {});
@@ -280,8 +279,8 @@ void qmicrophone_selection_screen::on_submit_serial_number(const QString& serial
             self->submit_button_.set_loading(false);
             self->submit_button_.set_enabled(true);
             if (self->prompt_) {
-                self->prompt_->show_ok(tr_mic("Calibration file not found"),
-                                       tr_mic("Error: Unable to download calibration file"), [] {});
+                self->prompt_->show_ok(qmicrophone_selection_screen::tr("Calibration file not found"),
+                                       qmicrophone_selection_screen::tr("Error: Unable to download calibration file"), [] {});
             }
         });
 }
@@ -345,8 +344,8 @@ void qmicrophone_selection_screen::clean_up() {
 void qmicrophone_selection_screen::show_help() {
     if (!prompt_) return;
     prompt_->show_ok(
-        tr_mic("Microphone Selection Help"),
-        tr_mic("Microphone Selection tells the VYK software which style of microphone you are using. This step is "
+        qmicrophone_selection_screen::tr("Microphone Selection Help"),
+        qmicrophone_selection_screen::tr("Microphone Selection tells the VYK software which style of microphone you are using. This step is "
                "important because VYK takes the performance of individual microphones into consideration when "
                "calculating correction curves.\n\nSome microphones feature a 6-digit serial number that allows the "
                "VYK software to download very precise response curves for that specific microphone. If you have one "

@@ -22,7 +22,6 @@ namespace {
 
 vyk::logger_handle open_log{"OPEN_FILE"};
 
-QString tr_open(const char* text) { return QCoreApplication::translate("qopen_file_screen", text); }
 
 // Queued, so that the step changes once the report that asked for it is handled.
 std::function<void()> posted(back_end_base& b, std::function<void()> step) {
@@ -103,8 +102,8 @@ void qopen_file_screen::open_task(std::string path) {
     }
     gui->run_async([self]() {
         if (!self || !self->prompt_) return;
-        self->prompt_->show_ok(tr_open("Incomplete Measurements Detected"),
-                               tr_open("The file you have opened has an incomplete measurement.\n\nClick OK to "
+        self->prompt_->show_ok(qopen_file_screen::tr("Incomplete Measurements Detected"),
+                               qopen_file_screen::tr("The file you have opened has an incomplete measurement.\n\nClick OK to "
                                        "connect to a device and resume measurements."),
                                [self]() {
                                    if (self) self->completion();
@@ -116,7 +115,7 @@ void qopen_file_screen::failed(const std::string& path) {
     if (task_.valid()) task_.wait();
     task_ = {};
     const QString text =
-        tr_open("Unable to open the file. The file location is not found or the file is corrupt.\n\n%1")
+        qopen_file_screen::tr("Unable to open the file. The file location is not found or the file is corrupt.\n\n%1")
             .arg(QString::fromStdString(path));
     // After a Cancel during the read the state is cancel_pending, which only
     // the end of the work leaves: either way the launch screen follows.
@@ -131,7 +130,7 @@ void qopen_file_screen::failed(const std::string& path) {
         back_to_launch();
         return;
     }
-    prompt_->show_ok(tr_open("File Corrupted"), text, back_to_launch);
+    prompt_->show_ok(qopen_file_screen::tr("File Corrupted"), text, back_to_launch);
 }
 
 void qopen_file_screen::completion() {
@@ -146,8 +145,8 @@ void qopen_file_screen::completion() {
 
 void qopen_file_screen::show_help() {
     if (!prompt_) return;
-    prompt_->show_ok(tr_open("Open File Help"),
-                     tr_open("Open File allows you to open an VYK measurement and correction that was previously "
+    prompt_->show_ok(qopen_file_screen::tr("Open File Help"),
+                     qopen_file_screen::tr("Open File allows you to open an VYK measurement and correction that was previously "
                              "saved."),
                      [] {});
 }

@@ -19,7 +19,6 @@ namespace {
 
 vyk::logger_handle calculation_log{"CALCULATION"};
 
-QString tr_c(const char* text) { return QCoreApplication::translate("qcalculate_screen", text); }
 
 void collect(std::future<void>& task) {
     if (!task.valid()) return;
@@ -97,7 +96,7 @@ void qcalculate_screen::failed(const QString& reason) {
     set_work_state(canceled);
     if (!prompt_) return;
     QPointer<qcalculate_screen> self(this);
-    prompt_->show_ok(tr_c("Calculation Failed"), tr_c("The VYK corrections could not be calculated: %1").arg(reason),
+    prompt_->show_ok(qcalculate_screen::tr("Calculation Failed"), qcalculate_screen::tr("The VYK corrections could not be calculated: %1").arg(reason),
                      [self]() {
                          if (self) self->on_cancel_private();
                      });
@@ -110,8 +109,8 @@ void qcalculate_screen::clean_up() {
 
 void qcalculate_screen::show_help() {
     if (!prompt_) return;
-    prompt_->show_ok(tr_c("Calculation Help"),
-                     tr_c("Calculate is the step where your VYK correction curves are created. Here, the custom "
+    prompt_->show_ok(qcalculate_screen::tr("Calculation Help"),
+                     qcalculate_screen::tr("Calculate is the step where your VYK correction curves are created. Here, the custom "
                           "settings you configured in the last step are applied to your real in-room measurements "
                           "to  adjust the output of each speaker or subwoofer so it matches its target curve as "
                           "closely as possible."),

@@ -29,7 +29,6 @@ namespace {
 
 vyk::logger_handle measurement_log{"MEASUREMENT"};
 
-QString tr_m(const char* text) { return QCoreApplication::translate("qmeasurement_screen", text); }
 
 std::vector<qt_3d_room::speaker_id> room_speaker_ids(const vyk::measurement_context& context,
                                                      const vyk::speaker_profile* profile) {
@@ -102,8 +101,8 @@ void qmeasurement_screen::prepare() {
     sensitivity_sum_ = 0.0;
     sensitivity_count_ = 0;
 
-    set_status_message(tr_m("Initializing"));
-    set_current_message(tr_m("Please wait..."), false);
+    set_status_message(qmeasurement_screen::tr("Initializing"));
+    set_current_message(qmeasurement_screen::tr("Please wait..."), false);
     current_position_ = nullptr;
     update_room(nullptr, vyk::region_of_room::INVALID, nullptr, nullptr);
 
@@ -199,8 +198,8 @@ void qmeasurement_screen::store_partial_results() {
 void qmeasurement_screen::show_help() {
     if (!prompt_) return;
     prompt_->show_ok(
-        tr_m("Measurement Help"),
-        tr_m("The Measurement step plays a series of tones through each speaker channel and records the resulting "
+        qmeasurement_screen::tr("Measurement Help"),
+        qmeasurement_screen::tr("The Measurement step plays a series of tones through each speaker channel and records the resulting "
              "output for later use when calculating VYK corrections. This process will be repeated at multiple "
              "positions (we recommend measuring 5 positions for most rooms).\n\nPlease pay careful attention to the "
              "onscreen instructions during this process. These instructions vary depending on the model of VYK "
@@ -267,28 +266,28 @@ void qmeasurement_screen::cb_measuring(vyk::measurement_info info, vyk::region_o
         return;
     }
     set_status_message(measuring_text(*info.spkr, info.position));
-    set_current_message(tr_m("Please wait while measuring..."), false);
+    set_current_message(qmeasurement_screen::tr("Please wait while measuring..."), false);
     resume_procedure();
 }
 
 QString qmeasurement_screen::measuring_text(const vyk::speaker& speaker, const vyk::measurement_position* position) {
     // Filled in one pass: a name holding a place marker must stay as it is.
-    return tr_m("Measuring %1 from position %2")
+    return qmeasurement_screen::tr("Measuring %1 from position %2")
         .arg(QString::fromUtf8(speaker.name().data(), static_cast<int>(speaker.name().size())),
              QString::number(position ? static_cast<qulonglong>(position->index()) : 0));
 }
 
 void qmeasurement_screen::show_position_prompt() {
     if (region_texts_.empty()) {
-        region_texts_ = {tr_m("speaker(s)"),          tr_m("front of your room"),
-                         tr_m("ceiling of your room"), tr_m("back left of your room"),
-                         tr_m("back right of your room"), tr_m("invalid region of your room")};
+        region_texts_ = {qmeasurement_screen::tr("speaker(s)"),          qmeasurement_screen::tr("front of your room"),
+                         qmeasurement_screen::tr("ceiling of your room"), qmeasurement_screen::tr("back left of your room"),
+                         qmeasurement_screen::tr("back right of your room"), qmeasurement_screen::tr("invalid region of your room")};
     }
     const qulonglong index = current_position_ ? static_cast<qulonglong>(current_position_->index()) : 0;
     auto region = static_cast<std::size_t>(region_);
     if (region >= region_texts_.size()) region = region_texts_.size() - 1;
-    set_status_message(tr_m("Measuring from position %1").arg(index));
-    set_current_message(tr_m("From position %1 hold the microphone at ear level and point it directly towards the "
+    set_status_message(qmeasurement_screen::tr("Measuring from position %1").arg(index));
+    set_current_message(qmeasurement_screen::tr("From position %1 hold the microphone at ear level and point it directly towards the "
                              "ceiling. Adjust the microphone's front face towards the %2.")
                             .arg(index)
                             .arg(region_texts_[region]),
@@ -299,7 +298,7 @@ void qmeasurement_screen::cb_curve(const vyk::measurement_info& info, const vyk:
     if (!is_plan_speaker(info.spkr)) return;
     working_measurements_.find_or_insert(info.spkr).insert_or_assign(info.position, curve);
     graph_->write_title(
-        tr_m("Position %1").arg(info.position ? static_cast<qulonglong>(info.position->index()) : 0));
+        qmeasurement_screen::tr("Position %1").arg(info.position ? static_cast<qulonglong>(info.position->index()) : 0));
     sensitivity_sum_ += sensitivity;
     ++sensitivity_count_;
     context& gui = *back_end().gui_context();
@@ -363,8 +362,8 @@ void qmeasurement_screen::cb_done() {
         store_failed(QStringLiteral("unknown error"));
         return;
     }
-    set_status_message(tr_m("Measurements Complete"));
-    set_current_message(tr_m("Resuming momentarily..."), false);
+    set_status_message(qmeasurement_screen::tr("Measurements Complete"));
+    set_current_message(qmeasurement_screen::tr("Resuming momentarily..."), false);
     room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
     room_.set_current_position(-1);
     work_finished();
@@ -372,7 +371,7 @@ void qmeasurement_screen::cb_done() {
 
 void qmeasurement_screen::store_failed(const QString& reason) {
     qCritical() << "qmeasurement_screen: the measurements could not be stored:" << reason;
-    const QString text = tr_m("The measurements could not be stored: %1").arg(reason);
+    const QString text = qmeasurement_screen::tr("The measurements could not be stored: %1").arg(reason);
     set_current_message(text, true);
     room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
     room_.set_current_position(-1);
@@ -383,7 +382,7 @@ void qmeasurement_screen::store_failed(const QString& reason) {
     if (!prompt_) return;
     timed_cancel_button().stop_countdown();
     QPointer<qmeasurement_screen> self(this);
-    prompt_->show_ok(tr_m("Measurement Failed"), text, [self]() {
+    prompt_->show_ok(qmeasurement_screen::tr("Measurement Failed"), text, [self]() {
         if (self && self->state() == canceled) self->on_cancel_private();
     });
 }
@@ -400,8 +399,8 @@ void qmeasurement_screen::show_attention(const QString& text, bool* response, bo
         self->resume_procedure();
     };
     prompt_->show(
-        tr_m("Attention Needed"), text, retry ? tr_m("Retry") : QString(), [answer]() { answer(false); },
-        go_on ? tr_m("Continue") : QString(), [answer]() { answer(true); }, abort ? tr_m("Abort") : QString(),
+        qmeasurement_screen::tr("Attention Needed"), text, retry ? qmeasurement_screen::tr("Retry") : QString(), [answer]() { answer(false); },
+        go_on ? qmeasurement_screen::tr("Continue") : QString(), [answer]() { answer(true); }, abort ? qmeasurement_screen::tr("Abort") : QString(),
         [self]() {
             if (!self) return;
             const work_state s = self->state();
@@ -442,51 +441,51 @@ void qmeasurement_screen::cb_error(err_t code, vyk::full_measurement_proc::error
 
     switch (static_cast<int>(code)) {
         case 0:
-            set_current_message(tr_m("Excessive background noise or insufficient volume level."), false);
+            set_current_message(qmeasurement_screen::tr("Excessive background noise or insufficient volume level."), false);
             break;
         case 1:
-            set_status_message(tr_m("VYK is ready to measure relative delays. Place the microphone in the primary "
+            set_status_message(qmeasurement_screen::tr("VYK is ready to measure relative delays. Place the microphone in the primary "
                                     "listening position and click resume."));
             set_current_message(QString(), false);
             room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
             work_paused();
             break;
         case 2:
-            ask(tr_m("Speaker distance measurement failed: %1").arg(payload_text()), true, false, true);
+            ask(qmeasurement_screen::tr("Speaker distance measurement failed: %1").arg(payload_text()), true, false, true);
             break;
         case 3:
-            ask(tr_m("VYKS will switch to relative delays. This is not an issue, your system will be properly time "
+            ask(qmeasurement_screen::tr("VYKS will switch to relative delays. This is not an issue, your system will be properly time "
                      "aligned. Click Continue to move forward."),
                 false, true, false);
             break;
         case 4:
-            ask(tr_m("Your subwoofer's volume is too low. Please turn its volume up by about %1dB and retry or click "
+            ask(qmeasurement_screen::tr("Your subwoofer's volume is too low. Please turn its volume up by about %1dB and retry or click "
                      "continue to move forward.")
                     .arg(level()),
                 true, true, false);
             break;
         case 5:
-            ask(tr_m("Your subwoofer's volume is too high. Please turn its volume down by about %1dB and retry or "
+            ask(qmeasurement_screen::tr("Your subwoofer's volume is too high. Please turn its volume down by about %1dB and retry or "
                      "click continue to move forward.")
                     .arg(level()),
                 true, true, false);
             break;
         case 6:
-            set_current_message(tr_m("Continuing measurement from previous position."), false);
+            set_current_message(qmeasurement_screen::tr("Continuing measurement from previous position."), false);
             break;
         case 7:
         case 9:
-            set_current_message(tr_m("VYK could not complete measuring due to a critical audio problem. Check "
+            set_current_message(qmeasurement_screen::tr("VYK could not complete measuring due to a critical audio problem. Check "
                                      "microphone and speaker connections."),
                                 true);
             work_paused();
             break;
         case 8:
-            set_current_message(tr_m("Unable to discover audio devices. Check network connections."), true);
+            set_current_message(qmeasurement_screen::tr("Unable to discover audio devices. Check network connections."), true);
             work_paused();
             break;
         case 10:
-            set_current_message(tr_m("Measurement is paused, press resume to continue"), false);
+            set_current_message(qmeasurement_screen::tr("Measurement is paused, press resume to continue"), false);
             work_paused();
             break;
         default:

@@ -17,7 +17,6 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-QString tr_p(const char* text) { return QCoreApplication::translate("qphase_adjust_screen", text); }
 
 }  // namespace
 
@@ -29,7 +28,7 @@ qphase_adjust_screen::qphase_adjust_screen(back_end_base& back_end, qprompt* pro
                       }
                   },
                   [&back_end]() { back_end.set_current_run_vyk_state(RUN_VYK_STATE::REVIEW, nullptr); }),
-      graph_(make_qgraph(tr_p("Automatic Phase Adjust"))),
+      graph_(make_qgraph(qphase_adjust_screen::tr("Automatic Phase Adjust"))),
       legend_(this),
       prompt_(prompt),
       factory_([](const procedure_inputs& in) {
@@ -50,7 +49,7 @@ void qphase_adjust_screen::set_status(const QString& text, bool error) {
 }
 
 void qphase_adjust_screen::prepare() {
-    set_status(tr_p("Please wait while initializing ..."), false);
+    set_status(qphase_adjust_screen::tr("Please wait while initializing ..."), false);
     if (context* gui = back_end().gui_context()) qhelpers::remove_all_plots(*gui, graph_);
     legend_.removeAll();
     finished_ = false;
@@ -85,7 +84,7 @@ void qphase_adjust_screen::prepare() {
 }
 
 void qphase_adjust_screen::do_work() {
-    set_status(tr_p("Please wait while measuring ..."), false);
+    set_status(qphase_adjust_screen::tr("Please wait while measuring ..."), false);
     if (procedure_) procedure_->resume();
 }
 
@@ -106,7 +105,7 @@ bool qphase_adjust_screen::request_leave(std::function<void()> leave) {
 }
 
 void qphase_adjust_screen::on_position_prompt() {
-    set_status(tr_p("From the primary listening position adjust the microphone so that its front faces towards the "
+    set_status(qphase_adjust_screen::tr("From the primary listening position adjust the microphone so that its front faces towards the "
                     "front of your room"),
                false);
     work_paused();
@@ -134,25 +133,25 @@ void qphase_adjust_screen::plot(const vyk::CCurve& curve, double level, double p
 }
 
 void qphase_adjust_screen::on_error(err_t code) {
-    const QString critical = tr_p(
+    const QString critical = qphase_adjust_screen::tr(
         "VYK could not complete measuring due to a critical audio problem. Check microphone and speaker connections.");
     switch (static_cast<int>(code)) {
         case 0:
-            set_status(tr_p("Excessive background noise or insufficient volume level."), false);
+            set_status(qphase_adjust_screen::tr("Excessive background noise or insufficient volume level."), false);
             break;
         case 1:
-            set_status(tr_p("Continuing measurement from the primary position."), false);
+            set_status(qphase_adjust_screen::tr("Continuing measurement from the primary position."), false);
             break;
         case 3:
-            set_status(tr_p("Unable to discover audio devices. Check network connections."), true);
+            set_status(qphase_adjust_screen::tr("Unable to discover audio devices. Check network connections."), true);
             work_paused();
             break;
         case 5:
-            set_status(tr_p("Auto phase is paused, press resume to continue"), false);
+            set_status(qphase_adjust_screen::tr("Auto phase is paused, press resume to continue"), false);
             work_paused();
             break;
         case 6:
-            set_status(tr_p("You must upload VYK corrections to your device before proceeding with phase "
+            set_status(qphase_adjust_screen::tr("You must upload VYK corrections to your device before proceeding with phase "
                             "adjusments."),
                        true);
             work_paused();
@@ -170,13 +169,13 @@ void qphase_adjust_screen::prompt_device_needs_upload() {
     QPointer<qphase_adjust_screen> self(this);
     back_end_base* b = &back_end();
     prompt_->show(
-        tr_p("VYK Corrections Upload Needed"),
-        tr_p("You must upload VYK corrections to your device before proceeding with phase adjusments."),
-        tr_p("Upload Now"),
+        qphase_adjust_screen::tr("VYK Corrections Upload Needed"),
+        qphase_adjust_screen::tr("You must upload VYK corrections to your device before proceeding with phase adjusments."),
+        qphase_adjust_screen::tr("Upload Now"),
         [self, b]() {
             if (self) b->set_current_run_vyk_state(RUN_VYK_STATE::UPLOAD, b->open_file->current_profile);
         },
-        tr_p("Return to Review"),
+        qphase_adjust_screen::tr("Return to Review"),
         [self]() {
             if (self) self->on_cancel_private();
         },
@@ -199,20 +198,20 @@ void qphase_adjust_screen::on_complete(vyk::auto_phase_calibrator_proc::result_t
     if (finished_) return;
     back_end().open_file->phase_filters = std::move(result);
     finished_ = true;
-    set_status(tr_p("Phase adjust complete"), false);
+    set_status(qphase_adjust_screen::tr("Phase adjust complete"), false);
     if (!prompt_) {
         work_finished();
         return;
     }
     QPointer<qphase_adjust_screen> self(this);
-    prompt_->show_ok(tr_p("Phase adjust complete"), tr_p("<Phase adjust complete message>"), [self]() {
+    prompt_->show_ok(qphase_adjust_screen::tr("Phase adjust complete"), qphase_adjust_screen::tr("<Phase adjust complete message>"), [self]() {
         if (self) self->work_finished();
     });
 }
 
 void qphase_adjust_screen::show_help() {
     if (!prompt_) return;
-    prompt_->show_ok(tr_p("Automatic Phase Adjust Help"), tr_p("<Automatic Phase Adjust Help message>"), {});
+    prompt_->show_ok(qphase_adjust_screen::tr("Automatic Phase Adjust Help"), qphase_adjust_screen::tr("<Automatic Phase Adjust Help message>"), {});
 }
 
 }  // namespace vyk3_qml_cpp

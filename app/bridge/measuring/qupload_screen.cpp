@@ -14,7 +14,6 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-QString tr_u(const char* text) { return QCoreApplication::translate("qupload_screen", text); }
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void qupload_screen::upload_completed() {
     set_busy(false);
     if (!prompt_) return;
     QPointer<qupload_screen> self(this);
-    prompt_->show_ok(tr_u("Upload Completed"), tr_u("The upload has been successfully completed."), [self]() {
+    prompt_->show_ok(qupload_screen::tr("Upload Completed"), qupload_screen::tr("The upload has been successfully completed."), [self]() {
         if (self) self->work_finished();
     });
 }
@@ -89,7 +88,7 @@ void qupload_screen::on_cancel() {
     set_busy(false);
     if (!prompt_) return;
     QPointer<qupload_screen> self(this);
-    prompt_->show_ok(tr_u("Upload Cancelled"), tr_u("The upload was cancelled."), [self]() {
+    prompt_->show_ok(qupload_screen::tr("Upload Cancelled"), qupload_screen::tr("The upload was cancelled."), [self]() {
         if (self && (self->state() == running || self->state() == canceling)) self->set_work_state(canceled);
     });
 }
@@ -97,19 +96,19 @@ void qupload_screen::on_cancel() {
 void qupload_screen::error_callback(vyk::upload_proc::err_t code) {
     QString title;
     if (code == vyk::upload_proc::err_t::network) {
-        title = tr_u("Device connection lost.");
-        set_error_message(tr_u("Please power cycle the audio device and try again"));
+        title = qupload_screen::tr("Device connection lost.");
+        set_error_message(qupload_screen::tr("Please power cycle the audio device and try again"));
     }
     if (!prompt_) return;
     QPointer<qupload_screen> self(this);
     prompt_->show(
-        title, error_message_, tr_u("Retry"),
+        title, error_message_, qupload_screen::tr("Retry"),
         [self]() {
             if (!self) return;
             self->set_error_message(QString());
             if (self->procedure_) self->procedure_->resume();
         },
-        tr_u("Cancel"),
+        qupload_screen::tr("Cancel"),
         [self]() {
             if (!self) return;
             self->set_error_message(QString());
@@ -120,7 +119,7 @@ void qupload_screen::error_callback(vyk::upload_proc::err_t code) {
 
 void qupload_screen::show_help() {
     if (!prompt_) return;
-    prompt_->show_ok(tr_u("Upload Help"), tr_u("Upload sends the VYK correction curves and settings to your device."),
+    prompt_->show_ok(qupload_screen::tr("Upload Help"), qupload_screen::tr("Upload sends the VYK correction curves and settings to your device."),
                      {});
 }
 
