@@ -328,9 +328,7 @@ void qmeasurement_screen::cb_canceled() {
             store_on_canceled_ = false;
             store_partial_results();
         }
-        auto leave = std::move(pending_leave_);
-        pending_leave_ = nullptr;
-        leave();
+        run_pending_leave(pending_leave_);
         return;
     }
     // A report of a visit already left changes nothing.

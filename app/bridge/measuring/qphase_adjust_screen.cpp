@@ -186,9 +186,7 @@ void qphase_adjust_screen::on_ended() {
     if (finished_) return;
     finished_ = true;
     if (pending_leave_) {
-        auto leave = std::move(pending_leave_);
-        pending_leave_ = nullptr;
-        leave();
+        run_pending_leave(pending_leave_);
         return;
     }
     work_canceled();

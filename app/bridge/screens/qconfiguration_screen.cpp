@@ -141,14 +141,7 @@ void qconfiguration_screen::applied(std::future<void> task) {
         return;
     }
     applied_ = true;
-    if (!pending_leave_) {
-        work_finished();
-        return;
-    }
-    if (state() <= pausing) set_work_state(paused);
-    auto leave = std::move(pending_leave_);
-    pending_leave_ = nullptr;
-    leave();
+    finish_or_leave(pending_leave_);
 }
 
 bool qconfiguration_screen::request_leave(std::function<void()> leave) {

@@ -173,6 +173,21 @@ void qsub_screen::work_canceled() {
     }
 }
 
+void qsub_screen::run_pending_leave(std::function<void()>& leave) {
+    auto run = std::move(leave);
+    leave = nullptr;
+    run();
+}
+
+void qsub_screen::finish_or_leave(std::function<void()>& pending_leave) {
+    if (!pending_leave) {
+        work_finished();
+        return;
+    }
+    if (state() <= pausing) set_work_state(paused);
+    run_pending_leave(pending_leave);
+}
+
 bool qsub_screen::work_finished() {
     switch (state_) {
         case starting:

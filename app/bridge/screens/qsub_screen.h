@@ -107,6 +107,13 @@ protected:
         work_finished();
     }
 
+    /// Empties `leave` before running it: the leave may bring the screen back
+    /// here, where a new one may be stored.
+    static void run_pending_leave(std::function<void()>& leave);
+    /// After the step's data was stored: ends the visit, or runs the leave
+    /// that waited for the store from a paused screen.
+    void finish_or_leave(std::function<void()>& pending_leave);
+
     void set_continue_action(std::function<void()> action) { continue_action_ = std::move(action); }
     void set_cancel_action(std::function<void()> action) { cancel_action_ = std::move(action); }
 

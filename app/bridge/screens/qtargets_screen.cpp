@@ -210,14 +210,7 @@ void qtargets_screen::applied(std::future<void> task) {
         }
     }
     applied_ = true;
-    if (!pending_leave_) {
-        work_finished();
-        return;
-    }
-    if (state() <= pausing) set_work_state(paused);
-    auto leave = std::move(pending_leave_);
-    pending_leave_ = nullptr;
-    leave();
+    finish_or_leave(pending_leave_);
 }
 
 bool qtargets_screen::request_leave(std::function<void()> leave) {

@@ -154,7 +154,11 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
         mark(*be.open_file, "Den");
         write_auto_save(be, "Den");
         std::vector<std::pair<QString, QString>> shown;
+        // The opening step reads the (missing) file on its own worker and may
+        // report it before the checks: only the questions asked before any
+        // work is lost count here.
         QObject::connect(be.prompt.get(), &qprompt::content_changed, [&]() {
+            if (be.prompt->title() == QStringLiteral("File Corrupted")) return;
             shown.emplace_back(be.prompt->title(), be.prompt->message());
         });
         const QString other = QString::fromStdString(path_in_dir("other.vyk3"));
