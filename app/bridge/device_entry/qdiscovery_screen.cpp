@@ -18,7 +18,6 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-
 // The devices send Latin-1; the project keeps UTF-8.
 std::string utf8_of(const std::string& latin1) {
     return QString::fromLatin1(latin1.data(), static_cast<int>(latin1.size())).toStdString();

@@ -19,7 +19,6 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-
 // What the enumerator asks of the device: only whether it is a demo device,
 // whose microphone is the demo one.
 struct connected_device {

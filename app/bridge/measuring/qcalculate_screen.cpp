@@ -19,16 +19,6 @@ namespace {
 
 vyk::logger_handle calculation_log{"CALCULATION"};
 
-
-void collect(std::future<void>& task) {
-    if (!task.valid()) return;
-    try {
-        task.get();
-    } catch (...) {
-        // Reported by the task itself.
-    }
-}
-
 }  // namespace
 
 qcalculate_screen::qcalculate_screen(back_end_base& back_end, qprompt* prompt)
@@ -41,13 +31,13 @@ qcalculate_screen::qcalculate_screen(back_end_base& back_end, qprompt* prompt)
 
 qcalculate_screen::~qcalculate_screen() {
     // The task writes into the working copy.
-    collect(pending_task_);
+    collect_reported(pending_task_);
 }
 
 void qcalculate_screen::prepare() { on_pause_resume_private(); }
 
 void qcalculate_screen::do_work() {
-    collect(pending_task_);
+    collect_reported(pending_task_);
     back_end_base& b = back_end();
     QPointer<qcalculate_screen> self(this);
     vyk::file* working = working_.get();
@@ -81,14 +71,14 @@ void qcalculate_screen::do_work() {
 }
 
 void qcalculate_screen::calculated() {
-    collect(pending_task_);
+    collect_reported(pending_task_);
     *back_end().open_file = std::move(*working_);
     *working_ = vyk::file();
     work_finished();
 }
 
 void qcalculate_screen::failed(const QString& reason) {
-    collect(pending_task_);
+    collect_reported(pending_task_);
     qCritical() << "qcalculate_screen: the calculation failed:" << reason;
     *working_ = vyk::file();
     // Ends the work as canceled; the prompt's OK then leaves the step the way
@@ -103,7 +93,7 @@ void qcalculate_screen::failed(const QString& reason) {
 }
 
 void qcalculate_screen::clean_up() {
-    collect(pending_task_);
+    collect_reported(pending_task_);
     *working_ = vyk::file();
 }
 

@@ -15,11 +15,6 @@
 #include "bridge/shell/context.h"
 
 namespace vyk3_qml_cpp {
-namespace {
-
-
-}  // namespace
-
 qphase_adjust_screen::qphase_adjust_screen(back_end_base& back_end, qprompt* prompt)
     : qsub_screen(back_end, RUN_VYK_STATE::PHASE_ADJUST, sub_screen_options{1, 0, 0},
                   [&back_end]() {

@@ -12,11 +12,6 @@
 #include "bridge/shell/context.h"
 
 namespace vyk3_qml_cpp {
-namespace {
-
-
-}  // namespace
-
 qupload_screen::qupload_screen(back_end_base& back_end, qprompt* prompt)
     : qsub_screen(back_end, RUN_VYK_STATE::UPLOAD, RUN_VYK_STATE::REVIEW, RUN_VYK_STATE::REVIEW,
                   sub_screen_options{0, 0, 0}),

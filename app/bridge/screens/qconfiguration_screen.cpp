@@ -87,13 +87,7 @@ void qconfiguration_screen::on_room_valid_changed() {
 }
 
 void qconfiguration_screen::post_apply() {
-    if (pending_task_.valid()) {
-        try {
-            pending_task_.get();
-        } catch (...) {
-            // Reported when it ended.
-        }
-    }
+    collect_reported(pending_task_);
     if (!working_) {
         applied_ = true;
         applied(std::future<void>{});

@@ -104,13 +104,7 @@ void qmeasurement_review_screen::on_remeasure() {
 }
 
 void qmeasurement_review_screen::post_remeasure() {
-    if (pending_task_.valid()) {
-        try {
-            pending_task_.get();
-        } catch (...) {
-            // Reported when it ended.
-        }
-    }
+    collect_reported(pending_task_);
     back_end_base& b = back_end();
     // The rows keep pointing into the screen's selection until clean_up; the
     // task gets a copy of its own, taken here on the GUI thread.

@@ -173,6 +173,15 @@ void qsub_screen::work_canceled() {
     }
 }
 
+void qsub_screen::collect_reported(std::future<void>& task) {
+    if (!task.valid()) return;
+    try {
+        task.get();
+    } catch (...) {
+        // Reported when it ended.
+    }
+}
+
 void qsub_screen::run_pending_leave(std::function<void()>& leave) {
     auto run = std::move(leave);
     leave = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <type_traits>
 #include <utility>
 
@@ -107,6 +108,8 @@ protected:
         work_finished();
     }
 
+    /// Waits for `task`, whose failure was already reported when it ended.
+    static void collect_reported(std::future<void>& task);
     /// Empties `leave` before running it: the leave may bring the screen back
     /// here, where a new one may be stored.
     static void run_pending_leave(std::function<void()>& leave);

@@ -155,13 +155,7 @@ void qtargets_screen::on_graph_valid_changed(bool valid) {
 }
 
 void qtargets_screen::do_work() {
-    if (pending_task_.valid()) {
-        try {
-            pending_task_.get();
-        } catch (...) {
-            // Reported when it ended.
-        }
-    }
+    collect_reported(pending_task_);
     if (!bound_) {
         // Nothing was prepared: moving on would skip storing the targets and
         // leave the profile's progress behind. Try again; a second failure is
