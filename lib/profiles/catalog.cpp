@@ -10,6 +10,7 @@
 #include "profiles/kvr_q2/kvr_q2_base.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/rzn/rzn_base.h"
+#include "profiles/stereo_amp_and_preamp/stereo_amp_and_preamp.h"
 
 namespace vyk::profiles {
 namespace {
@@ -27,6 +28,7 @@ profile_catalog make_catalog() {
     profile_catalog catalog;
     // The wireless speakers open the whole list.
     append(catalog.whole, hx_profiles(), 0, hx_profiles().size());
+    append(catalog.whole, stereo_amp_and_preamp_profiles(), 0, 2);
     // The whole list keeps the q2 and q4 families in two runs each: the q2
     // receivers and processor, then the first seven q4 models among the
     // receivers; the four compact q2 products after the amplifiers, and the
@@ -46,6 +48,7 @@ profile_catalog make_catalog() {
     append(catalog.subwoofers, dqs_subs_profiles(), 0, dqs_subs_profiles().size());
     // The receivers: the q2 receivers and processor, then the whole q4 family.
     append(catalog.receivers, q2, 0, 7);
+    append(catalog.receivers, stereo_amp_and_preamp_profiles(), 0, 2);
     append(catalog.receivers, q4, 0, q4.size());
     return catalog;
 }

@@ -347,6 +347,20 @@ put("rzn_replies", "refused_replies", bytes([1]) + b"\n".join(
 put("rzn_replies", "zone_index_past_the_model", bytes([0]) + b"\n".join(
     [b""] * 28 + [json.dumps(dict(rzn_context, zones=[dict(rzn_context["zones"][0], zone_index=2**64 - 1)],
                                    measured_zone_index=0)).encode()]))
+# Stereo amplifiers: one value per preparation query (each memory's subwoofer
+# arrangement and raw front-left distance, then the units and the reference
+# level), the identity and validity values, then a stored context.
+ven_entry = {"enabled": True, "num_pos": 6, "front_left_distance": 250.0, "centers": 2, "name": "Den"}
+ven_context = {"version": 3, "chirp_level_offset": -1.5, "units": 1, "profiles": [
+    {"key": "Profile %d" % n, "value": dict(ven_entry, centers=n - 1)} for n in range(1, 5)]}
+put("stereo_amp_replies", "two_mono_metric", bytes([0]) + b"\n".join(
+    [b"2", b"100", b"3", b"50", b"1", b"0", b"0", b"177", b"1", b"-2.5", b"1.8.30", b"1",
+     json.dumps(ven_context).encode()]))
+put("stereo_amp_replies", "refused_replies", bytes([1]) + b"\n".join(
+    [b"4", b"far", b"12", b"", b"x", b"1e400", b"", b"-1", b"A", b"loud", b"1.8", b"yes",
+     json.dumps(dict(ven_context, units=2)).encode()]))
+put("stereo_amp_replies", "older_file", bytes([0]) + b"\n".join(
+    [b""] * 12 + [json.dumps({"version": 2, "chirp_level_offset": 0.0}).encode()]))
 # Powered subwoofers: the correction check, the level read-back, the passcode
 # state, then a stored context; option bit 0 picks a model with the extended DSP.
 put("dqs_subs_replies", "extended", bytes([1]) + b"\n".join([

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "device/firmware_update.h"
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
 #include "profiles/catalog.h"
@@ -15,6 +16,7 @@
 #include "profiles/kvr_q2/kvr_q2_base.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/rzn/rzn_base.h"
+#include "profiles/stereo_amp_and_preamp/stereo_amp_and_preamp.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 
 TEST(program_catalog, start_up_installs_it_for_every_registry) {
@@ -67,11 +69,13 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::rzn*>(profile)) return "multi-zone amplifiers";
     if (dynamic_cast<const vyk::dqs_subs*>(profile)) return "powered subwoofers";
     if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
+    if (dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile)) return "stereo amplifiers";
     return {};
 }
 
 const std::vector<std::string> built_families{"wireless speakers", "q4 receivers", "q2 receivers",
-                                              "multi-zone amplifiers", "powered subwoofers", "speaker pair"};
+                                              "multi-zone amplifiers", "powered subwoofers", "speaker pair",
+                                              "stereo amplifiers"};
 
 // Consecutive runs of one family, merging runs that touch once the families
 // not built yet are left out.
@@ -198,4 +202,21 @@ TEST(program_catalog, the_usb_codes_of_the_subwoofers_and_the_pair_find_their_pr
     }
     EXPECT_EQ(subwoofers, 26u);
     EXPECT_NE(dynamic_cast<const vyk::keelsons_90t*>(vyk::target_profile_manager::lookup("KLS90T")), nullptr);
+}
+
+TEST(program_catalog, the_usb_codes_of_the_stereo_amplifiers_find_their_profiles_and_product_ids) {
+    vyk::profiles::install_program_catalog();
+    const struct {
+        const char* code;
+        std::uint32_t product_id;
+    } rows[] = {{"VENPRE01", 9}, {"VENINT01", 10}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto* profile = vyk::target_profile_manager::lookup(rows[i].code);
+        ASSERT_NE(dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile), nullptr) << rows[i].code;
+        EXPECT_EQ(profile, vyk::stereo_amp_and_preamp_profiles().at(i));
+        EXPECT_EQ(profile->brand(), 3);
+        const auto* firmware = dynamic_cast<const vyk::base_firmware_manager*>(profile->get_firmware_manager().get());
+        ASSERT_NE(firmware, nullptr) << rows[i].code;
+        EXPECT_EQ(firmware->expected_product_id(), rows[i].product_id);
+    }
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "device/commands/command_generators.h"
+#include "device/target_profile.h"
+
+namespace vyk::ven_amp_and_preamp {
+
+class measurement_context_implementation;
+
+/// The tables of one upload, as the profile receives them.
+struct upload_tables {
+    const profile_levels& levels;
+    int units;
+    const profile_distances& distances;
+    const profile_phase_filters& phases;
+    const profile_customizations& customizations;
+    const profile_filter_sets& filters;
+    const profile_flags& profile_enables;
+    const profile_texts& profile_names;
+};
+
+/// The whole upload: the coefficient image of all four memories in program
+/// blocks, then every memory's settings, then the upload time, the name, the
+/// correction on for all inputs and the save. A disabled memory takes the
+/// filters, subwoofer arrangement and crossover of "Profile 1" and keeps its
+/// own name, levels, distances and phases. Throws std::out_of_range for a
+/// memory missing from the enables, names, customizations or context,
+/// std::runtime_error "Critical internal error, EQ capability mismatch" for a
+/// filter of the wrong size; nothing is returned then.
+std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_parameters& parameters,
+                                                         const std::string& correction_name,
+                                                         const measurement_context_implementation& context,
+                                                         const upload_tables& tables);
+
+}  // namespace vyk::ven_amp_and_preamp
