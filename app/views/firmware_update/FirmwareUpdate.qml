@@ -66,15 +66,9 @@ FocusScope {
 
     // The screen decides when the dialog shows; a dialog the user closed
     // clears its own visibility, so it is opened and closed, not bound.
-    function follow_screen() {
-        if (root.current_screen && root.current_screen.file_dialog_visible) fileDialog.open()
-        else fileDialog.close()
-    }
-    Connections {
-        target: root.current_screen
-        function onFile_dialog_visible_changed() { root.follow_screen() }
-    }
-    Component.onCompleted: if (root.current_screen && root.current_screen.file_dialog_visible) fileDialog.open()
+    readonly property bool dialog_wanted: !!root.current_screen && root.current_screen.file_dialog_visible
+    onDialog_wantedChanged: if (root.dialog_wanted) fileDialog.open(); else fileDialog.close()
+    Component.onCompleted: if (root.dialog_wanted) fileDialog.open()
 
     Rectangle {
         id: footer
