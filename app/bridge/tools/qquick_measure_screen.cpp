@@ -40,7 +40,9 @@ qquick_measure_screen::qquick_measure_screen(back_end_base& back_end, qprompt* p
       start_button_(this, qquick_measure_screen::tr("Start")),
       stop_button_(this, qquick_measure_screen::tr("Stop")),
       prompt_(prompt),
-      factory_([](procedure_inputs in) {
+      factory_([](procedure_inputs in) -> std::unique_ptr<vyk::quick_measurement_proc> {
+          // Without a connected device there is nothing to measure.
+          if (!in.connection) return nullptr;
           return vyk::make_quick_measurement_proc(std::move(in.connection), std::move(in.microphone),
                                                   std::move(in.error), std::move(in.ended), std::move(in.result));
       }) {
@@ -112,7 +114,12 @@ void qquick_measure_screen::activate() {
     sensitivity_ = 0.0;
     emit sensitivity_changed();
 
-    if (procedure_) procedure_->prepare(gui->shim([self]() {
+    if (!procedure_) {
+        // Nothing will report back: not busy, so that the user can leave.
+        set_busy(false);
+        return;
+    }
+    procedure_->prepare(gui->shim([self]() {
         if (self) self->on_prepared();
     }));
 }

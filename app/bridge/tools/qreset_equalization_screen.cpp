@@ -14,7 +14,9 @@ qreset_equalization_screen::qreset_equalization_screen(back_end_base& back_end, 
                   sub_screen_options{0, 0, 0}),
       prompt_(prompt),
       device_(device),
-      factory_([](procedure_inputs in) {
+      factory_([](procedure_inputs in) -> std::unique_ptr<vyk::upload_proc> {
+          // Without a connected device there is nothing to remove.
+          if (!in.connection) return nullptr;
           return vyk::make_erase_vyk_proc(std::move(in.connection), std::move(in.error), std::move(in.canceled),
                                           std::move(in.completed), std::move(in.progress));
       }) {}

@@ -16,7 +16,9 @@ qupdate_firmware_screen::qupdate_firmware_screen(back_end_base& back_end, qpromp
                   sub_screen_options{0, 0, 0}),
       prompt_(prompt),
       device_(device),
-      factory_([](procedure_inputs in) {
+      factory_([](procedure_inputs in) -> std::unique_ptr<vyk::firmware_update_proc> {
+          // Without a connected device there is nothing to update.
+          if (!in.connection) return nullptr;
           return vyk::make_firmware_update_proc(std::move(in.connection), std::move(in.update_file_path),
                                                 std::move(in.error), std::move(in.canceled), std::move(in.completed),
                                                 std::move(in.progress));
@@ -93,7 +95,13 @@ void qupdate_firmware_screen::start_update() {
         set_status_message(device_->friendly_name() + QLatin1Char(' ') + device_->model_name() + QLatin1Char(' ') +
                            device_->brand_name());
     }
-    if (procedure_) procedure_->start();
+    if (!procedure_) {
+        // Nothing will ever report back: the tool ends as cancelled rather
+        // than staying busy for good.
+        set_work_state(canceled);
+        return;
+    }
+    procedure_->start();
 }
 
 bool qupdate_firmware_screen::cancel_work() { return procedure_ ? procedure_->cancel() : false; }

@@ -149,5 +149,20 @@ TEST_F(firmware_tool, no_state_change_interrupts_the_update_but_cancel_does) {
     EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
 }
 
+TEST_F(firmware_tool, without_a_connected_device_the_tool_ends_instead_of_staying_busy) {
+    // The program's own procedure factory, on a back end that holds no connection.
+    qupdate_firmware_screen plain{be, be.prompt.get(), &device};
+    be.device_connection.reset();
+    be.set_current_state(APP_STATE::FIRMWARE_UPDATE, {});
+    for (auto& entry : be.firmware_update_screens) {
+        if (entry.second == &screen) entry.second = &plain;
+    }
+    be.set_current_firmware_update_state(FIRMWARE_UPDATE_STATE::FIRMWARE_UPDATE);
+    ASSERT_EQ(be.current_screen, &plain);
+    plain.set_update_file_path(QUrl::fromLocalFile(QStringLiteral("/tmp/new.upd")));
+    EXPECT_FALSE(plain.busy());
+    EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
+}
+
 }  // namespace
 }  // namespace vyk3_qml_cpp

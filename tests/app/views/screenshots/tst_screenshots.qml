@@ -199,12 +199,15 @@ TestCase {
         tools.enter(back_end, APP_STATE.LAUNCH, 0)
         tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 30000)
 
+        // The launch screen forgets the device: connect again, as the flow does.
+        compare(measuring.connect_demo_processor(back_end), "")
         tools.enter(back_end, APP_STATE.RESET_EQUALIZATION, RESET_EQUALIZATION_STATE.RESET_EQUALIZATION)
         tryCompare(back_end.prompt, "active", true, 10000)
         save(window, "41_reset_equalization.png")
         back_end.prompt.secondary_button.invoke_action()
         tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 10000)
 
+        compare(measuring.connect_demo_processor(back_end), "")
         tools.script_firmware_update(back_end)
         tools.enter(back_end, APP_STATE.FIRMWARE_UPDATE, FIRMWARE_UPDATE_STATE.FIRMWARE_UPDATE)
         var firmware = back_end.firmware_update_controller.update_firmware_screen
