@@ -67,8 +67,9 @@ void qreset_equalization_screen::do_work() {
             procedure->start();
         },
         qreset_equalization_screen::tr("Cancel"),
-        [self]() {
-            if (self) self->work_canceled();
+        [self, procedure]() {
+            // Only the visit that asked ends: a later one has its own question.
+            if (self && self->procedure_.get() == procedure) self->work_canceled();
         },
         QString(), []() {});
 }

@@ -135,5 +135,14 @@ TEST_F(reset_tool, a_second_visit_makes_a_new_procedure_and_warns_again) {
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Warning"));
 }
 
+TEST_F(reset_tool, declining_a_warning_left_behind_does_not_move_the_program) {
+    enter();
+    be.set_current_state(APP_STATE::FIRMWARE_UPDATE, {});  // not busy: the warning may be left
+    ASSERT_EQ(be.get_current_state(), APP_STATE::FIRMWARE_UPDATE);
+    ASSERT_TRUE(be.prompt->active());
+    be.prompt->secondary_button()->invoke_action();
+    EXPECT_EQ(be.get_current_state(), APP_STATE::FIRMWARE_UPDATE);
+}
+
 }  // namespace
 }  // namespace vyk3_qml_cpp
