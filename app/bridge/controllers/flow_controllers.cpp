@@ -32,19 +32,22 @@ qrun_quick_measure_controller::qrun_quick_measure_controller(back_end_base& back
       discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, QUICK_MEASURE_STATE::DISCOVERY)),
       connecting_screen(std::make_unique<qconnecting_screen>(back_end, QUICK_MEASURE_STATE::CONNECTING, prompt)),
       microphone_selection_screen(std::make_unique<qmicrophone_selection_screen>(
-          back_end, QUICK_MEASURE_STATE::MICROPHONE_SELECTION, prompt)) {}
+          back_end, QUICK_MEASURE_STATE::MICROPHONE_SELECTION, prompt)),
+      quick_measure_screen(std::make_unique<qquick_measure_screen>(back_end, prompt)) {}
 qrun_quick_measure_controller::~qrun_quick_measure_controller() = default;
 
 qreset_equalization_controller::qreset_equalization_controller(back_end_base& back_end)
     : prompt(back_end.get_prompt()),
       discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, RESET_EQUALIZATION_STATE::DISCOVERY)),
-      connecting_screen(std::make_unique<qconnecting_screen>(back_end, RESET_EQUALIZATION_STATE::CONNECTING, prompt)) {}
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, RESET_EQUALIZATION_STATE::CONNECTING, prompt)),
+      reset_equalization_screen(std::make_unique<qreset_equalization_screen>(back_end, prompt, &device)) {}
 qreset_equalization_controller::~qreset_equalization_controller() = default;
 
 qfirmware_update_controller::qfirmware_update_controller(back_end_base& back_end)
     : prompt(back_end.get_prompt()),
       discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, FIRMWARE_UPDATE_STATE::DISCOVERY)),
-      connecting_screen(std::make_unique<qconnecting_screen>(back_end, FIRMWARE_UPDATE_STATE::CONNECTING, prompt)) {}
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, FIRMWARE_UPDATE_STATE::CONNECTING, prompt)),
+      update_firmware_screen(std::make_unique<qupdate_firmware_screen>(back_end, prompt, &device)) {}
 qfirmware_update_controller::~qfirmware_update_controller() = default;
 
 qpairing_tool_controller::qpairing_tool_controller(back_end_base& back_end)

@@ -16,6 +16,9 @@
 #include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
 #include "bridge/screens/qtargets_screen.h"
+#include "bridge/tools/qquick_measure_screen.h"
+#include "bridge/tools/qreset_equalization_screen.h"
+#include "bridge/tools/qupdate_firmware_screen.h"
 #include "bridge/widgets/qprompt.h"
 
 namespace vyk3_qml_cpp {
@@ -101,7 +104,7 @@ class qrun_quick_measure_controller : public QObject {
     Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qmicrophone_selection_screen* microphone_selection_screen READ
                    get_microphone_selection_screen CONSTANT)
-    Q_PROPERTY(QObject* quick_measure_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qquick_measure_screen* quick_measure_screen READ get_quick_measure_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -113,16 +116,15 @@ public:
     qmicrophone_selection_screen* get_microphone_selection_screen() const noexcept {
         return microphone_selection_screen.get();
     }
+    qquick_measure_screen* get_quick_measure_screen() const noexcept { return quick_measure_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
     std::unique_ptr<qdiscovery_screen> discovery_screen;
     std::unique_ptr<qconnecting_screen> connecting_screen;
     std::unique_ptr<qmicrophone_selection_screen> microphone_selection_screen;
+    std::unique_ptr<qquick_measure_screen> quick_measure_screen;
     qt_device_information device;
-
-private:
-    static QObject* not_built() noexcept { return nullptr; }
 };
 
 /// The correction removal.
@@ -130,7 +132,8 @@ class qreset_equalization_controller : public QObject {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
-    Q_PROPERTY(QObject* reset_equalization_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qreset_equalization_screen* reset_equalization_screen READ
+                   get_reset_equalization_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -139,15 +142,16 @@ public:
 
     qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
     qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
+    qreset_equalization_screen* get_reset_equalization_screen() const noexcept {
+        return reset_equalization_screen.get();
+    }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
     std::unique_ptr<qdiscovery_screen> discovery_screen;
     std::unique_ptr<qconnecting_screen> connecting_screen;
+    std::unique_ptr<qreset_equalization_screen> reset_equalization_screen;
     qt_device_information device;
-
-private:
-    static QObject* not_built() noexcept { return nullptr; }
 };
 
 /// The firmware update.
@@ -155,7 +159,7 @@ class qfirmware_update_controller : public QObject {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
-    Q_PROPERTY(QObject* update_firmware_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qupdate_firmware_screen* update_firmware_screen READ get_update_firmware_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -164,15 +168,14 @@ public:
 
     qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
     qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
+    qupdate_firmware_screen* get_update_firmware_screen() const noexcept { return update_firmware_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
     std::unique_ptr<qdiscovery_screen> discovery_screen;
     std::unique_ptr<qconnecting_screen> connecting_screen;
+    std::unique_ptr<qupdate_firmware_screen> update_firmware_screen;
     qt_device_information device;
-
-private:
-    static QObject* not_built() noexcept { return nullptr; }
 };
 
 /// The pairing tool.

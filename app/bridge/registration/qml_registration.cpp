@@ -31,6 +31,9 @@
 #include "bridge/screens/qmeasurement_review_screen.h"
 #include "bridge/screens/qtargets_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
+#include "bridge/tools/qquick_measure_screen.h"
+#include "bridge/tools/qreset_equalization_screen.h"
+#include "bridge/tools/qupdate_firmware_screen.h"
 #include "bridge/widgets/qprompt.h"
 #include "bridge/windows/qwindow_supported_devices.h"
 #include "bridge/windows/window_controller.h"
@@ -134,7 +137,10 @@ void register_qml_screen_types() {
     register_singleton<qtargets_screen>("QTARGETS_SCREEN", "qtargets_screen*");
     register_singleton<qcalculate_screen>("QCALCULATE_SCREEN", "qcalculate_screen*");
     register_singleton<qupload_screen>("QUPLOAD_SCREEN", "qupload_screen*");
+    register_singleton<qreset_equalization_screen>("QRESET_EQUALIZATION_SCREEN", "qreset_equalization_screen*");
+    register_singleton<qupdate_firmware_screen>("QUPDATE_FIRMWARE_SCREEN", "qupdate_firmware_screen*");
     register_singleton<qphase_adjust_screen>("QPHASE_ADJUST_SCREEN", "qphase_adjust_screen*");
+    register_singleton<qquick_measure_screen>("QQUICK_MEASURE_SCREEN", "qquick_measure_screen*");
 }
 
 void register_qml_window_types() {

@@ -44,6 +44,13 @@ void QPropertyInterfaceBase::set_enabled(bool enabled) {
     }
 }
 
+void QPropertyInterfaceBase::set_visible(bool visible) {
+    if (visible != visible_) {
+        visible_ = visible;
+        emit visible_changed();
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 QPIStaticText::QPIStaticText(vyk::basic_property<QString>& label_source, QString tool_tip)

@@ -54,6 +54,8 @@ public:
 
     /// Emits enabled_changed() only when the flag changes.
     void set_enabled(bool enabled);
+    /// Emits visible_changed() only when the flag changes.
+    void set_visible(bool visible);
 
     /// What the properties this row refers to live in; released after
     /// everything else of the row.

@@ -247,7 +247,8 @@ ApplicationWindow {
             property QRESET_EQUALIZATION_CONTROLLER controller: back_end.reset_equalization_controller
             source: document_for(back_end.reset_equalization_state, {
                 [RESET_EQUALIZATION_STATE.DISCOVERY]: "../vyk/Discovery.qml",
-                [RESET_EQUALIZATION_STATE.CONNECTING]: "../vyk/Connecting.qml"
+                [RESET_EQUALIZATION_STATE.CONNECTING]: "../vyk/Connecting.qml",
+                [RESET_EQUALIZATION_STATE.RESET_EQUALIZATION]: "../reset_equalization/ResetEqualization.qml"
             }, "reset_eq_loader")
         }
 
@@ -258,7 +259,8 @@ ApplicationWindow {
             source: document_for(back_end.quick_measure_state, {
                 [QUICK_MEASURE_STATE.DISCOVERY]: "../vyk/Discovery.qml",
                 [QUICK_MEASURE_STATE.CONNECTING]: "../vyk/Connecting.qml",
-                [QUICK_MEASURE_STATE.MICROPHONE_SELECTION]: "../vyk/MicrophoneSelection.qml"
+                [QUICK_MEASURE_STATE.MICROPHONE_SELECTION]: "../vyk/MicrophoneSelection.qml",
+                [QUICK_MEASURE_STATE.QUICK_MEASURE]: "../quick_measure/QuickMeasure.qml"
             }, "quick_measure_loader")
         }
 
@@ -295,7 +297,8 @@ ApplicationWindow {
             property QFIRMWARE_UPDATE_CONTROLLER controller: back_end.firmware_update_controller
             source: document_for(back_end.firmware_update_state, {
                 [FIRMWARE_UPDATE_STATE.DISCOVERY]: "../vyk/Discovery.qml",
-                [FIRMWARE_UPDATE_STATE.CONNECTING]: "../vyk/Connecting.qml"
+                [FIRMWARE_UPDATE_STATE.CONNECTING]: "../vyk/Connecting.qml",
+                [FIRMWARE_UPDATE_STATE.FIRMWARE_UPDATE]: "../firmware_update/FirmwareUpdate.qml"
             }, "firmware_update_loader",
                                  "FIRMWARE_UPDATE_STATE", FIRMWARE_UPDATE_STATE)
         }

@@ -77,7 +77,8 @@ TEST_F(qml_registration_test, RegistersOnlyKnownNamesInTheirOrderAndListsTheMiss
     EXPECT_EQ(registered, expected_so_far);
     for (const char* built : {"CPP_3d_room", "QAPP_MODE_SELECTION_SCREEN", "QLAUNCH_SCREEN", "QCONFIGURATION_SCREEN",
                               "QSUPPORTED_DEVICES_WINDOW", "QGRAPH", "QMEASURE_SCREEN", "QCALCULATE_SCREEN",
-                              "QUPLOAD_SCREEN", "QPHASE_ADJUST_SCREEN"}) {
+                              "QUPLOAD_SCREEN", "QPHASE_ADJUST_SCREEN", "QRESET_EQUALIZATION_SCREEN",
+                              "QUPDATE_FIRMWARE_SCREEN", "QQUICK_MEASURE_SCREEN"}) {
         EXPECT_TRUE(registered.contains(built)) << built;
     }
     std::cout << "names of com.back_end_uri still to register (" << missing.size() << "): "

@@ -6,6 +6,7 @@ import VykMainWindowTest 1.0
 import VykMeasuringTest 1.0
 import VykDemoProject 1.0
 import VykFirstLaunchTest 1.0
+import VykToolsTest 1.0
 
 // Walks the program's windows over the real back end on demo devices and saves
 // a grab of each to $VYK_SCREENSHOT_DIR (nothing is saved when it is unset).
@@ -28,6 +29,10 @@ TestCase {
 
     FirstLaunchFixture {
         id: first_launch
+    }
+
+    ToolsFixture {
+        id: tools
     }
 
     function save(window, file) {
@@ -167,6 +172,52 @@ TestCase {
         wait(4000)
         save(window, "21_targets.png")
         demo.leave(fixture.back_end)
+    }
+
+    // The tools: quick measurement and correction removal on the demo
+    // processor, the firmware update on a scripted procedure.
+    function test_5b_tools() {
+        if (!fixture.window) {
+            fixture.use_demo_devices()
+            compare(fixture.load(), "")
+        }
+        var window = fixture.window
+        var back_end = fixture.back_end
+        compare(measuring.connect_demo_processor(back_end), "")
+        tools.share_device(back_end)
+
+        tools.enter(back_end, APP_STATE.QUICK_MEASURE, QUICK_MEASURE_STATE.QUICK_MEASURE)
+        var quick = back_end.run_quick_measure_controller.quick_measure_screen
+        tryVerify(function() { return !quick.busy }, 30000)
+        verify(quick.start_button.enabled)
+        quick.start_button.invoke_action()
+        tryVerify(function() { return quick.sensitivity > 0 }, 60000)
+        quick.pin_button.invoke_action()
+        wait(3000)
+        save(window, "40_quick_measure.png")
+        quick.stop_button.invoke_action()
+        tools.enter(back_end, APP_STATE.LAUNCH, 0)
+        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 30000)
+
+        // The launch screen forgets the device: connect again, as the flow does.
+        compare(measuring.connect_demo_processor(back_end), "")
+        tools.enter(back_end, APP_STATE.RESET_EQUALIZATION, RESET_EQUALIZATION_STATE.RESET_EQUALIZATION)
+        tryCompare(back_end.prompt, "active", true, 10000)
+        save(window, "41_reset_equalization.png")
+        back_end.prompt.secondary_button.invoke_action()
+        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 10000)
+
+        compare(measuring.connect_demo_processor(back_end), "")
+        tools.script_firmware_update(back_end)
+        tools.enter(back_end, APP_STATE.FIRMWARE_UPDATE, FIRMWARE_UPDATE_STATE.FIRMWARE_UPDATE)
+        var firmware = back_end.firmware_update_controller.update_firmware_screen
+        tryCompare(firmware, "file_dialog_visible", true, 10000)
+        firmware.set_update_file_path("file:///home/me/Downloads/tvp-e7-2.10.3.upd")
+        tools.firmware_progress(42.5)
+        wait(500)
+        save(window, "42_firmware_update.png")
+        firmware.cancel_button.invoke_action()
+        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 10000)
     }
 
     // The first start on a fresh settings file, in one language: the language

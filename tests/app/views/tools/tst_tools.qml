@@ -1,0 +1,128 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/views/firmware_update"
+import "qrc:/views/quick_measure"
+import "qrc:/views/reset_equalization"
+
+// The tool documents against stand-ins for their screens.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    Component {
+        id: buttonMaker
+        QtObject {
+            property string text: "Button"
+            property bool enabled: true
+            property bool visible: true
+            property bool loading: false
+            signal invoked()
+            function invoke_action() { invoked() }
+        }
+    }
+    Component {
+        id: switchMaker
+        QtObject {
+            property bool value: false
+            property bool enabled: true
+            property bool visible: true
+            property string label: "VYK"
+        }
+    }
+
+    QtObject {
+        id: firmware_screen
+        property string status_message: ""
+        property var device: null
+        property string update_file_path: "/home/me/new.upd"
+        property bool file_dialog_visible: false
+        property bool busy: false
+        property var cancel_button: buttonMaker.createObject(top)
+        property int closed: 0
+        property var chosen: []
+        function file_dialog_closed() { closed += 1 }
+        function set_update_file_path(url) { chosen = chosen.concat([url]) }
+        function show_help() {}
+    }
+
+    QtObject {
+        id: quick_screen
+        property var graph: null
+        property var profile: null
+        property var speaker: null
+        property var apply_processing: switchMaker.createObject(top)
+        property var pin_button: buttonMaker.createObject(top)
+        property var clear_snapshot_button: buttonMaker.createObject(top)
+        property var start_button: buttonMaker.createObject(top)
+        property var stop_button: buttonMaker.createObject(top)
+        property bool interaction_enabled: true
+        property double sensitivity: 0
+        property var legend: null
+        property bool busy: false
+        function show_help() {}
+    }
+
+    QtObject {
+        id: reset_screen
+        property string status_message: "Den TVP-E7 Kavera"
+        property var device: null
+        property bool busy: false
+        property var cancel_button: buttonMaker.createObject(top)
+        function show_help() {}
+    }
+
+    FirmwareUpdate {
+        id: firmware
+        current_screen: firmware_screen
+    }
+    QuickMeasure {
+        id: quick
+        anchors.fill: parent
+        visible: false
+        current_screen: quick_screen
+    }
+    ResetEqualization {
+        id: reset
+        anchors.fill: parent
+        visible: false
+        current_screen: reset_screen
+    }
+
+    TestCase {
+        name: "tools"
+        when: windowShown
+
+        function test_rejecting_the_firmware_dialog_tells_the_screen() {
+            firmware_screen.file_dialog_visible = true
+            tryCompare(firmware.fileDialog, "visible", true)
+            firmware.fileDialog.reject()
+            compare(firmware_screen.closed, 1)
+            compare(firmware_screen.chosen.length, 0)
+            compare(firmware.filePath.text, "/home/me/new.upd")
+        }
+
+        function test_the_level_shows_two_decimals_only_once_measured() {
+            quick.visible = true
+            quick_screen.sensitivity = 0
+            verify(!quick.level.visible)
+            quick_screen.sensitivity = 84.3
+            verify(quick.level.visible)
+            verify(quick.level.text.indexOf("84.30") >= 0, quick.level.text)
+            quick.visible = false
+        }
+
+        function test_apply_processing_shows_with_its_switch() {
+            quick.visible = true
+            quick_screen.apply_processing.visible = false
+            verify(!quick.applyLabel.visible)
+            quick_screen.apply_processing.visible = true
+            verify(quick.applyLabel.visible)
+            quick.visible = false
+        }
+
+        function test_the_reset_status_is_shown() {
+            compare(reset.status.text, "Den TVP-E7 Kavera")
+        }
+    }
+}
