@@ -14,8 +14,8 @@
 #include "model/speaker_profile.h"
 #include "model/version.h"
 #include "pals/common/usb_devices/model_codes.h"
+#include "profiles/shared/positions_json.h"
 #include "profiles/shared/subwoofer_contexts.h"
-#include "runtime/json_number.h"
 
 namespace vyk {
 namespace {
@@ -137,13 +137,12 @@ pe_tq_subs::pe_tq_subs(std::string model_code, std::string model_name)
                               make_parameters()) {}
 
 std::unique_ptr<measurement_context> pe_tq_subs::read_measurement_context(const nlohmann::json& j) const {
-    return make_context(j.contains("num_pos") ? json_number<std::size_t>(j.at("num_pos"))
-                                              : single_profile_measurement_context::default_positions);
+    return make_context(read_positions(j, single_profile_measurement_context::default_positions));
 }
 
 void pe_tq_subs::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
     const auto& own = dynamic_cast<const dqs_subs_detail::measurement_context_implementation&>(context);
-    j = nlohmann::json{{"version", 1}, {"num_pos", own.positions()}};
+    j = positions_json(own.positions());
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>

@@ -7,8 +7,8 @@
 
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
+#include "profiles/shared/positions_json.h"
 #include "profiles/shared/subwoofer_contexts.h"
-#include "runtime/json_number.h"
 
 namespace vyk::usb_subs_detail {
 namespace {
@@ -158,14 +158,12 @@ std::unique_ptr<measurement_context> make_measurement_context(std::size_t positi
 }
 
 std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j) {
-    const std::size_t positions = j.contains("num_pos") ? json_number<std::size_t>(j.at("num_pos"))
-                                                        : single_profile_measurement_context::default_positions;
-    return make_measurement_context(positions);
+    return make_measurement_context(read_positions(j, single_profile_measurement_context::default_positions));
 }
 
 void write_measurement_context(nlohmann::json& j, const measurement_context& context) {
     const auto& own = dynamic_cast<const dqs_subs_detail::measurement_context_implementation&>(context);
-    j = nlohmann::json{{"version", 1}, {"num_pos", own.positions()}};
+    j = positions_json(own.positions());
 }
 
 std::vector<const speaker_profile*> quick_measurement_context_implementation::speaker_profiles() const {
