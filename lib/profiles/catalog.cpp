@@ -8,9 +8,11 @@
 #include "profiles/hx/hx_base.h"
 #include "profiles/k90t/keelsons_90t.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/pe_tq_subs/pe_tq_subs.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/rzn/rzn_base.h"
 #include "profiles/stereo_amp_and_preamp/stereo_amp_and_preamp.h"
+#include "profiles/usb_subs/usb_subs.h"
 
 namespace vyk::profiles {
 namespace {
@@ -41,6 +43,9 @@ profile_catalog make_catalog() {
     append(catalog.whole, rzn_profiles(), 0, 2);
     append(catalog.whole, rzn_profiles(), 2, 2);
     append(catalog.whole, q2, 7, 4);
+    // The older USB subwoofers, then the HID subwoofers.
+    append(catalog.whole, usb_subs_profiles(), 0, usb_subs_profiles().size());
+    append(catalog.whole, pe_tq_subs_profiles(), 0, pe_tq_subs_profiles().size());
     // The speaker pair comes last among the speakers and subwoofers.
     append(catalog.whole, keelsons_90t_profiles(), 0, keelsons_90t_profiles().size());
     append(catalog.whole, q4, 7, 2);

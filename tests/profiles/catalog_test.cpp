@@ -14,9 +14,11 @@
 #include "profiles/hx/hx_base.h"
 #include "profiles/k90t/keelsons_90t.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/pe_tq_subs/pe_tq_subs.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/rzn/rzn_base.h"
 #include "profiles/stereo_amp_and_preamp/stereo_amp_and_preamp.h"
+#include "profiles/usb_subs/usb_subs.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 
 TEST(program_catalog, start_up_installs_it_for_every_registry) {
@@ -70,12 +72,14 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::dqs_subs*>(profile)) return "powered subwoofers";
     if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
     if (dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile)) return "stereo amplifiers";
+    if (dynamic_cast<const vyk::usb_subs*>(profile)) return "usb subwoofers";
+    if (dynamic_cast<const vyk::pe_tq_subs*>(profile)) return "hid subwoofers";
     return {};
 }
 
 const std::vector<std::string> built_families{"wireless speakers", "q4 receivers", "q2 receivers",
                                               "multi-zone amplifiers", "powered subwoofers", "speaker pair",
-                                              "stereo amplifiers"};
+                                              "stereo amplifiers", "usb subwoofers", "hid subwoofers"};
 
 // Consecutive runs of one family, merging runs that touch once the families
 // not built yet are left out.
@@ -218,5 +222,23 @@ TEST(program_catalog, the_usb_codes_of_the_stereo_amplifiers_find_their_profiles
         const auto* firmware = dynamic_cast<const vyk::base_firmware_manager*>(profile->get_firmware_manager().get());
         ASSERT_NE(firmware, nullptr) << rows[i].code;
         EXPECT_EQ(firmware->expected_product_id(), rows[i].product_id);
+    }
+}
+
+TEST(program_catalog, the_usb_codes_of_the_older_subwoofers_and_the_hid_codes_find_their_profiles) {
+    vyk::profiles::install_program_catalog();
+    std::size_t older = 0;
+    for (const auto& entry : vyk::mini_pals::discovery_and_connection::usb_device_table()) {
+        const auto* profile = vyk::target_profile_manager::lookup(entry.model_code);
+        if (const auto* sub = dynamic_cast<const vyk::usb_subs*>(profile)) {
+            ++older;
+            EXPECT_EQ(sub->brand(), entry.vendor_id == vyk::mini_pals::discovery_and_connection::strandel_usb_vendor_id ? 2 : 1)
+                << entry.model_code;
+            EXPECT_EQ(sub->model_name(), entry.display_name);
+        }
+    }
+    EXPECT_EQ(older, 22u);
+    for (const char* code : {"PTQ10", "PTQ12"}) {
+        EXPECT_NE(dynamic_cast<const vyk::pe_tq_subs*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
     }
 }
