@@ -37,6 +37,14 @@ public:
     virtual std::unique_ptr<command_generator> resume_update_commands(std::string_view file_path,
                                                                       const property_value& device_version,
                                                                       std::uint32_t& build_number) const = 0;
+    /// The same for a family whose streams depend on what its set-up list
+    /// found on the device: `context` is the one update_setup returned, after
+    /// that list ran (null when there is none). By default it is not read.
+    virtual std::unique_ptr<command_generator> resume_update_commands_in_context(
+        std::string_view file_path, const property_value& device_version, std::uint32_t& build_number,
+        firmware_update_context* /*context*/) const {
+        return resume_update_commands(file_path, device_version, build_number);
+    }
     virtual bool offers_update_on_connect() const { return true; }
     virtual bool requires_host_minimum_check() const { return false; }
     /// Sets `supported` (which must outlive the run) from the device's minimum host version.

@@ -145,7 +145,7 @@ void firmware_update_proc_impl::update_task() {
     std::unique_ptr<command_generator> update;
     std::uint32_t build = 0;
     try {
-        update = manager->resume_update_commands(path_, device_version, build);
+        update = manager->resume_update_commands_in_context(path_, device_version, build, context.get());
         // A family whose devices take no update file hands out no stream;
         // "uploading" nothing would end in a version mismatch after a pointless
         // reboot wait.

@@ -5,9 +5,11 @@
 #include <cstddef>
 
 #include "profiles/dqs_subs/dqs_subs.h"
+#include "profiles/fw_only/fw_only.h"
 #include "profiles/hx/hx_base.h"
 #include "profiles/k90t/keelsons_90t.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/pe_esl/pe_esl.h"
 #include "profiles/pe_tq_subs/pe_tq_subs.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/rzn/rzn_base.h"
@@ -41,8 +43,11 @@ profile_catalog make_catalog() {
     // The multi-zone amplifiers: two runs of two, each before a firmware-only
     // product.
     append(catalog.whole, rzn_profiles(), 0, 2);
+    append(catalog.whole, fw_only_profiles(), 0, 1);
     append(catalog.whole, rzn_profiles(), 2, 2);
+    append(catalog.whole, fw_only_profiles(), 1, 1);
     append(catalog.whole, q2, 7, 4);
+    append(catalog.whole, pe_esl_profiles(), 0, pe_esl_profiles().size());
     // The older USB subwoofers, then the HID subwoofers.
     append(catalog.whole, usb_subs_profiles(), 0, usb_subs_profiles().size());
     append(catalog.whole, pe_tq_subs_profiles(), 0, pe_tq_subs_profiles().size());

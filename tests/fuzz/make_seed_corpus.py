@@ -368,6 +368,14 @@ put("dqs_subs_replies", "extended", bytes([1]) + b"\n".join([
 put("dqs_subs_replies", "plain", bytes([0]) + b"\n".join([b"VYKVAL0", b"VYKCLS0", b"CPC1", b'{"num_pos":5}']))
 put("dqs_subs_replies", "refused_replies", bytes([1]) + b"\n".join([
     b"VYKVAL1x", b"VYKCLS-7.5dB", b"CPC10", b'{"num_pos":-1,"level":"loud"}']))
+# Electrostatic speakers: the mode reply, the second speaker's and the
+# primary's version, then a stored context; option bit 0 picks a pair.
+put("pe_esl_replies", "pair", bytes([1]) + b"\n".join([
+    b"VYKREQ1", b"F1IDS0.1.9434", b"IDS0.1.9433", b'{"version":1,"num_pos":7}']))
+put("pe_esl_replies", "single", bytes([0]) + b"\n".join([b"VYKREQ", b"IDS9.9.9", b"IDS0.1.9434", b'{"version":1}']))
+put("pe_esl_replies", "refused_replies", bytes([1]) + b"\n".join([
+    b"VYKREQ?", b"F1IDSx", b"IDS1.2", b'{"num_pos":-1}']))
+put("pe_esl_replies", "fractional_positions", bytes([0]) + b"\n".join([b"VYKREQ0", b"", b"", b'{"num_pos":2.5}']))
 
 # q2 receivers: replies to the preparation list, to the quick measurement's list
 # and to the sweep start, then after an empty line a stored context.

@@ -93,6 +93,44 @@ std::unique_ptr<vyk::firmware_manager> stream_manager() {
         vyk::batching_options{});
 }
 
+// A family whose stream depends on what its set-up found: its context is
+// marked, and the manager records the mark it is handed with the stream.
+struct marked_context final : vyk::firmware_update_context {
+    int mark = 7;
+};
+
+class context_reading_manager final : public vyk::firmware_manager {
+public:
+    explicit context_reading_manager(std::shared_ptr<int> seen) : seen_(std::move(seen)) {}
+    offer update_offer(const vyk::property_value& v) const override { return inner_->update_offer(v); }
+    bool is_current(const vyk::property_value& v) const override { return inner_->is_current(v); }
+    setup update_setup() const override {
+        auto prepared = inner_->update_setup();
+        std::get<2>(prepared) = std::make_unique<marked_context>();
+        return prepared;
+    }
+    std::unique_ptr<vyk::command_generator> update_commands(std::string_view folder, const vyk::property_value& v,
+                                                            setup& prepared) const override {
+        return inner_->update_commands(folder, v, prepared);
+    }
+    std::unique_ptr<vyk::command_generator> resume_update_commands(std::string_view path, const vyk::property_value& v,
+                                                                   std::uint32_t& build_number) const override {
+        *seen_ = -1;
+        return inner_->resume_update_commands(path, v, build_number);
+    }
+    std::unique_ptr<vyk::command_generator> resume_update_commands_in_context(
+        std::string_view path, const vyk::property_value& v, std::uint32_t& build_number,
+        vyk::firmware_update_context* context) const override {
+        const auto* marked = dynamic_cast<const marked_context*>(context);
+        *seen_ = marked ? marked->mark : 0;
+        return inner_->resume_update_commands(path, v, build_number);
+    }
+
+private:
+    std::unique_ptr<vyk::firmware_manager> inner_ = stream_manager();
+    std::shared_ptr<int> seen_;
+};
+
 // A device that takes an update stream: it acknowledges every setter, starts
 // the new firmware at its next connection once the start-up information
 // arrived, and can refuse the set-up, refuse blocks or stay away a while.
@@ -271,6 +309,14 @@ TEST_F(firmware_update, installs_the_file_drops_the_set_up_stop_commands_and_rep
     EXPECT_EQ(device->sent.back(), "VER?;") << "the new version is read last";
     EXPECT_EQ(device->reconnects_after_update, 1);
     EXPECT_TRUE(logged("Firmware update completed"));
+}
+
+TEST_F(firmware_update, the_stream_is_made_with_the_context_the_set_up_filled) {
+    auto seen = std::make_shared<int>(0);
+    const updatable_profile reading(std::make_unique<context_reading_manager>(seen));
+    run(write("Unit v1.2.345.upd"), reading);
+    wait_for("completed");
+    EXPECT_EQ(*seen, 7);
 }
 
 TEST_F(firmware_update, reports_progress_in_tenths_of_a_percent_from_0_to_100) {

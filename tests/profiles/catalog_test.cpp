@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "profiles/catalog.h"
 #include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/dqs_subs/dqs_subs.h"
+#include "profiles/fw_only/fw_only.h"
 #include "profiles/hx/hx_base.h"
 #include "profiles/k90t/keelsons_90t.h"
 #include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/pe_esl/pe_esl.h"
 #include "profiles/pe_tq_subs/pe_tq_subs.h"
 #include "profiles/q4/kvr_q4_base.h"
 #include "profiles/rzn/rzn_base.h"
@@ -74,12 +77,15 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile)) return "stereo amplifiers";
     if (dynamic_cast<const vyk::usb_subs*>(profile)) return "usb subwoofers";
     if (dynamic_cast<const vyk::pe_tq_subs*>(profile)) return "hid subwoofers";
+    if (dynamic_cast<const vyk::pe_esl*>(profile)) return "electrostatic speakers";
+    if (dynamic_cast<const vyk::fw_only*>(profile)) return "firmware-only";
     return {};
 }
 
 const std::vector<std::string> built_families{"wireless speakers", "q4 receivers", "q2 receivers",
                                               "multi-zone amplifiers", "powered subwoofers", "speaker pair",
-                                              "stereo amplifiers", "usb subwoofers", "hid subwoofers"};
+                                              "stereo amplifiers", "usb subwoofers", "hid subwoofers",
+                                              "electrostatic speakers", "firmware-only"};
 
 // Consecutive runs of one family, merging runs that touch once the families
 // not built yet are left out.
@@ -174,22 +180,76 @@ TEST(program_catalog, the_usb_codes_of_the_multi_zone_amplifiers_agree_with_bran
 }
 
 TEST(program_catalog, the_multi_zone_amplifiers_come_as_the_makers_pair_then_the_sister_brands_pair) {
-    // Each pair will be followed by a firmware-only product: until those are
-    // built the two runs sit side by side, between the first q4 run and the
-    // second q2 run.
+    // Each pair is followed by the firmware-only product of its brand, between
+    // the first q4 run and the second q2 run.
     const auto& whole = vyk::profiles::program_catalog().whole;
     const auto& rzn = vyk::rzn_profiles();
+    const auto& fw = vyk::fw_only_profiles();
     ASSERT_EQ(rzn.size(), 4u);
+    ASSERT_EQ(fw.size(), 2u);
     const auto first = std::find(whole.begin(), whole.end(), rzn[0]);
-    ASSERT_GE(whole.end() - first, 5);
+    ASSERT_GE(whole.end() - first, 7);
     ASSERT_NE(first, whole.begin());
-    EXPECT_EQ(std::vector<const vyk::target_profile*>(first, first + 4), rzn);
+    EXPECT_EQ(std::vector<const vyk::target_profile*>(first, first + 6),
+              (std::vector<const vyk::target_profile*>{rzn[0], rzn[1], fw[0], rzn[2], rzn[3], fw[1]}));
     EXPECT_EQ(first[-1], vyk::q4_profiles().at(6));
-    EXPECT_EQ(first[4], vyk::q2_profiles().at(7));
+    EXPECT_EQ(first[6], vyk::q2_profiles().at(7));
     const int brands[] = {3, 3, 1, 1};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(rzn[i]->brand(), brands[i]) << rzn[i]->model_code();
         EXPECT_EQ(std::count(whole.begin(), whole.end(), rzn[i]), 1) << rzn[i]->model_code();
+    }
+    EXPECT_EQ(fw[0]->brand(), 3);
+    EXPECT_EQ(fw[1]->brand(), 1);
+}
+
+TEST(program_catalog, the_electrostatic_speakers_follow_the_second_q2_run_single_then_pair) {
+    vyk::profiles::install_program_catalog();
+    const auto& whole = vyk::profiles::program_catalog().whole;
+    const auto& esl = vyk::pe_esl_profiles();
+    ASSERT_EQ(esl.size(), 8u);
+    const auto first = std::find(whole.begin(), whole.end(), esl[0]);
+    ASSERT_GE(whole.end() - first, 8);
+    ASSERT_NE(first, whole.begin());
+    EXPECT_EQ(std::vector<const vyk::target_profile*>(first, first + 8), esl);
+    EXPECT_EQ(first[-1], vyk::q2_profiles().at(10));
+    const struct {
+        const char* code;
+        const char* firmware;
+        int index;
+        bool pair;
+    } rows[] = {{"ESL9", "ESL9", 1, false},   {"ESL9x2", "ESL9", 1, true},   {"ESL11", "ESL11", 2, false},
+                {"ESL11x2", "ESL11", 2, true}, {"ESL13", "ESL13", 3, false}, {"ESL13x2", "ESL13", 3, true},
+                {"ESL15", "ESL15", 4, false}, {"ESL15x2", "ESL15", 4, true}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto* p = dynamic_cast<const vyk::pe_esl*>(vyk::target_profile_manager::lookup(rows[i].code));
+        ASSERT_NE(p, nullptr) << rows[i].code;
+        EXPECT_EQ(p, esl[i]);
+        EXPECT_EQ(p->model_index(), rows[i].index) << rows[i].code;
+        EXPECT_EQ(p->pair(), rows[i].pair) << rows[i].code;
+        EXPECT_EQ(p->firmware_name(), rows[i].firmware) << rows[i].code;
+        EXPECT_EQ(p->brand(), 1) << rows[i].code;
+        // Both variants show the single speaker's name.
+        EXPECT_EQ(p->model_name(), esl[i & ~std::size_t{1}]->model_name()) << rows[i].code;
+    }
+}
+
+TEST(program_catalog, the_usb_codes_of_the_firmware_only_products_find_them_with_their_usb_identity) {
+    vyk::profiles::install_program_catalog();
+    namespace usb = vyk::mini_pals::discovery_and_connection;
+    const struct {
+        const char* code;
+        int brand;
+        std::uint32_t product_id;
+    } rows[] = {{"VQA200", 3, (std::uint32_t{usb::velqor_usb_vendor_id} << 16) | 0x0101},
+                {"PWA200", 1, (std::uint32_t{usb::pellorwinde_usb_vendor_id} << 16) | 0x0118}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto* p = dynamic_cast<const vyk::fw_only*>(vyk::target_profile_manager::lookup(rows[i].code));
+        ASSERT_NE(p, nullptr) << rows[i].code;
+        EXPECT_EQ(p, vyk::fw_only_profiles().at(i));
+        EXPECT_EQ(p->brand(), rows[i].brand);
+        const auto& manager = dynamic_cast<const vyk::base_firmware_manager&>(*p->get_firmware_manager());
+        EXPECT_EQ(manager.expected_product_id(), rows[i].product_id) << rows[i].code;
     }
 }
 

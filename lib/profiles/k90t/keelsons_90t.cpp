@@ -16,6 +16,7 @@
 #include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/k90t/k90t_builders.h"
 #include "profiles/k90t/k90t_contexts.h"
+#include "profiles/k90t/k90t_firmware_manager.h"
 #include "profiles/k90t/k90t_pairing_manager.h"
 #include "profiles/shared/powered_speaker_properties.h"
 #include "profiles/shared/program_blocks.h"
@@ -102,9 +103,10 @@ basic_command_generator& add_coefficient_upload(basic_command_generator& generat
 
 using namespace keelsons_90t_detail;
 
-keelsons_90t::keelsons_90t(std::string model_code, std::string model_name)
-    : base_target_profile(nullptr, std::make_unique<k90t_pairing_manager>(std::vector<std::string>{"Left", "Right"}),
-                          2, std::move(model_code), std::move(model_name)),
+keelsons_90t::keelsons_90t(std::string model_code, std::string model_name, std::uint32_t product_id)
+    : base_target_profile(make_synced_firmware_manager(model_code, product_id),
+                          std::make_unique<k90t_pairing_manager>(std::vector<std::string>{"Left", "Right"}), 2,
+                          model_code, std::move(model_name)),
       parameters_(make_parameters()) {}
 
 keelsons_90t::~keelsons_90t() = default;
@@ -234,9 +236,20 @@ std::string keelsons_90t_detail::model_name_from(
     throw std::invalid_argument(fmt::format("no USB device table row for {}", model_codes::kls90t));
 }
 
+std::uint32_t keelsons_90t_detail::product_id_from(
+    const std::vector<mini_pals::discovery_and_connection::usb_device_entry>& table) {
+    for (const auto& entry : table) {
+        if (entry.model_code == model_codes::kls90t) {
+            return (static_cast<std::uint32_t>(entry.vendor_id) << 16) | entry.product_id;
+        }
+    }
+    throw std::invalid_argument(fmt::format("no USB device table row for {}", model_codes::kls90t));
+}
+
 const std::vector<const target_profile*>& keelsons_90t_profiles() {
-    static const keelsons_90t pair(
-        model_codes::kls90t, keelsons_90t_detail::model_name_from(mini_pals::discovery_and_connection::usb_device_table()));
+    const auto& table = mini_pals::discovery_and_connection::usb_device_table();
+    static const keelsons_90t pair(model_codes::kls90t, keelsons_90t_detail::model_name_from(table),
+                                   keelsons_90t_detail::product_id_from(table));
     static const std::vector<const target_profile*> list{&pair};
     return list;
 }

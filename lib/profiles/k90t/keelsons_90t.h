@@ -24,7 +24,9 @@ class k90t_measurement_context_implementation;
 /// runs, and decides whether one speaker or both are measured and corrected.
 class keelsons_90t final : public base_target_profile {
 public:
-    keelsons_90t(std::string model_code, std::string model_name);
+    /// `product_id` (USB vendor id above, product id below) is the one the
+    /// firmware files must carry.
+    keelsons_90t(std::string model_code, std::string model_name, std::uint32_t product_id);
     ~keelsons_90t() override;
 
     /// "Subwoofers", exactly, is the pair's own combination; any other name as
@@ -96,6 +98,10 @@ basic_command_generator& add_coefficient_upload(basic_command_generator& generat
 /// Throws std::invalid_argument when the table has no such row, as the
 /// subwoofers do: a profile named by its code would hide a broken table.
 std::string model_name_from(const std::vector<mini_pals::discovery_and_connection::usb_device_entry>& table);
+/// The pair's firmware product id: the vendor id of the "KLS90T" row of
+/// `table` in the upper 16 bits, its product id in the lower ones. Throws
+/// std::invalid_argument when the table has no such row.
+std::uint32_t product_id_from(const std::vector<mini_pals::discovery_and_connection::usb_device_entry>& table);
 
 }  // namespace keelsons_90t_detail
 

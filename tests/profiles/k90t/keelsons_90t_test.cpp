@@ -17,6 +17,7 @@
 #include "profiles/harness/golden_list.h"
 #include "profiles/k90t/k90t_contexts.h"
 #include "profiles/k90t/k90t_pairing_manager.h"
+#include "profiles/k90t/k90t_firmware_manager.h"
 #include "profiles/k90t/keelsons_90t.h"
 
 namespace {
@@ -76,13 +77,13 @@ vyk::test::device_script speaker(std::string pairing = "") {
 
 }  // namespace
 
-TEST(keelsons_90t_profile, is_one_strandel_model_with_the_pairing_manager_and_no_firmware_yet) {
+TEST(keelsons_90t_profile, is_one_strandel_model_with_the_pairing_and_synced_firmware_managers) {
     ASSERT_EQ(vyk::keelsons_90t_profiles().size(), 1u);
     const auto& p = pair_profile();
     EXPECT_EQ(p.model_code(), "KLS90T");
     EXPECT_EQ(p.brand(), 2);
     EXPECT_NE(dynamic_cast<const k90t_pairing_manager*>(p.get_pairing_manager().get()), nullptr);
-    EXPECT_EQ(p.get_firmware_manager(), nullptr);
+    EXPECT_NE(dynamic_cast<const k90t_synced_firmware_manager*>(p.get_firmware_manager().get()), nullptr);
     EXPECT_EQ(p.make_auto_level_manager(nullptr), nullptr);
     EXPECT_EQ(p.calibration_sweep_commands(), nullptr);
     EXPECT_EQ(p.dsp_parameters().filter_count, 15);
