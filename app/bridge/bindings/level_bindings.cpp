@@ -122,7 +122,7 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
         auto unit_row = make_selector_pi<units_t>(
             LevelsTr::tr("Units"),
             vyk::selector_binding<units_t>(&units, [] { return std::vector<units_t>{units_t::imperial, units_t::metric}; }),
-            [](units_t u) { return u == units_t::imperial ? LevelsTr::tr("Imperial") : LevelsTr::tr("Metric"); },
+            &distance_units_name,
             QString());
         auto sources = std::make_shared<const distance_sources>(
             distance_sources{project.speaker_mapping.source_measurements, project.profile_delays});

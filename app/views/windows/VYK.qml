@@ -371,6 +371,10 @@ ApplicationWindow {
         id: supported_devices_popup
         back_end: root.back_end
     }
+    CurveViewer {
+        id: curve_viewer_popup
+        back_end: root.back_end
+    }
 
     // Above everything else.
     Prompt {
