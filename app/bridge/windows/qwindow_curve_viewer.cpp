@@ -10,6 +10,7 @@
 
 #include <QDebug>
 
+#include "bridge/graphs/qhelpers.h"
 #include "bridge/models/qt_fallback_lists.h"
 
 namespace vyk3_qml_cpp {
@@ -73,6 +74,7 @@ bool qwindow_curve_viewer::open(vyk::file* project, vyk::worker_threadpool& pool
     settings_.profile = settings_.profiles.front();
     settings_.speaker = settings_.speakers.front();
     settings_.project = project;
+    gui_ = &gui;
 
     bind_curve_viewer_results bound = bind_curve_viewer(args, gui, this, graph_, settings_, legend_);
     rows_ = bound.rows;
@@ -92,6 +94,8 @@ void qwindow_curve_viewer::hide() {
     pending_update_ = nullptr;
     graph_->reset_graph();
     graph_->remove_all();
+    // Plots the last updates queued are still to come: clear again behind them.
+    if (gui_) qhelpers::remove_all_plots(*gui_, graph_);
     legend_.removeAll();
     settings_ = curve_viewer_settings{};
     qt_vector<QPropertyInterfaceBase>* old = rows_;

@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <QPointer>
 
 #include "bridge/graphs/qgraph.h"
 #include "bridge/graphs/qgraph_legend.h"
@@ -73,6 +74,8 @@ private:
     qgraph_legend legend_;
     qprompt* prompt_;
     std::function<void()> pending_update_;
+    // Where the graph changes of the last opening were queued.
+    QPointer<context> gui_;
     qbutton done_button_;
     bool shown_ = false;
 };

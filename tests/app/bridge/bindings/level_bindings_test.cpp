@@ -14,6 +14,7 @@
 
 #include "app/bridge/bindings/reference/levels_reference.h"
 #include "bridge/bindings/level_bindings.h"
+#include "bridge/graphs/qhelpers.h"
 #include "bridge/rows/property_rows.h"
 #include "bridge/strings/string_helper.h"
 #include "target_bindings_fixture.h"
@@ -28,6 +29,7 @@ constexpr std::size_t wide_card = 0;
 struct bound_levels {
     // `adjust` runs on the project before the working copies are taken.
     explicit bound_levels(const std::function<void(small_project&)>& adjust = {}, bool with_distances = true) {
+        project.env.parameters.speakers = {s::front_left(), s::front_right(), s::subwoofer(), s::center()};
         if (adjust) adjust(project);
         levels = project.record.levels.at(p1());
         units = project.record.distance_units;
@@ -164,7 +166,9 @@ TEST(level_bindings, system_wide_detection_on_an_offset_of_zero_tells_nobody) {
         EXPECT_EQ(announced, r.announcements);
         EXPECT_EQ(bound.levels.reference_level.db_offset, 0.0);
         QCoreApplication::processEvents();
-        if (r.announcements == 0) EXPECT_TRUE(bound.view(wide_card).created().isEmpty());
+        if (r.announcements == 0) {
+            EXPECT_TRUE(bound.view(wide_card).created().isEmpty());
+        }
     }
 }
 

@@ -31,6 +31,7 @@ bool within_time(const std::function<bool()>& done) {
 class levels_step : public ::testing::Test {
 protected:
     void SetUp() override {
+        env.parameters.speakers = {s::front_left(), s::front_right(), s::subwoofer()};
         vyk::file record = measured_project(env, {{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2}});
         record.apply_speaker_profiles(env.args(record), record.speaker_mapping);
         *be.open_file = std::move(record);
