@@ -156,8 +156,9 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
     notify->push_back([storage = reference.first] { storage->binding.value.notify(); });
     qmenu_item* all_channels =
         make_menu_item(parent, LevelsTr::tr("Auto-detect (system wide level and all channels)"));
-    connect_detection(all_channels, [args, &curves, profile, &levels, notify] {
-        vyk::speaker_curves measured = curves;
+    connect_detection(all_channels, [args, &project, profile, &levels, notify] {
+        // Looked up on each press: a later step may rebuild the dictionary.
+        vyk::speaker_curves measured = project.profile_curves.at(profile);
         const vyk::levels_t found = vyk::calculations::compute_levels(args, measured, profile);
         levels.reference_level = found.reference_level;
         for (auto& [spkr, level] : levels.speaker_level) {

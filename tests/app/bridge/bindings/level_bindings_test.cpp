@@ -1,5 +1,6 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "calculation/speaker_distances.h"
+#include "calculation/speaker_levels.h"
 #include "model/curve.h"
 #include "model/speaker.h"
 
@@ -170,6 +171,22 @@ TEST(level_bindings, system_wide_detection_on_an_offset_of_zero_tells_nobody) {
             EXPECT_TRUE(bound.view(wide_card).created().isEmpty());
         }
     }
+}
+
+TEST(level_bindings, all_channels_detection_takes_the_computed_levels_and_tells_every_row) {
+    bound_levels bound([](small_project& p) {
+        auto& levels = p.record.levels.at(p1());
+        levels.reference_level.db_offset = 4.0;
+        for (auto& [spkr, level] : levels.speaker_level) level.db_offset = -3.0;
+    });
+    vyk::speaker_curves measured = bound.project.record.profile_curves.at(p1());
+    const vyk::levels_t expected = vyk::calculations::compute_levels(bound.project.args(), measured, p1());
+    bound.press(wide_card, "Auto-detect (system wide level and all channels)");
+    EXPECT_EQ(bound.levels, expected);
+    EXPECT_EQ(bound.rows(wide_card).at(0)->property("value").toDouble(), expected.reference_level.db_offset);
+    const std::size_t front = bound.card_of(s::front_left());
+    EXPECT_EQ(bound.rows(front).at(0)->property("value").toDouble(),
+              expected.speaker_level.at(s::front_left()).db_offset);
 }
 
 TEST(level_bindings, a_unit_change_recomputes_the_distances_and_their_texts_on_the_gui_thread) {
