@@ -14,6 +14,7 @@
 #include "bridge/measuring/qupload_screen.h"
 #include "bridge/models/qt_device_information.h"
 #include "bridge/screens/qconfiguration_screen.h"
+#include "bridge/screens/qlevels_screen.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
 #include "bridge/screens/qtargets_screen.h"
 #include "bridge/tools/qquick_measure_screen.h"
@@ -46,7 +47,7 @@ class qrun_vyk_controller : public QObject {
                    get_measurement_review_screen CONSTANT)
     Q_PROPERTY(QObject* speaker_profiles_screen READ not_built CONSTANT)
     Q_PROPERTY(QObject* speaker_enables_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* levels_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qlevels_screen* levels_screen READ get_levels_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qtargets_screen* targets_screen READ get_targets_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qcalculate_screen* calculate_screen READ get_calculate_screen CONSTANT)
     Q_PROPERTY(QObject* review_screen READ not_built CONSTANT)
@@ -70,6 +71,7 @@ public:
     qmeasurement_review_screen* get_measurement_review_screen() const noexcept {
         return measurement_review_screen.get();
     }
+    qlevels_screen* get_levels_screen() const noexcept { return levels_screen.get(); }
     qtargets_screen* get_targets_screen() const noexcept { return targets_screen.get(); }
     qcalculate_screen* get_calculate_screen() const noexcept { return calculate_screen.get(); }
     qupload_screen* get_upload_screen() const noexcept { return upload_screen.get(); }
@@ -87,6 +89,7 @@ public:
     std::unique_ptr<qconfiguration_screen> configuration_screen;
     std::unique_ptr<qmeasurement_screen> measurement_screen;
     std::unique_ptr<qmeasurement_review_screen> measurement_review_screen;
+    std::unique_ptr<qlevels_screen> levels_screen;
     std::unique_ptr<qtargets_screen> targets_screen;
     std::unique_ptr<qcalculate_screen> calculate_screen;
     std::unique_ptr<qupload_screen> upload_screen;

@@ -29,12 +29,14 @@
 #include "bridge/widgets/qbutton.h"
 #include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
+#include "bridge/screens/qlevels_screen.h"
 #include "bridge/screens/qtargets_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
 #include "bridge/tools/qquick_measure_screen.h"
 #include "bridge/tools/qreset_equalization_screen.h"
 #include "bridge/tools/qupdate_firmware_screen.h"
 #include "bridge/widgets/qprompt.h"
+#include "bridge/windows/qwindow_curve_viewer.h"
 #include "bridge/windows/qwindow_supported_devices.h"
 #include "bridge/windows/window_controller.h"
 
@@ -134,6 +136,7 @@ void register_qml_screen_types() {
     register_singleton<qmicrophone_selection_screen>("QMICROPHONE_SELECTION_SCREEN", "qmicrophone_selection_screen*");
     register_singleton<qmeasurement_screen>("QMEASURE_SCREEN", "qmeasurement_screen*");
     register_singleton<qmeasurement_review_screen>("QMEASUREMENT_REVIEW_SCREEN", "qmeasurement_review_screen*");
+    register_singleton<qlevels_screen>("QLEVELS_SCREEN", "qlevels_screen*");
     register_singleton<qtargets_screen>("QTARGETS_SCREEN", "qtargets_screen*");
     register_singleton<qcalculate_screen>("QCALCULATE_SCREEN", "qcalculate_screen*");
     register_singleton<qupload_screen>("QUPLOAD_SCREEN", "qupload_screen*");
@@ -145,6 +148,7 @@ void register_qml_screen_types() {
 
 void register_qml_window_types() {
     // The curve viewer and PDF export windows register here as they are built.
+    register_singleton<qwindow_curve_viewer>("QCURVE_VIEWER_WINDOW", "qwindow_curve_viewer*");
     register_singleton<qwindow_supported_devices>("QSUPPORTED_DEVICES_WINDOW", "qwindow_supported_devices*");
 }
 

@@ -8,6 +8,7 @@
 #include "bridge/models/qt_rows.h"
 #include "bridge/models/qt_vector.h"
 #include "bridge/widgets/qprompt.h"
+#include "bridge/windows/qwindow_curve_viewer.h"
 #include "bridge/windows/qwindow_supported_devices.h"
 #include "file_management/app_settings_controller.h"
 
@@ -22,9 +23,9 @@ class window_controller : public QObject {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qwindow_supported_devices* window_supported_devices READ window_supported_devices
                    CONSTANT)
-    // The export and curve-viewer windows are not built yet: both read null.
+    // The export window is not built yet: it reads null.
     Q_PROPERTY(QObject* window_export_pdf READ window_export_pdf CONSTANT)
-    Q_PROPERTY(QObject* window_curve_viewer READ window_curve_viewer CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qwindow_curve_viewer* window_curve_viewer READ window_curve_viewer CONSTANT)
     Q_PROPERTY(bool show_about_window READ show_about_window WRITE set_show_about_window NOTIFY
                    show_about_window_changed)
     Q_PROPERTY(bool show_license_window READ show_license_window WRITE set_show_license_window NOTIFY
@@ -41,7 +42,7 @@ public:
 
     qwindow_supported_devices* window_supported_devices() const noexcept { return supported_devices_.get(); }
     QObject* window_export_pdf() const noexcept { return nullptr; }
-    QObject* window_curve_viewer() const noexcept { return nullptr; }
+    qwindow_curve_viewer* window_curve_viewer() const noexcept { return curve_viewer_.get(); }
     QString license_text() const { return license_text_; }
 
     bool show_about_window() const noexcept { return show_about_window_; }
@@ -64,6 +65,7 @@ private:
     // Kept for the export and curve-viewer windows, which ask and store through them.
     qprompt* prompt_;
     std::shared_ptr<vyk::app_settings_controller> settings_;
+    std::unique_ptr<qwindow_curve_viewer> curve_viewer_;
     QString license_text_;
     bool show_about_window_ = false;
     bool show_license_window_ = false;

@@ -277,6 +277,7 @@ ApplicationWindow {
                 [RUN_VYK_STATE.CONFIGURATION]: "../vyk/Configuration.qml",
                 [RUN_VYK_STATE.MEASUREMENT]: "../vyk/Measure.qml",
                 [RUN_VYK_STATE.MEASUREMENT_REVIEW]: "../vyk/MeasurementReview.qml",
+                [RUN_VYK_STATE.LEVELS]: "../vyk/Levels.qml",
                 [RUN_VYK_STATE.TARGETS]: "../vyk/Targets.qml",
                 [RUN_VYK_STATE.CALCULATING]: "../vyk/Calculate.qml",
                 [RUN_VYK_STATE.UPLOAD]: "../vyk/Upload.qml",
@@ -371,6 +372,10 @@ ApplicationWindow {
     }
     SupportedDevices {
         id: supported_devices_popup
+        back_end: root.back_end
+    }
+    CurveViewer {
+        id: curve_viewer_popup
         back_end: root.back_end
     }
 

@@ -7,6 +7,9 @@
 #include <QQmlEngine>
 
 #include "bridge/core/back_end_base.h"
+#include "bridge/rows/property_rows.h"
+#include "bridge/screens/qlevels_screen.h"
+#include "bridge/windows/window_controller.h"
 
 namespace vyk::testing::quick {
 
@@ -28,6 +31,8 @@ bool demo_project::show_step(QObject* back_end, int step) {
     auto* b = qobject_cast<vyk3_qml_cpp::back_end_base*>(back_end);
     if (!b) return false;
     if (!b->open_file->current_profile) {
+        // The levels step and the curve viewer list the speakers the device names.
+        state_->env.parameters.speakers = {s::front_left(), s::front_right(), s::subwoofer()};
         vyk::file record =
             measured_project(state_->env, {{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2}});
         record.apply_speaker_profiles(state_->env.args(record), record.speaker_mapping);
@@ -36,6 +41,27 @@ bool demo_project::show_step(QObject* back_end, int step) {
     }
     b->set_current_run_vyk_state(static_cast<vyk3_qml_cpp::RUN_VYK_STATE>(step), p1());
     return static_cast<int>(b->run_vyk_state) == step;
+}
+
+bool demo_project::edit_levels(QObject* back_end) {
+    auto* controller = back_end ? back_end->property("run_vyk_controller").value<QObject*>() : nullptr;
+    auto* screen = controller ? qobject_cast<vyk3_qml_cpp::qlevels_screen*>(
+                                    controller->property("levels_screen").value<QObject*>())
+                              : nullptr;
+    if (!screen || !screen->cards() || screen->cards()->count() < 2) return false;
+    auto* units = qobject_cast<vyk3_qml_cpp::QPIStringListSelector*>(screen->cards()->rows()[0]->rows().rows().at(1));
+    if (!units) return false;
+    units->set_index(0);
+    screen->cards()->rows()[1]->rows().rows().at(0)->setProperty("value", 2.5);
+    return true;
+}
+
+bool demo_project::open_curve_viewer(QObject* back_end) {
+    auto* b = qobject_cast<vyk3_qml_cpp::back_end_base*>(back_end);
+    if (!b || !b->open_file->current_profile || !b->get_window_controller()) return false;
+    vyk::file& record = *b->open_file;
+    record.prepare_targets_and_levels(state_->env.args(record), project_steps_fixture::p1(), 7);
+    return b->get_window_controller()->window_curve_viewer()->open(&record, *b->worker_pool, *b->gui_context());
 }
 
 void demo_project::leave(QObject* back_end) {

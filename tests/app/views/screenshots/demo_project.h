@@ -18,6 +18,11 @@ public:
     /// Puts the project into `back_end` (the fixture's back end) and enters
     /// wizard step `step` of its first profile as the wizard does.
     Q_INVOKABLE bool show_step(QObject* back_end, int step);
+    /// On the levels step: metric becomes imperial and the first speaker's
+    /// trim is raised, as a user would through the rows.
+    Q_INVOKABLE bool edit_levels(QObject* back_end);
+    /// Calculates the project's first profile and opens the curve viewer on it.
+    Q_INVOKABLE bool open_curve_viewer(QObject* back_end);
     /// Leaves the step and empties the project again, so that nothing of the
     /// back end points into this object's device any more.
     Q_INVOKABLE void leave(QObject* back_end);

@@ -220,6 +220,32 @@ TestCase {
         tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 10000)
     }
 
+    function test_5c_levels_and_curve_viewer() {
+        if (!fixture.window) {
+            fixture.use_demo_devices()
+            compare(fixture.load(), "")
+        }
+        var window = fixture.window
+        fixture.set_state(APP_STATE.RUN_VYK)
+        verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.LEVELS))
+        // The levels draw on the worker pool once the charts exist.
+        wait(3000)
+        save(window, "22_levels.png")
+        verify(demo.edit_levels(fixture.back_end))
+        wait(3000)
+        save(window, "23_levels_edited.png")
+        // Leaving stores the edited levels first.
+        demo.show_step(fixture.back_end, RUN_VYK_STATE.DISCOVERY)
+        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.DISCOVERY }, 60000)
+        verify(demo.open_curve_viewer(fixture.back_end))
+        var viewer = fixture.back_end.window_controller.window_curve_viewer
+        verify(viewer.shown)
+        wait(3000)
+        save(window, "24_curve_viewer.png")
+        viewer.hide()
+        demo.leave(fixture.back_end)
+    }
+
     // The first start on a fresh settings file, in one language: the language
     // window, the mode window and the launch screen it lands on. English goes
     // first: the catalogues installed stay, and the newest is asked first.

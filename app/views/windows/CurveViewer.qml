@@ -1,0 +1,122 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../style"
+import "../widgets"
+import "../components"
+
+// Any curve of the open project, per speaker profile and speaker: the option
+// rows on the left, the graph on the right, the legend and Done below. It
+// shows while the window's `shown` is set; closing it by any means resets
+// the viewer.
+WindowPopup {
+    id: root
+    objectName: "curve_viewer"
+    property var back_end: typeof back_end_singleton !== "undefined" ? back_end_singleton : null
+    property var window: back_end && back_end.window_controller ? back_end.window_controller.window_curve_viewer
+                                                                : null
+    readonly property bool shown: !!window && window.shown
+    readonly property alias rows: rows
+    readonly property alias graph: graph
+    readonly property alias doneButton: doneButton
+
+    width: Math.min(1200, parent ? parent.width - 40 : 1200)
+    height: Math.min(800, parent ? parent.height - 40 : 800)
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+    onOpened: doneButton.forceActiveFocus()
+    onClosed: if (root.window) root.window.hide()
+
+    Item {
+        id: title
+        width: parent.width
+        height: 60
+        TextLight {
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Curve Viewer")
+            font.pixelSize: Style.dimen.largeFont
+        }
+        HorizontalDivider {
+            anchors.bottom: parent.bottom
+            height: 1
+        }
+    }
+
+    SplitView {
+        id: split
+        anchors.top: title.bottom
+        anchors.bottom: footer.top
+        width: parent.width
+        orientation: Qt.Horizontal
+        handle: Rectangle {
+            implicitWidth: 4
+            color: Style.color.tertiaryBackground
+        }
+
+        Flickable {
+            id: rowsPane
+            SplitView.minimumWidth: 200
+            SplitView.preferredWidth: 390
+            clip: true
+            contentHeight: rows.height
+            ScrollBar.vertical: ScrollBar {}
+
+            ListViewDynamic {
+                id: rows
+                objectName: "rows"
+                width: rowsPane.width
+                height: count * Style.dimen.rowHeight
+                model: root.window ? root.window.curve_viewer_settings : null
+            }
+        }
+
+        Graph {
+            id: graph
+            objectName: "graph"
+            SplitView.minimumWidth: 200
+            SplitView.preferredWidth: 390
+            SplitView.fillWidth: true
+            show_title: true
+            user_control: false
+            graph: root.window ? root.window.graph : null
+        }
+    }
+
+    Rectangle {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Style.dimen.footerHeight
+        color: Style.color.background
+
+        HorizontalDivider { anchors.top: parent.top }
+
+        GraphLegend {
+            objectName: "legend"
+            anchors.left: parent.left
+            anchors.right: doneButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            legend_model: root.window ? root.window.legend : null
+            background_color: footer.color
+        }
+
+        PrimaryButton {
+            id: doneButton
+            objectName: "done"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: 10
+            anchors.bottomMargin: 10
+            model: root.window ? root.window.done_button : null
+        }
+    }
+
+    // Arrow keys pan the graph.
+    Keys.onUpPressed: if (root.window) root.window.graph.panUp(10)
+    Keys.onDownPressed: if (root.window) root.window.graph.panDown(10)
+    Keys.onLeftPressed: if (root.window) root.window.graph.panLeft(10)
+    Keys.onRightPressed: if (root.window) root.window.graph.panRight(10)
+}
