@@ -13,7 +13,9 @@ window_controller::window_controller(QObject* parent, qprompt* prompt,
           std::make_unique<qwindow_supported_devices>(this, supported_devices_list_, std::move(models_by_brand))),
       prompt_(prompt),
       settings_(std::move(settings)),
-      license_text_(std::move(license_text)) {}
+      license_text_(std::move(license_text)) {
+    export_pdf_ = std::make_unique<qwindow_export_pdf>(prompt_, settings_);
+}
 
 window_controller::~window_controller() {
     // The window before the list it fills (the QObject part deletes the list).
