@@ -29,6 +29,10 @@ QFont report_font(int point_size, bool bold) {
     QFont font(QStringLiteral("Inter"), point_size);
     font.setBold(bold);
     font.setItalic(false);
+    // The typeface's contextual alternates (a raised colon after a digit, a
+    // raised hyphen between capitals) have no character of their own, so a
+    // PDF reader would drop them when the text is copied or searched.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

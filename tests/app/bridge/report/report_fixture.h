@@ -16,6 +16,8 @@ using namespace project_steps_fixture;
 /// A small project calculated through the real chain: two profiles, the
 /// second with its own name, measured in a synthetic room.
 inline vyk::file calculated_project(environment& env) {
+    // The charts are drawn for the speakers the device lists.
+    env.parameters.speakers = {s::front_left(), s::front_right(), s::center(), s::subwoofer()};
     vyk::file f = measured_project(env, {{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2},
                                          {p2(), {s::front_left(), s::front_right()}, 1}});
     f.info = {"Living Room", "TVP-E7", "Velqor", "SN 0042"};

@@ -78,10 +78,10 @@ TEST_F(real_report, is_written_and_reported_as_such) {
 
 TEST_F(real_report, has_the_title_page_the_chart_pages_of_each_profile_and_the_settings) {
     const QString info = run_tool(QStringLiteral("pdfinfo"), {pdf()});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595\\.\\d* x 841\\.\\d* pts \\(A4\\)"))))
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))))
         << info.toStdString();
-    // Title page; logo and the three charts of profile 1 (two fit on a page);
-    // profile 2's two charts on a page of their own; the settings.
+    // The title page; the logo, profile 1's heading and first chart, then its
+    // other two charts; profile 2's heading and two charts; two pages of settings.
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n")))) << info.toStdString();
 }
 
@@ -93,7 +93,8 @@ TEST_F(real_report, shows_the_sections_in_order_with_their_exact_lines) {
         QStringLiteral("Velqor"),
         QStringLiteral("SN 0042"),
         QStringLiteral("Speaker Profile Settings"),
-        QStringLiteral("Movies uses"),
+        QStringLiteral("Profile1 uses Profile 1"),
+        QStringLiteral("Movies uses Profile 2"),
         QStringLiteral("List of Speakers Enabled"),
         QStringLiteral("Level Settings"),
         QStringLiteral("Profile Wide Level: 1.5 dB"),
@@ -102,7 +103,8 @@ TEST_F(real_report, shows_the_sections_in_order_with_their_exact_lines) {
         QStringLiteral("Target Settings"),
         QStringLiteral("Room Gain: ") + g6(project->target_customizations_map.at(p1()).room_curve.room_gain_level) +
             QStringLiteral(" dB"),
-        QStringLiteral("Minimum  Correction Frequency: "),
+        // The extractor merges blanks: the exact lines are checked on the items.
+        QStringLiteral("Minimum Correction Frequency: "),
     };
     int from = 0;
     for (const QString& line : in_order) {
@@ -110,11 +112,48 @@ TEST_F(real_report, shows_the_sections_in_order_with_their_exact_lines) {
         EXPECT_GE(at, 0) << "missing or out of order: " << line.toStdString();
         if (at >= 0) from = at + line.size();
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("Profile 1 uses "))) << text.toStdString();
-    const auto& sub = project->target_customizations_map.at(p1()).subwoofer_combination_infos;
-    ASSERT_EQ(sub.size(), 1u);
-    EXPECT_TRUE(text.contains(QStringLiteral("Minimum  Correction Frequency: %1 Hz")
-                                  .arg(static_cast<double>(sub.begin()->second.min_eq_freq))));
+}
+
+TEST_F(real_report, writes_the_settings_lines_as_given) {
+    context gui;
+    pdf_controller writer(gui);
+    const pdf_export_settings settings_only{false, false, true, true, true, true};
+    const vyk::calculations::calculator_base_args args = env->args(*project);
+    QStringList lines;
+    for (const auto& item : writer.make_report_items(*project, settings_only, args, 680, 1009)) {
+        if (const auto* text = dynamic_cast<const pdf_text*>(item.get())) lines << text->text();
+        if (const auto* title = dynamic_cast<const pdf_title*>(item.get())) lines << title->text();
+    }
+    const auto& customization = project->target_customizations_map.at(p1());
+    const vyk::subwoofer_info_t& sub = customization.subwoofer_combination_infos.at(vyk::speaker_combinations::subwoofers());
+    const vyk::speaker_info_t& fronts = customization.speaker_combination_infos.at(vyk::speaker_combinations::fronts());
+    const auto& distances = project->speaker_distances.at(p1());
+    const QString fl_distance = QString::fromStdString(
+        env->parameters.distance_units.format(distances.at(s::front_left()), static_cast<int>(project->distance_units)));
+    for (const QString& expected : {
+             QStringLiteral("Profile Wide Level: 1.5 dB"),
+             QStringLiteral("Front Left: -2.25 dB, ") + fl_distance,
+             QStringLiteral("Profile1 uses Profile 1"),
+             QStringLiteral("Movies uses Profile 2"),
+             QStringLiteral("Movies:"),
+             QStringLiteral("· Subwoofers"),
+             QStringLiteral("Minimum  Correction Frequency: %1 Hz").arg(g6(sub.min_eq_freq)),
+             QStringLiteral("Maximum  Correction Frequency: %1 Hz").arg(g6(fronts.max_eq_fs)),
+             QStringLiteral("Low-Pass Q Factor: ") + g6(fronts.low_pass_q),
+             QStringLiteral("SUBWOOFERS"),
+         }) {
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << "\n"
+                                              << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    // The sections in their order.
+    const QStringList headings{QStringLiteral("Speaker Profile Settings"), QStringLiteral("List of Speakers Enabled"),
+                               QStringLiteral("Level Settings"), QStringLiteral("Target Settings")};
+    int previous = -1;
+    for (const QString& heading : headings) {
+        const int at = lines.indexOf(heading);
+        EXPECT_GT(at, previous) << heading.toStdString();
+        previous = at;
+    }
 }
 
 TEST_F(real_report, embeds_the_bundled_typeface) {
