@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -65,14 +66,16 @@ protected:
 
 TEST_F(export_window, opens_the_written_report_on_the_desktop) {
     const vyk::file project = calculated_project(env);
-    window->prepare(thread_for(project));
+    auto thread = thread_for(project);
+    const QPointer<ExportToPDFThread> watched(thread.get());
+    window->prepare(std::move(thread));
     ASSERT_TRUE(window->shown());
     const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("report.pdf")));
     export_and_wait(destination);
     EXPECT_EQ(opened, std::vector<QUrl>{destination});
     EXPECT_FALSE(prompt.active());
     EXPECT_GT(QFileInfo(destination.toLocalFile()).size(), 1000);
-    EXPECT_EQ(window->export_thread(), nullptr) << "the finished thread is freed";
+    EXPECT_TRUE(watched.isNull()) << "the finished thread is freed";
 }
 
 TEST_F(export_window, shows_why_instead_of_opening_a_file_it_could_not_write) {
@@ -88,11 +91,8 @@ TEST_F(export_window, shows_why_instead_of_opening_a_file_it_could_not_write) {
         SCOPED_TRACE(r.name);
         opened.clear();
         prompt.hide();
-        vyk::file project = r.complete_project ? calculated_project(env) : vyk::file{};
-        if (!r.complete_project) {
-            project = calculated_project(env);
-            project.levels = {};
-        }
+        vyk::file project = calculated_project(env);
+        if (!r.complete_project) project.levels = {};
         window->prepare(thread_for(project));
         export_and_wait(QUrl::fromLocalFile(r.destination));
         EXPECT_TRUE(opened.empty());
