@@ -78,6 +78,18 @@ TEST_F(export_window, opens_the_written_report_on_the_desktop) {
     EXPECT_TRUE(watched.isNull()) << "the finished thread is freed";
 }
 
+TEST_F(export_window, opened_twice_writes_with_the_latest_thread_only) {
+    const vyk::file project = calculated_project(env);
+    auto first = thread_for(project);
+    const QPointer<ExportToPDFThread> dropped(first.get());
+    window->prepare(std::move(first));
+    window->prepare(thread_for(project));
+    EXPECT_TRUE(dropped.isNull()) << "a thread never started is dropped";
+    const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("second.pdf")));
+    export_and_wait(destination);
+    EXPECT_EQ(opened, std::vector<QUrl>{destination});
+}
+
 TEST_F(export_window, shows_why_instead_of_opening_a_file_it_could_not_write) {
     struct row {
         std::string name;
