@@ -105,6 +105,8 @@ public:
     void paint(QPainter& painter, int y) override;
 
     bool holds_view() const noexcept { return view_ != nullptr; }
+    /// Null once painted.
+    const QtCharts::QChartView* view() const noexcept { return view_; }
 
 private:
     context& gui_;

@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include <QChart>
+#include <QChartView>
 #include <QDir>
+#include <QLineSeries>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "bridge/graphs/qhelpers.h"
 #include "bridge/report/pdf_controller.h"
 #include "bridge/shell/context.h"
 
@@ -153,6 +157,35 @@ TEST_F(real_report, writes_the_settings_lines_as_given) {
         const int at = lines.indexOf(heading);
         EXPECT_GT(at, previous) << heading.toStdString();
         previous = at;
+    }
+}
+
+TEST_F(real_report, charts_each_speakers_target_measurement_and_corrected_curve) {
+    context gui;
+    pdf_controller writer(gui);
+    const pdf_export_settings graphs_only{true, false, false, false, false, false};
+    const pdf_item_list items = writer.make_report_items(*project, graphs_only, env->args(*project), 680, 1009);
+    std::vector<const pdf_graph*> charts;
+    for (const auto& item : items) {
+        if (const auto* chart = dynamic_cast<const pdf_graph*>(item.get())) charts.push_back(chart);
+    }
+    ASSERT_EQ(charts.size(), 5u) << "three speakers of profile 1, two of profile 2";
+    const QtCharts::QChart* chart = charts.front()->view()->chart();
+    EXPECT_EQ(chart->title(), QStringLiteral("Front Left"));
+    const QList<QtCharts::QAbstractSeries*> series = chart->series();
+    ASSERT_EQ(series.size(), 3);
+    const struct {
+        QString name;
+        const vyk::CCurve& curve;
+    } expected[] = {{QStringLiteral("Target"), project->target_curves.at(p1()).at(s::front_left())},
+                    {QStringLiteral("Measurement"), project->balanced_curves.at(p1()).at(s::front_left())},
+                    {QStringLiteral("EQ Curve"), project->result_curves.at(p1()).at(s::front_left())}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].name.toStdString());
+        const auto* line = qobject_cast<const QtCharts::QLineSeries*>(series[i]);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->name(), expected[i].name);
+        EXPECT_EQ(line->pointsVector(), qhelpers::to_plot_points(expected[i].curve));
     }
 }
 
