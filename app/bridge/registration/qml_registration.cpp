@@ -37,6 +37,7 @@
 #include "bridge/tools/qupdate_firmware_screen.h"
 #include "bridge/widgets/qprompt.h"
 #include "bridge/windows/qwindow_curve_viewer.h"
+#include "bridge/windows/qwindow_export_pdf.h"
 #include "bridge/windows/qwindow_supported_devices.h"
 #include "bridge/windows/window_controller.h"
 
@@ -149,6 +150,7 @@ void register_qml_screen_types() {
 void register_qml_window_types() {
     // The curve viewer and PDF export windows register here as they are built.
     register_singleton<qwindow_curve_viewer>("QCURVE_VIEWER_WINDOW", "qwindow_curve_viewer*");
+    register_singleton<qwindow_export_pdf>("QEXPORT_PDF_WINDOW", "qwindow_export_pdf*");
     register_singleton<qwindow_supported_devices>("QSUPPORTED_DEVICES_WINDOW", "qwindow_supported_devices*");
 }
 

@@ -13,11 +13,14 @@ window_controller::window_controller(QObject* parent, qprompt* prompt,
           std::make_unique<qwindow_supported_devices>(this, supported_devices_list_, std::move(models_by_brand))),
       prompt_(prompt),
       settings_(std::move(settings)),
-      curve_viewer_(std::make_unique<qwindow_curve_viewer>(prompt)),
-      license_text_(std::move(license_text)) {}
+      license_text_(std::move(license_text)) {
+    export_pdf_ = std::make_unique<qwindow_export_pdf>(prompt_, settings_);
+    curve_viewer_ = std::make_unique<qwindow_curve_viewer>(prompt_);
+}
 
 window_controller::~window_controller() {
     curve_viewer_.reset();
+    export_pdf_.reset();
     // The window before the list it fills (the QObject part deletes the list).
     supported_devices_.reset();
 }

@@ -9,6 +9,7 @@
 #include "bridge/models/qt_vector.h"
 #include "bridge/widgets/qprompt.h"
 #include "bridge/windows/qwindow_curve_viewer.h"
+#include "bridge/windows/qwindow_export_pdf.h"
 #include "bridge/windows/qwindow_supported_devices.h"
 #include "file_management/app_settings_controller.h"
 
@@ -23,8 +24,7 @@ class window_controller : public QObject {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qwindow_supported_devices* window_supported_devices READ window_supported_devices
                    CONSTANT)
-    // The export window is not built yet: it reads null.
-    Q_PROPERTY(QObject* window_export_pdf READ window_export_pdf CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qwindow_export_pdf* window_export_pdf READ window_export_pdf CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qwindow_curve_viewer* window_curve_viewer READ window_curve_viewer CONSTANT)
     Q_PROPERTY(bool show_about_window READ show_about_window WRITE set_show_about_window NOTIFY
                    show_about_window_changed)
@@ -41,7 +41,7 @@ public:
     ~window_controller() override;
 
     qwindow_supported_devices* window_supported_devices() const noexcept { return supported_devices_.get(); }
-    QObject* window_export_pdf() const noexcept { return nullptr; }
+    qwindow_export_pdf* window_export_pdf() const noexcept { return export_pdf_.get(); }
     qwindow_curve_viewer* window_curve_viewer() const noexcept { return curve_viewer_.get(); }
     QString license_text() const { return license_text_; }
 
@@ -62,6 +62,7 @@ private:
     // controller, and the window goes first.
     qt_vector<qt_supported_device_information>* supported_devices_list_;
     std::unique_ptr<qwindow_supported_devices> supported_devices_;
+    std::unique_ptr<qwindow_export_pdf> export_pdf_;
     // Kept for the export and curve-viewer windows, which ask and store through them.
     qprompt* prompt_;
     std::shared_ptr<vyk::app_settings_controller> settings_;

@@ -53,6 +53,7 @@ ApplicationWindow {
     readonly property alias save_dialog: save_dialog
     readonly property var popups: ({ about: about_popup, license: license_popup,
                                      preferences: preferences_popup, supported_devices: supported_devices_popup })
+    readonly property alias export_pdf_popup: export_pdf_popup
 
     title: qsTr("VYK Solvane") + back_end.formatted_file_path
     minimumWidth: Style.dimen.minimumWindowWidth
@@ -376,6 +377,10 @@ ApplicationWindow {
     }
     CurveViewer {
         id: curve_viewer_popup
+        back_end: root.back_end
+    }
+    ExportPDF {
+        id: export_pdf_popup
         back_end: root.back_end
     }
 

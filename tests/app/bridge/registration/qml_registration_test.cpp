@@ -18,6 +18,7 @@
 #include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
 #include "bridge/widgets/qprompt.h"
+#include "bridge/windows/qwindow_export_pdf.h"
 #include "bridge/windows/qwindow_supported_devices.h"
 #include "bridge/windows/window_controller.h"
 
@@ -114,6 +115,7 @@ TEST_F(qml_registration_test, ShortPointerNamesAreTheQualifiedPointerTypes) {
         {"qgraph*", qMetaTypeId<qgraph*>()},
         {"qlaunch_screen*", qMetaTypeId<qlaunch_screen*>()},
         {"qconfiguration_screen*", qMetaTypeId<qconfiguration_screen*>()},
+        {"qwindow_export_pdf*", qMetaTypeId<qwindow_export_pdf*>()},
         {"qwindow_supported_devices*", qMetaTypeId<qwindow_supported_devices*>()},
         {"window_controller*", qMetaTypeId<window_controller*>()}};
     for (const auto& [short_name, id] : cases) {

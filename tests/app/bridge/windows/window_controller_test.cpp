@@ -52,7 +52,9 @@ TEST(window_controller, publishes_its_windows_and_the_licence_text_it_was_given)
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->shown());
     EXPECT_EQ(window->devices()->rowCount(), 0);
-    EXPECT_EQ(controller.property("window_export_pdf").value<QObject*>(), nullptr);
+    auto* export_pdf = controller.property("window_export_pdf").value<qwindow_export_pdf*>();
+    ASSERT_NE(export_pdf, nullptr);
+    EXPECT_FALSE(export_pdf->shown());
     auto* viewer = controller.property("window_curve_viewer").value<qwindow_curve_viewer*>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_FALSE(viewer->shown());

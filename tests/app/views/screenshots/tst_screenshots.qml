@@ -246,6 +246,22 @@ TestCase {
         demo.leave(fixture.back_end)
     }
 
+    // The PDF export window over the main window, with its option rows.
+    function test_5d_export_pdf_window() {
+        var window = fixture.window
+        verify(window)
+        var export_window = fixture.back_end.window_controller.window_export_pdf
+        verify(export_window)
+        var popup = window.export_pdf_popup
+        verify(popup)
+        export_window.shown = true
+        tryCompare(popup, "opened", true)
+        compare(popup.list.count, 6)
+        save(window, "27_export_pdf.png")
+        popup.close()
+        tryCompare(export_window, "shown", false)
+    }
+
     // The first start on a fresh settings file, in one language: the language
     // window, the mode window and the launch screen it lands on. English goes
     // first: the catalogues installed stay, and the newest is asked first.

@@ -1,0 +1,59 @@
+#pragma once
+
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "calculation/calculator_base.h"
+#include "file_management/project_record.h"
+#include "pals/common/logger.h"
+
+#include <chrono>
+
+#include <QThread>
+#include <QUrl>
+
+#include "bridge/report/pdf_controller.h"
+
+namespace vyk3_qml_cpp {
+
+class context;
+
+/// Writes one PDF report on a thread of its own, from a private copy of the
+/// project taken when it is made, so later edits in the wizard do not reach
+/// the report. Make it on the GUI thread (the review step does, with the
+/// open project and the back end's pool), hand it to the export window, which
+/// sets the destination and options and starts it; `onFinished()` follows
+/// every run, successful or not, and `result()` then says how it went.
+class ExportToPDFThread : public QThread {
+    Q_OBJECT
+
+public:
+    ExportToPDFThread(context& gui, const vyk::file& project, vyk::worker_threadpool* pool);
+    ~ExportToPDFThread() override;
+
+    void set_destination(const QUrl& destination) { destination_ = destination; }
+    const QUrl& destination() const noexcept { return destination_; }
+    void set_options(const pdf_export_settings& options) { options_ = options; }
+    const pdf_export_settings& options() const noexcept { return options_; }
+    /// The pause before writing, which lets the window show that it is busy.
+    void set_start_delay(std::chrono::milliseconds delay) { start_delay_ = delay; }
+
+    /// How the last run ended; read it after `onFinished()`.
+    const pdf_export_result& result() const noexcept { return result_; }
+
+signals:
+    void onFinished();
+
+protected:
+    void run() override;
+
+private:
+    vyk::file project_;
+    pdf_controller writer_;
+    QUrl destination_;
+    pdf_export_settings options_;
+    vyk::logger_handle log_{"export_pdf"};
+    vyk::calculations::calculator_base_args args_;
+    std::chrono::milliseconds start_delay_{1000};
+    pdf_export_result result_;
+};
+
+}  // namespace vyk3_qml_cpp

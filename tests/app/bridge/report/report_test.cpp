@@ -1,0 +1,227 @@
+// A real report of a small calculated project, read back with the poppler
+// tools: page count, text in order, embedded typeface and a painted chart.
+#include "report_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QLineSeries>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "bridge/graphs/qhelpers.h"
+#include "bridge/report/pdf_controller.h"
+#include "bridge/shell/context.h"
+
+using namespace vyk3_qml_cpp;
+using namespace report_fixture;
+
+namespace {
+
+QString run_tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString g6(double value) { return QString::number(value, 'g', 6); }
+
+class real_report : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new QTemporaryDir();
+        env = new environment();
+        project = new vyk::file(calculated_project(*env));
+        // Values whose 'g' format differs from a fixed one.
+        project->levels.at(p1()).reference_level.db_offset = 1.5;
+        project->levels.at(p1()).speaker_level.at(s::front_left()).db_offset = -2.25;
+        context gui;
+        ExportToPDFThread thread(gui, *project, &env->pool);
+        thread.set_start_delay(std::chrono::milliseconds(0));
+        thread.set_destination(QUrl::fromLocalFile(pdf()));
+        ASSERT_TRUE(run_to_end(thread));
+        result = new pdf_export_result(thread.result());
+    }
+    static void TearDownTestSuite() {
+        delete result;
+        delete project;
+        delete env;
+        delete dir;
+    }
+    static QString pdf() { return dir->filePath(QStringLiteral("report.pdf")); }
+
+    static QTemporaryDir* dir;
+    static environment* env;
+    static vyk::file* project;
+    static pdf_export_result* result;
+};
+
+QTemporaryDir* real_report::dir = nullptr;
+environment* real_report::env = nullptr;
+vyk::file* real_report::project = nullptr;
+pdf_export_result* real_report::result = nullptr;
+
+}  // namespace
+
+TEST_F(real_report, is_written_and_reported_as_such) {
+    EXPECT_TRUE(result->ok) << result->error.toStdString();
+    EXPECT_TRUE(result->error.isEmpty());
+}
+
+TEST_F(real_report, has_the_title_page_the_chart_pages_of_each_profile_and_the_settings) {
+    const QString info = run_tool(QStringLiteral("pdfinfo"), {pdf()});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))))
+        << info.toStdString();
+    // The title page; the logo, profile 1's heading and first chart, then its
+    // other two charts; profile 2's heading and two charts; two pages of settings.
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n")))) << info.toStdString();
+}
+
+TEST_F(real_report, shows_the_sections_in_order_with_their_exact_lines) {
+    const QString text = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf(), QStringLiteral("-")});
+    const QStringList in_order{
+        QStringLiteral("Living Room"),
+        QStringLiteral("TVP-E7"),
+        QStringLiteral("Velqor"),
+        QStringLiteral("SN 0042"),
+        QStringLiteral("Speaker Profile Settings"),
+        QStringLiteral("Profile1 uses Profile 1"),
+        QStringLiteral("Movies uses Profile 2"),
+        QStringLiteral("List of Speakers Enabled"),
+        QStringLiteral("Level Settings"),
+        QStringLiteral("Profile Wide Level: 1.5 dB"),
+        QStringLiteral("Front Left: -2.25 dB, "),
+        QStringLiteral("Movies:"),
+        QStringLiteral("Target Settings"),
+        QStringLiteral("Room Gain: ") + g6(project->target_customizations_map.at(p1()).room_curve.room_gain_level) +
+            QStringLiteral(" dB"),
+        // The extractor merges blanks: the exact lines are checked on the items.
+        QStringLiteral("Minimum Correction Frequency: "),
+    };
+    int from = 0;
+    for (const QString& line : in_order) {
+        const int at = text.indexOf(line, from);
+        EXPECT_GE(at, 0) << "missing or out of order: " << line.toStdString();
+        if (at >= 0) from = at + line.size();
+    }
+}
+
+TEST_F(real_report, writes_the_settings_lines_as_given) {
+    context gui;
+    pdf_controller writer(gui);
+    const pdf_export_settings settings_only{false, false, true, true, true, true};
+    const vyk::calculations::calculator_base_args args = env->args(*project);
+    QStringList lines;
+    for (const auto& item : writer.make_report_items(*project, settings_only, args, 680, 1009)) {
+        if (const auto* text = dynamic_cast<const pdf_text*>(item.get())) lines << text->text();
+        if (const auto* title = dynamic_cast<const pdf_title*>(item.get())) lines << title->text();
+    }
+    const auto& customization = project->target_customizations_map.at(p1());
+    const vyk::subwoofer_info_t& sub = customization.subwoofer_combination_infos.at(vyk::speaker_combinations::subwoofers());
+    const vyk::speaker_info_t& fronts = customization.speaker_combination_infos.at(vyk::speaker_combinations::fronts());
+    const auto& distances = project->speaker_distances.at(p1());
+    const QString fl_distance = QString::fromStdString(
+        env->parameters.distance_units.format(distances.at(s::front_left()), static_cast<int>(project->distance_units)));
+    for (const QString& expected : {
+             QStringLiteral("Profile Wide Level: 1.5 dB"),
+             QStringLiteral("Front Left: -2.25 dB, ") + fl_distance,
+             QStringLiteral("Profile1 uses Profile 1"),
+             QStringLiteral("Movies uses Profile 2"),
+             QStringLiteral("Movies:"),
+             QStringLiteral("· Subwoofers"),
+             QStringLiteral("Minimum  Correction Frequency: %1 Hz").arg(g6(sub.min_eq_freq)),
+             QStringLiteral("Maximum  Correction Frequency: %1 Hz").arg(g6(fronts.max_eq_fs)),
+             QStringLiteral("Low-Pass Q Factor: ") + g6(fronts.low_pass_q),
+             QStringLiteral("SUBWOOFERS"),
+         }) {
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << "\n"
+                                              << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    // The sections in their order.
+    const QStringList headings{QStringLiteral("Speaker Profile Settings"), QStringLiteral("List of Speakers Enabled"),
+                               QStringLiteral("Level Settings"), QStringLiteral("Target Settings")};
+    int previous = -1;
+    for (const QString& heading : headings) {
+        const int at = lines.indexOf(heading);
+        EXPECT_GT(at, previous) << heading.toStdString();
+        previous = at;
+    }
+}
+
+TEST_F(real_report, charts_each_speakers_target_measurement_and_corrected_curve) {
+    context gui;
+    pdf_controller writer(gui);
+    const pdf_export_settings graphs_only{true, false, false, false, false, false};
+    const pdf_item_list items = writer.make_report_items(*project, graphs_only, env->args(*project), 680, 1009);
+    std::vector<const pdf_graph*> charts;
+    for (const auto& item : items) {
+        if (const auto* chart = dynamic_cast<const pdf_graph*>(item.get())) charts.push_back(chart);
+    }
+    ASSERT_EQ(charts.size(), 5u) << "three speakers of profile 1, two of profile 2";
+    const QtCharts::QChart* chart = charts.front()->view()->chart();
+    EXPECT_EQ(chart->title(), QStringLiteral("Front Left"));
+    const QList<QtCharts::QAbstractSeries*> series = chart->series();
+    ASSERT_EQ(series.size(), 3);
+    const struct {
+        QString name;
+        const vyk::CCurve& curve;
+    } expected[] = {{QStringLiteral("Target"), project->target_curves.at(p1()).at(s::front_left())},
+                    {QStringLiteral("Measurement"), project->balanced_curves.at(p1()).at(s::front_left())},
+                    {QStringLiteral("EQ Curve"), project->result_curves.at(p1()).at(s::front_left())}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].name.toStdString());
+        const auto* line = qobject_cast<const QtCharts::QLineSeries*>(series[i]);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->name(), expected[i].name);
+        EXPECT_EQ(line->pointsVector(), qhelpers::to_plot_points(expected[i].curve));
+    }
+}
+
+TEST_F(real_report, embeds_the_bundled_typeface) {
+    const QString fonts = run_tool(QStringLiteral("pdffonts"), {pdf()});
+    bool embedded = false;
+    for (const QString& line : fonts.split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral("Inter")) && line.contains(QStringLiteral(" yes "))) embedded = true;
+    }
+    EXPECT_TRUE(embedded) << fonts.toStdString();
+}
+
+TEST_F(real_report, paints_the_charts_with_their_curves) {
+    const QString prefix = dir->filePath(QStringLiteral("page"));
+    run_tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("2"), pdf(), prefix});
+    const QImage title(prefix + QStringLiteral("-1.png"));
+    const QImage charts(prefix + QStringLiteral("-2.png"));
+    ASSERT_FALSE(charts.isNull());
+    ASSERT_FALSE(title.isNull());
+    // Below the logo: the first chart's area holds drawing, and the green of
+    // the corrected curve.
+    int drawn = 0;
+    int green = 0;
+    for (int y = charts.height() / 6; y < charts.height() / 2; ++y) {
+        for (int x = 0; x < charts.width(); ++x) {
+            const QColor c = charts.pixelColor(x, y);
+            if (c.lightness() < 230) ++drawn;
+            if (c.green() > 90 && c.red() < 80 && c.blue() < 80) ++green;
+        }
+    }
+    EXPECT_GT(drawn, 2000);
+    EXPECT_GT(green, 50);
+#ifdef VYK_SCREENSHOT_DIR
+    QDir().mkpath(QStringLiteral(VYK_SCREENSHOT_DIR));
+    title.save(QStringLiteral(VYK_SCREENSHOT_DIR "/28_report_first_page.png"));
+#endif
+}

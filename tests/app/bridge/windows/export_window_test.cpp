@@ -1,0 +1,183 @@
+// The export window over a real export thread: what the user sees when the
+// report is written, when it can not be, and where the file dialog starts.
+#include "app/bridge/report/report_fixture.h"
+#include "file_management/app_settings_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "bridge/shell/context.h"
+#include "bridge/windows/qwindow_export_pdf.h"
+
+using namespace vyk3_qml_cpp;
+using namespace report_fixture;
+
+namespace {
+
+class export_window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings = std::make_shared<vyk::app_settings_controller>(dir.path().toStdString());
+        window = std::make_unique<qwindow_export_pdf>(&prompt, settings, [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
+    }
+
+    std::unique_ptr<ExportToPDFThread> thread_for(const vyk::file& project) {
+        auto thread = std::make_unique<ExportToPDFThread>(gui, project, &env.pool);
+        thread->set_start_delay(std::chrono::milliseconds(0));
+        return thread;
+    }
+
+    /// Exports to `destination` and lets the window see the end.
+    void export_and_wait(const QUrl& destination) {
+        QSignalSpy busy(window.get(), &qwindow_export_pdf::busy_changed);
+        window->export_to_pdf(destination);
+        ASSERT_TRUE(window->busy());
+        EXPECT_FALSE(window->export_button()->enabled());
+        EXPECT_FALSE(window->cancel_button()->enabled());
+        ASSERT_TRUE(busy.wait(60000) || !window->busy());
+        EXPECT_FALSE(window->busy()) << "the window always leaves its busy state";
+        EXPECT_TRUE(window->export_button()->enabled());
+        EXPECT_TRUE(window->cancel_button()->enabled());
+        EXPECT_FALSE(window->shown());
+    }
+
+    QTemporaryDir dir;
+    context gui;
+    qprompt prompt;
+    environment env;
+    std::shared_ptr<vyk::app_settings_controller> settings;
+    std::vector<QUrl> opened;
+    std::unique_ptr<qwindow_export_pdf> window;
+};
+
+}  // namespace
+
+TEST_F(export_window, opens_the_written_report_on_the_desktop) {
+    const vyk::file project = calculated_project(env);
+    auto thread = thread_for(project);
+    const QPointer<ExportToPDFThread> watched(thread.get());
+    window->prepare(std::move(thread));
+    ASSERT_TRUE(window->shown());
+    const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("report.pdf")));
+    export_and_wait(destination);
+    EXPECT_EQ(opened, std::vector<QUrl>{destination});
+    EXPECT_FALSE(prompt.active());
+    EXPECT_GT(QFileInfo(destination.toLocalFile()).size(), 1000);
+    EXPECT_TRUE(watched.isNull()) << "the finished thread is freed";
+}
+
+TEST_F(export_window, opened_twice_writes_with_the_latest_thread_only) {
+    const vyk::file project = calculated_project(env);
+    auto first = thread_for(project);
+    const QPointer<ExportToPDFThread> dropped(first.get());
+    window->prepare(std::move(first));
+    window->prepare(thread_for(project));
+    EXPECT_TRUE(dropped.isNull()) << "a thread never started is dropped";
+    const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("second.pdf")));
+    export_and_wait(destination);
+    EXPECT_EQ(opened, std::vector<QUrl>{destination});
+}
+
+TEST_F(export_window, shows_why_instead_of_opening_a_file_it_could_not_write) {
+    struct row {
+        std::string name;
+        bool complete_project;
+        QString destination;
+    };
+    for (const auto& r : {
+             row{"an unwritable destination", true, dir.filePath(QStringLiteral("no/such/folder/report.pdf"))},
+             row{"a project without its levels", false, dir.filePath(QStringLiteral("incomplete.pdf"))},
+         }) {
+        SCOPED_TRACE(r.name);
+        opened.clear();
+        prompt.hide();
+        vyk::file project = calculated_project(env);
+        if (!r.complete_project) project.levels = {};
+        window->prepare(thread_for(project));
+        export_and_wait(QUrl::fromLocalFile(r.destination));
+        EXPECT_TRUE(opened.empty());
+        EXPECT_TRUE(prompt.active());
+        EXPECT_FALSE(prompt.message().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(r.destination)) << "no unfinished file is left";
+    }
+}
+
+TEST_F(export_window, without_a_prepared_export_does_not_stay_busy) {
+    window->export_to_pdf(QUrl::fromLocalFile(dir.filePath(QStringLiteral("x.pdf"))));
+    EXPECT_FALSE(window->busy());
+    EXPECT_TRUE(window->export_button()->enabled());
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(export_window, starts_the_file_dialog_in_the_stored_folder) {
+    const QUrl documents =
+        QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    struct row {
+        std::string stored;
+        QUrl expected;
+    };
+    for (const auto& r : {
+             row{"", documents},
+             row{"/home/someone/Reports", QUrl::fromLocalFile(QStringLiteral("/home/someone/Reports"))},
+             row{"/home/someone/My Reports", QUrl::fromLocalFile(QStringLiteral("/home/someone/My Reports"))},
+             row{"file:///home/someone/Reports", QUrl::fromLocalFile(QStringLiteral("/home/someone/Reports"))},
+         }) {
+        SCOPED_TRACE(r.stored);
+        settings->get_settings();
+        settings->current().last_used_export_pdf_file_path = r.stored;
+        settings->submit();
+        const qwindow_export_pdf reopened(&prompt, settings, [](const QUrl&) { return true; });
+        EXPECT_EQ(reopened.last_used_file_path(), r.expected);
+        EXPECT_TRUE(reopened.last_used_file_path().isLocalFile());
+    }
+}
+
+TEST_F(export_window, stores_the_chosen_folder_so_that_the_next_window_starts_there) {
+    const QUrl chosen = QUrl::fromLocalFile(dir.filePath(QStringLiteral("My Reports")));
+    QSignalSpy changed(window.get(), &qwindow_export_pdf::last_used_file_path_changed);
+    window->set_last_used_file_path(chosen);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(settings->get_settings().last_used_export_pdf_file_path,
+              dir.filePath(QStringLiteral("My Reports")).toStdString());
+    const qwindow_export_pdf reopened(&prompt, settings, [](const QUrl&) { return true; });
+    EXPECT_EQ(reopened.last_used_file_path(), chosen);
+}
+
+TEST_F(export_window, binds_each_option_row_to_its_report_flag) {
+    auto* rows = static_cast<qt_vector<QPropertyInterfaceBase>*>(window->pdf_settings());
+    ASSERT_EQ(rows->count(), 6);
+    const bool pdf_export_settings::*flags[] = {
+        &pdf_export_settings::show_title_page,          &pdf_export_settings::show_graphs,
+        &pdf_export_settings::show_speaker_profile_settings, &pdf_export_settings::show_speakers_enabled,
+        &pdf_export_settings::show_level_settings,      &pdf_export_settings::show_target_settings};
+    for (int i = 0; i < 6; ++i) {
+        auto* row = qobject_cast<QPIBoolType*>(rows->rows()[static_cast<std::size_t>(i)]);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(window->options().*flags[i]);
+        row->set_value(false);
+        EXPECT_FALSE(window->options().*flags[i]) << "row " << i;
+    }
+}
+
+TEST_F(export_window, announces_every_busy_write_and_only_changes_of_shown) {
+    QSignalSpy busy(window.get(), &qwindow_export_pdf::busy_changed);
+    QSignalSpy shown(window.get(), &qwindow_export_pdf::shown_changed);
+    window->set_busy(false);
+    window->set_busy(false);
+    window->set_shown(false);
+    window->hide();
+    EXPECT_EQ(busy.count(), 2);
+    EXPECT_EQ(shown.count(), 0);
+}
