@@ -31,6 +31,8 @@
 #include "bridge/screens/qmeasurement_review_screen.h"
 #include "bridge/screens/qtargets_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
+#include "bridge/tools/qdata_terminal_screen.h"
+#include "bridge/tools/qpairing_tool_screen.h"
 #include "bridge/widgets/qprompt.h"
 #include "bridge/windows/qwindow_supported_devices.h"
 #include "bridge/windows/window_controller.h"
@@ -135,6 +137,8 @@ void register_qml_screen_types() {
     register_singleton<qcalculate_screen>("QCALCULATE_SCREEN", "qcalculate_screen*");
     register_singleton<qupload_screen>("QUPLOAD_SCREEN", "qupload_screen*");
     register_singleton<qphase_adjust_screen>("QPHASE_ADJUST_SCREEN", "qphase_adjust_screen*");
+    register_singleton<qpairing_tool_screen>("QPAIRING_TOOL_SCREEN", "qpairing_tool_screen*");
+    register_singleton<qdata_terminal_screen>("QDATA_TERMINAL_SCREEN", "qdata_terminal_screen*");
 }
 
 void register_qml_window_types() {
