@@ -136,9 +136,9 @@ void register_qml_screen_types() {
     register_singleton<qtargets_screen>("QTARGETS_SCREEN", "qtargets_screen*");
     register_singleton<qcalculate_screen>("QCALCULATE_SCREEN", "qcalculate_screen*");
     register_singleton<qupload_screen>("QUPLOAD_SCREEN", "qupload_screen*");
-    register_singleton<qphase_adjust_screen>("QPHASE_ADJUST_SCREEN", "qphase_adjust_screen*");
     register_singleton<qpairing_tool_screen>("QPAIRING_TOOL_SCREEN", "qpairing_tool_screen*");
     register_singleton<qdata_terminal_screen>("QDATA_TERMINAL_SCREEN", "qdata_terminal_screen*");
+    register_singleton<qphase_adjust_screen>("QPHASE_ADJUST_SCREEN", "qphase_adjust_screen*");
 }
 
 void register_qml_window_types() {

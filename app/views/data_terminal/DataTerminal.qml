@@ -7,6 +7,7 @@ import "../components/headers"
 // it, everything the device sent below, and Back in the footer.
 FocusScope {
     id: root
+    objectName: "data_terminal_page"
     property var current_screen: (typeof controller !== "undefined" && controller) ? controller.data_terminal_screen : null
     property var device: root.current_screen ? root.current_screen.device : null
     readonly property bool busy: !!root.current_screen && root.current_screen.busy

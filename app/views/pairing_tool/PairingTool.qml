@@ -8,6 +8,7 @@ import "../components/headers"
 // and pairing rows, the status line, and the tone and apply buttons.
 FocusScope {
     id: root
+    objectName: "pairing_tool_page"
     property var current_screen: (typeof controller !== "undefined" && controller) ? controller.pairing_tool_screen : null
     readonly property alias grid: grid
     readonly property alias status: status
