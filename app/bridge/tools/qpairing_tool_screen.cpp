@@ -249,8 +249,10 @@ void qpairing_tool_screen::changes_complete(std::vector<vyk::te_speaker_room>&& 
     to_idle();
     set_status(qpairing_tool_screen::tr("changes complete"));
     QStringList lines = summary_lines(groups);
+    // An empty line sets the question apart from the settings.
+    lines.append(QString());
     lines.append(
-        qpairing_tool_screen::tr("\r\nPress continue to go to the launch screen or cancel to make additional changes."));
+        qpairing_tool_screen::tr("Press continue to go to the launch screen or cancel to make additional changes."));
     bind(std::move(groups));
     if (!prompt_) return;
     QPointer<qpairing_tool_screen> self(this);
