@@ -54,13 +54,15 @@ qfirmware_update_controller::~qfirmware_update_controller() = default;
 qpairing_tool_controller::qpairing_tool_controller(back_end_base& back_end)
     : prompt(back_end.get_prompt()),
       discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, PAIRING_TOOL_STATE::DISCOVERY)),
-      connecting_screen(std::make_unique<qconnecting_screen>(back_end, PAIRING_TOOL_STATE::CONNECTING, prompt)) {}
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, PAIRING_TOOL_STATE::CONNECTING, prompt)),
+      pairing_tool_screen(std::make_unique<qpairing_tool_screen>(back_end, prompt, &device)) {}
 qpairing_tool_controller::~qpairing_tool_controller() = default;
 
 qdata_terminal_controller::qdata_terminal_controller(back_end_base& back_end)
     : prompt(back_end.get_prompt()),
       discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, DATA_TERMINAL_STATE::DISCOVERY)),
-      connecting_screen(std::make_unique<qconnecting_screen>(back_end, DATA_TERMINAL_STATE::CONNECTING, prompt)) {}
+      connecting_screen(std::make_unique<qconnecting_screen>(back_end, DATA_TERMINAL_STATE::CONNECTING, prompt)),
+      data_terminal_screen(std::make_unique<qdata_terminal_screen>(back_end, prompt, &device)) {}
 qdata_terminal_controller::~qdata_terminal_controller() = default;
 
 }  // namespace vyk3_qml_cpp

@@ -17,6 +17,8 @@
 #include "bridge/screens/qlevels_screen.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
 #include "bridge/screens/qtargets_screen.h"
+#include "bridge/tools/qdata_terminal_screen.h"
+#include "bridge/tools/qpairing_tool_screen.h"
 #include "bridge/tools/qquick_measure_screen.h"
 #include "bridge/tools/qreset_equalization_screen.h"
 #include "bridge/tools/qupdate_firmware_screen.h"
@@ -186,7 +188,7 @@ class qpairing_tool_controller : public QObject {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
-    Q_PROPERTY(QObject* pairing_tool_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qpairing_tool_screen* pairing_tool_screen READ get_pairing_tool_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -195,15 +197,15 @@ public:
 
     qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
     qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
+    qpairing_tool_screen* get_pairing_tool_screen() const noexcept { return pairing_tool_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
+    // Before the screens, which point at it.
+    qt_device_information device;
     std::unique_ptr<qdiscovery_screen> discovery_screen;
     std::unique_ptr<qconnecting_screen> connecting_screen;
-    qt_device_information device;
-
-private:
-    static QObject* not_built() noexcept { return nullptr; }
+    std::unique_ptr<qpairing_tool_screen> pairing_tool_screen;
 };
 
 /// The data terminal.
@@ -211,7 +213,7 @@ class qdata_terminal_controller : public QObject {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
-    Q_PROPERTY(QObject* data_terminal_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qdata_terminal_screen* data_terminal_screen READ get_data_terminal_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
 
 public:
@@ -220,15 +222,15 @@ public:
 
     qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
     qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
+    qdata_terminal_screen* get_data_terminal_screen() const noexcept { return data_terminal_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
+    // Before the screens, which point at it.
+    qt_device_information device;
     std::unique_ptr<qdiscovery_screen> discovery_screen;
     std::unique_ptr<qconnecting_screen> connecting_screen;
-    qt_device_information device;
-
-private:
-    static QObject* not_built() noexcept { return nullptr; }
+    std::unique_ptr<qdata_terminal_screen> data_terminal_screen;
 };
 
 }  // namespace vyk3_qml_cpp

@@ -32,6 +32,8 @@
 #include "bridge/screens/qlevels_screen.h"
 #include "bridge/screens/qtargets_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
+#include "bridge/tools/qdata_terminal_screen.h"
+#include "bridge/tools/qpairing_tool_screen.h"
 #include "bridge/tools/qquick_measure_screen.h"
 #include "bridge/tools/qreset_equalization_screen.h"
 #include "bridge/tools/qupdate_firmware_screen.h"
@@ -143,6 +145,8 @@ void register_qml_screen_types() {
     register_singleton<qupload_screen>("QUPLOAD_SCREEN", "qupload_screen*");
     register_singleton<qreset_equalization_screen>("QRESET_EQUALIZATION_SCREEN", "qreset_equalization_screen*");
     register_singleton<qupdate_firmware_screen>("QUPDATE_FIRMWARE_SCREEN", "qupdate_firmware_screen*");
+    register_singleton<qpairing_tool_screen>("QPAIRING_TOOL_SCREEN", "qpairing_tool_screen*");
+    register_singleton<qdata_terminal_screen>("QDATA_TERMINAL_SCREEN", "qdata_terminal_screen*");
     register_singleton<qphase_adjust_screen>("QPHASE_ADJUST_SCREEN", "qphase_adjust_screen*");
     register_singleton<qquick_measure_screen>("QQUICK_MEASURE_SCREEN", "qquick_measure_screen*");
 }

@@ -311,7 +311,8 @@ ApplicationWindow {
             property QPAIRING_TOOL_CONTROLLER controller: back_end.pairing_tool_controller
             source: document_for(back_end.pairing_tool_state, {
                 [PAIRING_TOOL_STATE.DISCOVERY]: "../vyk/Discovery.qml",
-                [PAIRING_TOOL_STATE.CONNECTING]: "../vyk/Connecting.qml"
+                [PAIRING_TOOL_STATE.CONNECTING]: "../vyk/Connecting.qml",
+                [PAIRING_TOOL_STATE.PAIRING_TOOL]: "../pairing_tool/PairingTool.qml"
             }, "pairing_tool_loader",
                                  "PAIRING_TOOL_STATE", PAIRING_TOOL_STATE)
         }
@@ -322,7 +323,8 @@ ApplicationWindow {
             property QDATA_TERMINAL_CONTROLLER controller: back_end.data_terminal_controller
             source: document_for(back_end.data_terminal_state, {
                 [DATA_TERMINAL_STATE.DISCOVERY]: "../vyk/Discovery.qml",
-                [DATA_TERMINAL_STATE.CONNECTING]: "../vyk/Connecting.qml"
+                [DATA_TERMINAL_STATE.CONNECTING]: "../vyk/Connecting.qml",
+                [DATA_TERMINAL_STATE.DATA_TERMINAL]: "../data_terminal/DataTerminal.qml"
             }, "data_terminal_loader",
                                  "DATA_TERMINAL_STATE", DATA_TERMINAL_STATE)
         }

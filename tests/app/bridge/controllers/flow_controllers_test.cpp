@@ -203,5 +203,24 @@ TEST_F(flow_controllers_test, ClearDeviceEmptiesTheTextsAndAnnouncesOnce) {
     }
 }
 
+TEST_F(flow_controllers_test, PairingToolAndDataTerminalShowTheirOwnScreenOnTheFlowsDevice) {
+    qpairing_tool_controller& pairing = *the_back_end.pairing_tool_controller;
+    qdata_terminal_controller& terminal = *the_back_end.data_terminal_controller;
+    EXPECT_EQ(pairing.property("pairing_tool_screen").value<QObject*>(), pairing.pairing_tool_screen.get());
+    EXPECT_EQ(terminal.property("data_terminal_screen").value<QObject*>(), terminal.data_terminal_screen.get());
+    EXPECT_EQ(pairing.pairing_tool_screen->device(), &pairing.device);
+    EXPECT_EQ(terminal.data_terminal_screen->device(), &terminal.device);
+    const auto registered = [](const auto& table, auto state) -> qscreen_base* {
+        for (const auto& [s, screen] : table) {
+            if (s == state) return screen;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(registered(the_back_end.pairing_tool_screens, PAIRING_TOOL_STATE::PAIRING_TOOL),
+              pairing.pairing_tool_screen.get());
+    EXPECT_EQ(registered(the_back_end.data_terminal_screens, DATA_TERMINAL_STATE::DATA_TERMINAL),
+              terminal.data_terminal_screen.get());
+}
+
 }  // namespace
 }  // namespace vyk3_qml_cpp

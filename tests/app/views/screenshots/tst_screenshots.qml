@@ -7,6 +7,7 @@ import VykMeasuringTest 1.0
 import VykDemoProject 1.0
 import VykFirstLaunchTest 1.0
 import VykToolsTest 1.0
+import VykPairingTerminalTest 1.0
 
 // Walks the program's windows over the real back end on demo devices and saves
 // a grab of each to $VYK_SCREENSHOT_DIR (nothing is saved when it is unset).
@@ -31,6 +32,9 @@ TestCase {
         id: first_launch
     }
 
+    PairingTerminalFixture {
+        id: pairing_terminal
+    }
     ToolsFixture {
         id: tools
     }
@@ -282,6 +286,30 @@ TestCase {
         tryCompare(mode_window, "visible", false)
         tryCompare(main_window, "visible", true)
         save(main_window, "32_launch_" + code + ".png")
+    }
+
+    // The pairing tool and the data terminal over procedure doubles.
+    function test_5e_pairing_tool_and_data_terminal() {
+        if (!fixture.window) {
+            fixture.use_demo_devices()
+            compare(fixture.load(), "")
+        }
+        var window = fixture.window
+        tryCompare(window, "visible", true)
+        verify(pairing_terminal.show_pairing_tool(fixture.back_end))
+        var pairing = fixture.back_end.pairing_tool_controller.pairing_tool_screen
+        tryVerify(function() { return !pairing.busy && pairing.settings !== null }, 10000)
+        tryVerify(function() { return findChild(window.contentItem, "play_tone") !== null }, 10000)
+        save(window, "43_pairing_tool.png")
+        pairing_terminal.leave(fixture.back_end)
+
+        verify(pairing_terminal.show_data_terminal(fixture.back_end))
+        var terminal = fixture.back_end.data_terminal_controller.data_terminal_screen
+        tryVerify(function() { return terminal.rx_text.length > 0 }, 10000)
+        tryVerify(function() { return findChild(window.contentItem, "received") !== null }, 10000)
+        save(window, "44_data_terminal.png")
+        pairing_terminal.leave(fixture.back_end)
+        tryCompare(fixture.back_end, "current_state", APP_STATE.LAUNCH)
     }
 
     function test_6_first_start_in_english() {

@@ -161,12 +161,30 @@ TestCase {
     }
 
     function test_sub_state_without_document_shows_the_error_page() {
-        fixture.set_sub_state(APP_STATE.DATA_TERMINAL, DATA_TERMINAL_STATE.DATA_TERMINAL)
+        // No flow has a sub-state 99.
+        fixture.set_sub_state(APP_STATE.DATA_TERMINAL, 99)
         fixture.set_state(APP_STATE.DATA_TERMINAL)
         var loader = findChild(window.contentItem, "data_terminal_loader")
         tryCompare(loader, "status", Loader.Ready)
         compare(loader.item.objectName, "error_page")
         compare(loader.controller, fixture.back_end.data_terminal_controller)
+        fixture.set_sub_state(APP_STATE.DATA_TERMINAL, DATA_TERMINAL_STATE.DISCOVERY)
+    }
+
+    function test_pairing_tool_and_data_terminal_show_their_own_pages() {
+        var cases = [[APP_STATE.PAIRING_TOOL, PAIRING_TOOL_STATE.PAIRING_TOOL, "pairing_tool_loader",
+                      "pairing_tool_page"],
+                     [APP_STATE.DATA_TERMINAL, DATA_TERMINAL_STATE.DATA_TERMINAL, "data_terminal_loader",
+                      "data_terminal_page"]]
+        for (var i = 0; i < cases.length; ++i) {
+            fixture.set_sub_state(cases[i][0], cases[i][1])
+            fixture.set_state(cases[i][0])
+            var loader = findChild(window.contentItem, cases[i][2])
+            tryCompare(loader, "status", Loader.Ready)
+            compare(loader.item.objectName, cases[i][3])
+            fixture.set_state(APP_STATE.LAUNCH)
+            fixture.set_sub_state(cases[i][0], 0)
+        }
     }
 
     function test_title_names_the_program_and_the_open_file() {

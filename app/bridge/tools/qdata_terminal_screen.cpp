@@ -1,0 +1,147 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "discovery/connection_holder.h"
+#include "procedures/data_terminal_proc_impl.h"
+
+#include "bridge/tools/qdata_terminal_screen.h"
+
+#include <utility>
+
+#include <QPointer>
+
+#include "bridge/core/back_end_base.h"
+#include "bridge/shell/context.h"
+
+namespace vyk3_qml_cpp {
+
+qdata_terminal_screen::qdata_terminal_screen(back_end_base& back_end, qprompt* prompt, qt_device_information* device)
+    : qscreen_base(back_end, DATA_TERMINAL_STATE::DATA_TERMINAL),
+      prompt_(prompt),
+      device_(device),
+      send_button_(this, qdata_terminal_screen::tr("Send")),
+      clear_button_(this, qdata_terminal_screen::tr("Clear")),
+      back_button_(this, qdata_terminal_screen::tr("Back")),
+      factory_([](procedure_inputs in) -> std::unique_ptr<vyk::data_terminal_proc> {
+          if (!in.connection) return nullptr;
+          return std::make_unique<vyk::data_terminal_proc_impl>(std::move(in.connection), std::move(in.error),
+                                                                std::move(in.stopped));
+      }) {
+    connect(&send_button_, &qaction::invoked, this, &qdata_terminal_screen::send_command);
+    connect(&clear_button_, &qaction::invoked, this, &qdata_terminal_screen::clear);
+    connect(&back_button_, &qaction::invoked, this, &qdata_terminal_screen::disconnect);
+}
+
+qdata_terminal_screen::~qdata_terminal_screen() { procedure_.reset(); }
+
+template <class... Args>
+std::function<void(Args...)> qdata_terminal_screen::queued(void (qdata_terminal_screen::*method)(Args...)) {
+    QPointer<qdata_terminal_screen> self(this);
+    const std::uint64_t made = generation_;
+    return back_end().gui_context()->shim([self, made, method](std::decay_t<Args>... args) {
+        if (self && self->generation_ == made) (self.data()->*method)(args...);
+    });
+}
+
+void qdata_terminal_screen::set_command_text(const QString& text) {
+    command_text_ = text;
+    emit command_text_changed();
+}
+
+void qdata_terminal_screen::activate() {
+    send_button_.set_enabled(true);
+    clear_button_.set_enabled(true);
+    back_button_.set_enabled(true);
+    pending_leave_ = nullptr;
+    set_busy(false);
+    procedure_.reset();
+    ++generation_;
+    procedure_ = factory_(procedure_inputs{back_end().device_connection,
+                                           queued(&qdata_terminal_screen::general_error),
+                                           queued(&qdata_terminal_screen::stopped)});
+    if (procedure_) procedure_->start_monitoring(queued(&qdata_terminal_screen::received));
+}
+
+void qdata_terminal_screen::deactivate() {
+    procedure_.reset();
+    ++generation_;
+}
+
+bool qdata_terminal_screen::request_leave(std::function<void()> leave) {
+    if (!procedure_ || !procedure_->cancel()) return false;
+    set_busy(true);
+    back_button_.set_enabled(false);
+    pending_leave_ = std::move(leave);
+    return true;
+}
+
+void qdata_terminal_screen::stopped() {
+    procedure_.reset();
+    ++generation_;
+    set_busy(false);
+    auto leave = std::move(pending_leave_);
+    pending_leave_ = nullptr;
+    if (leave) {
+        leave();
+    } else {
+        back_end().set_current_data_terminal_state(DATA_TERMINAL_STATE::DISCOVERY);
+    }
+}
+
+void qdata_terminal_screen::send_command() {
+    // The procedure sends nothing for an empty text and never reports it
+    // sent: handing one over would leave Send disabled for good.
+    if (!procedure_ || command_text_.isEmpty()) return;
+    send_button_.set_enabled(false);
+    procedure_->send(command_text_.toStdString(), queued(&qdata_terminal_screen::sent));
+}
+
+void qdata_terminal_screen::sent() { send_button_.set_enabled(true); }
+
+void qdata_terminal_screen::clear() {
+    rx_text_.clear();
+    emit rx_text_changed();
+}
+
+void qdata_terminal_screen::disconnect() { request_leave({}); }
+
+void qdata_terminal_screen::received(const std::string& bytes) {
+    rx_text_.append(QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size())));
+    emit rx_text_changed();
+}
+
+void qdata_terminal_screen::general_error(err_t code) {
+    if (!prompt_) return;
+    QPointer<qdata_terminal_screen> self(this);
+    if (code == err_t::send_failed) {
+        prompt_->show_ok(qdata_terminal_screen::tr("Send Failed"), qdata_terminal_screen::tr("Failed to send the message"),
+                         [self] {
+                             if (!self) return;
+                             self->send_button_.set_enabled(true);
+                             // The procedure holds its loop after a failed send
+                             // until it is answered: go on receiving and sending.
+                             if (self->procedure_) self->procedure_->resume();
+                         });
+        return;
+    }
+    prompt_->show(
+        qdata_terminal_screen::tr("Error"),
+        qdata_terminal_screen::tr("Lost connection to device. Check network connections."),
+        qdata_terminal_screen::tr("Retry"),
+        [self] {
+            if (self && self->procedure_) self->procedure_->resume();
+        },
+        qdata_terminal_screen::tr("Cancel"),
+        [self] {
+            if (self) self->request_leave({});
+        },
+        QString(), [] {});
+}
+
+void qdata_terminal_screen::show_help() {
+    if (!prompt_) return;
+    prompt_->show_ok(qdata_terminal_screen::tr("Data Terminal Help"),
+                     qdata_terminal_screen::tr("The 'Data Terminal' tool allows you to manually transmit / receive "
+                                               "command to / from a target device."),
+                     {});
+}
+
+}  // namespace vyk3_qml_cpp

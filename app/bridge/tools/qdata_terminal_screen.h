@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "procedures/data_terminal_proc.h"
+
+#include <QObject>
+#include <QString>
+
+#include "bridge/core/qscreen_base.h"
+#include "bridge/models/qt_device_information.h"
+#include "bridge/widgets/qbutton.h"
+#include "bridge/widgets/qprompt.h"
+
+namespace vyk {
+struct connection_holder;
+}
+
+namespace vyk3_qml_cpp {
+
+/// The data terminal: sends the typed text to the connected device exactly as
+/// typed and shows every byte the device sends back, as Latin-1.
+class qdata_terminal_screen : public qscreen_base {
+    Q_OBJECT
+    Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ device CONSTANT)
+    Q_PROPERTY(QString command_text READ command_text WRITE set_command_text NOTIFY command_text_changed)
+    Q_PROPERTY(QString rx_text READ rx_text NOTIFY rx_text_changed)
+    Q_PROPERTY(vyk3_qml_cpp::qbutton* send_command_button READ send_command_button CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qbutton* clear_button READ clear_button CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qbutton* disconnect_button READ disconnect_button CONSTANT)
+
+public:
+    using err_t = vyk::data_terminal_proc::err_t;
+    struct procedure_inputs {
+        std::shared_ptr<vyk::connection_holder> connection;
+        std::function<void(err_t)> error;
+        std::function<void()> stopped;
+    };
+    using procedure_factory = std::function<std::unique_ptr<vyk::data_terminal_proc>(procedure_inputs)>;
+
+    qdata_terminal_screen(back_end_base& back_end, qprompt* prompt, qt_device_information* device);
+    ~qdata_terminal_screen() override;
+
+    void activate() override;
+    void deactivate() override;
+    bool request_leave(std::function<void()> leave) override;
+    void show_help() override;
+
+    qt_device_information* device() const { return device_; }
+    QString command_text() const { return command_text_; }
+    /// Tells QML on every write, also of an unchanged text.
+    void set_command_text(const QString& text);
+    QString rx_text() const { return rx_text_; }
+    qbutton* send_command_button() { return &send_button_; }
+    qbutton* clear_button() { return &clear_button_; }
+    qbutton* disconnect_button() { return &back_button_; }
+
+    Q_INVOKABLE void send_command();
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE void disconnect();
+
+    /// Replaces how the procedure is made (the device's terminal procedure by default).
+    void set_procedure_factory(procedure_factory factory) { factory_ = std::move(factory); }
+
+signals:
+    void command_text_changed();
+    void rx_text_changed();
+
+private:
+    void general_error(err_t code);
+    void stopped();
+    void received(const std::string& bytes);
+    void sent();
+    /// `method` on the GUI thread for the procedure current now; dropped when
+    /// the screen or that procedure is gone by then.
+    template <class... Args>
+    std::function<void(Args...)> queued(void (qdata_terminal_screen::*method)(Args...));
+
+    qprompt* prompt_;
+    qt_device_information* device_;
+    QString command_text_;
+    QString rx_text_;
+    qbutton send_button_;
+    qbutton clear_button_;
+    qbutton back_button_;
+    std::unique_ptr<vyk::data_terminal_proc> procedure_;
+    std::function<void()> pending_leave_;
+    // Counts the procedures made: a destroyed procedure's last reports (its
+    // stop is posted while it is destroyed) must not reach its successor.
+    std::uint64_t generation_ = 0;
+    procedure_factory factory_;
+};
+
+}  // namespace vyk3_qml_cpp

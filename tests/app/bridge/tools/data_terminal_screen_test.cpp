@@ -1,0 +1,222 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "discovery/connection_holder.h"
+#include "runtime/async_dispatch_queue.h"
+#include "transport/connection_helper.h"
+#include "transport/dc_exception.h"
+#include "transport/device_connection.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "bridge/core/back_end_base.h"
+#include "bridge/tools/qdata_terminal_screen.h"
+
+// The data terminal's screen over its real procedure, talking to the test
+// through a local socket pair.
+namespace vyk3_qml_cpp {
+namespace {
+
+namespace dac = vyk::mini_pals::discovery_and_connection;
+
+bool within(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The terminal's end of a socket pair. Its reads can be held (the terminal
+// then waits inside a read until released) and its next send made to fail.
+class pair_connection final : public dac::device_connection {
+public:
+    explicit pair_connection(int fd) : fd_(fd) {}
+    ~pair_connection() { ::close(fd_); }
+
+    hdevice_descriptor_t info() override { return {}; }
+    std::size_t sendBytes(const char* data, std::size_t length) override {
+        if (fail_next_send.exchange(false)) throw dac::dc_exception("send failed", "send");
+        std::size_t done = 0;
+        while (done < length) {
+            const ssize_t n = ::send(fd_, data + done, length - done, MSG_NOSIGNAL);
+            if (n <= 0) throw dac::dc_exception("send failed", "send");
+            done += static_cast<std::size_t>(n);
+        }
+        return length;
+    }
+    std::size_t readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) override {
+        {
+            std::unique_lock lock(mutex_);
+            if (held_) {
+                in_held_read_ = true;
+                changed_.notify_all();
+                changed_.wait(lock, [&] { return !held_; });
+                in_held_read_ = false;
+                return 0;
+            }
+        }
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(timeout_ms)) <= 0) return 0;
+        const ssize_t n = ::recv(fd_, buffer, capacity, 0);
+        if (n <= 0) throw dac::dc_exception("peer closed", "recv");
+        return static_cast<std::size_t>(n);
+    }
+    bool is_open() override { return true; }
+    void close(const dac::device_connection_interruption_hook&) override {}
+    void reconnect(const dac::device_connection_interruption_hook&) override {}
+
+    /// Holds the next read and waits until the terminal is inside it.
+    bool hold_reads() {
+        std::unique_lock lock(mutex_);
+        held_ = true;
+        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return in_held_read_; });
+    }
+    void release_reads() {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+        changed_.notify_all();
+    }
+
+    std::atomic<bool> fail_next_send{false};
+
+private:
+    int fd_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool in_held_read_ = false;
+};
+
+class data_terminal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int fds[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+        device_fd = fds[1];
+        connection = std::make_shared<pair_connection>(fds[0]);
+        be.device_connection = std::make_shared<vyk::connection_holder>(
+            be.dispatcher.get(), vyk::property_container{}, vyk::connection_helper(connection), nullptr);
+        be.set_current_data_terminal_state(DATA_TERMINAL_STATE::DATA_TERMINAL);
+        ASSERT_EQ(be.current_screen, &screen);
+    }
+    void TearDown() override {
+        connection->release_reads();
+        screen.deactivate();
+        be.current_screen = nullptr;
+        ::close(device_fd);
+    }
+
+    // What reached the device within `limit`.
+    std::string device_received(std::size_t at_least, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (got.size() < at_least && std::chrono::steady_clock::now() < end) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            pollfd p{device_fd, POLLIN, 0};
+            if (::poll(&p, 1, 10) <= 0) continue;
+            char buffer[256];
+            const ssize_t n = ::recv(device_fd, buffer, sizeof buffer, 0);
+            if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+    void device_sends(const std::string& bytes) {
+        ASSERT_EQ(::send(device_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
+    void type_and_send(const QString& text) {
+        screen.set_command_text(text);
+        screen.send_command();
+    }
+
+    back_end_base be;
+    qt_device_information device;
+    qdata_terminal_screen screen{be, be.prompt.get(), &device};
+    std::shared_ptr<pair_connection> connection;
+    int device_fd = -1;
+    std::string got;
+};
+
+TEST_F(data_terminal, the_typed_text_goes_out_byte_for_byte_with_nothing_appended) {
+    type_and_send(QString::fromUtf8("ZVL?; caf\xC3\xA9\t"));
+    EXPECT_FALSE(screen.send_command_button()->enabled()) << "until the text is out";
+    EXPECT_EQ(device_received(12), "ZVL?; caf\xC3\xA9\t");
+    EXPECT_TRUE(within([&] { return screen.send_command_button()->enabled(); }));
+    EXPECT_EQ(screen.command_text(), QString::fromUtf8("ZVL?; caf\xC3\xA9\t")) << "the text stays in the field";
+    EXPECT_EQ(device_received(13, std::chrono::milliseconds(300)).size(), 12u) << "nothing follows";
+}
+
+TEST_F(data_terminal, replies_are_shown_as_latin1_and_appended_until_cleared) {
+    device_sends("ok\xE9");
+    ASSERT_TRUE(within([&] { return screen.rx_text() == QString::fromUtf8("ok\xC3\xA9"); })) << screen.rx_text().toStdString();
+    screen.clear();
+    EXPECT_TRUE(screen.rx_text().isEmpty());
+    device_sends("\xC3\xA9");
+    EXPECT_TRUE(within([&] { return screen.rx_text() == QString::fromUtf8("\xC3\x83\xC2\xA9"); }))
+        << "a UTF-8 character shows as its two bytes";
+}
+
+TEST_F(data_terminal, a_text_not_yet_sent_is_replaced_by_a_newer_one) {
+    ASSERT_TRUE(connection->hold_reads());
+    type_and_send("first");
+    type_and_send("second");
+    connection->release_reads();
+    EXPECT_EQ(device_received(6), "second");
+    EXPECT_TRUE(within([&] { return screen.send_command_button()->enabled(); }));
+}
+
+TEST_F(data_terminal, after_send_failed_and_ok_the_next_text_goes_out) {
+    connection->fail_next_send = true;
+    type_and_send("lost");
+    ASSERT_TRUE(within([&] { return be.prompt->active(); }));
+    EXPECT_EQ(be.prompt->title(), "Send Failed");
+    EXPECT_EQ(be.prompt->message(), "Failed to send the message");
+    EXPECT_EQ(be.prompt->primary_button()->text(), "OK");
+    be.prompt->primary_button()->invoke_action();
+    EXPECT_TRUE(screen.send_command_button()->enabled());
+    type_and_send("again");
+    EXPECT_EQ(device_received(5), "again");
+    device_sends("pong");
+    EXPECT_TRUE(within([&] { return screen.rx_text() == "pong"; })) << "receiving goes on too";
+}
+
+TEST_F(data_terminal, an_empty_text_is_not_handed_over_and_leaves_send_enabled) {
+    type_and_send("");
+    EXPECT_TRUE(screen.send_command_button()->enabled());
+    type_and_send("x");
+    EXPECT_EQ(device_received(1), "x");
+}
+
+TEST_F(data_terminal, back_stops_the_terminal_and_returns_to_discovery) {
+    screen.disconnect_button()->invoke_action();
+    EXPECT_TRUE(screen.busy());
+    EXPECT_FALSE(screen.disconnect_button()->enabled());
+    ASSERT_TRUE(within([&] { return be.get_data_terminal_state() == DATA_TERMINAL_STATE::DISCOVERY; }));
+    EXPECT_FALSE(screen.busy());
+}
+
+TEST_F(data_terminal, a_stop_reported_by_a_terminal_already_gone_is_dropped) {
+    // Leaving through the back end destroys the terminal, whose end posts
+    // its stop; coming back at once must keep the new terminal.
+    screen.deactivate();
+    screen.activate();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(be.get_data_terminal_state(), DATA_TERMINAL_STATE::DATA_TERMINAL);
+    type_and_send("alive");
+    EXPECT_EQ(device_received(5), "alive");
+}
+
+}  // namespace
+}  // namespace vyk3_qml_cpp
