@@ -15,6 +15,8 @@
 #include "bridge/models/qt_device_information.h"
 #include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
+#include "bridge/screens/qspeaker_enables_screen.h"
+#include "bridge/screens/qspeaker_profiles_screen.h"
 #include "bridge/screens/qtargets_screen.h"
 #include "bridge/widgets/qprompt.h"
 
@@ -41,8 +43,10 @@ class qrun_vyk_controller : public QObject {
     Q_PROPERTY(vyk3_qml_cpp::qmeasurement_screen* measurement_screen READ get_measurement_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qmeasurement_review_screen* measurement_review_screen READ
                    get_measurement_review_screen CONSTANT)
-    Q_PROPERTY(QObject* speaker_profiles_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* speaker_enables_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qspeaker_profiles_screen* speaker_profiles_screen READ get_speaker_profiles_screen
+                   CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qspeaker_enables_screen* speaker_enables_screen READ get_speaker_enables_screen
+                   CONSTANT)
     Q_PROPERTY(QObject* levels_screen READ not_built CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qtargets_screen* targets_screen READ get_targets_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qcalculate_screen* calculate_screen READ get_calculate_screen CONSTANT)
@@ -67,6 +71,10 @@ public:
     qmeasurement_review_screen* get_measurement_review_screen() const noexcept {
         return measurement_review_screen.get();
     }
+    qspeaker_profiles_screen* get_speaker_profiles_screen() const noexcept {
+        return speaker_profiles_screen.get();
+    }
+    qspeaker_enables_screen* get_speaker_enables_screen() const noexcept { return speaker_enables_screen.get(); }
     qtargets_screen* get_targets_screen() const noexcept { return targets_screen.get(); }
     qcalculate_screen* get_calculate_screen() const noexcept { return calculate_screen.get(); }
     qupload_screen* get_upload_screen() const noexcept { return upload_screen.get(); }
@@ -84,6 +92,8 @@ public:
     std::unique_ptr<qconfiguration_screen> configuration_screen;
     std::unique_ptr<qmeasurement_screen> measurement_screen;
     std::unique_ptr<qmeasurement_review_screen> measurement_review_screen;
+    std::unique_ptr<qspeaker_profiles_screen> speaker_profiles_screen;
+    std::unique_ptr<qspeaker_enables_screen> speaker_enables_screen;
     std::unique_ptr<qtargets_screen> targets_screen;
     std::unique_ptr<qcalculate_screen> calculate_screen;
     std::unique_ptr<qupload_screen> upload_screen;
