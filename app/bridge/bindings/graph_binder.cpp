@@ -1,5 +1,6 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "calculation/bass_management.h"
+#include "device/measurement_context.h"
 #include "device/profile_dsp_parameters.h"
 #include "file_management/project_record.h"
 #include "model/curve.h"
@@ -179,6 +180,23 @@ made_row<basic_storage<vyk::binding<std::string>>, QPITextbox> qml_graph_binder:
                                qhelpers::set_title(*gui, graph, QString::fromStdString(text));
                            },
                            max_length);
+}
+
+made_row<mapping_storage<const vyk::speaker_profile*>, QPIStringListSelector>
+qml_graph_binder::qml_bind_measurement_selector(
+    vyk::speaker_mapping& mapping, const vyk::speaker_profile* profile,
+    const vyk::dictionary<const vyk::speaker_profile*, speaker_curves>& curves) const {
+    const vyk::speaker_profile** source = &mapping.source_measurements.at(profile);
+    std::vector<const vyk::speaker_profile*> measured;
+    for (const auto& entry : curves) measured.push_back(entry.first);
+    const vyk::measurement_context* configuration = args_.context;
+    return make_selector_pi(
+        SpeakerProfilesTr::tr("Measurements"),
+        vyk::selector_binding<const vyk::speaker_profile*>(source, [measured] { return measured; }),
+        [configuration](const vyk::speaker_profile* p) {
+            return string_helper::measurement_name(configuration->profile_name(p));
+        },
+        QString());
 }
 
 }  // namespace vyk3_qml_cpp

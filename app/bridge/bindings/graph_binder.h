@@ -84,6 +84,12 @@ public:
     /// without one); the graph's title follows the name.
     made_row<basic_storage<vyk::binding<std::string>>, QPITextbox> qml_bind_profile_rename(
         vyk::speaker_mapping& mapping, const vyk::speaker_profile* profile, unsigned max_length) const;
+    /// The choice of the profile whose measurements `profile` uses, over the
+    /// profiles of `curves` (in its order), each named by its measurement slot.
+    /// std::out_of_range when `mapping` has no source for `profile`.
+    made_row<mapping_storage<const vyk::speaker_profile*>, QPIStringListSelector> qml_bind_measurement_selector(
+        vyk::speaker_mapping& mapping, const vyk::speaker_profile* profile,
+        const vyk::dictionary<const vyk::speaker_profile*, speaker_curves>& curves) const;
 
     const vyk::calculations::calculator_base_args& args() const { return args_; }
     std::weak_ptr<qgraph> graph() const { return graph_; }

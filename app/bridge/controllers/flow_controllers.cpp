@@ -16,6 +16,8 @@ qrun_vyk_controller::qrun_vyk_controller(back_end_base& back_end)
       configuration_screen(std::make_unique<qconfiguration_screen>(back_end, prompt)),
       measurement_screen(std::make_unique<qmeasurement_screen>(back_end, prompt)),
       measurement_review_screen(std::make_unique<qmeasurement_review_screen>(back_end, prompt)),
+      speaker_profiles_screen(std::make_unique<qspeaker_profiles_screen>(back_end, prompt)),
+      speaker_enables_screen(std::make_unique<qspeaker_enables_screen>(back_end, prompt)),
       levels_screen(std::make_unique<qlevels_screen>(back_end, prompt)),
       targets_screen(std::make_unique<qtargets_screen>(back_end, prompt)),
       calculate_screen(std::make_unique<qcalculate_screen>(back_end, prompt)),

@@ -16,6 +16,8 @@
 #include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/screens/qlevels_screen.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
+#include "bridge/screens/qspeaker_enables_screen.h"
+#include "bridge/screens/qspeaker_profiles_screen.h"
 #include "bridge/screens/qtargets_screen.h"
 #include "bridge/tools/qdata_terminal_screen.h"
 #include "bridge/tools/qpairing_tool_screen.h"
@@ -47,8 +49,10 @@ class qrun_vyk_controller : public QObject {
     Q_PROPERTY(vyk3_qml_cpp::qmeasurement_screen* measurement_screen READ get_measurement_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qmeasurement_review_screen* measurement_review_screen READ
                    get_measurement_review_screen CONSTANT)
-    Q_PROPERTY(QObject* speaker_profiles_screen READ not_built CONSTANT)
-    Q_PROPERTY(QObject* speaker_enables_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qspeaker_profiles_screen* speaker_profiles_screen READ get_speaker_profiles_screen
+                   CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qspeaker_enables_screen* speaker_enables_screen READ get_speaker_enables_screen
+                   CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qlevels_screen* levels_screen READ get_levels_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qtargets_screen* targets_screen READ get_targets_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qcalculate_screen* calculate_screen READ get_calculate_screen CONSTANT)
@@ -73,6 +77,10 @@ public:
     qmeasurement_review_screen* get_measurement_review_screen() const noexcept {
         return measurement_review_screen.get();
     }
+    qspeaker_profiles_screen* get_speaker_profiles_screen() const noexcept {
+        return speaker_profiles_screen.get();
+    }
+    qspeaker_enables_screen* get_speaker_enables_screen() const noexcept { return speaker_enables_screen.get(); }
     qlevels_screen* get_levels_screen() const noexcept { return levels_screen.get(); }
     qtargets_screen* get_targets_screen() const noexcept { return targets_screen.get(); }
     qcalculate_screen* get_calculate_screen() const noexcept { return calculate_screen.get(); }
@@ -91,6 +99,8 @@ public:
     std::unique_ptr<qconfiguration_screen> configuration_screen;
     std::unique_ptr<qmeasurement_screen> measurement_screen;
     std::unique_ptr<qmeasurement_review_screen> measurement_review_screen;
+    std::unique_ptr<qspeaker_profiles_screen> speaker_profiles_screen;
+    std::unique_ptr<qspeaker_enables_screen> speaker_enables_screen;
     std::unique_ptr<qlevels_screen> levels_screen;
     std::unique_ptr<qtargets_screen> targets_screen;
     std::unique_ptr<qcalculate_screen> calculate_screen;

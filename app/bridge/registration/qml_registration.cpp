@@ -30,6 +30,8 @@
 #include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
 #include "bridge/screens/qlevels_screen.h"
+#include "bridge/screens/qspeaker_enables_screen.h"
+#include "bridge/screens/qspeaker_profiles_screen.h"
 #include "bridge/screens/qtargets_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
 #include "bridge/tools/qdata_terminal_screen.h"
@@ -139,6 +141,8 @@ void register_qml_screen_types() {
     register_singleton<qmicrophone_selection_screen>("QMICROPHONE_SELECTION_SCREEN", "qmicrophone_selection_screen*");
     register_singleton<qmeasurement_screen>("QMEASURE_SCREEN", "qmeasurement_screen*");
     register_singleton<qmeasurement_review_screen>("QMEASUREMENT_REVIEW_SCREEN", "qmeasurement_review_screen*");
+    register_singleton<qspeaker_profiles_screen>("QSPEAKER_PROFILE_SCREEN", "qspeaker_profiles_screen*");
+    register_singleton<qspeaker_enables_screen>("QSPEAKER_ENABLES_SCREEN", "qspeaker_enables_screen*");
     register_singleton<qlevels_screen>("QLEVELS_SCREEN", "qlevels_screen*");
     register_singleton<qtargets_screen>("QTARGETS_SCREEN", "qtargets_screen*");
     register_singleton<qcalculate_screen>("QCALCULATE_SCREEN", "qcalculate_screen*");

@@ -278,6 +278,8 @@ ApplicationWindow {
                 [RUN_VYK_STATE.CONFIGURATION]: "../vyk/Configuration.qml",
                 [RUN_VYK_STATE.MEASUREMENT]: "../vyk/Measure.qml",
                 [RUN_VYK_STATE.MEASUREMENT_REVIEW]: "../vyk/MeasurementReview.qml",
+                [RUN_VYK_STATE.SPEAKER_PROFILES]: "../vyk/SpeakerProfile.qml",
+                [RUN_VYK_STATE.SPEAKER_ENABLES]: "../vyk/SpeakerEnables.qml",
                 [RUN_VYK_STATE.LEVELS]: "../vyk/Levels.qml",
                 [RUN_VYK_STATE.TARGETS]: "../vyk/Targets.qml",
                 [RUN_VYK_STATE.CALCULATING]: "../vyk/Calculate.qml",

@@ -266,6 +266,23 @@ TestCase {
         tryCompare(export_window, "shown", false)
     }
 
+    function test_5f_speaker_profiles_and_selection() {
+        if (!fixture.window) {
+            fixture.use_demo_devices()
+            compare(fixture.load(), "")
+        }
+        var window = fixture.window
+        fixture.set_state(APP_STATE.RUN_VYK)
+        verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.SPEAKER_PROFILES))
+        // Each card measures its source's levels before it draws.
+        wait(3000)
+        save(window, "25_speaker_profile.png")
+        verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.SPEAKER_ENABLES))
+        wait(1500)
+        save(window, "26_speaker_selection.png")
+        demo.leave(fixture.back_end)
+    }
+
     // The first start on a fresh settings file, in one language: the language
     // window, the mode window and the launch screen it lands on. English goes
     // first: the catalogues installed stay, and the newest is asked first.

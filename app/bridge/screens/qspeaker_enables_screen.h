@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+
+#include <QAbstractListModel>
+
+#include "bridge/bindings/enable_bindings.h"
+#include "bridge/cards/settings_cards.h"
+#include "bridge/screens/qsub_screen.h"
+#include "bridge/widgets/qprompt.h"
+
+namespace vyk3_qml_cpp {
+
+/// The wizard's speaker-selection step: per profile a room with one pill per
+/// speaker combination. The pills edit a copy of the project's combination
+/// enables; Continue, or leaving the step after a change, stores the profiles
+/// whose selection changed on the worker pool. Constructible on its own: it
+/// registers itself for its step.
+class qspeaker_enables_screen : public qsub_screen {
+    Q_OBJECT
+    Q_PROPERTY(QAbstractListModel* settings READ settings NOTIFY settings_changed)
+    Q_PROPERTY(vyk3_qml_cpp::qsettings_room_3d* settings_shared READ settings_shared NOTIFY settings_changed)
+
+public:
+    qspeaker_enables_screen(back_end_base& back_end, qprompt* prompt);
+    ~qspeaker_enables_screen() override;
+
+    QAbstractListModel* settings() const { return settings_; }
+    qsettings_room_3d* settings_shared() const { return settings_shared_; }
+    /// The cards of this visit, or null outside one.
+    qt_vector<qsettings_room_3d>* cards() const { return settings_; }
+    /// The copy the pills edit.
+    profile_enables_t& edited_enables() { return edited_; }
+
+    bool request_leave(std::function<void()> leave) override;
+    void show_help() override;
+
+signals:
+    void settings_changed();
+
+protected:
+    void prepare() override;
+    void do_work() override;
+    bool cancel_work() override { return !busy(); }
+    void clean_up() override;
+
+private:
+    void on_room_valid_changed(bool valid);
+    void applied(std::future<void> task);
+    void show_failure(const QString& reason);
+    void pause_from_idle();
+    bool unchanged() const;
+
+    int valid_rooms_ = 0;
+    profile_enables_t edited_;
+    // Never set: the step has no room shared by every profile.
+    qsettings_room_3d* settings_shared_ = nullptr;
+    qt_vector<qsettings_room_3d>* settings_ = nullptr;
+    std::shared_ptr<void> shared_state_;
+    std::function<void()> refresh_;
+    qprompt* prompt_;
+    bool bound_ = false;
+    bool applied_ = false;
+    std::function<void()> pending_leave_;
+    std::future<void> pending_task_;
+};
+
+}  // namespace vyk3_qml_cpp

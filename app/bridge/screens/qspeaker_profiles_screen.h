@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+
+#include <QAbstractListModel>
+
+#include "bridge/cards/settings_cards.h"
+#include "bridge/graphs/qgraph_legend.h"
+#include "bridge/screens/qsub_screen.h"
+#include "bridge/widgets/qprompt.h"
+#include "model/speaker_mapping.h"
+
+namespace vyk3_qml_cpp {
+
+/// The wizard's speaker-profiles step: per profile a card that enables it,
+/// chooses whose measurements it uses and renames it, with a graph of those
+/// measurements. The rows edit a copy of the project's mapping; Continue, or
+/// leaving the step after a change, hands it to the project on the worker
+/// pool. Constructible on its own: it registers itself for its step.
+class qspeaker_profiles_screen : public qsub_screen {
+    Q_OBJECT
+    Q_PROPERTY(vyk3_qml_cpp::QSettingsGraph* settings_shared READ settings_shared NOTIFY settings_changed)
+    Q_PROPERTY(QAbstractListModel* settings READ settings NOTIFY settings_changed)
+    Q_PROPERTY(vyk3_qml_cpp::qgraph_legend* legend READ legend CONSTANT)
+
+public:
+    qspeaker_profiles_screen(back_end_base& back_end, qprompt* prompt);
+    ~qspeaker_profiles_screen() override;
+
+    QSettingsGraph* settings_shared() const { return settings_shared_; }
+    QAbstractListModel* settings() const { return settings_; }
+    qgraph_legend* legend() { return &legend_; }
+    /// The cards of this visit, or null outside one.
+    qt_vector<QSettingsGraph>* cards() const { return settings_; }
+    /// The copy the rows edit.
+    vyk::speaker_mapping& edited_mapping() { return edited_; }
+
+    bool request_leave(std::function<void()> leave) override;
+    void show_help() override;
+
+signals:
+    void settings_changed();
+
+protected:
+    void prepare() override;
+    void do_work() override;
+    bool cancel_work() override { return !busy(); }
+    void clean_up() override;
+
+private:
+    void on_graph_valid_changed(bool valid);
+    void applied(std::future<void> task);
+    void show_failure(const QString& reason);
+    void pause_from_idle();
+
+    // Never set: the step has no card shared by every profile.
+    QSettingsGraph* settings_shared_ = nullptr;
+    qt_vector<QSettingsGraph>* settings_ = nullptr;
+    std::shared_ptr<void> shared_state_;
+    vyk::speaker_mapping edited_;
+    qgraph_legend legend_{this};
+    std::function<void()> refresh_;
+    qprompt* prompt_;
+    bool bound_ = false;
+    bool applied_ = false;
+    std::function<void()> pending_leave_;
+    int valid_graphs_ = 0;
+    std::future<void> pending_task_;
+};
+
+}  // namespace vyk3_qml_cpp
