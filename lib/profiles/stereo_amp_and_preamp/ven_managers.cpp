@@ -23,11 +23,13 @@ constinit logger_handle log_{"VEN"};
 constexpr double finest_phase_step = 5.0;
 constexpr std::int64_t control_timeout_ms = 15000;
 
-// Where the version check's error lines say they come from, whichever
-// translation unit builds them.
-const spdlog::source_loc version_check_location{
-    "profiles/stereo_amp_and_preamp", 0,
-    "vyk::ven_amp_and_preamp::stereo_amp_and_preamp_version_minimum::operator ()"};
+// Where the too-old line says it comes from, whichever translation unit
+// builds it. The line must not be 0: the logger takes a location at line 0
+// for none and prints neither file nor function.
+spdlog::source_loc version_check_location(int line) {
+    return {"profiles/stereo_amp_and_preamp", line,
+            "vyk::ven_amp_and_preamp::stereo_amp_and_preamp_version_minimum::operator ()"};
+}
 
 std::string version_text(const version_t& v) { return fmt::format("{}.{}.{}", v.major, v.minor, v.build); }
 
@@ -130,7 +132,7 @@ std::unique_ptr<command_generator> stereo_amp_and_preamp_auto_phase_manager::che
 std::optional<version_t> stereo_amp_and_preamp_version_minimum::operator()(std::string_view text) const {
     version_t detected;
     if (!make_version_reply_parser(detected)(text)) {
-        log_.get()->log(version_check_location, spdlog::level::err,
+        log_.get()->log(spdlog::level::err,
                         "version check failed. invalid version version: {}, minimum: {}", text,
                         version_text(minimum_));
         return std::nullopt;
@@ -139,7 +141,7 @@ std::optional<version_t> stereo_amp_and_preamp_version_minimum::operator()(std::
         if (supported_ != nullptr) *supported_ = true;
         return detected;
     }
-    log_.get()->log(version_check_location, spdlog::level::err,
+    log_.get()->log(version_check_location(__LINE__), spdlog::level::err,
                     "version check failed. version: {} detected: {}, minimum: {}", text, version_text(detected),
                     version_text(minimum_));
     // With a flag the caller learns it from the flag; without one the reply fails.

@@ -260,13 +260,21 @@ TEST(ven_context_json, reads_older_versions_missing_units_and_the_profile_array_
 
 TEST(ven_context_json, refuses_units_and_arrangements_the_device_does_not_know) {
     const auto& profile = ven_test::integrated();
+    const auto refusal = [&profile](const nlohmann::json& j) -> std::string {
+        try {
+            profile.read_measurement_context(j);
+        } catch (const std::invalid_argument& e) {
+            return e.what();
+        }
+        return "read";
+    };
     for (int centers : {-1, 4}) {
-        EXPECT_THROW(profile.read_measurement_context(file_with(all_four(centers))), std::invalid_argument) << centers;
+        EXPECT_EQ(refusal(file_with(all_four(centers))), "invalid value") << centers;
     }
     for (int units : {-1, 2}) {
         auto j = file_with(all_four());
         j["units"] = units;
-        EXPECT_THROW(profile.read_measurement_context(j), std::invalid_argument) << units;
+        EXPECT_EQ(refusal(j), "invalid value") << units;
     }
     auto j = file_with(all_four());
     j.erase("chirp_level_offset");

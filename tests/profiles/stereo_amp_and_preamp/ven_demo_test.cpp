@@ -27,8 +27,13 @@ using vyk::device_shim::device_shim_ven_ia;
 
 class ven_demo : public ::testing::Test {
 protected:
-    void SetUp() override {
-        shim = std::make_shared<device_shim_ven_ia>("", std::istringstream("{}"));
+    void SetUp() override { start("{}"); }
+
+    /// Starts the demo amplifier over `config`, a JSON object whose keys
+    /// replace its defaults.
+    void start(const std::string& config) {
+        engine.reset();
+        shim = std::make_shared<device_shim_ven_ia>("", std::istringstream(config));
         connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
         engine = std::make_unique<vyk::connection_helper>(connection);
         for (const auto* p : vyk::stereo_amp_and_preamp_profiles()) {
@@ -62,17 +67,35 @@ TEST_F(ven_demo, the_demo_amplifier_is_the_integrated_amplifier) {
     EXPECT_EQ(profile, vyk::stereo_amp_and_preamp_profiles().at(1));
 }
 
-TEST_F(ven_demo, the_preparation_fills_the_context_from_the_demo_defaults) {
-    auto [generator, context] = profile->pre_measurement_commands();
-    EXPECT_EQ(generator->size(), 13u);
-    ASSERT_TRUE(run(generator));
-    const auto& c = dynamic_cast<const ven::measurement_context_implementation&>(*context);
-    EXPECT_EQ(c.units, vyk::distance_units::imperial);
-    for (const auto& e : c.entries) {
-        EXPECT_EQ(e.subs, ven::sub_state::none);
-        EXPECT_EQ(e.front_left_distance, 0.0);
+TEST_F(ven_demo, the_preparation_fills_the_context_from_what_the_amplifier_stores) {
+    const struct {
+        const char* config;
+        vyk::distance_units units;
+        std::size_t memory;  // the one memory with an arrangement and a distance (4: none)
+        ven::sub_state subs;
+        double distance;
+    } cases[] = {
+        {"{}", vyk::distance_units::imperial, 4, ven::sub_state::none, 0.0},
+        {R"({"VYKSM0": "2", "VYKSDS00": "100"})", vyk::distance_units::imperial, 0, ven::sub_state::two_mono, 200.0},
+        {R"({"VYKSUMS": "1", "VYKSM2": "3", "VYKSDS20": "100"})", vyk::distance_units::metric, 2,
+         ven::sub_state::two_stereo, 500.0},
+    };
+    for (const auto& k : cases) {
+        start(k.config);
+        auto [generator, context] = profile->pre_measurement_commands();
+        EXPECT_EQ(generator->size(), 13u);
+        ASSERT_TRUE(run(generator)) << k.config;
+        const auto& c = dynamic_cast<const ven::measurement_context_implementation&>(*context);
+        EXPECT_EQ(c.units, k.units) << k.config;
+        ASSERT_EQ(c.entries.size(), 4u);
+        for (std::size_t m = 0; m < c.entries.size(); ++m) {
+            EXPECT_EQ(c.entries[m].subs, m == k.memory ? k.subs : ven::sub_state::none) << k.config << m;
+            EXPECT_DOUBLE_EQ(c.entries[m].front_left_distance, m == k.memory ? k.distance : 0.0) << k.config << m;
+        }
+        if (k.memory == 4) {
+            EXPECT_EQ(c.measurements().size(), 10u);
+        }
     }
-    EXPECT_EQ(c.measurements().size(), 10u);
 }
 
 TEST_F(ven_demo, measurement_mode_a_sweep_and_the_quick_preparation) {

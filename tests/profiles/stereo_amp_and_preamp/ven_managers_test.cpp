@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "device/commands/command_generators.h"
 #include "log_capture.h"
@@ -27,18 +31,47 @@ struct host_case {
     VGR verdict;
     bool supported;
     const char* logged;  // nullptr: nothing logged
+    const char* origin;  // the file and function the line names, "|" between
 };
+
+/// Writes what the "VEN" logger logs, each line led by the source file and
+/// function it names, while it lives.
+class located_capture {
+public:
+    located_capture()
+        : logger_(vyk::get_or_create_logger("VEN")), sink_(std::make_shared<vyk::testing::text_sink>()) {
+        sink_->set_pattern("[%g|%!] %v");
+        logger_->sinks().push_back(sink_);
+    }
+    located_capture(const located_capture&) = delete;
+    located_capture& operator=(const located_capture&) = delete;
+    ~located_capture() {
+        auto& sinks = logger_->sinks();
+        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+    }
+    std::string text() const { return sink_->text(); }
+
+private:
+    std::shared_ptr<spdlog::logger> logger_;
+    std::shared_ptr<vyk::testing::text_sink> sink_;
+};
+
+constexpr const char* version_check_origin =
+    "profiles/stereo_amp_and_preamp|vyk::ven_amp_and_preamp::stereo_amp_and_preamp_version_minimum::operator ()";
 
 class ven_host_minimum : public ::testing::TestWithParam<host_case> {};
 
 const host_case host_cases[] = {
-    {"1.8.30", true, VGR::verified, true, nullptr},
-    {"1.9.0", true, VGR::verified, true, nullptr},
-    {"2.0.0", false, VGR::verified, false, nullptr},
-    {"1.8.29", true, VGR::verified, false, "version check failed. version: 1.8.29 detected: 1.8.29, minimum: 1.8.30"},
-    {"1.8.29", false, VGR::rejected, false, "version check failed. version: 1.8.29 detected: 1.8.29, minimum: 1.8.30"},
-    {"1.8", true, VGR::rejected, false, "version check failed. invalid version version: 1.8, minimum: 1.8.30"},
-    {"1.8.30x", true, VGR::rejected, false, "version check failed. invalid version version: 1.8.30x, minimum: 1.8.30"},
+    {"1.8.30", true, VGR::verified, true, nullptr, ""},
+    {"1.9.0", true, VGR::verified, true, nullptr, ""},
+    {"2.0.0", false, VGR::verified, false, nullptr, ""},
+    {"1.8.29", true, VGR::verified, false, "version check failed. version: 1.8.29 detected: 1.8.29, minimum: 1.8.30",
+     version_check_origin},
+    {"1.8.29", false, VGR::rejected, false, "version check failed. version: 1.8.29 detected: 1.8.29, minimum: 1.8.30",
+     version_check_origin},
+    {"1.8", true, VGR::rejected, false, "version check failed. invalid version version: 1.8, minimum: 1.8.30", "|"},
+    {"1.8.30x", true, VGR::rejected, false,
+     "version check failed. invalid version version: 1.8.30x, minimum: 1.8.30", "|"},
 };
 
 }  // namespace
@@ -46,6 +79,7 @@ const host_case host_cases[] = {
 TEST_P(ven_host_minimum, judges_the_identity_reply_against_1_8_30) {
     const auto& k = GetParam();
     vyk::testing::log_capture log("VEN");
+    located_capture located;
     bool supported = false;
     ven::host_minimum_command check(k.with_flag ? &supported : nullptr);
     EXPECT_EQ(check.getter().text, "IDS?;");
@@ -58,6 +92,7 @@ TEST_P(ven_host_minimum, judges_the_identity_reply_against_1_8_30) {
     } else {
         EXPECT_NE(log.text().find(k.logged), std::string::npos) << log.text();
         EXPECT_NE(log.text().find("error"), std::string::npos) << log.text();
+        EXPECT_EQ(located.text(), fmt::format("[{}] {}\n", k.origin, k.logged));
     }
 }
 

@@ -179,18 +179,63 @@ TEST(ven_upload, one_measured_subwoofer_feeds_both_outputs_and_the_second_reads_
 }
 
 TEST(ven_upload, a_disabled_memory_takes_the_first_memorys_filters_arrangement_and_crossover) {
+    const auto filter_everywhere = [](upload_case& k, const vyk::speaker_profile* profile, const vyk::speaker* spkr,
+                                      double b0) {
+        for (const auto* rate : ven_test::integrated().dsp_parameters().sampling_frequencies) {
+            auto& f = k.filters.find_or_insert(profile).find_or_insert(spkr).find_or_insert(rate);
+            f.sections.assign(spkr->is_subwoofer() ? 10 : 15, {b0, 0.0, 0.0, 0.0, 0.0});
+        }
+    };
+    // Memory 1 measured one subwoofer (Subwoofer Left); memory 3, switched
+    // off, measured two, and has its own filters, arrangement, crossover,
+    // name, levels, distances and phases.
     upload_case k;
     k.enables.at(sp::profile_3()) = false;
     k.context.entry(sp::profile_1()).subs = ven::sub_state::one_sub;
     k.context.entry(sp::profile_3()).subs = ven::sub_state::two_stereo;
     k.customizations.at(sp::profile_1()).speaker_combination_infos.at(c::fronts()).fx = 60;
-    k.levels.find_or_insert(sp::profile_3()).speaker_level.find_or_insert(s::front_left()).db_offset = 2.0;
+    k.customizations.at(sp::profile_3()).speaker_combination_infos.at(c::fronts()).fx = 100;
+    k.levels.find_or_insert(sp::profile_1()).speaker_level.find_or_insert(s::subwoofer_left()).db_offset = 1.0;
+    auto& own_levels = k.levels.find_or_insert(sp::profile_3()).speaker_level;
+    own_levels.find_or_insert(s::front_left()).db_offset = 2.0;
+    own_levels.find_or_insert(s::subwoofer_left()).db_offset = -3.0;
+    own_levels.find_or_insert(s::subwoofer_right()).db_offset = 5.0;
+    k.distances.find_or_insert(sp::profile_3()).find_or_insert(s::front_left()) = 300.0;
+    k.phases.find_or_insert(sp::profile_1()).find_or_insert(c::subwoofers()).phase = 10.0;
+    k.phases.find_or_insert(sp::profile_3()).find_or_insert(c::subwoofers()).phase = 270.0;
+    filter_everywhere(k, sp::profile_1(), s::front_left(), 0.5);
+    filter_everywhere(k, sp::profile_1(), s::subwoofer_left(), 0.25);
+    filter_everywhere(k, sp::profile_3(), s::front_left(), 0.75);
+    filter_everywhere(k, sp::profile_3(), s::subwoofer_right(), 0.125);
     k.names.at(sp::profile_3()) = "My Living Room";
-    const auto set = k.settings();
+    auto generator = k.run();
+    const auto texts = ven_test::texts_of(*generator);
+    const strings set(texts.begin() + 42, texts.end() - 4);  // after the image and the units
+    EXPECT_EQ(texts.at(41), "VYKSUMS1;");
     EXPECT_EQ(with_prefix(set, "VYKPNM2"), strings{"VYKPNM2MyLivingR;"});
     EXPECT_EQ(with_prefix(set, "VYKSM2"), strings{"VYKSM21;"});
     EXPECT_EQ(with_prefix(set, "VYKXOS20"), strings{"VYKXOS2060;"});
-    EXPECT_EQ(with_prefix(set, "VYKSLS20"), strings{"VYKSLS202.0;"});
+    // Memory 3's own levels, read for memory 1's subwoofer choice: Subwoofer
+    // Left, then "Subwoofer 2" as only one was measured.
+    EXPECT_EQ(with_prefix(set, "VYKSLS2"),
+              (strings{"VYKSLS202.0;", "VYKSLS210.0;", "VYKSLS22-3.0;", "VYKSLS230.0;"}));
+    const auto names = ven_test::names_of(*generator);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Profile 3: Setting the level for the Subwoofer 2 to 0.0 dB"),
+              names.end());
+    EXPECT_EQ(with_prefix(set, "VYKSDS"), strings{"VYKSDS2060;"});
+    EXPECT_EQ(with_prefix(set, "VYKSP"), (strings{"VYKSPH0010;", "VYKSPO000;", "VYKSPH2090;", "VYKSPO201;"}));
+
+    // The image holds memory 1's filters for memory 3: the same image as when
+    // memory 3 is on and measured exactly as memory 1.
+    upload_case same;
+    same.levels.find_or_insert(sp::profile_1()).speaker_level.find_or_insert(s::subwoofer_left()).db_offset = 1.0;
+    same.levels.find_or_insert(sp::profile_3()).speaker_level.find_or_insert(s::subwoofer_left()).db_offset = 1.0;
+    for (const auto* profile : {sp::profile_1(), sp::profile_3()}) {
+        filter_everywhere(same, profile, s::front_left(), 0.5);
+        filter_everywhere(same, profile, s::subwoofer_left(), 0.25);
+    }
+    const auto expected = ven_test::texts_of(*same.run());
+    EXPECT_EQ(strings(texts.begin(), texts.begin() + 41), strings(expected.begin(), expected.begin() + 41));
 
     upload_case spaced;
     spaced.names.at(sp::profile_1()) = "A B C D E F";
