@@ -465,16 +465,12 @@ TEST_F(measurement_step, a_curve_handed_over_when_the_screen_has_canceled_is_not
     enter();
     measuring(0, 1);
     press_continue();
-    std::atomic<bool> waiting{false};
     const auto c = curve();
     scripted_measurement* p = made.get();
-    p->work([&, p, i = info(0, 1)] {
-        waiting = true;
-        p->hand_over(p->cb.measurement_result, i, c, 75.0);
-    });
-    // The worker now waits for this thread, which cancels before it runs its queue.
-    ASSERT_TRUE(within([&] { return waiting.load(); }, std::chrono::seconds(10)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // This thread cancels before it runs its queue.
+    ASSERT_TRUE(testing::blocked_in_run_sync(*be.gui_context(), [&, p] {
+        p->work([&, p, to_screen = p->cb.measurement_result, i = info(0, 1)] { p->hand_over(to_screen, i, c, 75.0); });
+    }));
     screen.cancel_button()->invoke_action();
     ASSERT_EQ(screen.state(), ws::canceling);
     ASSERT_TRUE(within([&] { return p->idle(); }, std::chrono::seconds(10)));
@@ -490,13 +486,14 @@ TEST_F(measurement_step, quitting_during_a_blocked_curve_hand_over_returns) {
     std::atomic<bool> went_on{false};
     const auto c = curve();
     scripted_measurement* p = made.get();
-    p->work([&, p, i = info(0, 1)] {
-        p->hand_over(p->cb.measurement_result, i, c, 75.0);
-        went_on = true;
-    });
-    // The dispatcher now waits in the context's run_sync for this thread,
-    // which does not run its queue.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The dispatcher waits in the context's run_sync for this thread, which
+    // does not run its queue.
+    ASSERT_TRUE(testing::blocked_in_run_sync(*be.gui_context(), [&, p] {
+        p->work([&, p, to_screen = p->cb.measurement_result, i = info(0, 1)] {
+            p->hand_over(to_screen, i, c, 75.0);
+            went_on = true;
+        });
+    }));
     made.reset();  // the screen holds the only reference
     // A deadlock would never return; the bound is generous for a loaded machine.
     EXPECT_LT(quit([&] { owned.reset(); }), std::chrono::seconds(10));

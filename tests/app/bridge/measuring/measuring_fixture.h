@@ -20,9 +20,11 @@
 #include "transport/demo/device_shim_kvrc11b.h"
 #include "transport/demo/shim_connection.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,26 @@ inline void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+/// Runs `start`, which makes a worker hand a result over to the GUI thread
+/// through `gui`'s run_sync, and returns once that hand-over is queued there
+/// and its worker waits for this thread (which has not run its queue); false
+/// when that has not happened within `limit`. However late the worker gets to
+/// the hand-over, the caller then acts while it is blocked in it.
+inline bool blocked_in_run_sync(context& gui, const std::function<void()>& start,
+                                std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    // Shared: after a time-out the signal may still come while disconnecting.
+    auto queued = std::make_shared<std::atomic<bool>>(false);
+    const auto connection = QObject::connect(
+        &gui, &context::do_on_context, &gui, [queued] { *queued = true; }, Qt::DirectConnection);
+    start();
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!*queued && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    QObject::disconnect(connection);
+    return *queued;
+}
+
 /// A procedure double: the test calls its callbacks, and it counts what the
 /// screen asks of it. `work` runs a task on its worker through the real
 /// procedure base, so that a synchronous hand-over and a cancel behave as
@@ -73,6 +95,9 @@ public:
     void pause() { ++pauses; }
 
     /// Runs `task` on the worker; it ends with the canceled callback when canceled.
+    /// The task must not read the derived double's members (copy the callback
+    /// it hands over into it): when the double is destroyed, they are gone
+    /// before this base cancels the task and waits for it.
     void work(std::function<void()> task) {
         working = true;
         this->start_async_task(std::move(task));

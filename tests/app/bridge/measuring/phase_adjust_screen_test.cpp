@@ -151,12 +151,13 @@ TEST_F(phase_step, quitting_during_a_blocked_curve_hand_over_returns) {
     const auto c = curve();
     scripted_phase* p = made.get();
     const vyk::speaker* s = speakers[0];
-    p->work([&, p, s] {
-        p->hand_over(p->first_result, s, c, 75.0, 90.0);
-        went_on = true;
-    });
-    // The dispatcher now waits in the context's run_sync for this thread.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The dispatcher waits in the context's run_sync for this thread.
+    ASSERT_TRUE(testing::blocked_in_run_sync(*be.gui_context(), [&, p, s] {
+        p->work([&, p, s, to_screen = p->first_result] {
+            p->hand_over(to_screen, s, c, 75.0, 90.0);
+            went_on = true;
+        });
+    }));
     made.reset();
     // A deadlock would never return; the bound is generous for a loaded machine.
     EXPECT_LT(quit([&] { owned.reset(); }), std::chrono::seconds(10));

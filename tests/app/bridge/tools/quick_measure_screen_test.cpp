@@ -255,19 +255,16 @@ TEST_F(quick_measure_tool, an_unsupported_device_offers_only_cancel_and_goes_bac
 TEST_F(quick_measure_tool, leaving_during_a_blocked_result_hand_over_returns_and_cleans_up) {
     enter();
     screen.start_button()->invoke_action();
-    std::atomic<bool> waiting{false};
     std::atomic<bool> went_on{false};
     const auto c = curve();
     scripted_quick* p = made;
-    p->work([&, p] {
-        waiting = true;
-        p->hand_over(inputs.result, c, 80.0);
-        went_on = true;
-    });
-    // The worker now waits for this thread, which asks to leave before it
-    // runs its queue.
-    ASSERT_TRUE(within([&] { return waiting.load(); }, std::chrono::seconds(10)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // This thread asks to leave before it runs its queue.
+    ASSERT_TRUE(testing::blocked_in_run_sync(*be.gui_context(), [&, p] {
+        p->work([&, p, to_screen = inputs.result] {
+            p->hand_over(to_screen, c, 80.0);
+            went_on = true;
+        });
+    }));
     be.set_current_state(APP_STATE::LAUNCH, {});
     ASSERT_TRUE(within([&] { return be.get_current_state() == APP_STATE::LAUNCH; }, std::chrono::seconds(10)));
     EXPECT_FALSE(went_on);
