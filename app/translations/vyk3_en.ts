@@ -433,6 +433,59 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>CurveViewer</name>
+    <message>
+        <source>Curve Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurveViewerTr</name>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show All Positions (unaltered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Combined (unaltered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Combined (with level adjustment)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Combined (with bass management &amp; level adjustment)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Target Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Corrected Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show VYK Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataTerminal</name>
+    <message>
+        <source>Data Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Discovery</name>
     <message>
         <source>Launch VYK</source>
@@ -450,6 +503,40 @@ Frequency (Hz)</source>
     <name>Error</name>
     <message>
         <source>This screen is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportPDF</name>
+    <message>
+        <source>Export to PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose an export location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while exporting PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the update file for the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update files %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -514,11 +601,26 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>EQ Curve</source>
-        <translation type="vanished">VYK Adjustment
+        <translation>VYK Adjustment
 (equalization curve)</translation>
     </message>
     <message>
         <source>Bass Managed Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Levels</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -550,6 +652,26 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Auto-detect (system wide target and all channels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Wide Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-detect (system wide level)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-detect (system wide level and all channels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autodetect</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -675,6 +797,13 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>PairingTool</name>
+    <message>
+        <source>Pairing Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhaseAdjust</name>
     <message>
         <source>Automatic Phase Adjustment</source>
@@ -779,6 +908,13 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QPITextbox</name>
     <message>
         <source>Enter a value</source>
@@ -789,11 +925,15 @@ Frequency (Hz)</source>
     <name>QuickMeasure</name>
     <message>
         <source>Apply Processing</source>
-        <translation type="vanished">Use VYK Corrections</translation>
+        <translation>Use VYK Corrections</translation>
     </message>
     <message>
         <source>Level: %1 db SPL</source>
-        <translation type="vanished">Level: %1 dB SPL</translation>
+        <translation>Level: %1 dB SPL</translation>
+    </message>
+    <message>
+        <source>Quick Measure</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -854,6 +994,27 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>ResetEqualization</name>
+    <message>
+        <source>Reset Equalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerEnables</name>
+    <message>
+        <source>Speaker Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerProfile</name>
+    <message>
+        <source>Speaker Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpeakerProfilesTr</name>
     <message>
         <source>Rename: </source>
@@ -861,6 +1022,10 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1303,6 +1468,33 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::PdfTr</name>
+    <message>
+        <source>Show Title Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Graph(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Speaker Profile Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Speaker Enabled Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Level Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Target Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::back_end</name>
     <message>
         <source>Unable to save</source>
@@ -1421,6 +1613,141 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::pdf_controller</name>
+    <message>
+        <source>The report could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination is not a local file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EQ Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level (dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker Profile Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2 uses %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of Speakers Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Wide Level: %1 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 dB, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Gain: %1 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Gain Center Frequency: %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass Boost: %1 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass Boost Center Frequency: %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Level: %1 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Start Frequency: %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossover Frequency: %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-Pass Frequency: %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-Pass Slope: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum  Correction Frequency: %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase Filter: %1 degrees @ %2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase Filter: %1 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossover Slope: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low-Pass Q Factor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum  Correction Frequency: %1 Hz</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1587,6 +1914,53 @@ You can create up to two measurement configurations. This is useful if some sign
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qdata_terminal_screen</name>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to send the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost connection to device. Check network connections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Terminal Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;Data Terminal&apos; tool allows you to manually transmit / receive command to / from a target device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qdiscovery_screen</name>
     <message>
         <source>To start using VYK, please choose a device from the column to the left. If VYK discovers no devices, check to make sure your computer is on the same network as your VYK compatible devices or that an VYK compatible device is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.<byte value="xd"/>
@@ -1687,6 +2061,29 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     </message>
     <message>
         <source>Firmware Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qlevels_screen</name>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The levels could not be prepared: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The levels could not be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker Levels Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker Levels allows you to adjust the target level for the system as a whole and also for each individual speaker in the system, relative to the target level.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1915,6 +2312,85 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qpairing_tool_screen</name>
+    <message>
+        <source>Play ID Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing Tool Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;Pairing Tool&apos; tool allows you to manually assign the Left/Right state of your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the personality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing ID Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tone complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuring personality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press continue to go to the launch screen or cancel to make additional changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please power cycle the audio device and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device connection lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qphase_adjust_screen</name>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
@@ -1992,7 +2468,123 @@ matching the phase of your subwoofer(s) to the front left and right speakers</tr
     <name>vyk3_qml_cpp::qquick_measure_screen</name>
     <message>
         <source>Pin</source>
-        <translation type="vanished">Take a Snapshot</translation>
+        <translation>Take a Snapshot</translation>
+    </message>
+    <message>
+        <source>Quick Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connected device offers nothing to measure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost connection to device. Check network connections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK could not complete measuring due to a critical audio problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected device does not support Quick Measure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Measure Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Measure plays continuous tone sweeps on one speaker and shows the resulting response curve, so that you can try out speaker positions and settings (for example a subwoofer&apos;s phase and level) while watching the acoustic response.
+
+The snapshot feature keeps the current curve on the graph, so that you can compare it with the curves measured after later changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qreset_equalization_screen</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are about to remove all VYK settings from this device. Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while removing the vyk setting from the device: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Settings Removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK equalization parameters have been removed from the connected audio device.
+Certain adjustments made by VYK Solvane such as Crossovers, Levels and Distances have been maintained.
+For changes to take effect, the device must be power cycled (turn it off and on).
+Click OK to return to the welcome screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device connection lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please power cycle the audio device and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove VYK Settings from Device Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Remove VYK Settings from Device&apos; will remove any VYK settings that have been uploaded to this device.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2592,52 @@ matching the phase of your subwoofer(s) to the front left and right speakers</tr
     <message>
         <source>OK</source>
         <translation type="vanished">Upload Now</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qspeaker_enables_screen</name>
+    <message>
+        <source>Speaker Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speaker selection could not be prepared: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speaker selection could not be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker Selection Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker Selection allows you to specify which speakers to use in each of the profiles setup in the previous step. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qspeaker_profiles_screen</name>
+    <message>
+        <source>Speaker Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speaker profiles could not be prepared: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speaker profiles could not be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker Profile(s) Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker Profiles allow you to create up to four system profiles which can be uploaded to devices that support multiple VYK profiles. This allows you to create multiple VYK correction scenarios. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2053,6 +2691,54 @@ matching the phase of your subwoofer(s) to the front left and right speakers</tr
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qupdate_firmware_screen</name>
+    <message>
+        <source>Update in progress.
+%1% complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 updated to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware update complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your %1 has been updated to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please power cycle the audio device and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device connection lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Update Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;Firmware Update&apos; tool allows you to manually update the firmware of a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qupload_screen</name>
     <message>
         <source>Upload Completed</source>
@@ -2092,6 +2778,44 @@ matching the phase of your subwoofer(s) to the front left and right speakers</tr
     </message>
     <message>
         <source>Upload sends the VYK correction curves and settings to your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qwindow_curve_viewer</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve Viewer Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Measurement and Correction Curve Viewer allows you to review the measurement curves, target curves, and VYK correction curves for each speaker in your system. Here you can overlay all of these curves on one graph or view each individually to toggling curves on and off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qwindow_export_pdf</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a PDF of VYK results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a PDF of VYK Results Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a PDF of VYK Results allows you to save a PDF file detailing VYK corrections. This PDF will include graphs of the measurement curves, target curves, and VYK correction curves. You can select whether to include an overview graph, individual speaker groups, or setting in the PDF file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
