@@ -2,17 +2,28 @@
 
 #include <exception>
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "bridge/shell/context.h"
+
 namespace vyk3_qml_cpp {
 
 ExportToPDFThread::ExportToPDFThread(context& gui, const vyk::file& project, vyk::worker_threadpool* pool)
-    : project_(project),
+    : gui_(gui),
+      project_(project),
       writer_(gui, this),
       args_{pool, &log_, project_.dsp_parameters, project_.measurement_metadata.context.get()} {
     moveToThread(this);
 }
 
-ExportToPDFThread::~ExportToPDFThread() {
-    wait();
+ExportToPDFThread::~ExportToPDFThread() { stop(); }
+
+void ExportToPDFThread::stop() {
+    request_stop();
+    // The run may be waiting for this thread to build or paint a chart, or to
+    // free one: waiting without serving it would never end.
+    while (!wait(10)) QCoreApplication::sendPostedEvents(&gui_, QEvent::MetaCall);
 }
 
 void ExportToPDFThread::run() {

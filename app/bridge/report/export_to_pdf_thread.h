@@ -36,6 +36,13 @@ public:
     /// The pause before writing, which lets the window show that it is busy.
     void set_start_delay(std::chrono::milliseconds delay) { start_delay_ = delay; }
 
+    /// Asks a run to end early, from any thread, without waiting; it then fails.
+    void request_stop() noexcept { writer_.request_stop(); }
+    /// Ends a run early and waits for it, serving the charts it waits for
+    /// meanwhile; the run then fails. Call it on the GUI thread, before the
+    /// context or the pool go. The destructor does it.
+    void stop();
+
     /// How the last run ended; read it after `onFinished()`.
     const pdf_export_result& result() const noexcept { return result_; }
 
@@ -46,6 +53,7 @@ protected:
     void run() override;
 
 private:
+    context& gui_;
     vyk::file project_;
     pdf_controller writer_;
     QUrl destination_;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -38,6 +39,17 @@ QString utf8(const std::string& text) { return QString::fromStdString(text); }
 /// A value in 'g' format with six significant digits, as QString::arg(double) gives it.
 QString g(double value) { return QString::number(value, 'g', 6); }
 
+/// Why the wanted sections can not be made from `args`, or empty. A copied
+/// project may have lost its device profile or its measurement context.
+QString missing_input(const pdf_export_settings& settings, const vyk::calculations::calculator_base_args& args) {
+    const bool device_needed = settings.show_graphs || settings.show_level_settings || settings.show_target_settings;
+    if (device_needed && args.dsp_parameters == nullptr) return pdf_controller::tr("The project has no device profile.");
+    if (settings.show_speaker_profile_settings && args.context == nullptr) {
+        return pdf_controller::tr("The project has no measurement context.");
+    }
+    return {};
+}
+
 }  // namespace
 
 pdf_controller::pdf_controller(context& gui, QObject* parent) : QObject(parent), gui_(gui) {}
@@ -52,14 +64,27 @@ pdf_export_result pdf_controller::export_to_pdf(const QUrl& destination, const v
     pdf_export_result result;
     if (path.isEmpty()) {
         result.error = tr("The destination is not a local file: %1").arg(destination.toString());
-        return result;
+    } else if (const QString missing = missing_input(settings, args); !missing.isEmpty()) {
+        result.error = missing;
+    } else {
+        result = write(path, project, settings, args);
     }
-    // Without the typeface registered the system substitutes another one, and
-    // every measured height changes. Fonts are added on the GUI thread.
-    gui_.run_sync([] { load_application_fonts(); });
+    qDebug().noquote() << "export_to_pdf: finished";
+    return result;
+}
 
+pdf_export_result pdf_controller::write(const QString& path, const vyk::file& project,
+                                        const pdf_export_settings& settings,
+                                        const vyk::calculations::calculator_base_args& args) {
+    pdf_export_result result;
     bool painting = false;
     try {
+        // Without the typeface registered the system substitutes another one,
+        // and every measured height changes. Fonts are added on the GUI thread;
+        // a GUI thread that no longer takes work ends the export here.
+        gui_.run_sync_rt<void>([] { load_application_fonts(); });
+        throw_if_stop_requested();
+
         QPdfWriter writer(path);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -77,7 +102,7 @@ pdf_export_result pdf_controller::export_to_pdf(const QUrl& destination, const v
             return result;
         }
         painting = true;
-        paint_items(items, painter, page_height_, [&writer] { writer.newPage(); });
+        paint_items(items, painter, page_height_, [&writer] { writer.newPage(); }, &stop_requested_);
         const bool ended = painter.end();
         items.clear();
         if (!ended || !QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
@@ -94,13 +119,19 @@ pdf_export_result pdf_controller::export_to_pdf(const QUrl& destination, const v
         // What was written is an unfinished document.
         QFile::remove(path);
     }
-    qDebug().noquote() << "export_to_pdf: finished" << (result.ok ? QString() : result.error);
     return result;
+}
+
+void pdf_controller::throw_if_stop_requested() const {
+    if (stop_requested_) throw std::runtime_error("the export was stopped");
 }
 
 pdf_item_list pdf_controller::make_report_items(const vyk::file& project, const pdf_export_settings& settings,
                                                 const vyk::calculations::calculator_base_args& args,
                                                 int page_width, int page_height) {
+    if (const QString missing = missing_input(settings, args); !missing.isEmpty()) {
+        throw std::invalid_argument(missing.toStdString());
+    }
     settings_ = settings;
     page_width_ = page_width;
     page_height_ = page_height;
@@ -122,10 +153,11 @@ pdf_item_list pdf_controller::make_report_items(const vyk::file& project, const 
 }
 
 void pdf_controller::paint_items(const pdf_item_list& items, QPainter& painter, int page_height,
-                                 const std::function<void()>& new_page) {
+                                 const std::function<void()>& new_page, const std::atomic<bool>* stop) {
     int y = 0;
     int bottom = page_height;
     for (const auto& item : items) {
+        if (stop != nullptr && *stop) throw std::runtime_error("the export was stopped");
         const int h = item->height();
         // A page break at the very top of a page fills that page, so the next
         // item opens another one and the page stays blank.
@@ -193,6 +225,7 @@ void pdf_controller::add_review_graph_items(pdf_item_list& items, const vyk::fil
         }
         for (const auto* spkr : speakers) {
             if (!results.contains(spkr)) continue;
+            throw_if_stop_requested();
             const vyk::CCurve& result = results.at(spkr);
             const vyk::CCurve& target = targets.at(spkr);
             const vyk::CCurve& measurement = measurements.at(spkr);

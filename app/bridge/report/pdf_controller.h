@@ -4,6 +4,7 @@
 #include "calculation/calculator_base.h"
 #include "file_management/project_record.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,25 +54,36 @@ public:
     ~pdf_controller() override;
 
     /// Writes the whole report to the local file of `destination`. Never
-    /// throws: incomplete project data or a file that can not be written
-    /// come back as a failed result, and a partly written file is removed.
+    /// throws: incomplete project data, a file that can not be written or a
+    /// stop request come back as a failed result, and a partly written file
+    /// is removed.
     pdf_export_result export_to_pdf(const QUrl& destination, const vyk::file& project,
                                      const pdf_export_settings& settings,
                                      const vyk::calculations::calculator_base_args& args);
 
+    /// Asks a running export, from any thread, to end as soon as it can:
+    /// before the next chart or the next item painted. It then fails.
+    void request_stop() noexcept { stop_requested_ = true; }
+
     /// The report's items for a page of the given size, as export_to_pdf
-    /// makes them (throws std::out_of_range on incomplete project data).
+    /// makes them (throws std::out_of_range on incomplete project data and
+    /// std::invalid_argument without the device profile or measurement
+    /// context a wanted section needs).
     pdf_item_list make_report_items(const vyk::file& project, const pdf_export_settings& settings,
                                     const vyk::calculations::calculator_base_args& args, int page_width,
                                     int page_height);
 
     /// Lays `items` out down the pages of `page_height`: an item that would
     /// overflow opens a new page (`new_page`), bottom-anchored items stack up
-    /// from the bottom of the first page.
+    /// from the bottom of the first page. Once `stop` is set, throws before
+    /// painting the next item.
     static void paint_items(const pdf_item_list& items, QPainter& painter, int page_height,
-                            const std::function<void()>& new_page);
+                            const std::function<void()>& new_page, const std::atomic<bool>* stop = nullptr);
 
 private:
+    pdf_export_result write(const QString& path, const vyk::file& project, const pdf_export_settings& settings,
+                            const vyk::calculations::calculator_base_args& args);
+    void throw_if_stop_requested() const;
     void add_title_page_items(pdf_item_list& items, const vyk::file& project);
     std::shared_ptr<pdf_item> make_logo_item() const;
     void add_review_graph_items(pdf_item_list& items, const vyk::file& project,
@@ -95,6 +107,7 @@ private:
     std::shared_ptr<pdf_item> new_line_;
     int page_width_ = 0;
     int page_height_ = 0;
+    std::atomic<bool> stop_requested_{false};
 };
 
 }  // namespace vyk3_qml_cpp

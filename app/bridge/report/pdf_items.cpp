@@ -103,8 +103,10 @@ void pdf_graph::paint(QPainter& painter, int y) {
     QtCharts::QChartView* view = std::exchange(view_, nullptr);
     const QRectF target(rect.x(), y, rect.width(), rect.height());
     // The painter belongs to the export thread, which waits here, so the GUI
-    // thread has it to itself meanwhile.
-    gui_.run_sync([view, target, &painter] {
+    // thread has it to itself meanwhile. A GUI thread that no longer takes
+    // work throws here, so a report missing its chart is never finished as if
+    // whole (the view then goes with the process).
+    gui_.run_sync_rt<void>([view, target, &painter] {
         QtCharts::QChart* chart = view->chart();
         const QRectF area(0, 0, target.width(), target.height());
         chart->resize(area.size());

@@ -37,13 +37,14 @@ qwindow_export_pdf::qwindow_export_pdf(qprompt* prompt, std::shared_ptr<vyk::app
 }
 
 qwindow_export_pdf::~qwindow_export_pdf() {
-    // Only at the end of the program can an export still be writing. Waiting
-    // for it here could wait for ever, since it may be waiting for this very
-    // thread to paint a chart; it is left to end with the process.
+    // An export still writing at the end of the program holds the GUI-thread
+    // context and the pool, which go after this window: it is stopped and
+    // waited for here, while both are still there.
     for (auto& thread : running_) {
         disconnect(thread.get(), nullptr, this, nullptr);
-        if (thread->isRunning()) static_cast<void>(thread.release());
+        thread->stop();
     }
+    running_.clear();
 }
 
 QUrl qwindow_export_pdf::folder_from_setting(const QString& stored) {

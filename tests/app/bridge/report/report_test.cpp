@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,57 @@ QString run_tool(const QString& program, const QStringList& arguments) {
 }
 
 QString g6(double value) { return QString::number(value, 'g', 6); }
+
+/// Whether `pdffonts` lists Inter and every Inter font is embedded, read in
+/// the "emb" column (the "sub" and "uni" columns say yes or no as well).
+bool inter_embedded(const QString& pdffonts) {
+    const QStringList lines = pdffonts.split(QLatin1Char('\n'));
+    const int rule = lines.indexOf(QRegularExpression(QStringLiteral("^-+( -+)+$")));
+    if (rule < 1) return false;
+    // The columns are the runs of dashes under the header.
+    QList<QPair<int, int>> columns;
+    for (auto it = QRegularExpression(QStringLiteral("-+")).globalMatch(lines[rule]); it.hasNext();) {
+        const auto m = it.next();
+        columns.append({m.capturedStart(), m.capturedLength()});
+    }
+    const int emb = lines[rule - 1].indexOf(QRegularExpression(QStringLiteral("\\bemb\\b")));
+    const auto column = std::find_if(columns.begin(), columns.end(),
+                                     [emb](const auto& c) { return c.first <= emb && emb < c.first + c.second; });
+    if (emb < 0 || column == columns.end()) return false;
+    int inter = 0;
+    for (int i = rule + 1; i < lines.size(); ++i) {
+        if (!lines[i].left(columns[0].second).contains(QStringLiteral("Inter"))) continue;
+        ++inter;
+        if (lines[i].mid(column->first, column->second).trimmed() != QStringLiteral("yes")) return false;
+    }
+    return inter > 0;
+}
+
+/// The debug lines of the program, from any thread.
+struct debug_lines {
+    debug_lines() {
+        lines().clear();
+        previous = qInstallMessageHandler(&debug_lines::take);
+    }
+    ~debug_lines() { qInstallMessageHandler(previous); }
+    static void take(QtMsgType, const QMessageLogContext&, const QString& message) {
+        const std::lock_guard lock(mutex());
+        lines().append(message);
+    }
+    static QStringList taken() {
+        const std::lock_guard lock(mutex());
+        return lines();
+    }
+    static QStringList& lines() {
+        static QStringList all;
+        return all;
+    }
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    QtMessageHandler previous;
+};
 
 class real_report : public ::testing::Test {
 protected:
@@ -191,11 +244,90 @@ TEST_F(real_report, charts_each_speakers_target_measurement_and_corrected_curve)
 
 TEST_F(real_report, embeds_the_bundled_typeface) {
     const QString fonts = run_tool(QStringLiteral("pdffonts"), {pdf()});
-    bool embedded = false;
-    for (const QString& line : fonts.split(QLatin1Char('\n'))) {
-        if (line.contains(QStringLiteral("Inter")) && line.contains(QStringLiteral(" yes "))) embedded = true;
+    EXPECT_TRUE(inter_embedded(fonts)) << fonts.toStdString();
+}
+
+TEST(pdffonts_reading, takes_embedding_from_the_emb_column_only) {
+    const QString header = QStringLiteral(
+        "name                                 type              encoding         emb sub uni object ID\n"
+        "------------------------------------ ----------------- ---------------- --- --- --- ---------\n");
+    const struct {
+        const char* row;
+        bool embedded;
+    } cases[] = {
+        {"ABCDEF+Inter-Regular                 CID TrueType      Identity-H       yes yes yes      5  0", true},
+        {"Inter-Regular                        CID TrueType      Identity-H       no  yes yes      5  0", false},
+        {"ABCDEF+DejaVuSans                    CID TrueType      Identity-H       yes yes yes      5  0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(inter_embedded(header + QString::fromLatin1(c.row) + QStringLiteral("\n")), c.embedded);
     }
-    EXPECT_TRUE(embedded) << fonts.toStdString();
+}
+
+TEST_F(real_report, writes_the_phase_filter_line_as_the_device_shows_it) {
+    vyk::file phased = *project;
+    const vyk::speaker_combination* subs = vyk::speaker_combinations::subwoofers();
+    auto& filters = phased.phase_filters.find_or_insert(p1());
+    filters.insert_or_assign(subs, vyk::basic_phase_filter{80, 112.5});
+    const struct {
+        bool supported;
+        bool frequency_shown;
+        QString line;  // empty: no phase-filter line
+    } cases[] = {
+        {true, true, QStringLiteral("Phase Filter: 112.5 degrees @ 80 Hz")},
+        {true, false, QStringLiteral("Phase Filter: 112.5 degrees")},
+        {false, true, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        vyk::profile_dsp_parameters device = env->parameters;
+        device.supports_phase_filter = c.supported;
+        device.phase_filter_frequency = c.frequency_shown;
+        vyk::calculations::calculator_base_args args = env->args(phased);
+        args.dsp_parameters = &device;
+        context gui;
+        pdf_controller writer(gui);
+        QStringList lines;
+        for (const auto& item : writer.make_report_items(phased, {false, false, false, false, false, true}, args, 680,
+                                                         1009)) {
+            if (const auto* text = dynamic_cast<const pdf_text*>(item.get())) lines << text->text();
+        }
+        const QStringList phase_lines = lines.filter(QStringLiteral("Phase Filter"));
+        EXPECT_EQ(phase_lines, c.line.isEmpty() ? QStringList() : QStringList{c.line}) << lines.join('\n').toStdString();
+        // It follows the subwoofers' own lines.
+        if (!c.line.isEmpty()) {
+            EXPECT_TRUE(lines.indexOf(c.line) > 0 &&
+                        lines[lines.indexOf(c.line) - 1].startsWith(QStringLiteral("Minimum  Correction Frequency")));
+        }
+    }
+}
+
+TEST_F(real_report, ends_every_export_with_the_same_debug_line) {
+    vyk::file without_device = *project;
+    const struct {
+        const char* name;
+        QString destination;
+        bool with_device;
+        bool ok;
+    } cases[] = {
+        {"written", dir->filePath(QStringLiteral("debug.pdf")), true, true},
+        {"not creatable", dir->filePath(QStringLiteral("no/such/folder/debug.pdf")), true, false},
+        {"without a device profile", dir->filePath(QStringLiteral("debug2.pdf")), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        context gui;
+        pdf_controller writer(gui);
+        vyk::calculations::calculator_base_args args = env->args(*project);
+        if (!c.with_device) args.dsp_parameters = nullptr;
+        const debug_lines captured;
+        const pdf_export_result result = writer.export_to_pdf(QUrl::fromLocalFile(c.destination), *project,
+                                                              {false, false, true, true, false, false}, args);
+        EXPECT_EQ(result.ok, c.ok) << result.error.toStdString();
+        const QStringList finished = debug_lines::taken().filter(QStringLiteral("finished"));
+        EXPECT_EQ(finished, QStringList{QStringLiteral("export_to_pdf: finished")});
+    }
 }
 
 TEST_F(real_report, paints_the_charts_with_their_curves) {

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -93,18 +95,24 @@ TEST_F(export_window, opened_twice_writes_with_the_latest_thread_only) {
 TEST_F(export_window, shows_why_instead_of_opening_a_file_it_could_not_write) {
     struct row {
         std::string name;
-        bool complete_project;
+        std::function<void(vyk::file&)> spoil;
         QString destination;
     };
     for (const auto& r : {
-             row{"an unwritable destination", true, dir.filePath(QStringLiteral("no/such/folder/report.pdf"))},
-             row{"a project without its levels", false, dir.filePath(QStringLiteral("incomplete.pdf"))},
+             row{"an unwritable destination", [](vyk::file&) {}, dir.filePath(QStringLiteral("no/such/folder/report.pdf"))},
+             row{"a project without its levels", [](vyk::file& f) { f.levels = {}; },
+                 dir.filePath(QStringLiteral("incomplete.pdf"))},
+             row{"a project without its device profile", [](vyk::file& f) { f.dsp_parameters = nullptr; },
+                 dir.filePath(QStringLiteral("no_device.pdf"))},
+             row{"a project without its measurement context",
+                 [](vyk::file& f) { f.measurement_metadata.context.reset(); },
+                 dir.filePath(QStringLiteral("no_context.pdf"))},
          }) {
         SCOPED_TRACE(r.name);
         opened.clear();
         prompt.hide();
         vyk::file project = calculated_project(env);
-        if (!r.complete_project) project.levels = {};
+        r.spoil(project);
         window->prepare(thread_for(project));
         export_and_wait(QUrl::fromLocalFile(r.destination));
         EXPECT_TRUE(opened.empty());
@@ -112,6 +120,51 @@ TEST_F(export_window, shows_why_instead_of_opening_a_file_it_could_not_write) {
         EXPECT_FALSE(prompt.message().isEmpty());
         EXPECT_FALSE(QFileInfo::exists(r.destination)) << "no unfinished file is left";
     }
+}
+
+TEST_F(export_window, removes_the_file_of_an_export_stopped_while_painting) {
+    const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("stopped.pdf")));
+    auto thread = thread_for(calculated_project(env));
+    // The export waits for the GUI thread to paint each chart: once the file
+    // exists, painting has begun, and the stop lands between two items.
+    struct stop_while_painting : QObject {
+        ExportToPDFThread* thread = nullptr;
+        QString path;
+        bool stopped = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (!stopped && event->type() == QEvent::MetaCall && QFileInfo::exists(path)) {
+                thread->request_stop();
+                stopped = true;
+            }
+            return false;
+        }
+    } stopper;
+    stopper.thread = thread.get();
+    stopper.path = destination.toLocalFile();
+    gui.installEventFilter(&stopper);
+    window->prepare(std::move(thread));
+    export_and_wait(destination);
+    gui.removeEventFilter(&stopper);
+    ASSERT_TRUE(stopper.stopped);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(prompt.active());
+    EXPECT_FALSE(QFileInfo::exists(destination.toLocalFile())) << "no unfinished file is left";
+}
+
+TEST_F(export_window, destroyed_during_an_export_ends_and_frees_it_first) {
+    const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("quit.pdf")));
+    auto thread = thread_for(calculated_project(env));
+    const QPointer<ExportToPDFThread> watched(thread.get());
+    window->prepare(std::move(thread));
+    // The export now waits for this thread, which goes on without serving it.
+    window->export_to_pdf(destination);
+    window.reset();
+    EXPECT_TRUE(watched.isNull()) << "the export is not left running";
+    EXPECT_FALSE(QFileInfo::exists(destination.toLocalFile()));
+    // What the back end does next: nothing may reach the context after this.
+    gui.shutdown();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(export_window, without_a_prepared_export_does_not_stay_busy) {
