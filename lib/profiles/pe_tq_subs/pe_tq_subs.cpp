@@ -25,7 +25,7 @@ using namespace pe_tq_subs_detail;
 constexpr int brand_pellorwinde = 1;
 
 std::unique_ptr<measurement_context> make_context(std::size_t positions) {
-    return std::make_unique<dqs_subs_detail::measurement_context_implementation>(positions, false, 0.0);
+    return std::make_unique<measurement_context_implementation>(positions);
 }
 
 // The tone commands as the profile slot (owned commands) and the quick slot
@@ -102,6 +102,15 @@ void add_remove_eq_command(basic_pcommand_generator& generator) {
     add_hex_command(generator, "2929", "Removing old eq");
 }
 
+std::unique_ptr<measurement_context> measurement_context_implementation::clone() const {
+    return std::make_unique<measurement_context_implementation>(*this);
+}
+
+bool measurement_context_implementation::equals(const measurement_context& other) const {
+    const auto* o = dynamic_cast<const measurement_context_implementation*>(&other);
+    return o != nullptr && positions_ == o->positions_;
+}
+
 std::vector<const speaker_profile*> quick_measurement_context_implementation::speaker_profiles() const {
     return {speaker_profiles::profile_1()};
 }
@@ -141,7 +150,7 @@ std::unique_ptr<measurement_context> pe_tq_subs::read_measurement_context(const 
 }
 
 void pe_tq_subs::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
-    const auto& own = dynamic_cast<const dqs_subs_detail::measurement_context_implementation&>(context);
+    const auto& own = dynamic_cast<const measurement_context_implementation&>(context);
     j = positions_json(own.positions());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "device/quick_measurement_context.h"
 #include "model/biquad.h"
 #include "profiles/shared/single_profile_context.h"
+#include "profiles/shared/subwoofer_contexts.h"
 
 namespace vyk {
 
@@ -68,6 +70,17 @@ std::string section_message(const biquad_t& section, std::size_t index);
 void add_hex_command(basic_pcommand_generator& generator, std::string hex, std::string description);
 /// Appends 29 29 "Removing old eq".
 void add_remove_eq_command(basic_pcommand_generator& generator);
+
+/// The powered subwoofers' slots without their sweep level (a set offset is
+/// dropped); equal only to a context of this family with the same number of
+/// positions, so that a context of another subwoofer family is never kept.
+class measurement_context_implementation final : public dqs_subs_detail::subwoofer_measurement_context {
+public:
+    explicit measurement_context_implementation(std::size_t positions) { positions_ = positions; }
+
+    std::unique_ptr<measurement_context> clone() const override;
+    bool equals(const measurement_context& other) const override;
+};
 
 class quick_measurement_context_implementation final : public quick_measurement_context {
 public:

@@ -59,26 +59,26 @@ std::unique_ptr<measurement_context> measurement_context_implementation::clone()
     return std::make_unique<measurement_context_implementation>(*this);
 }
 
-region_of_room measurement_context_implementation::region_of(const speaker_profile* /*profile*/,
-                                                             const speaker* /*spkr*/) const {
+region_of_room subwoofer_measurement_context::region_of(const speaker_profile* /*profile*/,
+                                                        const speaker* /*spkr*/) const {
     return region_of_room::AUDIO_DEVICE;
 }
 
-const crossover_option_set& measurement_context_implementation::crossover_options(
+const crossover_option_set& subwoofer_measurement_context::crossover_options(
     const speaker_profile* /*profile*/, const speaker_combination* /*combination*/) const {
     return subwoofer_crossover_options();
 }
 
-dictionary<const speaker_profile*, std::vector<const speaker*>> measurement_context_implementation::speakers() const {
+dictionary<const speaker_profile*, std::vector<const speaker*>> subwoofer_measurement_context::speakers() const {
     return {{speaker_profiles::profile_1(), {speakers::subwoofer()}}};
 }
 
-std::vector<measurement_info> measurement_context_implementation::measurements() const {
+std::vector<measurement_info> subwoofer_measurement_context::measurements() const {
     return single_profile_plan({speakers::subwoofer()}, positions_);
 }
 
-SPEAKER_ID measurement_context_implementation::speaker_id(const speaker* spkr,
-                                                          const speaker_profile* /*profile*/) const {
+SPEAKER_ID subwoofer_measurement_context::speaker_id(const speaker* spkr,
+                                                     const speaker_profile* /*profile*/) const {
     return spkr == speakers::subwoofer() ? SPEAKER_ID::SUBWOOFER_LEFT : SPEAKER_ID::NONE;
 }
 
@@ -88,7 +88,7 @@ bool measurement_context_implementation::equals(const measurement_context& other
            std::fabs(offset_db_ - o->offset_db_) < std::numeric_limits<double>::epsilon();
 }
 
-measurement_context::customize_results measurement_context_implementation::customize() {
+measurement_context::customize_results subwoofer_measurement_context::customize() {
     customize_results results;
     clear(results);
     results.device_speakers = std::make_unique<speaker_list>(std::vector<const speaker*>{speakers::subwoofer()});

@@ -27,10 +27,24 @@ std::unique_ptr<basic_command_generator> make_power_on_generator();
 /// The crossover choices of one subwoofer: 120 to 300 Hz in steps of 5.
 const crossover_option_set& subwoofer_crossover_options();
 
-/// One subwoofer ("Subwoofer") measured at a number of positions. The chirp
-/// level offset is kept whatever the DSP generation, but only a device with
-/// the extended DSP sets its sweep level from it, so the older ones report 0.
-class measurement_context_implementation final : public single_profile_measurement_context {
+/// What every context of one subwoofer ("Subwoofer") measured at a number of
+/// positions has in common. Each family derives its own context from it, so
+/// that contexts of different families never compare equal.
+class subwoofer_measurement_context : public single_profile_measurement_context {
+public:
+    region_of_room region_of(const speaker_profile* profile, const speaker* spkr) const override;
+    const crossover_option_set& crossover_options(const speaker_profile* profile,
+                                                  const speaker_combination* combination) const override;
+    dictionary<const speaker_profile*, std::vector<const speaker*>> speakers() const override;
+    std::vector<measurement_info> measurements() const override;
+    SPEAKER_ID speaker_id(const speaker* spkr, const speaker_profile* profile) const override;
+    customize_results customize() override;
+};
+
+/// The powered subwoofers' context. The chirp level offset is kept whatever
+/// the DSP generation, but only a device with the extended DSP sets its sweep
+/// level from it, so the older ones report 0.
+class measurement_context_implementation final : public subwoofer_measurement_context {
 public:
     measurement_context_implementation(std::size_t positions, bool extended_dsp, double offset_db);
     /// The stored form: "num_pos" (5 when missing) and "level" (0 when
@@ -43,18 +57,11 @@ public:
     nlohmann::json to_json() const;
 
     std::unique_ptr<measurement_context> clone() const override;
-    region_of_room region_of(const speaker_profile* profile, const speaker* spkr) const override;
     double chirp_level_offset() const override { return extended_dsp_ ? offset_db_ : 0.0; }
     void set_chirp_level_offset(double db) override { offset_db_ = db; }
-    const crossover_option_set& crossover_options(const speaker_profile* profile,
-                                                  const speaker_combination* combination) const override;
-    dictionary<const speaker_profile*, std::vector<const speaker*>> speakers() const override;
-    std::vector<measurement_info> measurements() const override;
-    SPEAKER_ID speaker_id(const speaker* spkr, const speaker_profile* profile) const override;
     /// Same positions and generation, offsets closer than the double epsilon;
     /// a context of another type is never equal.
     bool equals(const measurement_context& other) const override;
-    customize_results customize() override;
 
     bool extended_dsp() const noexcept { return extended_dsp_; }
     /// The offset as stored, reported or not.

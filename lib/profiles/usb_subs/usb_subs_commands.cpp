@@ -153,8 +153,17 @@ const basic_speaker* usb_subs_hacked_asic_speaker() {
 
 // ---- contexts ------------------------------------------------------------------
 
+std::unique_ptr<measurement_context> measurement_context_implementation::clone() const {
+    return std::make_unique<measurement_context_implementation>(*this);
+}
+
+bool measurement_context_implementation::equals(const measurement_context& other) const {
+    const auto* o = dynamic_cast<const measurement_context_implementation*>(&other);
+    return o != nullptr && positions_ == o->positions_;
+}
+
 std::unique_ptr<measurement_context> make_measurement_context(std::size_t positions) {
-    return std::make_unique<dqs_subs_detail::measurement_context_implementation>(positions, false, 0.0);
+    return std::make_unique<measurement_context_implementation>(positions);
 }
 
 std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j) {
@@ -162,7 +171,7 @@ std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::js
 }
 
 void write_measurement_context(nlohmann::json& j, const measurement_context& context) {
-    const auto& own = dynamic_cast<const dqs_subs_detail::measurement_context_implementation&>(context);
+    const auto& own = dynamic_cast<const measurement_context_implementation&>(context);
     j = positions_json(own.positions());
 }
 

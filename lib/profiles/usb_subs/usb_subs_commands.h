@@ -14,6 +14,7 @@
 #include "device/measurement_context.h"
 #include "device/quick_measurement_context.h"
 #include "model/speaker.h"
+#include "profiles/shared/subwoofer_contexts.h"
 
 // The command layer of the older USB subwoofers. They have no text protocol
 // of their own: the USB subwoofer adapter sends the short letter commands,
@@ -132,8 +133,17 @@ void add_upload_count(basic_pcommand_generator& generator, std::uint32_t image_s
 /// "VYK on": the subwoofer swept with its stored correction switched on.
 const basic_speaker* usb_subs_hacked_asic_speaker();
 
-/// The measurement context of the family: the subwoofer context shared with
-/// the powered subwoofers, without their sweep level.
+/// The family's own measurement context: the subwoofer slots shared with the
+/// powered subwoofers, no sweep level (a set offset is dropped), and equal
+/// only to a context of this family with the same number of positions.
+class measurement_context_implementation final : public dqs_subs_detail::subwoofer_measurement_context {
+public:
+    explicit measurement_context_implementation(std::size_t positions) { positions_ = positions; }
+
+    std::unique_ptr<measurement_context> clone() const override;
+    bool equals(const measurement_context& other) const override;
+};
+
 std::unique_ptr<measurement_context> make_measurement_context(std::size_t positions);
 /// Reads "num_pos" (5 when missing) and nothing else.
 std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,8 @@
 #include "profiles/harness/golden_list.h"
 #include "profiles/pe_tq_subs/pe_tq_subs.h"
 #include "profiles/pe_tq_subs/reference/hid_messages_reference.h"
+#include "profiles/shared/subwoofer_contexts.h"
+#include "profiles/usb_subs/usb_subs_commands.h"
 #include "transport/usb/fake_hid_api.h"
 #include "transport/usb/hid_device_connection.h"
 #include "transport/usb/hid_device_finder.h"
@@ -228,4 +231,24 @@ TEST(pe_tq_subs_profile, stored_context_is_the_number_of_positions) {
     nlohmann::json j;
     sub().write_measurement_context(j, *sub().read_measurement_context(nlohmann::json{{"num_pos", 9}}));
     EXPECT_EQ(j, (nlohmann::json{{"version", 1}, {"num_pos", 9}}));
+}
+
+TEST(pe_tq_subs_profile, measurement_context_equals_only_its_own_family_with_the_same_positions) {
+    const auto context = sub().pre_measurement_commands().second;
+    const auto same = sub().read_measurement_context(nlohmann::json{{"num_pos", 5}});
+    same->set_chirp_level_offset(-4.0);  // dropped, so it cannot make them differ
+    EXPECT_EQ(same->chirp_level_offset(), 0.0);
+    EXPECT_TRUE(context->equals(*same));
+    EXPECT_TRUE(same->clone()->equals(*context));
+    EXPECT_FALSE(context->equals(*sub().read_measurement_context(nlohmann::json{{"num_pos", 6}})));
+
+    const vyk::dqs_subs_detail::measurement_context_implementation powered(5, false, 0.0);
+    const auto usb = vyk::usb_subs_detail::make_measurement_context(5);
+    const std::vector<const vyk::measurement_context*> others{&powered, usb.get()};
+    for (const auto* other : others) {
+        EXPECT_FALSE(context->equals(*other));
+        EXPECT_FALSE(other->equals(*context));
+        nlohmann::json j;
+        EXPECT_THROW(sub().write_measurement_context(j, *other), std::bad_cast);
+    }
 }

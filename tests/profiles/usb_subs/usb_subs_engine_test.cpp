@@ -188,16 +188,31 @@ TEST_F(engine_fixture, read_back_with_a_trailing_blank_sends_the_setter_again) {
 }
 
 TEST_F(engine_fixture, whole_upload_leaves_the_image_in_the_device_and_it_in_normal_operation) {
-    auto device = device_of(b);
-    const auto filter = vyk::test::pass_through_filter(10);
-    auto g = vyk::test::upload(b, vyk::test::subwoofer_filters(filter));
-    const auto r = run_on(*g, device);
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.received, (std::vector<std::string>{"V2;", "b;", "V2;", "h0;", "H;", "s1e;", "S;", "a80;", "A;",
-                                                    "M;", "u70;", "<block>", "m;", "V2;", "B;", "t0;"}));
-    auto expected = make_image(layout_b, filter);
-    const std::uint32_t crc = vyk::crc32_msb_first(expected);
-    for (int i = 0; i < 4; ++i) expected.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
-    EXPECT_EQ(device->block, expected);
-    EXPECT_FALSE(device->programming);
+    struct row {
+        const vyk::usb_subs& profile;
+        std::vector<std::string> layout_and_count;
+        std::size_t block_bytes;
+    };
+    const row rows[] = {
+        {a, {"h0;", "H;", "s70;", "S;", "a0;", "A;", "u100;"}, 516},
+        {b, {"h0;", "H;", "s1e;", "S;", "a80;", "A;", "M;", "u70;"}, 228},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.profile.model_code());
+        auto device = device_of(r.profile);
+        const auto filter = vyk::test::pass_through_filter(10);
+        auto g = vyk::test::upload(r.profile, vyk::test::subwoofer_filters(filter));
+        const auto result = run_on(*g, device);
+        EXPECT_TRUE(result.ok);
+        std::vector<std::string> expected{"V2;", "b;", "V2;"};
+        expected.insert(expected.end(), r.layout_and_count.begin(), r.layout_and_count.end());
+        expected.insert(expected.end(), {"<block>", "m;", "V2;", "B;", "t0;"});
+        EXPECT_EQ(result.received, expected);
+        auto image = make_image(r.profile.layout(), filter);
+        const std::uint32_t crc = vyk::crc32_msb_first(image);
+        for (int i = 0; i < 4; ++i) image.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+        ASSERT_EQ(image.size(), r.block_bytes);
+        EXPECT_EQ(device->block, image);
+        EXPECT_FALSE(device->programming);
+    }
 }

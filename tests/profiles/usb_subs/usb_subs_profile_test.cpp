@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "model/speaker_combination.h"
 #include "model/version.h"
 #include "pals/common/usb_devices/usb_device_table.h"
+#include "profiles/shared/subwoofer_contexts.h"
 #include "profiles/usb_subs/reference/usb_subs_image_reference.h"
 #include "profiles/usb_subs/usb_subs_support.h"
 
@@ -123,6 +125,22 @@ TEST(usb_subs_profile, measurement_contexts_and_their_stored_form) {
     ASSERT_NE(quick_pre, nullptr);
     EXPECT_EQ(quick_pre->size(), 0u);
     EXPECT_EQ(quick->speakers(nullptr).size(), 2u);
+}
+
+TEST(usb_subs_profile, measurement_context_equals_only_its_own_family_with_the_same_positions) {
+    const auto& p = layout_a_sub();
+    const auto context = p.pre_measurement_commands().second;
+    const auto same = p.read_measurement_context(nlohmann::json{{"num_pos", 5}});
+    same->set_chirp_level_offset(-4.0);  // dropped, so it cannot make them differ
+    EXPECT_TRUE(context->equals(*same));
+    EXPECT_TRUE(same->clone()->equals(*context));
+    EXPECT_FALSE(context->equals(*p.read_measurement_context(nlohmann::json{{"num_pos", 6}})));
+
+    const vyk::dqs_subs_detail::measurement_context_implementation powered(5, false, 0.0);
+    EXPECT_FALSE(context->equals(powered));
+    EXPECT_FALSE(powered.equals(*context));
+    nlohmann::json j;
+    EXPECT_THROW(p.write_measurement_context(j, powered), std::bad_cast);
 }
 
 TEST(usb_subs_profile, sweeps_by_speaker) {
@@ -283,12 +301,15 @@ TEST(usb_subs_upload, erase_sends_an_all_ff_image_and_asks_for_the_erased_state)
     const auto list = read_list(*layout_b_sub().erase_commands());
     ASSERT_EQ(list.size(), 14u);
     EXPECT_EQ(list[8], helper("<SEND_WITH_FAKE_RX_LF>u70;", "", ""));
-    EXPECT_EQ(list[9], helper(raw_send_text(std::vector<std::uint8_t>(224, 0xFF)), "<GET>", "Sending block"));
-    EXPECT_TRUE(list[9].setter.starts_with("<RAW_SEND>00E4" + std::string(448, 'F')));
+    namespace ref = vyk::test::usb_subs_image_reference;
+    EXPECT_EQ(list[9], helper("<RAW_SEND>00E4" + std::string(448, 'F') + ref::erase_crc_hex_224 + ";", "<GET>",
+                              "Sending block"));
     EXPECT_EQ(list[13], helper("t1;", "<GET>", "Verifying state"));
     const auto a = read_list(*layout_a_sub().erase_commands());
     ASSERT_EQ(a.size(), 13u);  // no "M;"
     EXPECT_EQ(a[7], helper("<SEND_WITH_FAKE_RX_LF>u100;", "", ""));
+    EXPECT_EQ(a[8], helper("<RAW_SEND>0204" + std::string(1024, 'F') + ref::erase_crc_hex_512 + ";", "<GET>",
+                           "Sending block"));
 }
 
 TEST(usb_subs_upload, refuses_before_any_command_when_the_filter_is_missing_or_does_not_fit) {
@@ -297,6 +318,11 @@ TEST(usb_subs_upload, refuses_before_any_command_when_the_filter_is_missing_or_d
     EXPECT_THROW(vyk::test::upload(p, {}), std::out_of_range);
     EXPECT_THROW(vyk::test::upload(p, subwoofer_filters(filter, vyk::sampling_frequencies::khz_48())),
                  std::out_of_range);
+    vyk::profile_filter_sets other_speaker;
+    other_speaker.find_or_insert(vyk::speaker_profiles::profile_1())
+        .find_or_insert(s::front_left())
+        .find_or_insert(vyk::sampling_frequencies::khz_3()) = filter;
+    EXPECT_THROW(vyk::test::upload(p, other_speaker), std::out_of_range);
     try {
         vyk::test::upload(p, {});
     } catch (const std::out_of_range& e) {

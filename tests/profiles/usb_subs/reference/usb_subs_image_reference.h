@@ -31,4 +31,8 @@ inline constexpr std::uint8_t image[224] = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1C, 0xA0, 0x8E, 0x9A,
 };
 
+// The last eight hexadecimal digits of the erasing transfer: its CRC.
+inline constexpr const char* erase_crc_hex_512 = "F53CFD02";
+inline constexpr const char* erase_crc_hex_224 = "058A72BD";
+
 }  // namespace vyk::test::usb_subs_image_reference
