@@ -7,12 +7,21 @@ namespace vyk::calculations {
 
 speaker_delays delays_to_distances(const calculator_base_args& args, const speaker_delays& delays, int unit,
                                    const speaker_profile* source) {
+    if (delays.empty()) {
+        return {};
+    }
+    return delays_to_distances(args.dsp_parameters->distance_units, args.context->reference_distance(source), delays,
+                               unit);
+}
+
+speaker_delays delays_to_distances(const unit_format_table& table,
+                                   const std::tuple<double, distance_units, const speaker*>& reference,
+                                   const speaker_delays& delays, int unit) {
     speaker_delays out;
     if (delays.empty()) {
         return out;
     }
-    const auto& table = args.dsp_parameters->distance_units;
-    const auto [reference_distance, reference_unit, reference_speaker] = args.context->reference_distance(source);
+    const auto& [reference_distance, reference_unit, reference_speaker] = reference;
     const double anchor =
         table.to_delay(reference_distance, static_cast<int>(reference_unit)) - delays.at(reference_speaker);
 

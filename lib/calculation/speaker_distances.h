@@ -2,6 +2,10 @@
 
 #include "calculation/calculation_tables.h"
 #include "calculation/calculator_base.h"
+#include "model/distance_units.h"
+#include "runtime/unit_format_table.h"
+
+#include <tuple>
 
 namespace vyk::calculations {
 
@@ -15,6 +19,13 @@ namespace vyk::calculations {
 /// no delay.
 speaker_delays delays_to_distances(const calculator_base_args& args, const speaker_delays& delays, int unit,
                                    const speaker_profile* source);
+
+/// The same from a copy of what it reads of the device: the distance table
+/// and the context's reference distance for the source. Safe on any thread
+/// while the device itself may go away.
+speaker_delays delays_to_distances(const unit_format_table& table,
+                                   const std::tuple<double, distance_units, const speaker*>& reference,
+                                   const speaker_delays& delays, int unit);
 
 /// `delays_to_distances` for every profile of `delays`, in order, each with
 /// its source profile from `sources` (std::out_of_range when it has none).

@@ -17,14 +17,25 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-// Every measured speaker of the profile's source, enabled or not: a pill
-// switched on shows speakers the profile's own curves do not hold yet.
-const vyk::speaker_curves& curves_of(const vyk::file& project, const vyk::speaker_profile* profile) {
-    static const vyk::speaker_curves none;
+// Every speaker the device lists for the profile, enabled or measured or
+// not, so that a pill switched on finds its speakers. A context listing
+// nothing for the profile falls back to the measured speakers of the
+// profile's source. Only the keys count: the curves are left empty.
+vyk::speaker_curves speakers_of(const vyk::measurement_context& configuration, const vyk::file& project,
+                                const vyk::speaker_profile* profile) {
+    vyk::speaker_curves out;
+    const auto listed = configuration.speakers();
+    if (const auto* speakers = listed.find(profile); speakers != nullptr && !speakers->empty()) {
+        for (const vyk::speaker* spkr : *speakers) out.insert_or_assign(spkr, vyk::CCurve{});
+        return out;
+    }
     const auto* source = project.speaker_mapping.source_measurements.find(profile);
-    if (const auto* measured = project.combined_curves.find(source ? *source : profile)) return *measured;
-    if (const auto* own = project.profile_curves.find(profile)) return *own;
-    return none;
+    const vyk::speaker_curves* measured = project.combined_curves.find(source ? *source : profile);
+    if (measured == nullptr) measured = project.profile_curves.find(profile);
+    if (measured != nullptr) {
+        for (const auto& entry : *measured) out.insert_or_assign(entry.first, vyk::CCurve{});
+    }
+    return out;
 }
 
 }  // namespace
@@ -53,7 +64,7 @@ room_settings_bind_result bind_speaker_enables(const vyk::calculations::calculat
     for (const vyk::speaker_profile* profile : profiles) {
         const std::string& name = project.speaker_mapping.profile_names.at(profile);
         vyk::dictionary<const vyk::speaker_combination*, bool>& chosen = enables.at(profile);
-        const vyk::speaker_curves& curves = curves_of(project, profile);
+        const vyk::speaker_curves curves = speakers_of(configuration, project, profile);
         auto card = std::make_unique<qsettings_room_3d>(nullptr, QString::fromStdString(name));
 
         std::vector<qt_3d_room::speaker_id> shown;

@@ -14,6 +14,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -41,8 +43,10 @@ struct distance_row {
 
 // What the unit task reads of the project, copied while building: the
 // project belongs to the GUI thread and the task runs on the pool.
+using reference_distance_t = std::tuple<double, vyk::distance_units, const vyk::speaker*>;
 struct distance_sources {
-    vyk::dictionary<const vyk::speaker_profile*, const vyk::speaker_profile*> sources;
+    std::optional<reference_distance_t> reference;
+    std::exception_ptr failure;  ///< why there is no reference
     vyk::delays_t delays;
 };
 
@@ -109,10 +113,14 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
         flat.m_Text = "Target";
         return flat;
     }());
-    legend.add_entry(QStringLiteral("Target"), LegendTr::tr("Target"));
+    // The cards and the legend entries are handed over only once every card
+    // is built: a lookup failing halfway leaves the screen as it was.
+    std::vector<std::unique_ptr<QSettingsGraph>> cards;
+    std::vector<std::pair<QString, QString>> entries{{QStringLiteral("Target"), LegendTr::tr("Target")}};
 
     // The profile-wide card.
-    QSettingsGraph* wide = make_settings_graph(parent, LevelsTr::tr("Profile Wide Settings"));
+    cards.emplace_back(make_settings_graph(nullptr, LevelsTr::tr("Profile Wide Settings")));
+    QSettingsGraph* wide = cards.back().get();
     graphs->push_back(wide->graph_pointer());
     const qml_graph_binder wide_binder(args, gui, parent, wide->graph_pointer());
     auto reference = wide_binder.bind_ref_level_new(levels);
@@ -124,17 +132,28 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
             vyk::selector_binding<units_t>(&units, [] { return std::vector<units_t>{units_t::imperial, units_t::metric}; }),
             &distance_units_name,
             QString());
-        auto sources = std::make_shared<const distance_sources>(
-            distance_sources{project.speaker_mapping.source_measurements, project.profile_delays});
+        // The device's reference distance is read here, on the GUI thread: a
+        // debounced run may still be going when the project and its context
+        // are gone, so the run must not reach them.
+        const vyk::speaker_profile* const* source = project.speaker_mapping.source_measurements.find(profile);
+        distance_sources taken{std::nullopt, nullptr, project.profile_delays};
+        try {
+            if (source == nullptr) throw std::out_of_range("bind_levels: the profile has no measurement source");
+            taken.reference = args.context->reference_distance(*source);
+        } catch (...) {
+            // Reported by the run that needs it, as before.
+            taken.failure = std::current_exception();
+        }
+        auto sources = std::make_shared<const distance_sources>(std::move(taken));
         // The distances are computed on the pool; the working copy and the
         // rows are the GUI thread's, so both change there, in one task.
         unit_row.first->binding.set_changed_handler(
-            *args.pool, [args, &gui, profile, sources, weak_alive, distance_rows, &distances,
+            *args.pool, [&gui, profile, sources, weak_alive, distance_rows, &distances,
                          table = parameters.distance_units](const units_t& unit) {
-                const vyk::speaker_profile* source = sources->sources.at(profile);
+                if (sources->failure) std::rethrow_exception(sources->failure);
                 const vyk::speaker_delays& delays = sources->delays.at(profile);
-                vyk::speaker_delays found =
-                    vyk::calculations::delays_to_distances(args, delays, static_cast<int>(unit), source);
+                vyk::speaker_delays found = vyk::calculations::delays_to_distances(
+                    table, *sources->reference, delays, static_cast<int>(unit));
                 gui.run_async([weak_alive, distance_rows, &distances, table, unit, found = std::move(found)] {
                     if (weak_alive.expired()) return;
                     for (auto& [spkr, distance] : distances) {
@@ -193,7 +212,6 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
     });
     refresh->push_back([storage = reference.first] { storage->binding.value.notify(); });
     wide->set_rows(std::move(wide_rows));
-    result.settings.push_back(wide);
 
     // One card per measured speaker: the speakers first, then the subwoofers.
     std::vector<const vyk::speaker*> order;
@@ -204,8 +222,9 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
     }
     for (const vyk::speaker* spkr : order) {
         const QString name = string_helper::speaker_name(*spkr);
-        QSettingsGraph* card = make_settings_graph(parent, name);
-        legend.add_entry(QString::fromUtf8(spkr->name().data(), static_cast<int>(spkr->name().size())), name);
+        cards.emplace_back(make_settings_graph(nullptr, name));
+        QSettingsGraph* card = cards.back().get();
+        entries.emplace_back(QString::fromUtf8(spkr->name().data(), static_cast<int>(spkr->name().size())), name);
         graphs->push_back(card->graph_pointer());
         const qml_graph_binder binder(args, gui, parent, card->graph_pointer());
         auto level = binder.bind_level_new(spkr, levels);
@@ -238,8 +257,12 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
                 qhelpers::add_plot(gui, graph, plot_name, level_raised_curve(*curve, offset));
             });
         card->set_rows(std::move(rows));
-        result.settings.push_back(card);
         refresh->push_back([storage = level.first] { storage->binding.value.notify(); });
+    }
+    for (const auto& [key, text] : entries) legend.add_entry(key, text);
+    for (auto& card : cards) {
+        card->setParent(parent);
+        result.settings.push_back(card.release());
     }
     return result;
 }

@@ -50,21 +50,19 @@ graph_settings_bind_result bind_review(const vyk::calculations::calculator_base_
         }
     });
 
-    legend.add_entry(QStringLiteral("Measurement"), LegendTr::tr("Measurement"));
-    legend.add_entry(QStringLiteral("Target"), LegendTr::tr("Target"));
-    legend.add_entry(QStringLiteral("EQ Curve"), LegendTr::tr("EQ Curve"));
-
+    // The graphs and the legend entries are handed over only once every
+    // graph is built: a speaker failing halfway leaves the screen as it was.
+    std::vector<std::unique_ptr<QSettingsGraph>> built;
     for (const vyk::speaker* spkr : args.dsp_parameters->speakers) {
         const vyk::CCurve* eq_curve = eq.find(spkr);
         if (eq_curve == nullptr) continue;
-        // Looked up before the graph is made: a failure leaves nothing behind.
         const vyk::CCurve& target = targets.at(spkr);
         const vyk::CCurve& measurement = measured.at(spkr);
-        QSettingsGraph* graph = make_settings_graph(parent, string_helper::speaker_name(*spkr));
+        built.emplace_back(make_settings_graph(nullptr, string_helper::speaker_name(*spkr)));
+        QSettingsGraph* graph = built.back().get();
         std::weak_ptr<qgraph> weak = graph->graph_pointer();
         graphs->push_back(weak);
         add_graph_menu_actions(graph->menu_model(), graph->graph_pointer());
-        result.settings.push_back(graph);
         // Copies: the project's tables are vectors underneath, and a later
         // step may rebuild them before the view asks for the curves.
         auto curves = std::make_shared<const std::array<vyk::CCurve, 3>>(
@@ -74,6 +72,13 @@ graph_settings_bind_result bind_review(const vyk::calculations::calculator_base_
             qhelpers::add_plot(gui, weak, QStringLiteral("Target"), (*curves)[1]);
             qhelpers::add_plot(gui, weak, QStringLiteral("EQ Curve"), (*curves)[2]);
         });
+    }
+    legend.add_entry(QStringLiteral("Measurement"), LegendTr::tr("Measurement"));
+    legend.add_entry(QStringLiteral("Target"), LegendTr::tr("Target"));
+    legend.add_entry(QStringLiteral("EQ Curve"), LegendTr::tr("EQ Curve"));
+    for (auto& graph : built) {
+        graph->setParent(parent);
+        result.settings.push_back(graph.release());
     }
     return result;
 }

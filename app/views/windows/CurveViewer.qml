@@ -29,94 +29,96 @@ WindowPopup {
     onOpened: doneButton.forceActiveFocus()
     onClosed: if (root.window) root.window.hide()
 
+    // A popup is no item and takes no key handlers: the keys its controls
+    // leave unused reach this one.
     Item {
-        id: title
-        width: parent.width
-        height: 60
-        TextLight {
-            x: 10
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Curve Viewer")
-            font.pixelSize: Style.dimen.largeFont
-        }
-        HorizontalDivider {
-            anchors.bottom: parent.bottom
-            height: 1
-        }
-    }
+        id: content
+        objectName: "content"
+        anchors.fill: parent
+        focus: true
 
-    SplitView {
-        id: split
-        anchors.top: title.bottom
-        anchors.bottom: footer.top
-        width: parent.width
-        orientation: Qt.Horizontal
-        handle: Rectangle {
-            implicitWidth: 4
-            color: Style.color.tertiaryBackground
-        }
+        // Arrow keys pan the graph.
+        Keys.onUpPressed: graph.panUp()
+        Keys.onDownPressed: graph.panDown()
+        Keys.onLeftPressed: graph.panLeft()
+        Keys.onRightPressed: graph.panRight()
 
-        Flickable {
-            id: rowsPane
-            SplitView.minimumWidth: 200
-            SplitView.preferredWidth: 390
-            clip: true
-            contentHeight: rows.height
-            ScrollBar.vertical: ScrollBar {}
-
-            ListViewDynamic {
-                id: rows
-                objectName: "rows"
-                width: rowsPane.width
-                height: count * Style.dimen.rowHeight
-                model: root.window ? root.window.curve_viewer_settings : null
+        Item {
+            id: title
+            width: parent.width
+            height: 60
+            TextLight {
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Curve Viewer")
+                font.pixelSize: Style.dimen.largeFont
+            }
+            HorizontalDivider {
+                anchors.bottom: parent.bottom
+                height: 1
             }
         }
 
-        Graph {
-            id: graph
-            objectName: "graph"
-            SplitView.minimumWidth: 200
-            SplitView.preferredWidth: 390
-            SplitView.fillWidth: true
-            show_title: true
-            user_control: false
-            graph: root.window ? root.window.graph : null
+        SplitView {
+            id: split
+            anchors.top: title.bottom
+            anchors.bottom: footer.top
+            width: parent.width
+            orientation: Qt.Horizontal
+            handle: Rectangle {
+                implicitWidth: 4
+                color: Style.color.tertiaryBackground
+            }
+
+            // Scrolls itself, so a row reached by Tab comes into view.
+            ListViewDynamic {
+                id: rows
+                objectName: "rows"
+                SplitView.minimumWidth: 200
+                SplitView.preferredWidth: 390
+                on_tab_scroll_to_postion: true
+                model: root.window ? root.window.curve_viewer_settings : null
+            }
+
+            Graph {
+                id: graph
+                objectName: "graph"
+                SplitView.minimumWidth: 200
+                SplitView.preferredWidth: 390
+                SplitView.fillWidth: true
+                show_title: true
+                user_control: false
+                graph: root.window ? root.window.graph : null
+            }
         }
-    }
 
-    Rectangle {
-        id: footer
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: Style.dimen.footerHeight
-        color: Style.color.background
-
-        HorizontalDivider { anchors.top: parent.top }
-
-        GraphLegend {
-            objectName: "legend"
-            anchors.left: parent.left
-            anchors.right: doneButton.left
-            anchors.verticalCenter: parent.verticalCenter
-            legend_model: root.window ? root.window.legend : null
-            background_color: footer.color
-        }
-
-        PrimaryButton {
-            id: doneButton
-            objectName: "done"
-            anchors.right: parent.right
+        Rectangle {
+            id: footer
             anchors.bottom: parent.bottom
-            anchors.rightMargin: 10
-            anchors.bottomMargin: 10
-            model: root.window ? root.window.done_button : null
+            width: parent.width
+            height: Style.dimen.footerHeight
+            color: Style.color.background
+
+            HorizontalDivider { anchors.top: parent.top }
+
+            GraphLegend {
+                objectName: "legend"
+                anchors.left: parent.left
+                anchors.right: doneButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                legend_model: root.window ? root.window.legend : null
+                background_color: footer.color
+            }
+
+            PrimaryButton {
+                id: doneButton
+                objectName: "done"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: 10
+                anchors.bottomMargin: 10
+                model: root.window ? root.window.done_button : null
+            }
         }
     }
-
-    // Arrow keys pan the graph.
-    Keys.onUpPressed: if (root.window) root.window.graph.panUp(10)
-    Keys.onDownPressed: if (root.window) root.window.graph.panDown(10)
-    Keys.onLeftPressed: if (root.window) root.window.graph.panLeft(10)
-    Keys.onRightPressed: if (root.window) root.window.graph.panRight(10)
 }

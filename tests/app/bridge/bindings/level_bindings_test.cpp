@@ -5,8 +5,10 @@
 #include "model/speaker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,57 @@ TEST(level_bindings, a_unit_change_recomputes_the_distances_and_their_texts_on_t
     for (const auto& [spkr, value] : bound.distances) EXPECT_EQ(value, expected.at(spkr)) << spkr->name();
     EXPECT_EQ(distance->value().toStdString(),
               bound.project.env.parameters.distance_units.format(expected.at(s::front_right()), 0));
+}
+
+// Notes every thread that asks it for the reference distance.
+class thread_noting_context : public steps_context {
+public:
+    using steps_context::steps_context;
+    std::tuple<double, vyk::distance_units, const vyk::speaker*> reference_distance(
+        const vyk::speaker_profile* profile) const override {
+        if (QThread::currentThread() != qApp->thread()) asked_off_gui_thread = true;
+        return steps_context::reference_distance(profile);
+    }
+    mutable std::atomic<bool> asked_off_gui_thread{false};
+};
+
+TEST(level_bindings, a_unit_change_reads_nothing_of_the_device_on_the_pool) {
+    // The context belongs to the project, which may be gone before a
+    // debounced run ends: the run works from what the binding took.
+    thread_noting_context* noting = nullptr;
+    bound_levels bound([&](small_project& p) {
+        auto context = std::make_unique<thread_noting_context>(
+            plan_of({{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2}}));
+        noting = context.get();
+        p.record.measurement_metadata.set_context(std::move(context), 2);
+    });
+    ASSERT_NE(noting, nullptr);
+    const std::size_t front = bound.card_of(s::front_right());
+    auto* units = qobject_cast<QPIStringListSelector*>(bound.rows(wide_card).at(1));
+    auto* distance = qobject_cast<QPIStaticTextWithValue*>(bound.rows(front).at(1));
+    ASSERT_NE(units, nullptr);
+    ASSERT_NE(distance, nullptr);
+    units->set_index(0);  // imperial
+    ASSERT_TRUE(within_time([&] { return distance->value().endsWith(" u"); }));
+    EXPECT_FALSE(noting->asked_off_gui_thread.load());
+}
+
+TEST(level_bindings, a_speaker_failing_halfway_leaves_no_card_and_no_legend_entry) {
+    // The subwoofer's card comes last; its level is missing.
+    context gui;
+    small_project project;
+    project.env.parameters.speakers = {s::front_left(), s::front_right(), s::subwoofer()};
+    QObject parent;
+    vyk::levels_t levels = project.record.levels.at(p1());
+    levels.speaker_level.erase_if([](const auto& e) { return e.first == s::subwoofer(); });
+    vyk::distance_units units = project.record.distance_units;
+    speaker_distances_t distances = project.record.speaker_distances.at(p1());
+    qgraph_legend legend;
+    EXPECT_THROW(bind_levels(project.args(), gui, &parent, project.record, units, distances, levels, legend),
+                 std::out_of_range);
+    EXPECT_TRUE(parent.findChildren<QSettingsGraph*>().isEmpty());
+    EXPECT_TRUE(legend.names().isEmpty());
+    gui.shutdown();
 }
 
 TEST(level_bindings, without_distances_there_is_no_units_row_and_no_distance_row) {

@@ -146,6 +146,10 @@ TEST(review_bindings, missing_tables_end_the_binding) {
         bound_review bound;
         damage(bound.project.record);
         EXPECT_THROW(bound.bind(), std::out_of_range);
+        // The front right fails after the front left's graph: nothing of
+        // either stays on the screen or in the legend.
+        EXPECT_TRUE(bound.parent.children().isEmpty());
+        EXPECT_TRUE(bound.legend.names().isEmpty());
     }
 }
 

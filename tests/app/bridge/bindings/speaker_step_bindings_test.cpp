@@ -3,6 +3,7 @@
 #include "model/speaker_combination.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,10 +194,17 @@ public:
         if (spkr == s::subwoofer()) return vyk::SPEAKER_ID::SUBWOOFER_LEFT;
         return vyk::SPEAKER_ID::NONE;
     }
+    vyk::dictionary<const vyk::speaker_profile*, std::vector<const vyk::speaker*>> speakers() const override {
+        vyk::dictionary<const vyk::speaker_profile*, std::vector<const vyk::speaker*>> out;
+        out.insert_or_assign(p1(), std::vector<const vyk::speaker*>{s::front_left(), s::front_right(), s::subwoofer()});
+        out.insert_or_assign(p2(), std::vector<const vyk::speaker*>{s::front_left(), s::front_right()});
+        return out;
+    }
 };
 
 struct bound_enables {
-    bound_enables() {
+    // `adjust` runs on the project before the binding.
+    explicit bound_enables(const std::function<void(vyk::file&)>& adjust = {}) {
         auto own = std::make_unique<fronts_with_own_target>(
             plan_of({{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 1},
                      {p2(), {s::front_left(), s::front_right()}, 1}}));
@@ -204,6 +212,7 @@ struct bound_enables {
         project.record.measurement_metadata.set_context(std::move(own), 1);
         args = project.args();
         enables = project.record.speaker_mapping.spkr_enables;
+        if (adjust) adjust(project.record);
         result = bind_speaker_enables(args, gui, &parent, project.record, enables);
     }
     ~bound_enables() {
@@ -273,6 +282,25 @@ TEST(enable_bindings, the_room_shows_the_enabled_speakers_and_follows_a_switched
     bound.pill(0, c::subwoofers())->setProperty("value", true);
     ASSERT_TRUE(within_time([&] { return bound.ids(0).size() == 3; }));
     EXPECT_TRUE(same_set(bound.ids(0), all));
+}
+
+TEST(enable_bindings, the_room_draws_the_contexts_speakers_even_without_a_measured_curve) {
+    auto unmeasured = [](vyk::speaker_curves& curves) {
+        curves.erase_if([](const auto& e) { return e.first == s::subwoofer(); });
+    };
+    bound_enables bound([&](vyk::file& record) {
+        for (auto& entry : record.combined_curves) unmeasured(entry.second);
+        for (auto& entry : record.profile_curves) unmeasured(entry.second);
+    });
+    auto has_subwoofer = [&] {
+        const auto ids = bound.ids(0);
+        return std::find(ids.begin(), ids.end(), id::SUBWOOFER_LEFT) != ids.end();
+    };
+    EXPECT_TRUE(has_subwoofer());
+    bound.pill(0, c::subwoofers())->setProperty("value", false);
+    ASSERT_TRUE(within_time([&] { return !has_subwoofer(); }));
+    bound.pill(0, c::subwoofers())->setProperty("value", true);
+    EXPECT_TRUE(within_time(has_subwoofer));
 }
 
 TEST(enable_bindings, lists_compare_position_by_position) {

@@ -3,6 +3,10 @@
 
 #include "demo_project.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QQmlEngine>
 
@@ -17,6 +21,34 @@ namespace {
 void register_demo_project() { qmlRegisterType<demo_project>("VykDemoProject", 1, 0, "DemoProject"); }
 }  // namespace
 Q_COREAPP_STARTUP_FUNCTION(register_demo_project)
+
+// Places the speakers in the room and leaves every combination's state to the
+// user, so that the speaker selection shows a room and pills that switch.
+class demo_context : public project_steps_fixture::steps_context {
+public:
+    using steps_context::steps_context;
+    std::unique_ptr<vyk::measurement_context> clone() const override { return std::make_unique<demo_context>(*this); }
+    bool has_own_target(const vyk::speaker_combination*) const override { return false; }
+    vyk::SPEAKER_ID speaker_id(const vyk::speaker* spkr, const vyk::speaker_profile*) const override {
+        namespace s = vyk::speakers;
+        if (spkr == s::front_left()) return vyk::SPEAKER_ID::FRONT_LEFT;
+        if (spkr == s::front_right()) return vyk::SPEAKER_ID::FRONT_RIGHT;
+        if (spkr == s::subwoofer()) return vyk::SPEAKER_ID::SUBWOOFER_LEFT;
+        return vyk::SPEAKER_ID::NONE;
+    }
+    vyk::dictionary<const vyk::speaker_profile*, std::vector<const vyk::speaker*>> speakers() const override {
+        vyk::dictionary<const vyk::speaker_profile*, std::vector<const vyk::speaker*>> out;
+        for (const auto& info : measurements()) {
+            std::vector<const vyk::speaker*>* list = out.find(info.profile);
+            if (list == nullptr) {
+                out.insert_or_assign(info.profile, std::vector<const vyk::speaker*>{});
+                list = out.find(info.profile);
+            }
+            if (std::find(list->begin(), list->end(), info.spkr) == list->end()) list->push_back(info.spkr);
+        }
+        return out;
+    }
+};
 
 // The device the project points at lives as long as this object.
 struct demo_project::state {
@@ -33,8 +65,9 @@ bool demo_project::show_step(QObject* back_end, int step) {
     if (!b->open_file->current_profile) {
         // The levels step and the curve viewer list the speakers the device names.
         state_->env.parameters.speakers = {s::front_left(), s::front_right(), s::subwoofer()};
-        vyk::file record =
-            measured_project(state_->env, {{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2}});
+        const std::vector<planned_profile> plan{{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2}};
+        vyk::file record = measured_project(state_->env, plan);
+        record.measurement_metadata.set_context(std::make_unique<demo_context>(plan_of(plan)), 2);
         record.apply_speaker_profiles(state_->env.args(record), record.speaker_mapping);
         *b->open_file = std::move(record);
         b->open_file->current_profile = p1();

@@ -1,0 +1,88 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VykGraphTest 1.0
+import "qrc:/views/windows"
+
+// The curve viewer's document over a real graph and real rows, with a
+// stand-in for its window object.
+Item {
+    id: scene
+    width: 1000
+    height: 500
+
+    GraphFixture { id: graphs }
+    CardFixture { id: cards }
+
+    QtObject {
+        id: stand_in
+        property bool shown: false
+        property var graph: graphs.graph
+        property var legend: graphs.legend
+        property var curve_viewer_settings: null
+        property var done_button: null
+        function hide() { shown = false }
+    }
+
+    Component {
+        id: viewer
+        CurveViewer {
+            parent: scene
+            back_end: QtObject {
+                property var window_controller: QtObject {
+                    property var window_curve_viewer: stand_in
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "CurveViewer"
+        when: windowShown
+
+        function open_with_rows(count) {
+            stand_in.curve_viewer_settings = cards.make_card("Options", count, []).settings
+            var popup = createTemporaryObject(viewer, scene)
+            verify(popup)
+            stand_in.shown = true
+            tryCompare(popup, "opened", true)
+            graphs.add_curve("Measurement", 70)
+            // The split view lays its panes out after the opening.
+            tryVerify(function() { return popup.graph.width > 0 && popup.rows.height > 0 })
+            return popup
+        }
+
+        function cleanup() { stand_in.shown = false }
+
+        function test_arrow_keys_pan_the_graph_data() {
+            return [
+                { tag: "up", key: Qt.Key_Up, axis: "yAxis", sign: 1 },
+                { tag: "down", key: Qt.Key_Down, axis: "yAxis", sign: -1 },
+                { tag: "left", key: Qt.Key_Left, axis: "xAxis", sign: -1 },
+                { tag: "right", key: Qt.Key_Right, axis: "xAxis", sign: 1 },
+            ]
+        }
+
+        function test_arrow_keys_pan_the_graph(data) {
+            var popup = open_with_rows(3)
+            tryVerify(function() { return popup.doneButton.activeFocus })
+            var axis = popup.graph[data.axis]
+            var before = axis.min
+            keyClick(data.key)
+            tryVerify(function() { return (axis.min - before) * data.sign > 0 },
+                      1000, "the " + data.tag + " key moved nothing")
+        }
+
+        function test_the_row_list_scrolls_to_a_focused_row() {
+            var popup = open_with_rows(40)
+            var list = popup.rows
+            // The list fits its pane and scrolls inside it.
+            verify(list.height < list.flickable.contentHeight)
+            compare(list.flickable.contentY, 0)
+            var last = list.repeater.itemAt(39)
+            last.forceActiveFocus()
+            var top = last.mapToItem(list, 0, 0).y
+            verify(top >= 0 && top + last.height <= list.height + 1,
+                   "the last row lies at " + top + " in a list " + list.height + " high")
+        }
+    }
+}
