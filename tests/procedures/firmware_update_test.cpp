@@ -491,8 +491,8 @@ TEST_F(firmware_update, a_failed_update_leaves_no_set_up_behind_for_a_later_reco
         device->refuse_blocks = r.foreign_name ? 0 : 2;
         events = std::make_unique<event_log>();
         int stopped_while_alive = -1;
-        const updatable_profile watched(
-            stream_manager(r.with_stop, [this, &stopped_while_alive] { stopped_while_alive = device->count("AFT1;"); }));
+        const auto gone = [this, &stopped_while_alive] { stopped_while_alive = device->count("AFT1;"); };
+        const updatable_profile watched(stream_manager(r.with_stop, gone));
         run(write(r.foreign_name ? "Unit v1.2.346.upd" : "Unit v1.2.345.upd"), watched);
         cancel_after(r.error);
         proc.reset();

@@ -218,7 +218,9 @@ TEST(pe_esl_upload, a_pair_writes_the_second_speaker_first_and_finishes_both_at_
     upload_tables t;
     vyk::filter_set_t right;
     right.gain = pe_esl_upload_reference::right_gain;
-    for (const auto& c : pe_esl_upload_reference::right_sections) right.sections.push_back({c[0], c[1], c[2], c[3], c[4]});
+    for (const auto& c : pe_esl_upload_reference::right_sections) {
+        right.sections.push_back({c[0], c[1], c[2], c[3], c[4]});
+    }
     t.set(s::right_woofer(), std::move(right));
     const auto list = upload(paired(), t);
     EXPECT_EQ(texts(list), texts(pe_esl_upload_reference::pair));
