@@ -182,6 +182,21 @@ bool file_update(connection_target& target, connection_helper& engine, property_
     }
     report_progress(target, 0);
     auto plan = manager.update_setup();
+    // The set-up's commands write into the plan's context and would run again
+    // after any later reconnect: the session ends with this function, while
+    // the context still exists. They run even after a cancel, as the engine's
+    // own end would run them.
+    const type_erased_guard end_session([&target, &engine] {
+        engine.set_interruption_hook({});
+        try {
+            engine.run_stop_commands();
+        } catch (const std::exception& e) {
+            VYK_LOG_ERROR(log_, "update stop commands failed: {}", e.what());
+        } catch (...) {
+            VYK_LOG_ERROR(log_, "update stop commands interrupted");
+        }
+        engine.set_interruption_hook(target.token->make_hook());
+    });
     if (!install_session_commands(target, engine, plan)) {
         return false;
     }

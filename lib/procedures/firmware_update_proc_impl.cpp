@@ -97,7 +97,7 @@ void firmware_update_proc_impl::update_task() {
 
     // Whatever ends the task leaves the device as the installed stop commands
     // say: before the upload those of the set-up, afterwards none.
-    const type_erased_guard stop_at_end([&engine] {
+    const auto end_session = [&engine] {
         try {
             engine.run_stop_commands();
         } catch (const std::exception& e) {
@@ -105,7 +105,8 @@ void firmware_update_proc_impl::update_task() {
         } catch (...) {
             VYK_LOG_ERROR(log_, "stop commands interrupted");
         }
-    });
+    };
+    const type_erased_guard stop_at_end(end_session);
 
     const auto& manager = profile.get_firmware_manager();
     if (!manager) {
@@ -133,6 +134,9 @@ void firmware_update_proc_impl::update_task() {
     post_progress(0.0);
 
     [[maybe_unused]] auto [setup_start, setup_stop, context] = manager->update_setup();
+    // The set-up's commands write into its context: the session has to end
+    // while the context still exists, on every way out.
+    const type_erased_guard end_before_context(end_session);
     // The engine keeps the set-up as its start commands and runs them after
     // every reconnect, so a retry is a reconnect.
     bool prepared = engine.set_session_commands(std::move(setup_start), std::move(setup_stop));

@@ -255,7 +255,12 @@ bool connection_helper::set_session_commands(std::unique_ptr<command_generator> 
 }
 
 bool connection_helper::run_stop_commands() {
-    if (!stop_cmds_) return true;
+    // The session ends either way: start commands left behind would run again
+    // after a later reconnect, long after whatever they refer to is gone.
+    if (!stop_cmds_) {
+        start_cmds_.reset();
+        return true;
+    }
     bool ok = false;
     {
         const auto suspended = suspend_progress();

@@ -141,6 +141,9 @@ struct firmware_plan {
     int blocks = 250;
     bool file_unusable = false;
     bool host_minimum_check = false;
+    /// Called when the set-up's context is destroyed; a family's set-up
+    /// commands may write into it only before.
+    std::function<void()> context_gone;
 
     // The device's own update.
     bool self_update = false;
@@ -148,6 +151,16 @@ struct firmware_plan {
     bool self_update_available = true;
     std::string self_current = "1.0.0";
     std::string self_next = "1.5.0";
+};
+
+struct watched_context final : firmware_update_context {
+    explicit watched_context(std::function<void()> gone) : gone_(std::move(gone)) {}
+    ~watched_context() override {
+        if (gone_) gone_();
+    }
+
+private:
+    std::function<void()> gone_;
 };
 
 class fake_firmware_manager : public firmware_manager {
@@ -166,7 +179,7 @@ public:
         before->add_raw(2, "before update", "BEF1");
         auto after = make_basic_command_generator();
         after->add_raw(2, "after update", "AFT1");
-        return {std::move(before), std::move(after), nullptr};
+        return {std::move(before), std::move(after), std::make_unique<watched_context>(plan_.context_gone)};
     }
     std::unique_ptr<command_generator> update_commands(std::string_view folder, const property_value&,
                                                        setup&) const override {

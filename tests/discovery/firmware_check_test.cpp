@@ -135,6 +135,32 @@ TEST_F(firmware_check, failures_end_the_attempt_with_their_error) {
     }
 }
 
+// The commands around the update may write into the set-up's context: a failed
+// update ends them while it still exists, and leaves nothing that a later
+// reconnect would run.
+TEST_F(firmware_check, a_failed_update_runs_the_stop_commands_before_its_context_is_gone) {
+    const std::function<void(fake_device&, vyk::testing::firmware_plan&)> failures[] = {
+        [](fake_device& d, auto&) { d.refuse_blocks = true; },
+        [](fake_device&, auto& p) { p.file_unusable = true; },
+    };
+    int n = 0;
+    for (const auto& arrange : failures) {
+        firmware = {};
+        fake_device device;
+        arrange(device, firmware);
+        int stopped_while_alive = -1;
+        firmware.context_gone = [&] { stopped_while_alive = device.count("AFT1;"); };
+        attempt_probe probe;
+        probe.firmware_answer = answer_t::update_now;
+        ++n;
+        connect(probe, device, descriptor("Amp " + std::to_string(n), "FW1", 2, static_cast<std::uint16_t>(n)));
+        ASSERT_EQ(probe.end(), "error 4");
+        settle();
+        EXPECT_EQ(stopped_while_alive, 1);
+        EXPECT_EQ(device.count("AFT1;"), 1);
+    }
+}
+
 TEST_F(firmware_check, a_device_gone_after_the_update_is_given_30_tries_of_20_s) {
     fake_device device;
     device.gone_after_update = true;

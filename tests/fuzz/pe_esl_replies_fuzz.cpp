@@ -51,6 +51,10 @@ void check_version(const vyk::pe_esl& profile, std::string_view second, std::str
     auto check = property->check_value();
     const std::vector<std::string_view> replies =
         profile.pair() ? std::vector<std::string_view>{second, primary} : std::vector<std::string_view>{primary};
+    // The version text follows the query's own mnemonic, which for the second
+    // speaker carries digits of its own ("F1").
+    const std::vector<std::string_view> mnemonics =
+        profile.pair() ? std::vector<std::string_view>{"F1IDS", "IDS"} : std::vector<std::string_view>{"IDS"};
     VYK_FUZZ_CHECK(check->size() == replies.size());
     bool all = true;
     for (const auto reply : replies) all = check->next().verify_getter(reply) == VGR::verified && all;
@@ -59,8 +63,10 @@ void check_version(const vyk::pe_esl& profile, std::string_view second, std::str
     VYK_FUZZ_CHECK(stored != nullptr && std::holds_alternative<vyk::version_t>(*stored));
     const auto& value = std::get<vyk::version_t>(*stored);
     // The stored version is never above one that a speaker reported.
-    for (const auto reply : replies) {
-        const auto text = reply.substr(reply.find_first_of("0123456789"));
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        // An accepted reply starts with the mnemonic it answers.
+        VYK_FUZZ_CHECK(replies[i].starts_with(mnemonics[i]));
+        const auto text = replies[i].substr(mnemonics[i].size());
         try {
             VYK_FUZZ_CHECK(!(vyk::version_t::parse(text) < value));
         } catch (const std::invalid_argument&) {

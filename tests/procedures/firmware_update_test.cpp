@@ -80,15 +80,34 @@ public:
     }
 };
 
-std::unique_ptr<vyk::firmware_manager> stream_manager() {
+// Called with the set-up's context when it is destroyed; the set-up's
+// commands may write into it only before.
+using context_watch = std::function<void()>;
+
+struct watched_context final : vyk::firmware_update_context {
+    explicit watched_context(context_watch gone) : gone_(std::move(gone)) {}
+    ~watched_context() override {
+        if (gone_) gone_();
+    }
+
+private:
+    context_watch gone_;
+};
+
+std::unique_ptr<vyk::firmware_manager> stream_manager(bool with_stop = true, context_watch gone = {}) {
     return std::make_unique<vyk::base_firmware_manager>(
         vyk::version_t{99, 0, 0}, "unused.upd", vyk::version_t{1, 2, build}, variant, product_id, 4,
-        [] {
+        [with_stop, gone] {
             auto before = vyk::make_basic_command_generator();
             before->add_raw(2, "before update", "BEF1");
-            auto after = vyk::make_basic_command_generator();
-            after->add_raw(2, "after update", "AFT1");
-            return vyk::firmware_manager::setup{std::move(before), std::move(after), nullptr};
+            std::unique_ptr<vyk::basic_command_generator> after;
+            if (with_stop) {
+                after = vyk::make_basic_command_generator();
+                after->add_raw(2, "after update", "AFT1");
+            }
+            std::unique_ptr<vyk::firmware_update_context> context;
+            if (gone) context = std::make_unique<watched_context>(gone);
+            return vyk::firmware_manager::setup{std::move(before), std::move(after), std::move(context)};
         },
         vyk::batching_options{});
 }
@@ -449,6 +468,41 @@ TEST_F(firmware_update, failures_from_the_upload_on_are_error_2) {
     EXPECT_TRUE(logged("Failed to update device firmware (couldn't find device after reboot)"));
     EXPECT_EQ(device->reconnects_after_update, 30);
     EXPECT_EQ(device->count("AFT1;"), 0);
+}
+
+// The set-up's commands may write into its context and would run again after
+// every reconnect: a failed update ends them while the context exists.
+TEST_F(firmware_update, a_failed_update_leaves_no_set_up_behind_for_a_later_reconnect) {
+    struct row {
+        const char* what;
+        bool with_stop;
+        bool foreign_name;
+        const char* error;
+    };
+    const row rows[] = {
+        {"set-up without stop commands, file refused", false, true, "error 1"},
+        {"set-up without stop commands, upload failed", false, false, "error 2"},
+        {"set-up with stop commands, file refused", true, true, "error 1"},
+        {"set-up with stop commands, upload failed", true, false, "error 2"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        device = std::make_shared<updatable_device>();
+        device->refuse_blocks = r.foreign_name ? 0 : 2;
+        events = std::make_unique<event_log>();
+        int stopped_while_alive = -1;
+        const auto gone = [this, &stopped_while_alive] { stopped_while_alive = device->count("AFT1;"); };
+        const updatable_profile watched(stream_manager(r.with_stop, gone));
+        run(write(r.foreign_name ? "Unit v1.2.346.upd" : "Unit v1.2.345.upd"), watched);
+        cancel_after(r.error);
+        proc.reset();
+        EXPECT_EQ(stopped_while_alive, r.with_stop ? 1 : 0);
+        const int set_ups = device->count("BEF1;");
+        ASSERT_TRUE(holder->engine.reconnect());
+        EXPECT_EQ(device->count("BEF1;"), set_ups) << "the set-up ran again after the update had ended";
+        EXPECT_EQ(device->count("AFT1;"), r.with_stop ? 1 : 0);
+        holder.reset();
+    }
 }
 
 TEST_F(firmware_update, a_device_back_after_some_failed_attempts_is_still_found) {

@@ -403,6 +403,17 @@ TEST_F(engine, run_stop_commands_forgets_them_so_destruction_runs_nothing_more) 
     EXPECT_EQ(conn->sent, (strings{"SP1;", "SP?;"}));
 }
 
+TEST_F(engine, run_stop_commands_without_stop_commands_still_forgets_the_start_commands) {
+    conn->respond = [](const std::string& s) { return strings{s}; };
+    auto start = vyk::make_basic_command_generator();
+    start->add(2, "start", "ST", "1");
+    EXPECT_TRUE(helper->set_session_commands(std::move(start), nullptr));
+    EXPECT_TRUE(helper->run_stop_commands());
+    conn->sent.clear();
+    ASSERT_TRUE(helper->reconnect());
+    EXPECT_EQ(conn->sent, strings{});
+}
+
 TEST_F(engine, a_start_command_failure_during_reconnect_disconnects) {
     conn->respond = [](const std::string& s) { return strings{"!" + s}; };
     auto start = vyk::make_basic_command_generator();

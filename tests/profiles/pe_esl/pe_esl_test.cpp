@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include "profiles/pe_esl/pe_esl.h"
 #include "profiles/pe_esl/pe_esl_commands.h"
 #include "profiles/pe_esl/pe_esl_contexts.h"
+#include "reference/upload_lists_reference.h"
 
 namespace {
 
@@ -84,13 +86,19 @@ std::vector<std::int32_t> words_of(const std::vector<std::uint8_t>& image) {
     return words;
 }
 
-// The setter texts up to their data: mnemonic, address and count of a block.
-strings heads(const std::vector<golden_command>& list) {
-    strings out;
-    for (const auto& c : list) {
-        const auto at = c.setter.find("PRGB");
-        out.push_back(at == std::string::npos ? c.setter : c.setter.substr(0, at + 5 + 8 + 4));
-    }
+// Setter text and name of every command, as the reference lists hold them.
+using text_and_name = std::pair<std::string, std::string>;
+
+std::vector<text_and_name> texts(const std::vector<golden_command>& list) {
+    std::vector<text_and_name> out;
+    for (const auto& c : list) out.emplace_back(c.setter, c.name);
+    return out;
+}
+
+template <std::size_t N>
+std::vector<text_and_name> texts(const pe_esl_upload_reference::command (&list)[N]) {
+    std::vector<text_and_name> out;
+    for (const auto& c : list) out.emplace_back(c.setter, c.name);
     return out;
 }
 
@@ -202,28 +210,21 @@ TEST(pe_esl_profile, properties) {
 
 TEST(pe_esl_upload, a_single_speaker_writes_one_image_in_two_blocks_behind_an_8_byte_header) {
     const auto list = upload(single(), upload_tables{});
-    EXPECT_EQ(heads(list), (strings{"PRGS11;", "PRGB1000000000008", "PRGB1000000080080", "PRGB1000000880048",
-                                    list.back().setter}));
+    EXPECT_EQ(texts(list), texts(pe_esl_upload_reference::single));
     EXPECT_EQ(list[0], set("PRGS1", "1", "Erasing old coefficients..."));
-    EXPECT_EQ(list[1].name, "");
-    EXPECT_EQ(list[1].setter.substr(17 + 8, 8), "D0000000");  // total length 8 + 200, little-endian
-    EXPECT_EQ(list[2].name, "Programming block 1");
-    EXPECT_EQ(list[3].name, "Programming block 2");
-    EXPECT_TRUE(list[4].setter.starts_with("PRGF11000000D0")) << list[4].setter;
-    EXPECT_EQ(list[4].name, "Setting startup information...");
-    for (const auto& c : list) EXPECT_FALSE(c.setter.starts_with("F1")) << c.setter;
 }
 
 TEST(pe_esl_upload, a_pair_writes_the_second_speaker_first_and_finishes_both_at_the_end) {
-    const auto list = upload(paired(), upload_tables{});
-    EXPECT_EQ(heads(list), (strings{"F1PRGS11;", "F1PRGB1000000000008", "F1PRGB1000000080080", "F1PRGB1000000880048",
-                                    "PRGS11;", "PRGB1000000000008", "PRGB1000000080080", "PRGB1000000880048",
-                                    list[8].setter, list[9].setter}));
-    EXPECT_TRUE(list[8].setter.starts_with("F1PRGF11000000D0")) << list[8].setter;
-    EXPECT_TRUE(list[9].setter.starts_with("PRGF11000000D0")) << list[9].setter;
-    EXPECT_EQ(list[6].name, "Programming block 1");
-    // With equal filters the two images and their checksums agree.
-    EXPECT_EQ(list[8].setter.substr(2), list[9].setter);
+    upload_tables t;
+    vyk::filter_set_t right;
+    right.gain = pe_esl_upload_reference::right_gain;
+    for (const auto& c : pe_esl_upload_reference::right_sections) {
+        right.sections.push_back({c[0], c[1], c[2], c[3], c[4]});
+    }
+    t.set(s::right_woofer(), std::move(right));
+    const auto list = upload(paired(), t);
+    EXPECT_EQ(texts(list), texts(pe_esl_upload_reference::pair));
+    EXPECT_EQ(list[0], set("F1PRGS1", "1", "Erasing old coefficients..."));
 }
 
 TEST(pe_esl_upload, each_speaker_gets_its_own_filter) {
