@@ -252,7 +252,7 @@ TEST_F(quick_measure_tool, a_late_report_of_an_earlier_procedure_is_dropped) {
     ASSERT_EQ(be.current_screen, &screen);
     earlier_ended();
     settle();
-    EXPECT_EQ(be.get_current_state(), APP_STATE::QUICK_MEASURE);
+    ASSERT_EQ(be.get_current_state(), APP_STATE::QUICK_MEASURE);
     EXPECT_TRUE(screen.busy()) << "still preparing";
     made->prepared();
     settle();
