@@ -35,9 +35,9 @@ qdata_terminal_screen::~qdata_terminal_screen() { procedure_.reset(); }
 template <class... Args>
 std::function<void(Args...)> qdata_terminal_screen::queued(void (qdata_terminal_screen::*method)(Args...)) {
     QPointer<qdata_terminal_screen> self(this);
-    const std::uint64_t made = generation_;
+    const procedure_generation::ticket made = generation_.current();
     return back_end().gui_context()->shim([self, made, method](std::decay_t<Args>... args) {
-        if (self && self->generation_ == made) (self.data()->*method)(args...);
+        if (self && self->generation_.is_current(made)) (self.data()->*method)(args...);
     });
 }
 
@@ -53,7 +53,7 @@ void qdata_terminal_screen::activate() {
     pending_leave_ = nullptr;
     set_busy(false);
     procedure_.reset();
-    ++generation_;
+    generation_.advance();
     procedure_ = factory_(procedure_inputs{back_end().device_connection,
                                            queued(&qdata_terminal_screen::general_error),
                                            queued(&qdata_terminal_screen::stopped)});
@@ -62,7 +62,7 @@ void qdata_terminal_screen::activate() {
 
 void qdata_terminal_screen::deactivate() {
     procedure_.reset();
-    ++generation_;
+    generation_.advance();
 }
 
 bool qdata_terminal_screen::request_leave(std::function<void()> leave) {
@@ -75,7 +75,7 @@ bool qdata_terminal_screen::request_leave(std::function<void()> leave) {
 
 void qdata_terminal_screen::stopped() {
     procedure_.reset();
-    ++generation_;
+    generation_.advance();
     set_busy(false);
     auto leave = std::move(pending_leave_);
     pending_leave_ = nullptr;

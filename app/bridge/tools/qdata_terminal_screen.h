@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "bridge/core/qscreen_base.h"
+#include "bridge/tools/procedure_generation.h"
 #include "bridge/models/qt_device_information.h"
 #include "bridge/widgets/qbutton.h"
 #include "bridge/widgets/qprompt.h"
@@ -90,7 +91,7 @@ private:
     std::function<void()> pending_leave_;
     // Counts the procedures made: a destroyed procedure's last reports (its
     // stop is posted while it is destroyed) must not reach its successor.
-    std::uint64_t generation_ = 0;
+    procedure_generation generation_;
     procedure_factory factory_;
 };
 

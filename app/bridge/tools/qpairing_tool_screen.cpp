@@ -95,22 +95,24 @@ qpairing_tool_screen::~qpairing_tool_screen() {
 template <class... Args>
 std::function<void(Args...)> qpairing_tool_screen::queued(void (qpairing_tool_screen::*method)(Args...)) {
     QPointer<qpairing_tool_screen> self(this);
-    const std::uint64_t made = generation_;
+    const procedure_generation::ticket made = generation_.current();
     return back_end().gui_context()->shim([self, made, method](Args... args) {
-        if (self && self->generation_ == made && self->procedure_) (self.data()->*method)(args...);
+        if (self && self->generation_.is_current(made) && self->procedure_) (self.data()->*method)(args...);
     });
 }
 
 std::function<void(std::vector<vyk::te_speaker_room>&&)> qpairing_tool_screen::queued_groups(
     void (qpairing_tool_screen::*method)(std::vector<vyk::te_speaker_room>&&)) {
     QPointer<qpairing_tool_screen> self(this);
-    const std::uint64_t made = generation_;
+    const procedure_generation::ticket made = generation_.current();
     context* gui = back_end().gui_context();
     return [gui, self, made, method](std::vector<vyk::te_speaker_room>&& groups) {
         // Moved into shared storage: the worker keeps nothing of the groups.
         auto held = std::make_shared<std::vector<vyk::te_speaker_room>>(std::move(groups));
         gui->run_async([self, made, method, held] {
-            if (self && self->generation_ == made && self->procedure_) (self.data()->*method)(std::move(*held));
+            if (self && self->generation_.is_current(made) && self->procedure_) {
+                (self.data()->*method)(std::move(*held));
+            }
         });
     };
 }
@@ -128,7 +130,7 @@ void qpairing_tool_screen::activate() {
     drop_cards();
     binding_state_.reset();
     procedure_.reset();
-    ++generation_;
+    generation_.advance();
     procedure_ = factory_(procedure_inputs{back_end().device_connection, queued(&qpairing_tool_screen::error_callback),
                                            queued(&qpairing_tool_screen::canceled)});
     set_status(qpairing_tool_screen::tr("Initializing"));
@@ -145,7 +147,7 @@ void qpairing_tool_screen::deactivate() {
     drop_cards();
     binding_state_.reset();
     procedure_.reset();
-    ++generation_;
+    generation_.advance();
 }
 
 bool qpairing_tool_screen::request_leave(std::function<void()> /*leave*/) {
@@ -161,7 +163,26 @@ void qpairing_tool_screen::show_help() {
                      {});
 }
 
+void qpairing_tool_screen::lock_rows(bool locked) {
+    if (!locked) {
+        for (const auto& row : locked_rows_) {
+            if (row) row->set_enabled(true);
+        }
+        locked_rows_.clear();
+        return;
+    }
+    if (!settings_) return;
+    for (qsettings_room_3d* card : settings_->rows()) {
+        for (QPropertyInterfaceBase* row : card->rows().rows()) {
+            if (!row->enabled()) continue;
+            row->set_enabled(false);
+            locked_rows_.emplace_back(row);
+        }
+    }
+}
+
 void qpairing_tool_screen::to_idle() {
+    lock_rows(false);
     set_busy(false);
     play_tone_button_.set_loading(false);
     apply_changes_button_.set_loading(false);
@@ -214,6 +235,7 @@ void qpairing_tool_screen::room_valid_reported() {
 void qpairing_tool_screen::play_tone() {
     if (!procedure_) return;
     set_busy(true);
+    lock_rows(true);
     play_tone_button_.set_loading(true);
     apply_changes_button_.set_enabled(false);
     set_status(qpairing_tool_screen::tr("Playing ID Tone"));
@@ -228,6 +250,7 @@ void qpairing_tool_screen::tone_complete() {
 void qpairing_tool_screen::apply_changes() {
     if (!procedure_) return;
     set_busy(true);
+    lock_rows(true);
     apply_changes_button_.set_loading(true);
     play_tone_button_.set_enabled(false);
     set_status(qpairing_tool_screen::tr("Configuring personality"));

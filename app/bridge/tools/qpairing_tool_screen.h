@@ -9,13 +9,16 @@
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include "bridge/cards/settings_cards.h"
 #include "bridge/core/qscreen_base.h"
+#include "bridge/tools/procedure_generation.h"
 #include "bridge/models/qt_device_information.h"
 #include "bridge/models/qt_vector.h"
+#include "bridge/rows/property_rows.h"
 #include "bridge/widgets/qbutton.h"
 #include "bridge/widgets/qprompt.h"
 
@@ -84,6 +87,10 @@ private:
     void bind(std::vector<vyk::te_speaker_room>&& groups);
     void room_valid_reported();
     void to_idle();
+    /// Disables every enabled row of the cards, or enables again the rows it
+    /// disabled. While the procedure works its worker writes the fields the
+    /// rows write into.
+    void lock_rows(bool locked);
     void drop_cards();
     /// A callback for the current procedure that runs `method` on the GUI
     /// thread, unless the screen or that procedure is gone by then.
@@ -102,10 +109,11 @@ private:
     // A child of the screen.
     qt_vector<qsettings_room_3d>* settings_ = nullptr;
     std::function<void()> pending_update_;
+    std::vector<QPointer<QPropertyInterfaceBase>> locked_rows_;
     std::shared_ptr<void> binding_state_;
     // Counts the procedures made: a report of an earlier one (posted before it
     // was destroyed) is dropped, since its groups write into that procedure.
-    std::uint64_t generation_ = 0;
+    procedure_generation generation_;
     procedure_factory factory_;
 };
 

@@ -83,21 +83,27 @@ void qquick_measure_screen::activate() {
 
     context* gui = b.gui_context();
     QPointer<qquick_measure_screen> self(this);
+    procedure_.reset();
+    generation_.advance();
+    const procedure_generation::ticket made = generation_.current();
     // Reports are queued to the GUI thread; one that arrives after the screen
-    // has gone does nothing.
-    auto queued = [gui, self](auto method) {
-        return gui->shim([self, method](auto&&... args) {
-            if (self) (self.data()->*method)(std::forward<decltype(args)>(args)...);
+    // or its procedure has gone does nothing.
+    auto queued = [gui, self, made](auto method) {
+        return gui->shim([self, made, method](auto&&... args) {
+            if (self && self->generation_.is_current(made)) {
+                (self.data()->*method)(std::forward<decltype(args)>(args)...);
+            }
         });
     };
     // The worker waits until the result is drawn. A hand-over given up by a
     // cancel (the screen leaving or going away) does nothing when the GUI
     // thread gets to it late, so no stale curve lands after the leave.
     auto result = vyk::hop_unless_abandoned([gui](std::function<void()> f) { gui->run_sync(std::move(f)); },
-                                            [self](const vyk::CCurve& curve, double level) {
-                                                if (self) self->on_result(curve, level);
+                                            [self, made](const vyk::CCurve& curve, double level) {
+                                                if (self && self->generation_.is_current(made)) {
+                                                    self->on_result(curve, level);
+                                                }
                                             });
-    procedure_.reset();
     procedure_ = factory_(procedure_inputs{b.device_connection, b.microphone,
                                            queued(&qquick_measure_screen::cb_error),
                                            queued(&qquick_measure_screen::on_ended), std::move(result)});
@@ -119,9 +125,7 @@ void qquick_measure_screen::activate() {
         set_busy(false);
         return;
     }
-    procedure_->prepare(gui->shim([self]() {
-        if (self) self->on_prepared();
-    }));
+    procedure_->prepare(queued(&qquick_measure_screen::on_prepared));
 }
 
 void qquick_measure_screen::on_prepared() {
@@ -136,13 +140,13 @@ void qquick_measure_screen::on_prepared() {
     }
     profile_.names.assign_and_notify(std::move(names));
 
-    set_apply_processing(false);
     if (profile_.values.empty()) {
         // An index into an empty list would throw on this thread: nothing to
         // choose, nothing to start.
         speaker_.values.clear();
         speaker_.names.assign_and_notify({});
         speaker_.row->set_visible(false);
+        set_apply_processing(false);
         set_busy(false);
         set_interaction_enabled(true);
         if (prompt_) {
@@ -152,6 +156,7 @@ void qquick_measure_screen::on_prepared() {
         return;
     }
     profile_.index.assign_and_notify(0);
+    set_apply_processing(false);
 
     profile_.row->set_enabled(true);
     speaker_.row->set_enabled(true);
@@ -224,11 +229,8 @@ void qquick_measure_screen::on_stop() {
 
 void qquick_measure_screen::on_ended() {
     if (pending_leave_) {
-        QPointer<qquick_measure_screen> self(this);
         if (procedure_) {
-            procedure_->cleanup(back_end().gui_context()->shim([self]() {
-                if (self) self->on_cleaned_up();
-            }));
+            procedure_->cleanup(queued_cleaned_up());
         } else {
             on_cleaned_up();
         }
@@ -243,6 +245,14 @@ void qquick_measure_screen::on_ended() {
     speaker_.row->set_enabled(true);
     apply_row_->set_enabled(selected_has_level_offset());
     start_button_.set_enabled(!profile_.values.empty());
+}
+
+std::function<void()> qquick_measure_screen::queued_cleaned_up() {
+    QPointer<qquick_measure_screen> self(this);
+    const procedure_generation::ticket made = generation_.current();
+    return back_end().gui_context()->shim([self, made]() {
+        if (self && self->generation_.is_current(made)) self->on_cleaned_up();
+    });
 }
 
 void qquick_measure_screen::on_cleaned_up() {
@@ -261,10 +271,7 @@ bool qquick_measure_screen::request_leave(std::function<void()> leave) {
         button->set_enabled(false);
     }
     if (!procedure_->cancel()) {
-        QPointer<qquick_measure_screen> self(this);
-        procedure_->cleanup(back_end().gui_context()->shim([self]() {
-            if (self) self->on_cleaned_up();
-        }));
+        procedure_->cleanup(queued_cleaned_up());
     }
     return true;
 }
@@ -278,6 +285,7 @@ void qquick_measure_screen::deactivate() {
     speaker_.row->set_enabled(false);
     apply_row_->set_enabled(false);
     procedure_.reset();
+    generation_.advance();
     pending_leave_ = nullptr;
     left_ = false;
 }
@@ -287,7 +295,12 @@ void qquick_measure_screen::cb_error(vyk::quick_measurement_proc::err_t code) {
     if (!prompt_) return;
     QPointer<qquick_measure_screen> self(this);
     auto resume = [self]() {
-        if (self && self->procedure_) self->procedure_->resume();
+        if (!self || !self->procedure_) return;
+        // Measuring goes on: Stop must work again (not while a leave is
+        // taking the device out of measuring).
+        const bool measuring = self->interaction_enabled_ && !self->pending_leave_ && !self->start_button_.enabled();
+        if (measuring) self->stop_button_.set_enabled(true);
+        self->procedure_->resume();
     };
     auto cancel = [self]() {
         if (self && self->procedure_) self->procedure_->cancel();

@@ -14,6 +14,7 @@
 #include "bridge/graphs/qgraph.h"
 #include "bridge/graphs/qgraph_legend.h"
 #include "bridge/rows/property_rows.h"
+#include "bridge/tools/procedure_generation.h"
 #include "bridge/widgets/qbutton.h"
 #include "bridge/widgets/qprompt.h"
 
@@ -107,6 +108,9 @@ private:
     void on_ended();
     void on_cleaned_up();
     void cb_error(vyk::quick_measurement_proc::err_t code);
+    /// on_cleaned_up() on the GUI thread, unless the screen or the current
+    /// procedure is gone by then.
+    std::function<void()> queued_cleaned_up();
     void set_interaction_enabled(bool enabled);
     void set_apply_processing(bool value);
     bool selected_has_level_offset() const;
@@ -131,6 +135,7 @@ private:
     double sensitivity_ = 0.0;
     std::function<void()> pending_leave_;
     bool left_ = false;
+    procedure_generation generation_;
     procedure_factory factory_;
 };
 

@@ -49,10 +49,16 @@ void qreset_equalization_screen::do_work() {
                                            queued(&qreset_equalization_screen::on_canceled),
                                            queued(&qreset_equalization_screen::erase_completed),
                                            queued(&qreset_equalization_screen::on_progress)});
+    set_status_message(device_label());
+    if (!procedure_) {
+        // Nothing can be removed and nothing will report back: the tool ends
+        // as cancelled, so that Cancel and every leave still work.
+        set_work_state(canceled);
+        return;
+    }
     // Until the user agrees nothing runs: the screen may still be left.
     set_busy(false);
     cancel_button()->set_enabled(true);
-    set_status_message(device_label());
     if (!prompt_) return;
     vyk::upload_proc* procedure = procedure_.get();
     prompt_->show(

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QFile>
 #include <QPointer>
 
 #include "bridge/core/back_end_base.h"
@@ -63,7 +64,20 @@ void qupdate_firmware_screen::do_work() {
 }
 
 void qupdate_firmware_screen::set_update_file_path(const QUrl& url) {
-    write_update_file_path(url.toLocalFile());
+    // A second answer while a procedure exists would destroy it mid-flash.
+    if (procedure_) return;
+    const QString local = url.toLocalFile();
+    if (local.isEmpty()) {
+        // Only a file on this computer can be sent to the device.
+        if (state() != running) return;
+        if (prompt_) {
+            prompt_->show_ok(qupdate_firmware_screen::tr("Error"),
+                             qupdate_firmware_screen::tr("The chosen update file is not a local file."), {});
+        }
+        set_work_state(canceled);
+        return;
+    }
+    write_update_file_path(local);
     start_update();
 }
 
@@ -83,7 +97,8 @@ void qupdate_firmware_screen::start_update() {
         });
     };
     procedure_.reset();
-    procedure_ = factory_(procedure_inputs{b.device_connection, update_file_path_.toStdString(),
+    // The file system's own encoding, not UTF-8, names the file.
+    procedure_ = factory_(procedure_inputs{b.device_connection, QFile::encodeName(update_file_path_).toStdString(),
                                            queued(&qupdate_firmware_screen::error_callback),
                                            queued(&qupdate_firmware_screen::work_canceled),
                                            queued(&qupdate_firmware_screen::update_completed),

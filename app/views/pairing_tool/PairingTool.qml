@@ -28,6 +28,8 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         settingsModel: root.current_screen ? root.current_screen.settings : null
+        // The device's fields are being written while busy.
+        enabled: !(root.current_screen && root.current_screen.busy)
     }
 
     // Drawn over the grid's top edge, so it comes after the grid.

@@ -97,6 +97,29 @@ TEST_F(pairing_tool, renaming_the_speaker_retitles_its_card) {
     EXPECT_EQ(device_state.name, "Den") << "the row writes into the procedure's field";
 }
 
+TEST_F(pairing_tool, the_rows_take_no_edit_while_the_device_is_written_or_the_tone_plays) {
+    read_speaker();
+    auto rows = [this] {
+        std::vector<bool> enabled;
+        for (QPropertyInterfaceBase* row : screen.cards()->rows()[0]->rows().rows()) enabled.push_back(row->enabled());
+        return enabled;
+    };
+    const std::vector<bool> idle{true, true, false};  // the paired flag is only shown
+    ASSERT_EQ(rows(), idle);
+
+    screen.apply_changes();
+    EXPECT_EQ(rows(), std::vector<bool>(3, false));
+    inputs.canceled();
+    settle();
+    EXPECT_EQ(rows(), idle);
+
+    screen.play_tone();
+    EXPECT_EQ(rows(), std::vector<bool>(3, false));
+    made->tone();
+    settle();
+    EXPECT_EQ(rows(), idle);
+}
+
 TEST_F(pairing_tool, the_summary_lists_what_the_device_reports_after_the_change) {
     struct row {
         speaker_fields after;

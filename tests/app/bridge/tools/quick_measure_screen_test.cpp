@@ -25,6 +25,7 @@ public:
     void prepare(std::function<void()> done) override { prepared = std::move(done); }
     void cleanup(std::function<void()> done) override {
         ++cleanups;
+        if (on_cleanup) on_cleanup();
         done();
     }
     std::vector<const vyk::speaker_profile*> speaker_profiles() const override { return profiles; }
@@ -45,6 +46,7 @@ public:
     bool level_offset = true;
     int starts = 0;
     int cleanups = 0;
+    std::function<void()> on_cleanup;  // set by the fixture: outlives the procedure
     std::tuple<bool, const vyk::speaker_profile*, const vyk::speaker*> started_with{};
 };
 
@@ -62,6 +64,10 @@ protected:
             p->profiles = profiles;
             p->offered = offered;
             p->level_offset = level_offset;
+            p->on_cleanup = [this] {
+                ++cleanups;
+                state_at_cleanup = be.get_current_state();
+            };
             made = p.get();
             return p;
         });
@@ -101,6 +107,8 @@ protected:
     qquick_measure_screen screen{be, be.prompt.get()};
     qquick_measure_screen::procedure_inputs inputs;
     scripted_quick* made = nullptr;
+    int cleanups = 0;
+    APP_STATE state_at_cleanup{};
 };
 
 TEST_F(quick_measure_tool, preparing_offers_the_profiles_and_start) {
@@ -207,10 +215,12 @@ TEST_F(quick_measure_tool, leaving_runs_the_cleanup_commands_before_switching) {
     be.set_current_state(APP_STATE::LAUNCH, {});
     EXPECT_EQ(be.get_current_state(), APP_STATE::QUICK_MEASURE) << "the device is still measuring";
     EXPECT_TRUE(screen.busy());
-    EXPECT_EQ(made->cleanups, 0);
+    EXPECT_EQ(cleanups, 0);
     inputs.ended();
     settle();
     EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
+    EXPECT_EQ(cleanups, 1);
+    EXPECT_EQ(state_at_cleanup, APP_STATE::QUICK_MEASURE) << "cleaned up before the switch";
     EXPECT_TRUE(screen.legend()->names().isEmpty());
     EXPECT_TRUE(series().isEmpty());
 }
@@ -222,6 +232,59 @@ TEST_F(quick_measure_tool, leaving_while_idle_cleans_up_before_switching) {
     settle();
     EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
     EXPECT_FALSE(screen.busy());
+    EXPECT_EQ(cleanups, 1);
+    EXPECT_EQ(state_at_cleanup, APP_STATE::QUICK_MEASURE);
+}
+
+TEST_F(quick_measure_tool, a_late_report_of_an_earlier_procedure_is_dropped) {
+    enter();
+    screen.start_button()->invoke_action();
+    const auto earlier_ended = inputs.ended;
+    be.set_current_state(APP_STATE::LAUNCH, {});
+    inputs.ended();
+    settle();
+    ASSERT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
+
+    // Back again: the new procedure is still preparing when the old one's
+    // "ended" comes in.
+    be.set_current_state(APP_STATE::QUICK_MEASURE, {});
+    be.set_current_quick_measure_state(QUICK_MEASURE_STATE::QUICK_MEASURE);
+    ASSERT_EQ(be.current_screen, &screen);
+    earlier_ended();
+    settle();
+    ASSERT_EQ(be.get_current_state(), APP_STATE::QUICK_MEASURE);
+    EXPECT_TRUE(screen.busy()) << "still preparing";
+    made->prepared();
+    settle();
+    EXPECT_TRUE(screen.start_button()->enabled());
+}
+
+TEST_F(quick_measure_tool, retry_after_an_error_enables_stop_again) {
+    enter();
+    screen.start_button()->invoke_action();
+    inputs.error(err_t::connection_lost);
+    settle();
+    EXPECT_FALSE(screen.stop_button()->enabled());
+    ASSERT_TRUE(be.prompt->active());
+    ASSERT_EQ(be.prompt->primary_button()->text(), QStringLiteral("Retry"));
+    be.prompt->primary_button()->invoke_action();
+    EXPECT_EQ(made->resumes, 1);
+    EXPECT_TRUE(screen.stop_button()->enabled());
+    screen.stop_button()->invoke_action();
+    EXPECT_GE(made->cancels, 1);
+}
+
+TEST_F(quick_measure_tool, preparing_sets_the_profile_before_clearing_apply_processing) {
+    QStringList order;
+    QObject::connect(screen.profile(), &QPIStringListSelector::index_changed, [&] { order.append("profile"); });
+    QObject::connect(screen.apply_processing(), &QPIBoolType::value_changed, [&] { order.append("apply"); });
+    screen.apply_processing()->set_value(true);  // as a previous visit may have left it
+    order.clear();
+    enter();
+    EXPECT_FALSE(screen.apply_processing()->value());
+    ASSERT_TRUE(order.contains("profile"));
+    ASSERT_TRUE(order.contains("apply"));
+    EXPECT_LT(order.indexOf("profile"), order.indexOf("apply")) << order.join(' ').toStdString();
 }
 
 TEST_F(quick_measure_tool, a_device_with_no_profile_leaves_start_disabled_and_says_so) {

@@ -112,6 +112,18 @@ TEST_F(reset_tool, cancellation_returns_to_launch_without_a_prompt) {
     EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
 }
 
+TEST_F(reset_tool, without_a_device_the_tool_ends_cancelled_and_can_be_left) {
+    screen.set_procedure_factory([](qreset_equalization_screen::procedure_inputs) { return nullptr; });
+    be.set_current_state(APP_STATE::RESET_EQUALIZATION, {});
+    be.set_current_reset_equalization_state(RESET_EQUALIZATION_STATE::RESET_EQUALIZATION);
+    settle();
+    // Whatever is left to do, Cancel does it.
+    if (be.current_screen == &screen) screen.cancel_button()->invoke_action();
+    settle();
+    EXPECT_FALSE(screen.busy());
+    EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
+}
+
 TEST_F(reset_tool, a_lost_connection_offers_retry_and_cancel) {
     enter();
     agree();

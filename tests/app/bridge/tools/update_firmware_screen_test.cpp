@@ -149,6 +149,28 @@ TEST_F(firmware_tool, no_state_change_interrupts_the_update_but_cancel_does) {
     EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
 }
 
+TEST_F(firmware_tool, a_second_chosen_file_leaves_the_running_update_alone) {
+    enter();
+    choose_file();
+    scripted_update* first = made;
+    screen.set_update_file_path(QUrl::fromLocalFile(QStringLiteral("/tmp/other.upd")));
+    EXPECT_EQ(made_count, 1);
+    EXPECT_EQ(made, first);
+    EXPECT_EQ(first->starts, 1);
+    EXPECT_EQ(inputs.update_file_path, "/tmp/new.upd");
+    EXPECT_TRUE(screen.busy());
+}
+
+TEST_F(firmware_tool, a_file_that_is_not_local_is_refused_with_a_message) {
+    enter();
+    screen.set_update_file_path(QUrl(QStringLiteral("https://example.invalid/new.upd")));
+    EXPECT_EQ(made_count, 0);
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->message(), QStringLiteral("The chosen update file is not a local file."));
+    EXPECT_EQ(screen.state(), ws::canceled);
+    EXPECT_FALSE(screen.busy());
+}
+
 TEST_F(firmware_tool, without_a_connected_device_the_tool_ends_instead_of_staying_busy) {
     // The program's own procedure factory, on a back end that holds no connection.
     qupdate_firmware_screen plain{be, be.prompt.get(), &device};
