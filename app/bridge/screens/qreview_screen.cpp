@@ -29,7 +29,10 @@ vyk::logger_handle review_log{"REVIEW"};
 }  // namespace
 
 qreview_screen::qreview_screen(back_end_base& back_end, qprompt* prompt)
-    : qsub_screen(back_end, RUN_VYK_STATE::REVIEW, RUN_VYK_STATE::TARGETS, sub_screen_options{0, 0, 0}),
+    // Continue names its step: the wizard's own way forward from here would
+    // stay on the review, where the profiles' progress points.
+    : qsub_screen(back_end, RUN_VYK_STATE::REVIEW, RUN_VYK_STATE::TARGETS, RUN_VYK_STATE::UPLOAD,
+                  sub_screen_options{0, 0, 0}),
       prompt_(prompt),
       curve_viewer_button_(this, tr("Curve Viewer")),
       export_button_(this, tr("Create a PDF of VYK results")),

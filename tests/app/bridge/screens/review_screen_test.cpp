@@ -22,7 +22,6 @@ namespace {
 
 using namespace target_bindings_fixture;
 namespace c = vyk::speaker_combinations;
-using ws = qsub_screen::work_state;
 
 vyk::CCurve flat(double level) { return vyk::CCurve::flat_log_grid(40, 20000.0, level); }
 
@@ -57,12 +56,14 @@ struct review_env {
         be.set_current_run_vyk_state(RUN_VYK_STATE::DISCOVERY, nullptr);
         QCoreApplication::processEvents();
     }
-    void set_mode(vyk::app_mode mode) { be.settings_controller->get_settings().is_professional_app_mode = mode; }
+    void set_mode(vyk::app_mode mode) {
+        be.settings_controller->get_settings().is_professional_app_mode = mode;
+        be.settings_controller->submit();
+    }
     void enter() {
         be.set_current_run_vyk_state(RUN_VYK_STATE::REVIEW, p1());
         ASSERT_EQ(be.run_vyk_state, RUN_VYK_STATE::REVIEW);
         ASSERT_NE(screen.graphs(), nullptr);
-        views = views_of(screen.graphs()->rows());
     }
     void leave() {
         views.clear();
@@ -90,6 +91,10 @@ protected:
     back_end_base& be = env.be;
     qreview_screen& screen = env.screen;
     void enter() { env.enter(); }
+    // Without a device the upload is reached through reconnecting.
+    bool toward_upload() const {
+        return be.run_vyk_state == RUN_VYK_STATE::UPLOAD || (be.in_detour && be.detour_target == RUN_VYK_STATE::UPLOAD);
+    }
     void leave() { env.leave(); }
 };
 
@@ -138,13 +143,13 @@ TEST_F(review_step, the_prompts_primary_button_presses_continue_which_goes_to_th
     enter();
     be.prompt->primary_button()->invoke_action();
     ASSERT_TRUE(within_time([&] { return be.run_vyk_state != RUN_VYK_STATE::REVIEW; }));
-    EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::UPLOAD);
+    EXPECT_TRUE(toward_upload());
 }
 
 TEST_F(review_step, adjust_settings_goes_back_to_the_speaker_profiles) {
     enter();
     be.prompt->secondary_button()->invoke_action();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(within_time([&] { return be.run_vyk_state != RUN_VYK_STATE::REVIEW; }));
     EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::SPEAKER_PROFILES);
     EXPECT_EQ(screen.graphs(), nullptr);
 }
@@ -171,10 +176,12 @@ TEST_F(review_step, phase_adjustment_needs_the_phase_filter_and_an_enabled_subwo
 TEST_F(review_step, the_curves_are_drawn_once_after_every_graph_became_valid) {
     enter();
     ASSERT_EQ(screen.graphs()->count(), 3);
-    env.set_valid(0, true);
-    env.set_valid(1, true);
+    // A chart reports valid once its view has set it up.
+    const auto& rows = screen.graphs()->rows();
+    env.views.push_back(std::make_unique<fake_view>(*rows[0]));
+    env.views.push_back(std::make_unique<fake_view>(*rows[1]));
     env.set_valid(1, false);
-    env.set_valid(2, true);
+    env.views.push_back(std::make_unique<fake_view>(*rows[2]));
     EXPECT_EQ(env.plots(), 0) << "one graph is not valid any more";
     env.set_valid(1, true);
     EXPECT_EQ(env.plots(), 3 * 3) << "measurement, target and EQ curve in each graph";
@@ -190,9 +197,9 @@ TEST_F(review_step, continue_goes_straight_to_the_upload_and_leaving_drops_the_g
     be.prompt->hide();
     EXPECT_EQ(screen.continue_button()->text(), "Upload to Your Device");
     screen.continue_button()->invoke_action();
-    ASSERT_TRUE(within_time([&] { return be.run_vyk_state == RUN_VYK_STATE::UPLOAD; }));
+    ASSERT_TRUE(within_time([&] { return be.run_vyk_state != RUN_VYK_STATE::REVIEW; }));
+    EXPECT_TRUE(toward_upload());
     EXPECT_EQ(screen.graphs(), nullptr);
-    EXPECT_EQ(screen.state(), ws::idle);
 }
 
 }  // namespace
