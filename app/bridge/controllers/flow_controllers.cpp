@@ -21,6 +21,7 @@ qrun_vyk_controller::qrun_vyk_controller(back_end_base& back_end)
       levels_screen(std::make_unique<qlevels_screen>(back_end, prompt)),
       targets_screen(std::make_unique<qtargets_screen>(back_end, prompt)),
       calculate_screen(std::make_unique<qcalculate_screen>(back_end, prompt)),
+      review_screen(std::make_unique<qreview_screen>(back_end, prompt)),
       upload_screen(std::make_unique<qupload_screen>(back_end, prompt)),
       phase_adjust_screen(std::make_unique<qphase_adjust_screen>(back_end, prompt)) {}
 qrun_vyk_controller::~qrun_vyk_controller() = default;

@@ -16,6 +16,7 @@
 #include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/screens/qlevels_screen.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
+#include "bridge/screens/qreview_screen.h"
 #include "bridge/screens/qspeaker_enables_screen.h"
 #include "bridge/screens/qspeaker_profiles_screen.h"
 #include "bridge/screens/qtargets_screen.h"
@@ -56,7 +57,7 @@ class qrun_vyk_controller : public QObject {
     Q_PROPERTY(vyk3_qml_cpp::qlevels_screen* levels_screen READ get_levels_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qtargets_screen* targets_screen READ get_targets_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qcalculate_screen* calculate_screen READ get_calculate_screen CONSTANT)
-    Q_PROPERTY(QObject* review_screen READ not_built CONSTANT)
+    Q_PROPERTY(vyk3_qml_cpp::qreview_screen* review_screen READ get_review_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qupload_screen* upload_screen READ get_upload_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qphase_adjust_screen* phase_adjust_screen READ get_phase_adjust_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ get_device CONSTANT)
@@ -84,6 +85,7 @@ public:
     qlevels_screen* get_levels_screen() const noexcept { return levels_screen.get(); }
     qtargets_screen* get_targets_screen() const noexcept { return targets_screen.get(); }
     qcalculate_screen* get_calculate_screen() const noexcept { return calculate_screen.get(); }
+    qreview_screen* get_review_screen() const noexcept { return review_screen.get(); }
     qupload_screen* get_upload_screen() const noexcept { return upload_screen.get(); }
     qphase_adjust_screen* get_phase_adjust_screen() const noexcept { return phase_adjust_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
@@ -104,6 +106,7 @@ public:
     std::unique_ptr<qlevels_screen> levels_screen;
     std::unique_ptr<qtargets_screen> targets_screen;
     std::unique_ptr<qcalculate_screen> calculate_screen;
+    std::unique_ptr<qreview_screen> review_screen;
     std::unique_ptr<qupload_screen> upload_screen;
     std::unique_ptr<qphase_adjust_screen> phase_adjust_screen;
     qt_device_information device;

@@ -30,6 +30,7 @@
 #include "bridge/screens/qconfiguration_screen.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
 #include "bridge/screens/qlevels_screen.h"
+#include "bridge/screens/qreview_screen.h"
 #include "bridge/screens/qspeaker_enables_screen.h"
 #include "bridge/screens/qspeaker_profiles_screen.h"
 #include "bridge/screens/qtargets_screen.h"
@@ -146,6 +147,7 @@ void register_qml_screen_types() {
     register_singleton<qlevels_screen>("QLEVELS_SCREEN", "qlevels_screen*");
     register_singleton<qtargets_screen>("QTARGETS_SCREEN", "qtargets_screen*");
     register_singleton<qcalculate_screen>("QCALCULATE_SCREEN", "qcalculate_screen*");
+    register_singleton<qreview_screen>("QREVIEW_SCREEN", "qreview_screen*");
     register_singleton<qupload_screen>("QUPLOAD_SCREEN", "qupload_screen*");
     register_singleton<qreset_equalization_screen>("QRESET_EQUALIZATION_SCREEN", "qreset_equalization_screen*");
     register_singleton<qupdate_firmware_screen>("QUPDATE_FIRMWARE_SCREEN", "qupdate_firmware_screen*");

@@ -283,6 +283,7 @@ ApplicationWindow {
                 [RUN_VYK_STATE.LEVELS]: "../vyk/Levels.qml",
                 [RUN_VYK_STATE.TARGETS]: "../vyk/Targets.qml",
                 [RUN_VYK_STATE.CALCULATING]: "../vyk/Calculate.qml",
+                [RUN_VYK_STATE.REVIEW]: "../vyk/Review.qml",
                 [RUN_VYK_STATE.UPLOAD]: "../vyk/Upload.qml",
                 [RUN_VYK_STATE.PHASE_ADJUST]: "../vyk/PhaseAdjust.qml"
             }, "run_vyk_loader")

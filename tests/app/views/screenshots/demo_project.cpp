@@ -97,6 +97,14 @@ bool demo_project::open_curve_viewer(QObject* back_end) {
     return b->get_window_controller()->window_curve_viewer()->open(&record, *b->worker_pool, *b->gui_context());
 }
 
+bool demo_project::calculate(QObject* back_end) {
+    auto* b = qobject_cast<vyk3_qml_cpp::back_end_base*>(back_end);
+    if (!b || !b->open_file->current_profile) return false;
+    vyk::file& record = *b->open_file;
+    record.prepare_targets_and_levels(state_->env.args(record), project_steps_fixture::p1(), 7);
+    return record.min_profile_progress() >= 7;
+}
+
 void demo_project::leave(QObject* back_end) {
     auto* b = qobject_cast<vyk3_qml_cpp::back_end_base*>(back_end);
     if (!b) return;

@@ -23,6 +23,9 @@ public:
     Q_INVOKABLE bool edit_levels(QObject* back_end);
     /// Calculates the project's first profile and opens the curve viewer on it.
     Q_INVOKABLE bool open_curve_viewer(QObject* back_end);
+    /// Calculates the project's first profile, so that the review step shows
+    /// it instead of calculating first.
+    Q_INVOKABLE bool calculate(QObject* back_end);
     /// Leaves the step and empties the project again, so that nothing of the
     /// back end points into this object's device any more.
     Q_INVOKABLE void leave(QObject* back_end);

@@ -266,6 +266,31 @@ TestCase {
         tryCompare(export_window, "shown", false)
     }
 
+    // The review step of a calculated project, after its upload prompt.
+    function test_5g_review() {
+        if (!fixture.window) {
+            fixture.use_demo_devices()
+            compare(fixture.load(), "")
+        }
+        var window = fixture.window
+        var back_end = fixture.back_end
+        fixture.set_state(APP_STATE.RUN_VYK)
+        verify(demo.show_step(back_end, RUN_VYK_STATE.DISCOVERY))
+        verify(demo.calculate(back_end))
+        verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
+        tryCompare(back_end.prompt, "active", true, 10000)
+        // "Review" closes the prompt: the last button shown.
+        var prompt = back_end.prompt
+        var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
+        review.invoke_action()
+        tryCompare(back_end.prompt, "active", false)
+        compare(back_end.run_vyk_state, RUN_VYK_STATE.REVIEW)
+        // The graphs draw once every chart exists.
+        wait(3000)
+        save(window, "29_review.png")
+        demo.leave(back_end)
+    }
+
     function test_5f_speaker_profiles_and_selection() {
         if (!fixture.window) {
             fixture.use_demo_devices()
