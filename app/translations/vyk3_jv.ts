@@ -999,6 +999,21 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary &amp; Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for using Velqor Room Correction (VYK). If your measurements are complete, you may upload results to your device. Furthermore, you can view your measurement and correction curves or save a PDF of your measurement and correction curves to easily reference at a later time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpeakerEnables</name>
     <message>
         <source>Speaker Selection</source>
@@ -1746,6 +1761,14 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Maximum  Correction Frequency: %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no device profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no measurement context.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2583,6 +2606,57 @@ Click OK to return to the welcome screen.</source>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qreview_screen</name>
+    <message>
+        <source>Curve Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a PDF of VYK results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Phase Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Your Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane is ready to upload corrections to your device. Select &apos;Upload Now&apos; to proceed with the upload. Select &apos;Adjust Settings&apos; to edit your configuration before uploading. Select &apos;Review&apos; to use curve viewer and PDF exporting features.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane is ready to upload corrections to your device. Select &apos;Upload Now&apos; to proceed with the upload. Select &apos;Review&apos; to use curve viewer and PDF exporting features.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review displays the VYK correction before you upload it to your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qspeaker_enables_screen</name>
     <message>
         <source>Speaker Selection</source>
@@ -2723,6 +2797,14 @@ Click OK to return to the welcome screen.</source>
     </message>
     <message>
         <source>The &apos;Firmware Update&apos; tool allows you to manually update the firmware of a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen update file is not a local file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
