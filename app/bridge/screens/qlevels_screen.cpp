@@ -13,7 +13,6 @@
 #include <utility>
 
 #include <QDebug>
-#include <QPointer>
 
 #include "bridge/shell/context.h"
 
@@ -28,16 +27,6 @@ bool near(double a, double b) { return std::fabs(a - b) < same_within; }
 
 bool near(const vyk::level_t& a, const vyk::level_t& b) {
     return near(a.db_spl, b.db_spl) && near(a.db_offset, b.db_offset);
-}
-
-QString reason_of(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 }  // namespace
@@ -126,16 +115,10 @@ void qlevels_screen::prepare() {
 }
 
 void qlevels_screen::on_graph_valid_changed(bool valid) {
-    if (!valid) {
-        --valid_graphs_;
-        return;
-    }
-    ++valid_graphs_;
-    if (refresh_ && settings_ && valid_graphs_ == settings_->count()) {
-        refresh_();
-        pause_from_idle();
-        refresh_ = nullptr;
-    }
+    if (!all_cards_valid(valid_graphs_, valid, settings_) || !refresh_) return;
+    refresh_();
+    pause_from_idle();
+    refresh_ = nullptr;
 }
 
 void qlevels_screen::do_work() {
@@ -151,10 +134,9 @@ void qlevels_screen::do_work() {
     auto levels = std::make_shared<vyk::levels_t>(levels_);
     const vyk::distance_units units = units_;
     const vyk::speaker_profile* profile = b.open_file->current_profile;
-    QPointer<qlevels_screen> self(this);
-    pending_task_ = b.worker_pool->emplace([&b, levels, units, profile, self]() {
-        std::exception_ptr failure;
-        try {
+    run_store(
+        pending_task_,
+        [&b, levels, units, profile]() {
             vyk::file& project = *b.open_file;
             const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &levels_log,
                                                                project.dsp_parameters,
@@ -162,34 +144,11 @@ void qlevels_screen::do_work() {
             const vyk::speaker_curves& measured = project.profile_curves.at(profile);
             vyk::speaker_curves balanced = vyk::calculations::balance_all(args)(measured, *levels, profile);
             project.apply_levels(args, profile, std::move(*levels), std::move(balanced), units);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // Posted however the store ended, so the screen never stays busy.
-        if (context* gui = b.gui_context()) {
-            gui->run_async([self] {
-                if (self) self->applied(std::move(self->pending_task_));
-            });
-        }
-        if (failure) std::rethrow_exception(failure);
-    });
-}
-
-void qlevels_screen::applied(std::future<void> task) {
-    if (task.valid()) {
-        try {
-            task.get();
-        } catch (...) {
-            // The step stays, paused, and a pending navigation is dropped: it
-            // would leave the levels unstored.
-            pending_leave_ = nullptr;
-            show_failure(tr("The levels could not be stored: %1").arg(reason_of(std::current_exception())));
-            work_paused();
-            return;
-        }
-    }
-    applied_ = true;
-    finish_or_leave(pending_leave_);
+        },
+        pending_leave_, applied_,
+        [this](const QString& reason) {
+            show_failure(tr("The levels could not be stored: %1").arg(reason));
+        });
 }
 
 bool qlevels_screen::request_leave(std::function<void()> leave) {

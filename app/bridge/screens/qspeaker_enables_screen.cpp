@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <QDebug>
-#include <QPointer>
 
 #include "bridge/shell/context.h"
 
@@ -20,16 +19,6 @@ namespace vyk3_qml_cpp {
 namespace {
 
 vyk::logger_handle enables_log{"SPEAKER_ENABLES"};
-
-QString reason_of(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 using enables_t = vyk::dictionary<const vyk::speaker_combination*, bool>;
 
@@ -106,17 +95,11 @@ void qspeaker_enables_screen::prepare() {
 }
 
 void qspeaker_enables_screen::on_room_valid_changed(bool valid) {
-    if (!valid) {
-        --valid_rooms_;
-        return;
-    }
-    ++valid_rooms_;
-    if (refresh_ && settings_ && valid_rooms_ == settings_->count()) {
-        std::function<void()> refresh = std::move(refresh_);
-        refresh_ = nullptr;
-        refresh();
-        pause_from_idle();
-    }
+    if (!all_cards_valid(valid_rooms_, valid, settings_) || !refresh_) return;
+    std::function<void()> refresh = std::move(refresh_);
+    refresh_ = nullptr;
+    refresh();
+    pause_from_idle();
 }
 
 bool qspeaker_enables_screen::unchanged() const {
@@ -142,10 +125,9 @@ void qspeaker_enables_screen::do_work() {
     // The pills go on editing the working copy: the task compares and stores
     // a copy of its own, taken here on the GUI thread.
     auto copy = std::make_shared<profile_enables_t>(edited_);
-    QPointer<qspeaker_enables_screen> self(this);
-    pending_task_ = b.worker_pool->emplace([&b, copy, self]() {
-        std::exception_ptr failure;
-        try {
+    run_store(
+        pending_task_,
+        [&b, copy]() {
             vyk::file& project = *b.open_file;
             const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &enables_log,
                                                                project.dsp_parameters,
@@ -160,34 +142,11 @@ void qspeaker_enables_screen::do_work() {
                 if (!differs(*copy, project.speaker_mapping.spkr_enables, profile)) continue;
                 project.apply_speaker_enables(args, profile, vyk::dictionary(copy->at(profile)));
             }
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // Posted however the store ended, so the screen never stays busy.
-        if (context* gui = b.gui_context()) {
-            gui->run_async([self] {
-                if (self) self->applied(std::move(self->pending_task_));
-            });
-        }
-        if (failure) std::rethrow_exception(failure);
-    });
-}
-
-void qspeaker_enables_screen::applied(std::future<void> task) {
-    if (task.valid()) {
-        try {
-            task.get();
-        } catch (...) {
-            // The step stays, paused, and a pending navigation is dropped: it
-            // would leave the selection unstored.
-            pending_leave_ = nullptr;
-            show_failure(tr("The speaker selection could not be stored: %1").arg(reason_of(std::current_exception())));
-            work_paused();
-            return;
-        }
-    }
-    applied_ = true;
-    finish_or_leave(pending_leave_);
+        },
+        pending_leave_, applied_,
+        [this](const QString& reason) {
+            show_failure(tr("The speaker selection could not be stored: %1").arg(reason));
+        });
 }
 
 bool qspeaker_enables_screen::request_leave(std::function<void()> leave) {

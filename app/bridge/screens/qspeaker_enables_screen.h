@@ -48,7 +48,6 @@ protected:
 
 private:
     void on_room_valid_changed(bool valid);
-    void applied(std::future<void> task);
     void show_failure(const QString& reason);
     void pause_from_idle();
     bool unchanged() const;

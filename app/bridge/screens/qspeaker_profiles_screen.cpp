@@ -11,7 +11,6 @@
 #include <utility>
 
 #include <QDebug>
-#include <QPointer>
 
 #include "bridge/bindings/profile_bindings.h"
 #include "bridge/shell/context.h"
@@ -20,16 +19,6 @@ namespace vyk3_qml_cpp {
 namespace {
 
 vyk::logger_handle profiles_log{"SPEAKER_PROFILES"};
-
-QString reason_of(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 }  // namespace
 
@@ -97,22 +86,16 @@ void qspeaker_profiles_screen::prepare() {
 }
 
 void qspeaker_profiles_screen::on_graph_valid_changed(bool valid) {
-    if (!valid) {
-        --valid_graphs_;
-        return;
+    if (!all_cards_valid(valid_graphs_, valid, settings_) || !refresh_) return;
+    std::function<void()> refresh = std::move(refresh_);
+    refresh_ = nullptr;
+    try {
+        refresh();
+    } catch (const std::exception& e) {
+        // The graphs stay empty; the rows still work.
+        qWarning() << "qspeaker_profiles_screen: the graphs could not be drawn:" << e.what();
     }
-    ++valid_graphs_;
-    if (refresh_ && settings_ && valid_graphs_ == settings_->count()) {
-        std::function<void()> refresh = std::move(refresh_);
-        refresh_ = nullptr;
-        try {
-            refresh();
-        } catch (const std::exception& e) {
-            // The graphs stay empty; the rows still work.
-            qWarning() << "qspeaker_profiles_screen: the graphs could not be drawn:" << e.what();
-        }
-        pause_from_idle();
-    }
+    pause_from_idle();
 }
 
 void qspeaker_profiles_screen::do_work() {
@@ -128,43 +111,19 @@ void qspeaker_profiles_screen::do_work() {
     // The rows go on editing the working copy: the task stores a copy of its
     // own, taken here on the GUI thread.
     auto copy = std::make_shared<vyk::speaker_mapping>(edited_);
-    QPointer<qspeaker_profiles_screen> self(this);
-    pending_task_ = b.worker_pool->emplace([&b, copy, self]() {
-        std::exception_ptr failure;
-        try {
+    run_store(
+        pending_task_,
+        [&b, copy]() {
             vyk::file& project = *b.open_file;
             const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &profiles_log,
                                                                project.dsp_parameters,
                                                                project.measurement_metadata.context.get()};
             project.apply_speaker_profiles(args, std::move(*copy));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // Posted however the store ended, so the screen never stays busy.
-        if (context* gui = b.gui_context()) {
-            gui->run_async([self] {
-                if (self) self->applied(std::move(self->pending_task_));
-            });
-        }
-        if (failure) std::rethrow_exception(failure);
-    });
-}
-
-void qspeaker_profiles_screen::applied(std::future<void> task) {
-    if (task.valid()) {
-        try {
-            task.get();
-        } catch (...) {
-            // The step stays, paused, and a pending navigation is dropped: it
-            // would leave the mapping unstored.
-            pending_leave_ = nullptr;
-            show_failure(tr("The speaker profiles could not be stored: %1").arg(reason_of(std::current_exception())));
-            work_paused();
-            return;
-        }
-    }
-    applied_ = true;
-    finish_or_leave(pending_leave_);
+        },
+        pending_leave_, applied_,
+        [this](const QString& reason) {
+            show_failure(tr("The speaker profiles could not be stored: %1").arg(reason));
+        });
 }
 
 bool qspeaker_profiles_screen::request_leave(std::function<void()> leave) {

@@ -51,7 +51,6 @@ protected:
 
 private:
     void on_graph_valid_changed(bool valid);
-    void applied(std::future<void> task);
     void show_failure(const QString& reason);
     void pause_from_idle();
 

@@ -1,6 +1,12 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "runtime/worker_threadpool.h"
+
 #include "bridge/screens/qsub_screen.h"
 
+#include <exception>
+
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "bridge/shell/context.h"
 
@@ -17,6 +23,16 @@ std::function<void()> posted(back_end_base& back_end, void (back_end_base::*step
             gui->run_async([&back_end, step]() { (back_end.*step)(); });
         }
     };
+}
+
+QString reason_of(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
 }
 
 }  // namespace
@@ -195,6 +211,45 @@ void qsub_screen::finish_or_leave(std::function<void()>& pending_leave) {
     }
     if (state() <= pausing) set_work_state(paused);
     run_pending_leave(pending_leave);
+}
+
+void qsub_screen::run_store(std::future<void>& task, std::function<void()> store,
+                            std::function<void()>& pending_leave, bool& applied,
+                            std::function<void(const QString&)> failed) {
+    back_end_base& b = back_end();
+    QPointer<qsub_screen> self(this);
+    // Collected on the GUI thread, where `self` tells whether the references
+    // into the screen still hold.
+    auto collect = [this, &task, &pending_leave, &applied, failed = std::move(failed)]() {
+        std::future<void> done = std::move(task);
+        if (done.valid()) {
+            try {
+                done.get();
+            } catch (...) {
+                pending_leave = nullptr;
+                failed(reason_of(std::current_exception()));
+                work_paused();
+                return;
+            }
+        }
+        applied = true;
+        finish_or_leave(pending_leave);
+    };
+    task = b.worker_pool->emplace([&b, store = std::move(store), collect = std::move(collect), self]() {
+        std::exception_ptr failure;
+        try {
+            store();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Posted however the store ended, so the screen never stays busy.
+        if (context* gui = b.gui_context()) {
+            gui->run_async([collect, self] {
+                if (self) collect();
+            });
+        }
+        if (failure) std::rethrow_exception(failure);
+    });
 }
 
 bool qsub_screen::work_finished() {

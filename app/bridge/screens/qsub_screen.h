@@ -116,6 +116,24 @@ protected:
     /// After the step's data was stored: ends the visit, or runs the leave
     /// that waited for the store from a paused screen.
     void finish_or_leave(std::function<void()>& pending_leave);
+    /// Runs `store` on the worker pool into `task`. However it ends, the GUI
+    /// thread then collects it, unless the screen is gone by then: a failure
+    /// drops `pending_leave` (it would leave the step's data unstored), hands
+    /// the reason to `failed` and pauses the step; success sets `applied` and
+    /// finishes or leaves.
+    void run_store(std::future<void>& task, std::function<void()> store, std::function<void()>& pending_leave,
+                   bool& applied, std::function<void(const QString&)> failed);
+    /// Counts one card's valid_changed into `valid`; true when it is the one
+    /// that makes every card of `cards` valid.
+    template <class Cards>
+    static bool all_cards_valid(int& valid, bool now_valid, const Cards* cards) {
+        if (!now_valid) {
+            --valid;
+            return false;
+        }
+        ++valid;
+        return cards && valid == cards->count();
+    }
 
     void set_continue_action(std::function<void()> action) { continue_action_ = std::move(action); }
     void set_cancel_action(std::function<void()> action) { cancel_action_ = std::move(action); }

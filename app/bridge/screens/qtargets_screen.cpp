@@ -12,7 +12,6 @@
 #include <utility>
 
 #include <QDebug>
-#include <QPointer>
 
 #include "bridge/bindings/target_bindings.h"
 #include "bridge/shell/context.h"
@@ -35,16 +34,6 @@ bool same_entries(const vyk::dictionary<K, V>& a, const vyk::dictionary<K, V>& b
         ++it;
     }
     return true;
-}
-
-QString reason_of(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 }  // namespace
@@ -142,16 +131,10 @@ void qtargets_screen::prepare() {
 }
 
 void qtargets_screen::on_graph_valid_changed(bool valid) {
-    if (!valid) {
-        --valid_graphs_;
-        return;
-    }
-    ++valid_graphs_;
-    if (refresh_ && settings_ && valid_graphs_ == settings_->count()) {
-        refresh_();
-        pause_from_idle();
-        refresh_ = nullptr;
-    }
+    if (!all_cards_valid(valid_graphs_, valid, settings_) || !refresh_) return;
+    refresh_();
+    pause_from_idle();
+    refresh_ = nullptr;
 }
 
 void qtargets_screen::do_work() {
@@ -168,43 +151,19 @@ void qtargets_screen::do_work() {
     // own, taken here on the GUI thread.
     auto copy = std::make_shared<vyk::customization_info>(edited_);
     const vyk::speaker_profile* profile = b.open_file->current_profile;
-    QPointer<qtargets_screen> self(this);
-    pending_task_ = b.worker_pool->emplace([&b, copy, profile, self]() {
-        std::exception_ptr failure;
-        try {
+    run_store(
+        pending_task_,
+        [&b, copy, profile]() {
             vyk::file& project = *b.open_file;
             const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &targets_log,
                                                                project.dsp_parameters,
                                                                project.measurement_metadata.context.get()};
             project.apply_targets(args, profile, std::move(*copy));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // Posted however the store ended, so the screen never stays busy.
-        if (context* gui = b.gui_context()) {
-            gui->run_async([self] {
-                if (self) self->applied(std::move(self->pending_task_));
-            });
-        }
-        if (failure) std::rethrow_exception(failure);
-    });
-}
-
-void qtargets_screen::applied(std::future<void> task) {
-    if (task.valid()) {
-        try {
-            task.get();
-        } catch (...) {
-            // The step stays, paused, and a pending navigation is dropped: it
-            // would leave the customization unstored.
-            pending_leave_ = nullptr;
-            show_failure(tr("The targets could not be stored: %1").arg(reason_of(std::current_exception())));
-            work_paused();
-            return;
-        }
-    }
-    applied_ = true;
-    finish_or_leave(pending_leave_);
+        },
+        pending_leave_, applied_,
+        [this](const QString& reason) {
+            show_failure(tr("The targets could not be stored: %1").arg(reason));
+        });
 }
 
 bool qtargets_screen::request_leave(std::function<void()> leave) {
