@@ -1,0 +1,317 @@
+#include "file_management/app_settings.h"
+#include "file_management/project_record.h"
+#include "model/filter_set.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include "bridge/back_end/back_end.h"
+#include "bridge/controllers/flow_controllers.h"
+#include "bridge/device_entry/qdiscovery_screen.h"
+#include "bridge/device_entry/qmicrophone_selection_screen.h"
+#include "bridge/downloads/download_controller.h"
+#include "bridge/measuring/qupload_screen.h"
+#include "bridge/screens/qlaunch_screen.h"
+#include "bridge/screens/qsub_screen.h"
+#include "bridge/widgets/qprompt.h"
+#include "startup/startup.h"
+#include "startup/vyk_application.h"
+
+// The whole program, windows and all, run on the demo processor and the demo
+// recorder the way a user goes through the wizard: buttons pressed through
+// their models and slots called as the documents call them, with the
+// documents loaded, so that every graph, room and card reports itself as a
+// shown one does.
+namespace vyk3_qml_cpp {
+namespace {
+
+// Every correction filter of a project, profile by profile, speaker by
+// speaker, rate by rate.
+std::vector<vyk::filter_set_t> all_filter_sets(const vyk::file& project) {
+    std::vector<vyk::filter_set_t> all;
+    for (const auto& [profile, speakers] : project.filter_sets) {
+        for (const auto& [speaker, rates] : speakers) {
+            for (const auto& [rate, filters] : rates) all.push_back(filters);
+        }
+    }
+    return all;
+}
+
+// What the run saw, read after the program has ended.
+struct run_record {
+    bool reached_discovery = false;
+    bool upload_completed = false;
+    std::string stopped_in_phase;
+    std::string upload_error;
+    float upload_percent = 0;
+    bool saved = false;
+    bool reopened_at_review = false;
+    std::vector<vyk::filter_set_t> uploaded_filters;
+    std::vector<vyk::filter_set_t> reopened_filters;
+    std::vector<RUN_VYK_STATE> steps;
+    std::string log;
+};
+
+// One user going through the wizard, a step per tick of the event loop.
+class wizard_user {
+public:
+    wizard_user(back_end& be, QString project_path, run_record& record)
+        : be_(be), path_(std::move(project_path)), record_(record) {}
+
+    // Returns false once the run is over, either way.
+    bool tick() {
+        if (!unexpected_.empty()) return false;
+        switch (phase_) {
+            case phase::start:
+                be_.get_launch_screen()->start_button()->invoke_action();
+                // With no device yet, the wizard's first step is finding one.
+                record_.reached_discovery = be_.get_run_vyk_state() == RUN_VYK_STATE::DISCOVERY;
+                phase_ = phase::wizard;
+                return record_.reached_discovery;
+            case phase::wizard:
+                if (drive_wizard()) {
+                    record_.upload_error = be_.get_run_vyk_controller()->upload_screen->error_message().toStdString();
+                    record_.upload_percent = be_.get_run_vyk_controller()->upload_screen->percent_complete();
+                    record_.uploaded_filters = all_filter_sets(*be_.open_file);
+                    be_.go_to_save_as(QUrl::fromLocalFile(path_));
+                    phase_ = phase::saving;
+                }
+                return true;
+            case phase::saving:
+                if (be_.prompt->active()) answer_prompt();
+                if (QFileInfo(path_).size() > 0 && !be_.prompt->active()) {
+                    record_.saved = true;
+                    be_.go_to_close_vyk_file();
+                    phase_ = phase::closing;
+                }
+                return true;
+            case phase::closing:
+                if (be_.prompt->active()) answer_prompt();
+                if (be_.current_state == APP_STATE::LAUNCH) {
+                    be_.go_to_open_file(QUrl::fromLocalFile(path_));
+                    phase_ = phase::reopening;
+                }
+                return true;
+            case phase::reopening:
+                if (be_.prompt->active()) answer_prompt();
+                record_.reopened_at_review = be_.current_state == APP_STATE::RUN_VYK &&
+                                             be_.get_run_vyk_state() == RUN_VYK_STATE::REVIEW;
+                if (record_.reopened_at_review) record_.reopened_filters = all_filter_sets(*be_.open_file);
+                return !record_.reopened_at_review;
+        }
+        return false;
+    }
+
+    // Where the run stands: the phase, the step and the step's screen.
+    std::string where() const {
+        std::string text = (unexpected_.empty() ? "" : "at the prompt " + unexpected_ + ", in ") +
+                           std::string(phase_name()) + ", step " +
+                           std::to_string(static_cast<int>(be_.get_run_vyk_state()));
+        if (auto* screen = qobject_cast<qsub_screen*>(be_.current_screen)) {
+            text += ", screen state " + std::to_string(static_cast<int>(screen->state())) + ", Continue " +
+                    (screen->continue_button()->enabled() ? "enabled" : "disabled");
+        }
+        return text;
+    }
+
+    const char* phase_name() const {
+        switch (phase_) {
+            case phase::start: return "start";
+            case phase::wizard: return "wizard";
+            case phase::saving: return "saving";
+            case phase::closing: return "closing";
+            case phase::reopening: return "reopening";
+        }
+        return "";
+    }
+
+private:
+    enum class phase { start, wizard, saving, closing, reopening };
+
+    // Answers the prompts a run through every step meets the way its user
+    // would: the first offer to upload is put off to adjust the settings, and
+    // a project just saved is closed without saving again. Any other prompt
+    // (a lost connection, a failed step, an upload whose read-back checksums
+    // differ) ends the run there.
+    void answer_prompt() {
+        qprompt& prompt = *be_.prompt;
+        const QString title = prompt.title();
+        record_.log += std::string(phase_name()) + " prompt: " + title.toStdString() + "\n";
+        if (title == QStringLiteral("Upload Available") && !adjusted_) {
+            adjusted_ = true;
+            prompt.secondary_button()->invoke_action();
+        } else if (title == QStringLiteral("Upload Completed")) {
+            prompt.primary_button()->invoke_action();
+        } else if (title == QStringLiteral("Closing File")) {
+            prompt.secondary_button()->invoke_action();
+        } else {
+            unexpected_ = title.toStdString() + ": " + prompt.message().toStdString();
+        }
+    }
+
+    // True once the upload has completed and the wizard is back at review.
+    bool drive_wizard() {
+        qrun_vyk_controller& run = *be_.get_run_vyk_controller();
+        if (be_.get_run_vyk_state() != last_step_) {
+            last_step_ = be_.get_run_vyk_state();
+            record_.steps.push_back(last_step_);
+            record_.log += "step " + std::to_string(static_cast<int>(last_step_)) + "\n";
+        }
+        if (be_.prompt->active()) {
+            // The upload reads each block's and each slot's checksum back
+            // from the processor and fails on a mismatch: completion means
+            // the processor holds the correction as calculated.
+            if (be_.prompt->title() == QStringLiteral("Upload Completed")) record_.upload_completed = true;
+            answer_prompt();
+            return false;
+        }
+        if (record_.upload_completed) return be_.get_run_vyk_state() == RUN_VYK_STATE::REVIEW;
+        switch (be_.get_run_vyk_state()) {
+            case RUN_VYK_STATE::DISCOVERY:
+                if (!picked_) {
+                    for (qt_device_handle* row : run.discovery_screen->device_list().rows()) {
+                        // The demo AV processor: speakers and a subwoofer.
+                        if (row->device()->is_demo() && row->friendly_name() == QStringLiteral("Demo_KVRc11b")) {
+                            picked_ = true;
+                            run.discovery_screen->connect_to(row);
+                            break;
+                        }
+                    }
+                }
+                return false;
+            case RUN_VYK_STATE::MICROPHONE_SELECTION: {
+                auto& mic = *run.microphone_selection_screen;
+                const auto& rows = mic.microphone_list().rows();
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    if (rows[i]->name() == QStringLiteral("Demo") && mic.selected_index() != static_cast<int>(i)) {
+                        mic.on_microphone_selected(static_cast<int>(i));
+                    }
+                }
+                if (mic.submit_button()->enabled()) mic.submit_button()->invoke_action();
+                return false;
+            }
+            case RUN_VYK_STATE::UPLOAD:
+                return false;
+            default: {
+                auto* screen = qobject_cast<qsub_screen*>(be_.current_screen);
+                // The measuring steps' Continue doubles as Pause while they
+                // work; the review's waits for the user from the start.
+                const bool waiting = screen && (screen->state() == qsub_screen::paused ||
+                                                be_.get_run_vyk_state() == RUN_VYK_STATE::REVIEW);
+                if (waiting && screen->continue_button()->enabled()) {
+                    record_.log += "continue at " + std::to_string(static_cast<int>(be_.get_run_vyk_state())) + "\n";
+                    screen->continue_button()->invoke_action();
+                }
+                return false;
+            }
+        }
+    }
+
+    back_end& be_;
+    QString path_;
+    run_record& record_;
+    phase phase_ = phase::start;
+    bool picked_ = false;
+    bool adjusted_ = false;
+    std::string unexpected_;
+    RUN_VYK_STATE last_step_ = RUN_VYK_STATE::DISCOVERY;
+};
+
+TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_project_that_reopens_at_review) {
+    QTemporaryDir folder;
+    const QString project_path = folder.filePath(QStringLiteral("run.vyk"));
+    run_record record;
+    std::unique_ptr<wizard_user> user;
+    QTimer ticks;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+
+    startup_hooks hooks;
+    hooks.back_end_made = [&](back_end& be) {
+        be.quit_application = [] { QCoreApplication::exit(0); };
+        user = std::make_unique<wizard_user>(be, project_path, record);
+    };
+    hooks.before_loop = [&](QQmlApplicationEngine&) {
+        if (!user) {
+            // The release notes come first; the user closes them.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            return;
+        }
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            const bool going = user->tick();
+            const bool late = std::chrono::steady_clock::now() > limit;
+            if (going && !late) return;
+            ticks.stop();
+            if (!record.reopened_at_review) record.stopped_in_phase = user->where();
+            QCoreApplication::exit(0);
+        });
+        ticks.start(10);
+    };
+
+    char name[] = "vyk3";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    int exit_code = -1;
+    {
+        vyk_application application(argc, argv);
+        exit_code = run_application(application,
+                                    server_addresses{QUrl(QStringLiteral("http://127.0.0.1:9")),
+                                                     QUrl(QStringLiteral("http://127.0.0.1:9"))},
+                                    hooks);
+        user.reset();
+    }
+    EXPECT_EQ(exit_code, 0);
+    ASSERT_TRUE(record.reached_discovery);
+    ASSERT_TRUE(record.stopped_in_phase.empty()) << "stopped in " << record.stopped_in_phase << "\n" << record.log;
+    // Every step of the wizard, in its order (the first review sent the user
+    // back to adjust the settings).
+    using S = RUN_VYK_STATE;
+    EXPECT_EQ(record.steps, (std::vector<S>{S::CONNECTING, S::CONFIGURATION, S::MICROPHONE_SELECTION, S::MEASUREMENT,
+                                            S::CALCULATING, S::REVIEW, S::SPEAKER_PROFILES, S::SPEAKER_ENABLES,
+                                            S::LEVELS, S::TARGETS, S::CALCULATING, S::REVIEW, S::UPLOAD,
+                                            S::REVIEW}));
+    EXPECT_TRUE(record.upload_completed);
+    EXPECT_EQ(record.upload_error, "");
+    EXPECT_EQ(record.upload_percent, 100.0f);
+    EXPECT_TRUE(record.saved);
+    EXPECT_TRUE(record.reopened_at_review);
+    // The saved project holds the correction the processor was given.
+    EXPECT_FALSE(record.uploaded_filters.empty());
+    EXPECT_EQ(record.reopened_filters, record.uploaded_filters);
+}
+
+}  // namespace
+}  // namespace vyk3_qml_cpp
+
+// No application object here: the run makes its own. Its folders are this
+// run's, and the settings say the program has been started before, in demo
+// mode, so that the launch screen meets the demo devices.
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen has no OpenGL: the windows draw with the software renderer.
+    qputenv("QT_QUICK_BACKEND", "software");
+    QCoreApplication::setApplicationName(QStringLiteral("VYK Solvane"));
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    vyk::app_settings settings;
+    settings.is_first_time_launch = false;
+    settings.is_demo_mode = true;
+    // Every step of the wizard shows in the professional mode.
+    settings.is_professional_app_mode = vyk::app_mode::professional_mode;
+    vyk::write((config + "/app_settings.json").toStdString(), settings);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
