@@ -70,7 +70,10 @@ graph_settings_bind_result bind_review(const vyk::calculations::calculator_base_
         tasks->push_back([&gui, weak, curves] {
             qhelpers::add_plot(gui, weak, QStringLiteral("Measurement"), (*curves)[0]);
             qhelpers::add_plot(gui, weak, QStringLiteral("Target"), (*curves)[1]);
-            qhelpers::add_plot(gui, weak, QStringLiteral("EQ Curve"), (*curves)[2]);
+            // The correction lies around 0 dB, far below the level axis
+            // (its top minus 50 dB): it is drawn against the right-hand
+            // axis of correction curves, as the curve viewer draws it.
+            qhelpers::add_plot_secondary(gui, weak, QStringLiteral("EQ Curve"), (*curves)[2]);
         });
     }
     legend.add_entry(QStringLiteral("Measurement"), LegendTr::tr("Measurement"));

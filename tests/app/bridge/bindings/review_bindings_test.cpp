@@ -101,6 +101,11 @@ TEST(review_bindings, the_plot_function_draws_the_three_curves_of_each_speaker) 
         ASSERT_FALSE(eq.isEmpty());
         EXPECT_DOUBLE_EQ(eq.front().y(), 3.0);
         EXPECT_DOUBLE_EQ(view->view.line("Target")->points().front().y(), 75.0);
+        // The correction, around 0 dB, is drawn against the right-hand
+        // axis, which the level axis (40 to 90 here) would leave it below.
+        EXPECT_TRUE(view->view.calls.contains("createSeries(0,EQ Curve,eq)")) << view->view.calls.join(' ').toStdString();
+        EXPECT_TRUE(view->view.calls.contains("createSeries(0,Target,y)"));
+        EXPECT_TRUE(view->eq.isVisible());
     }
 }
 
