@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -27,6 +25,7 @@
 #include "bridge/widgets/qprompt.h"
 #include "startup/startup.h"
 #include "startup/vyk_application.h"
+#include "program_test_main.h"
 
 // The whole program, windows and all, run on the demo processor and the demo
 // recorder the way a user goes through the wizard: buttons pressed through
@@ -293,25 +292,13 @@ TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_pro
 }  // namespace
 }  // namespace vyk3_qml_cpp
 
-// No application object here: the run makes its own. Its folders are this
-// run's, and the settings say the program has been started before, in demo
-// mode, so that the launch screen meets the demo devices.
+// The settings say the program has been started before, in demo mode, so
+// that the launch screen meets the demo devices, and in the professional
+// mode, where every step of the wizard shows.
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Offscreen has no OpenGL: the windows draw with the software renderer.
-    qputenv("QT_QUICK_BACKEND", "software");
-    QCoreApplication::setApplicationName(QStringLiteral("VYK Solvane"));
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
     vyk::app_settings settings;
     settings.is_first_time_launch = false;
     settings.is_demo_mode = true;
-    // Every step of the wizard shows in the professional mode.
     settings.is_professional_app_mode = vyk::app_mode::professional_mode;
-    vyk::write((config + "/app_settings.json").toStdString(), settings);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return run_program_tests(argc, argv, settings);
 }

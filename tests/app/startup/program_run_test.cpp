@@ -6,14 +6,12 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QQmlApplicationEngine>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "bridge/back_end/back_end.h"
 #include "startup/startup.h"
+#include "program_test_main.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -54,21 +52,9 @@ TEST(program_run, ReleasesTheEngineThenTheBackEndThenTheApplicationObject) {
 }  // namespace
 }  // namespace vyk3_qml_cpp
 
-// No application object here: the program makes its own. Its folders are this
-// run's, and the settings say it has been started before.
+// The settings say the program has been started before.
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Offscreen has no OpenGL: the windows draw with the software renderer.
-    qputenv("QT_QUICK_BACKEND", "software");
-    QCoreApplication::setApplicationName(QStringLiteral("VYK Solvane"));
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
     vyk::app_settings settings;
     settings.is_first_time_launch = false;
-    vyk::write((config + "/app_settings.json").toStdString(), settings);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return run_program_tests(argc, argv, settings);
 }
