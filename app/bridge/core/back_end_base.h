@@ -11,6 +11,9 @@
 #include <QString>
 
 #include "bridge/core/back_end_initializer.h"
+// Whole, not declared: the `header` property hands QML a qheaders*, whose
+// meta type is made only for a complete class.
+#include "bridge/core/qheaders.h"
 #include "bridge/downloads/download_controller.h"
 #include "bridge/enums/qml_enums.h"
 #include "bridge/widgets/qprompt.h"
@@ -30,7 +33,6 @@ class speaker_profile;
 
 namespace vyk3_qml_cpp {
 
-class qheaders;
 class qscreen_base;
 class application_preferences;
 class file_controller;

@@ -1,14 +1,18 @@
 #include "file_management/app_settings.h"
 #include "file_management/project_record.h"
 #include "model/filter_set.h"
+#include "model/levels.h"
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,7 +24,10 @@
 #include "bridge/device_entry/qmicrophone_selection_screen.h"
 #include "bridge/downloads/download_controller.h"
 #include "bridge/measuring/qupload_screen.h"
+#include "bridge/cards/settings_cards.h"
+#include "bridge/rows/property_rows.h"
 #include "bridge/screens/qlaunch_screen.h"
+#include "bridge/screens/qlevels_screen.h"
 #include "bridge/screens/qsub_screen.h"
 #include "bridge/widgets/qprompt.h"
 #include "startup/startup.h"
@@ -47,6 +54,18 @@ std::vector<vyk::filter_set_t> all_filter_sets(const vyk::file& project) {
     return all;
 }
 
+// The documents' faults the run met: a property the documents cannot read,
+// a script error. Each shows up only as a message.
+QStringList document_faults;
+QtMessageHandler earlier_handler = nullptr;
+
+void note_document_faults(QtMsgType type, const QMessageLogContext& where, const QString& message) {
+    for (const char* fault : {"unregistered datatype", "TypeError", "ReferenceError", "Unable to assign"}) {
+        if (message.contains(QLatin1String(fault))) document_faults.append(message);
+    }
+    if (earlier_handler) earlier_handler(type, where, message);
+}
+
 // What the run saw, read after the program has ended.
 struct run_record {
     bool reached_discovery = false;
@@ -56,6 +75,17 @@ struct run_record {
     float upload_percent = 0;
     bool saved = false;
     bool reopened_at_review = false;
+    std::string unexpected_prompt;
+    // The reference level's offset as the levels step showed it, and the project's
+    // levels when uploaded and when reopened.
+    double shown_level = 0;
+    std::optional<vyk::levels_t> uploaded_levels;
+    std::optional<vyk::levels_t> reopened_levels;
+    // How often the user went on at the measurement step, and the fewest and
+    // most positions any speaker of the profile was measured at.
+    int measurement_continues = 0;
+    std::size_t fewest_positions = 0;
+    std::size_t most_positions = 0;
     std::vector<vyk::filter_set_t> uploaded_filters;
     std::vector<vyk::filter_set_t> reopened_filters;
     std::vector<RUN_VYK_STATE> steps;
@@ -66,7 +96,14 @@ struct run_record {
 class wizard_user {
 public:
     wizard_user(back_end& be, QString project_path, run_record& record)
-        : be_(be), path_(std::move(project_path)), record_(record) {}
+        : be_(be), path_(std::move(project_path)), record_(record) {
+        // Every step the wizard enters, however short its stay.
+        QObject::connect(&be_, &back_end::current_run_vyk_state_changed, &be_, [this] {
+            if (phase_ != phase::wizard) return;
+            record_.steps.push_back(be_.get_run_vyk_state());
+            record_.log += "step " + std::to_string(static_cast<int>(be_.get_run_vyk_state())) + "\n";
+        });
+    }
 
     // Returns false once the run is over, either way.
     bool tick() {
@@ -82,7 +119,10 @@ public:
                 if (drive_wizard()) {
                     record_.upload_error = be_.get_run_vyk_controller()->upload_screen->error_message().toStdString();
                     record_.upload_percent = be_.get_run_vyk_controller()->upload_screen->percent_complete();
-                    record_.uploaded_filters = all_filter_sets(*be_.open_file);
+                    const vyk::file& project = *be_.open_file;
+                    record_.uploaded_filters = all_filter_sets(project);
+                    record_.uploaded_levels = project.levels.at(project.current_profile);
+                    count_positions(project);
                     be_.go_to_save_as(QUrl::fromLocalFile(path_));
                     phase_ = phase::saving;
                 }
@@ -106,7 +146,11 @@ public:
                 if (be_.prompt->active()) answer_prompt();
                 record_.reopened_at_review = be_.current_state == APP_STATE::RUN_VYK &&
                                              be_.get_run_vyk_state() == RUN_VYK_STATE::REVIEW;
-                if (record_.reopened_at_review) record_.reopened_filters = all_filter_sets(*be_.open_file);
+                if (record_.reopened_at_review) {
+                    const vyk::file& project = *be_.open_file;
+                    record_.reopened_filters = all_filter_sets(project);
+                    record_.reopened_levels = project.levels.at(project.current_profile);
+                }
                 return !record_.reopened_at_review;
         }
         return false;
@@ -156,17 +200,43 @@ private:
             prompt.secondary_button()->invoke_action();
         } else {
             unexpected_ = title.toStdString() + ": " + prompt.message().toStdString();
+            record_.unexpected_prompt = unexpected_;
+        }
+    }
+
+    void count_positions(const vyk::file& project) {
+        const auto* measured = project.measurements.find(project.current_profile);
+        if (measured == nullptr) return;
+        bool first = true;
+        for (const auto& [speaker, positions] : *measured) {
+            record_.fewest_positions = first ? positions.size() : std::min(record_.fewest_positions, positions.size());
+            record_.most_positions = std::max(record_.most_positions, positions.size());
+            first = false;
+        }
+    }
+
+    // On the levels step the user raises the reference level by a step (or
+    // lowers it at the top), as the slider's buttons do, once.
+    void change_the_reference_level() {
+        if (level_changed_) return;
+        auto* screen = qobject_cast<qlevels_screen*>(be_.current_screen);
+        if (screen == nullptr || screen->cards() == nullptr || screen->cards()->rows().empty()) return;
+        for (QPropertyInterfaceBase* row : screen->cards()->rows().front()->rows().rows()) {
+            if (auto* level = qobject_cast<QPISlider*>(row)) {
+                const double changed =
+                    level->value() + level->step() <= level->max() ? level->value() + level->step()
+                                                                    : level->value() - level->step();
+                level->set_value(changed);
+                record_.shown_level = level->value();
+                level_changed_ = true;
+                return;
+            }
         }
     }
 
     // True once the upload has completed and the wizard is back at review.
     bool drive_wizard() {
         qrun_vyk_controller& run = *be_.get_run_vyk_controller();
-        if (be_.get_run_vyk_state() != last_step_) {
-            last_step_ = be_.get_run_vyk_state();
-            record_.steps.push_back(last_step_);
-            record_.log += "step " + std::to_string(static_cast<int>(last_step_)) + "\n";
-        }
         if (be_.prompt->active()) {
             // The upload reads each block's and each slot's checksum back
             // from the processor and fails on a mismatch: completion means
@@ -208,7 +278,9 @@ private:
                 // work; the review's waits for the user from the start.
                 const bool waiting = screen && (screen->state() == qsub_screen::paused ||
                                                 be_.get_run_vyk_state() == RUN_VYK_STATE::REVIEW);
+                if (waiting && be_.get_run_vyk_state() == RUN_VYK_STATE::LEVELS) change_the_reference_level();
                 if (waiting && screen->continue_button()->enabled()) {
+                    if (be_.get_run_vyk_state() == RUN_VYK_STATE::MEASUREMENT) ++record_.measurement_continues;
                     record_.log += "continue at " + std::to_string(static_cast<int>(be_.get_run_vyk_state())) + "\n";
                     screen->continue_button()->invoke_action();
                 }
@@ -223,8 +295,8 @@ private:
     phase phase_ = phase::start;
     bool picked_ = false;
     bool adjusted_ = false;
+    bool level_changed_ = false;
     std::string unexpected_;
-    RUN_VYK_STATE last_step_ = RUN_VYK_STATE::DISCOVERY;
 };
 
 TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_project_that_reopens_at_review) {
@@ -251,12 +323,15 @@ TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_pro
             const bool late = std::chrono::steady_clock::now() > limit;
             if (going && !late) return;
             ticks.stop();
-            if (!record.reopened_at_review) record.stopped_in_phase = user->where();
+            if (!record.reopened_at_review || !record.unexpected_prompt.empty()) {
+                record.stopped_in_phase = user->where();
+            }
             QCoreApplication::exit(0);
         });
         ticks.start(10);
     };
 
+    earlier_handler = qInstallMessageHandler(note_document_faults);
     char name[] = "vyk3";
     char* argv[] = {name, nullptr};
     int argc = 1;
@@ -269,7 +344,9 @@ TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_pro
                                     hooks);
         user.reset();
     }
+    qInstallMessageHandler(earlier_handler);
     EXPECT_EQ(exit_code, 0);
+    EXPECT_TRUE(document_faults.isEmpty()) << document_faults.join('\n').toStdString();
     ASSERT_TRUE(record.reached_discovery);
     ASSERT_TRUE(record.stopped_in_phase.empty()) << "stopped in " << record.stopped_in_phase << "\n" << record.log;
     // Every step of the wizard, in its order (the first review sent the user
@@ -284,7 +361,17 @@ TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_pro
     EXPECT_EQ(record.upload_percent, 100.0f);
     EXPECT_TRUE(record.saved);
     EXPECT_TRUE(record.reopened_at_review);
-    // The saved project holds the correction the processor was given.
+    // Every speaker was measured at every position the user went on to.
+    EXPECT_GT(record.measurement_continues, 1);
+    EXPECT_EQ(record.fewest_positions, static_cast<std::size_t>(record.measurement_continues));
+    EXPECT_EQ(record.most_positions, record.fewest_positions);
+    // The level the user set was uploaded and saved; the reopened project
+    // calculates the same correction from what was saved.
+    ASSERT_TRUE(record.uploaded_levels.has_value());
+    // The "Level" row edits the offset over the measured reference.
+    EXPECT_NE(record.shown_level, 0.0);
+    EXPECT_DOUBLE_EQ(record.uploaded_levels->reference_level.db_offset, record.shown_level);
+    EXPECT_EQ(record.reopened_levels, record.uploaded_levels);
     EXPECT_FALSE(record.uploaded_filters.empty());
     EXPECT_EQ(record.reopened_filters, record.uploaded_filters);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include "bridge/back_end/back_end.h"
@@ -31,6 +32,23 @@ TEST(back_end, starts_in_the_mode_selection_on_the_first_launch_only) {
                                                   : static_cast<qscreen_base*>(be.launch_screen));
         EXPECT_EQ(be.property("app_mode_selection_screen").value<QObject*>(), be.app_mode_selection_screen);
     }
+}
+
+// The documents read the back end's objects through its properties: a
+// pointer whose meta type Qt does not know reads as nothing there (the
+// wizard headers stayed empty so).
+TEST(back_end, every_object_property_reaches_the_documents) {
+    back_end be(nowhere);
+    const QMetaObject* meta = be.metaObject();
+    int pointers = 0;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!QByteArray(property.typeName()).endsWith('*')) continue;
+        ++pointers;
+        EXPECT_TRUE(property.read(&be).isValid()) << property.name() << " (" << property.typeName() << ")";
+    }
+    EXPECT_GT(pointers, 10);
+    EXPECT_NE(be.property("header").value<QObject*>(), nullptr);
 }
 
 TEST(back_end, show_save_as_is_announced_also_when_unchanged) {
