@@ -25,7 +25,10 @@ Rectangle {
         KeyNavigation.right: steps.count > 0 ? steps.itemAt(0) : help
     }
     Row {
-        anchors.centerIn: parent
+        id: stepRow
+        objectName: "stepRow"
+        // Centred, but never over the logo in a narrow window.
+        x: Math.max(logo.width, (parent.width - width) / 2)
         height: parent.height
         Repeater {
             id: steps

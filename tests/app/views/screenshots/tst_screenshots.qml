@@ -238,6 +238,14 @@ TestCase {
         verify(demo.edit_levels(fixture.back_end))
         wait(3000)
         save(window, "23_levels_edited.png")
+        // In the professional mode the header shows every step of the wizard.
+        fixture.set_professional_mode(true)
+        demo.show_step(fixture.back_end, RUN_VYK_STATE.TARGETS)
+        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.TARGETS }, 60000)
+        verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.LEVELS))
+        wait(3000)
+        save(window, "22b_levels_professional.png")
+        fixture.set_professional_mode(false)
         // Leaving stores the edited levels first.
         demo.show_step(fixture.back_end, RUN_VYK_STATE.DISCOVERY)
         tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.DISCOVERY }, 60000)

@@ -122,6 +122,13 @@ void main_window_fixture::use_demo_devices() {
 
 void main_window_fixture::use_later_run_settings() { write_settings(false); }
 
+void main_window_fixture::set_professional_mode(bool professional) {
+    back_end_->settings_controller->get_settings();
+    back_end_->settings_controller->current().is_professional_app_mode =
+        professional ? vyk::app_mode::professional_mode : vyk::app_mode::auto_mode;
+    back_end_->settings_controller->submit();
+}
+
 bool main_window_fixture::first_time_launch() const {
     return back_end_->settings_controller->get_settings().is_first_time_launch;
 }

@@ -53,6 +53,9 @@ public:
     /// Writes settings past the first launch before load(), as a later run
     /// of the program finds them.
     Q_INVOKABLE void use_later_run_settings();
+    /// Switches the loaded back end between the professional and the wizard
+    /// mode, as the preferences do.
+    Q_INVOKABLE void set_professional_mode(bool professional);
     /// Whether the loaded back end takes this run for the first launch.
     Q_INVOKABLE bool first_time_launch() const;
 

@@ -134,6 +134,16 @@ Item {
             compare(headers.main_header[3].clicks, 0)
         }
 
+        // Centred in a wide window; in a narrow one the steps start right of
+        // the logo instead of running over it.
+        function test_the_steps_stay_clear_of_the_logo() {
+            var row = findChild(loaded(), "stepRow")
+            compare(row.x, (1200 - row.width) / 2)
+            header.width = 900
+            tryVerify(function() { return row.x >= 170 })
+            header.width = 1200
+        }
+
         function test_arrows_show_active_only_when_completed() {
             var row = findChild(loaded(), "customizationRow")
             verify(row.visible)
