@@ -98,6 +98,7 @@ public:
             return false;
         }
         events_.add("start");
+        ++starts;
         return demo_.start();
     }
     void stop() override { events_.add("stop"); }
@@ -138,6 +139,7 @@ public:
     std::atomic<int> failing_polls{0};
     std::atomic<bool> fake{true};
     std::atomic<int> polls{0};
+    std::atomic<int> starts{0};
 
 private:
     vyk::testing::event_log& events_;
@@ -268,6 +270,20 @@ protected:
         ASSERT_EQ(dones, before + 1);
     }
 
+    // Starts a measurement as the user's Start does. The preparation reports
+    // its end just before its task returns, and a start meanwhile is refused
+    // (one task at a time): like a user pressing Start again, the start is
+    // repeated until the measurement has started the recorder.
+    void start(bool with_correction, const vyk::speaker* spkr) {
+        const int before = recorder->starts;
+        const bool started = vyk::testing::eventually([&] {
+            proc->start(with_correction, profiles::profile_1(), spkr);
+            return vyk::testing::eventually([&] { return recorder->starts > before; },
+                                            std::chrono::milliseconds(100));
+        });
+        if (!started) vyk::testing::give_up("the start of the measurement");
+    }
+
     std::size_t curve_count() {
         std::lock_guard lock(mutex);
         return curves.size();
@@ -361,7 +377,7 @@ TEST_F(quick_measurement, the_prepared_demo_processor_delivers_a_level_and_a_cur
     ASSERT_NE(std::find(offered.begin(), offered.end(), speakers::front_left()), offered.end());
     EXPECT_EQ(events.list().front().rfind("sent", 0), 0u) << "the device is prepared before the recorder starts";
 
-    proc->start(false, profiles::profile_1(), speakers::front_left());
+    start(false, speakers::front_left());
     wait_for_curves(3);
     stop_measuring();
 
@@ -411,7 +427,7 @@ TEST_F(quick_measurement, levels_subwoofers_over_30_to_200_hz_and_other_speakers
         SCOPED_TRACE(c.name);
         recorder->answer_with(c.response);
         const std::size_t before = curve_count();
-        proc->start(false, profiles::profile_1(), c.spkr);
+        start(false, c.spkr);
         wait_for_curves(before + 1);
         stop_measuring();
         EXPECT_NEAR(curve_list()[before].level, c.level, 1e-9);
@@ -502,7 +518,7 @@ TEST_F(quick_measurement, recovers_from_a_failed_capture_silently) {
             errors.clear();
         }
         recorder->fake = c.demo;
-        proc->start(false, profiles::profile_1(), speakers::front_left());
+        start(false, speakers::front_left());
         wait_for_curves(curve_count() + 1);
         const std::size_t before = events.list().size();
         recorder->failing_starts = c.failing_starts;
@@ -529,7 +545,7 @@ TEST_F(quick_measurement, a_stopped_measurement_leaves_the_sweep_and_the_next_st
     connect();
     make();
     prepare();
-    proc->start(false, profiles::profile_1(), speakers::front_left());
+    start(false, speakers::front_left());
     wait_for_curves(1);
     proc->start(false, profiles::profile_1(), speakers::front_right());
     wait_for_curves(3);
@@ -542,7 +558,7 @@ TEST_F(quick_measurement, a_stopped_measurement_leaves_the_sweep_and_the_next_st
     EXPECT_TRUE(events.has("stop"));
 
     const std::size_t before = curve_count();
-    proc->start(true, profiles::profile_1(), speakers::front_right());
+    start(true, speakers::front_right());
     wait_for_curves(before + 1);
     stop_measuring(true);
     EXPECT_EQ(canceled, 2) << "a pause ends the measurement as a cancel does";
@@ -550,7 +566,7 @@ TEST_F(quick_measurement, a_stopped_measurement_leaves_the_sweep_and_the_next_st
     const strings sent = connection->sent();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "Z1VYKMEN1;"), sent.end()) << "correction on as chosen";
 
-    proc->start(false, profiles::profile_1(), speakers::front_left());
+    start(false, speakers::front_left());
     wait_for_curves(curve_count() + 1);
     vyk::testing::finishes_in_time([&] { proc.reset(); }, "the destruction of a measuring procedure");
     EXPECT_EQ(chirps().back(), "Z1VYKCRP00000000;") << "the destruction stopped the sweep";
@@ -562,7 +578,7 @@ TEST_F(quick_measurement, the_clean_up_is_built_after_the_preparation_of_the_mea
     quick_profile->recording_events = &events;
     make();
     prepare();
-    proc->start(false, profiles::profile_1(), speakers::front_left());
+    start(false, speakers::front_left());
     wait_for_curves(1);
     stop_measuring();
     EXPECT_TRUE(events.has("clean-up for Profile 1"));
