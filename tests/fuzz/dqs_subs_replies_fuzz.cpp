@@ -22,22 +22,6 @@ namespace {
 
 using VGR = vyk::command::VGR;
 
-std::vector<std::string_view> lines(std::string_view text, std::size_t count) {
-    std::vector<std::string_view> out;
-    while (out.size() + 1 < count) {
-        const auto end = text.find('\n');
-        out.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) {
-            text = {};
-            break;
-        }
-        text.remove_prefix(end + 1);
-    }
-    out.resize(count - 1);
-    out.push_back(text);
-    return out;
-}
-
 void check_correction(const vyk::dqs_subs& profile, std::string_view reply) {
     auto [queries, context] = profile.pre_quick_measurement_commands();
     if (!profile.extended_dsp()) {
@@ -84,7 +68,7 @@ void check_stored(const vyk::dqs_subs& profile, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vyk::fuzz::input_reader in(data, size);
     const std::uint8_t options = in.byte();
-    const auto parts = lines(in.rest(), 4);
+    const auto parts = vyk::fuzz::lines(in.rest(), 4);
     // PWS12 has the plain DSP, DQ12X the extended one.
     const auto& profile = dynamic_cast<const vyk::dqs_subs&>(*vyk::dqs_subs_profiles().at((options & 1) ? 6 : 9));
     check_correction(profile, parts[0]);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -75,6 +76,25 @@ inline void write_file(const std::filesystem::path& path, std::string_view bytes
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     VYK_FUZZ_CHECK(out.good());
+}
+
+/// `text` cut at newlines into exactly `count` parts (`count` at least 1):
+/// the last takes everything after the first count - 1 newlines; missing
+/// parts are empty.
+inline std::vector<std::string_view> lines(std::string_view text, std::size_t count) {
+    std::vector<std::string_view> out;
+    while (out.size() + 1 < count) {
+        const auto end = text.find('\n');
+        out.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            text = {};
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    out.resize(count - 1);
+    out.push_back(text);
+    return out;
 }
 
 }  // namespace vyk::fuzz

@@ -24,22 +24,6 @@ namespace {
 
 using VGR = vyk::command::VGR;
 
-std::vector<std::string_view> lines(std::string_view text, std::size_t count) {
-    std::vector<std::string_view> out;
-    while (out.size() + 1 < count) {
-        const auto end = text.find('\n');
-        out.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) {
-            text = {};
-            break;
-        }
-        text.remove_prefix(end + 1);
-    }
-    out.resize(count - 1);
-    out.push_back(text);
-    return out;
-}
-
 void check_configuration(const vyk::HxBase& profile, std::string_view sub, std::string_view lsr) {
     auto [queries, state] = profile.pre_measurement_commands();
     const auto& context = dynamic_cast<const vyk::hx::hx_measurement_context&>(*state);
@@ -107,7 +91,7 @@ void check_stored(const vyk::HxBase& profile, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vyk::fuzz::input_reader in(data, size);
     const std::uint8_t options = in.byte();
-    const auto parts = lines(in.rest(), 5);
+    const auto parts = vyk::fuzz::lines(in.rest(), 5);
     const auto& profile = dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at((options & 1) ? 7 : 0));
     check_configuration(profile, parts[0], parts[1]);
     check_switch(profile, parts[2], parts[3]);

@@ -23,22 +23,6 @@ namespace {
 
 using VGR = vyk::command::VGR;
 
-std::vector<std::string_view> lines(std::string_view text, std::size_t count) {
-    std::vector<std::string_view> out;
-    while (out.size() + 1 < count) {
-        const auto end = text.find('\n');
-        out.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) {
-            text = {};
-            break;
-        }
-        text.remove_prefix(end + 1);
-    }
-    out.resize(count - 1);
-    out.push_back(text);
-    return out;
-}
-
 void check_mode(const vyk::pe_esl& profile, std::string_view reply) {
     auto enter = profile.measurement_mode_commands(true, false, nullptr);
     const VGR verdict = enter->next().verify_getter(reply);
@@ -100,7 +84,7 @@ void check_stored(const vyk::pe_esl& profile, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vyk::fuzz::input_reader in(data, size);
     const std::uint8_t options = in.byte();
-    const auto parts = lines(in.rest(), 4);
+    const auto parts = vyk::fuzz::lines(in.rest(), 4);
     const auto& profile = dynamic_cast<const vyk::pe_esl&>(*vyk::pe_esl_profiles().at((options & 1) ? 1 : 0));
     check_mode(profile, parts[0]);
     check_version(profile, parts[1], parts[2]);

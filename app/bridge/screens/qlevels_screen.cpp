@@ -61,11 +61,6 @@ void qlevels_screen::drop_cards() {
     shared_state_.reset();
 }
 
-void qlevels_screen::pause_from_idle() {
-    if (state() == idle) set_work_state(pausing);
-    if (state() == pausing) set_work_state(paused);
-}
-
 void qlevels_screen::show_failure(const QString& reason) {
     qCritical() << "qlevels_screen:" << reason;
     if (prompt_) prompt_->show_ok(tr("Levels"), reason, {});

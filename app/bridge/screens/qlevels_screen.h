@@ -60,7 +60,6 @@ protected:
 private:
     void on_graph_valid_changed(bool valid);
     void show_failure(const QString& reason);
-    void pause_from_idle();
     void drop_cards();
 
     qt_vector<QSettingsGraph>* settings_ = nullptr;

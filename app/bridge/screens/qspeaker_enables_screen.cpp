@@ -44,11 +44,6 @@ qspeaker_enables_screen::~qspeaker_enables_screen() {
     shared_state_.reset();
 }
 
-void qspeaker_enables_screen::pause_from_idle() {
-    if (state() == idle) set_work_state(pausing);
-    if (state() == pausing) set_work_state(paused);
-}
-
 void qspeaker_enables_screen::show_failure(const QString& reason) {
     qCritical() << "qspeaker_enables_screen:" << reason;
     if (prompt_) prompt_->show_ok(tr("Speaker Selection"), reason, {});

@@ -49,7 +49,6 @@ protected:
 private:
     void on_room_valid_changed(bool valid);
     void show_failure(const QString& reason);
-    void pause_from_idle();
     bool unchanged() const;
 
     int valid_rooms_ = 0;

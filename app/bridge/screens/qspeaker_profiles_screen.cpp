@@ -34,11 +34,6 @@ qspeaker_profiles_screen::~qspeaker_profiles_screen() {
     shared_state_.reset();
 }
 
-void qspeaker_profiles_screen::pause_from_idle() {
-    if (state() == idle) set_work_state(pausing);
-    if (state() == pausing) set_work_state(paused);
-}
-
 void qspeaker_profiles_screen::show_failure(const QString& reason) {
     qCritical() << "qspeaker_profiles_screen:" << reason;
     if (prompt_) prompt_->show_ok(tr("Speaker Profile"), reason, {});

@@ -52,7 +52,6 @@ protected:
 private:
     void on_graph_valid_changed(bool valid);
     void show_failure(const QString& reason);
-    void pause_from_idle();
 
     // Never set: the step has no card shared by every profile.
     QSettingsGraph* settings_shared_ = nullptr;

@@ -189,6 +189,11 @@ void qsub_screen::work_canceled() {
     }
 }
 
+void qsub_screen::pause_from_idle() {
+    if (state_ == idle) set_work_state(pausing);
+    if (state_ == pausing) set_work_state(paused);
+}
+
 void qsub_screen::collect_reported(std::future<void>& task) {
     if (!task.valid()) return;
     try {

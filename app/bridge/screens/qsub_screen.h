@@ -108,6 +108,9 @@ protected:
         work_finished();
     }
 
+    /// A step that waits for the user from its start: idle becomes paused,
+    /// through pausing, so Continue and the header act as on a paused step.
+    void pause_from_idle();
     /// Waits for `task`, whose failure was already reported when it ended.
     static void collect_reported(std::future<void>& task);
     /// Empties `leave` before running it: the leave may bring the screen back

@@ -76,11 +76,6 @@ qtargets_screen::~qtargets_screen() {
     shared_state_.reset();
 }
 
-void qtargets_screen::pause_from_idle() {
-    if (state() == idle) set_work_state(pausing);
-    if (state() == pausing) set_work_state(paused);
-}
-
 void qtargets_screen::show_failure(const QString& reason) {
     qCritical() << "qtargets_screen:" << reason;
     if (prompt_) prompt_->show_ok(tr("Targets"), reason, {});

@@ -61,7 +61,6 @@ protected:
 private:
     void on_graph_valid_changed(bool valid);
     void show_failure(const QString& reason);
-    void pause_from_idle();
 
     qbutton reset_button_;
     qt_vector<QSettingsGraph>* settings_ = nullptr;

@@ -107,7 +107,7 @@ public:
 
     // Returns false once the run is over, either way.
     bool tick() {
-        if (!unexpected_.empty()) return false;
+        if (!record_.unexpected_prompt.empty()) return false;
         switch (phase_) {
             case phase::start:
                 be_.get_launch_screen()->start_button()->invoke_action();
@@ -158,8 +158,8 @@ public:
 
     // Where the run stands: the phase, the step and the step's screen.
     std::string where() const {
-        std::string text = (unexpected_.empty() ? "" : "at the prompt " + unexpected_ + ", in ") +
-                           std::string(phase_name()) + ", step " +
+        const std::string& prompt = record_.unexpected_prompt;
+        std::string text = (prompt.empty() ? "" : "at the prompt " + prompt + ", in ") + phase_name() + ", step " +
                            std::to_string(static_cast<int>(be_.get_run_vyk_state()));
         if (auto* screen = qobject_cast<qsub_screen*>(be_.current_screen)) {
             text += ", screen state " + std::to_string(static_cast<int>(screen->state())) + ", Continue " +
@@ -199,8 +199,7 @@ private:
         } else if (title == QStringLiteral("Closing File")) {
             prompt.secondary_button()->invoke_action();
         } else {
-            unexpected_ = title.toStdString() + ": " + prompt.message().toStdString();
-            record_.unexpected_prompt = unexpected_;
+            record_.unexpected_prompt = title.toStdString() + ": " + prompt.message().toStdString();
         }
     }
 
@@ -296,7 +295,6 @@ private:
     bool picked_ = false;
     bool adjusted_ = false;
     bool level_changed_ = false;
-    std::string unexpected_;
 };
 
 TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_project_that_reopens_at_review) {
