@@ -10,25 +10,29 @@ namespace vyk {
 class speaker;
 class speaker_profile;
 
-/// What the quick-measure tool needs of a device.
+/// What the quick-measure tool needs of a device. Every operation about a
+/// measurement is given what the user chose: the speaker profile, whether the
+/// device's stored correction plays (`with_correction`) and, where it
+/// matters, the speaker. A family that addresses one part of the device per
+/// profile answers for that part, whatever it prepared before.
 class quick_measurement_context {
 public:
     virtual ~quick_measurement_context() = default;
     virtual std::vector<const speaker_profile*> speaker_profiles() const = 0;
-    virtual bool has_level_offset() const = 0;
-    virtual double level_offset() const = 0;
+    /// Whether measuring `profile` with the device's stored correction can be
+    /// offered.
+    virtual bool has_level_offset(const speaker_profile* profile) const = 0;
+    /// The level in dB taken off every response of `spkr`.
+    virtual double level_offset(bool with_correction, const speaker_profile* profile, const speaker* spkr) const = 0;
     virtual std::vector<const speaker*> speakers(const speaker_profile* profile) const = 0;
-    /// Starts (or, with `stop`, stops) the sweep through `spkr`.
-    virtual std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const = 0;
-    virtual std::unique_ptr<command_generator> prepare_commands(bool correction,
+    /// Starts the sweep through `spkr`; the "None" speaker stops it.
+    virtual std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                              const speaker* spkr) const = 0;
+    virtual std::unique_ptr<command_generator> prepare_commands(bool with_correction,
                                                                 const speaker_profile* profile) const = 0;
-    virtual std::unique_ptr<command_generator> cleanup_commands(bool flag) const = 0;
-    /// The clean-up after `prepare_commands` for the same profile; a family
-    /// that addresses one part of the device per profile reads the profile
-    /// rather than whichever one it prepared last.
-    virtual std::unique_ptr<command_generator> cleanup_commands(bool flag, const speaker_profile* /*profile*/) const {
-        return cleanup_commands(flag);
-    }
+    /// The clean-up after `prepare_commands` for the same choice.
+    virtual std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                                const speaker_profile* profile) const = 0;
 };
 
 }  // namespace vyk

@@ -42,8 +42,9 @@ public:
     /// has gone through. Not to be called while a `prepare` runs.
     virtual std::vector<const speaker_profile*> speaker_profiles() const = 0;
     virtual std::vector<const speaker*> speakers(const speaker_profile* profile) const = 0;
-    /// Whether measuring with the device's stored correction can be offered.
-    virtual bool has_level_offset() const = 0;
+    /// Whether measuring `profile` with the device's stored correction can be
+    /// offered; false before a `prepare` has gone through.
+    virtual bool has_level_offset(const speaker_profile* profile) const = 0;
     /// Measures `spkr` of `profile` (both as offered) until canceled or
     /// paused. Nothing while a task runs, and nothing before a `prepare` has
     /// gone through.

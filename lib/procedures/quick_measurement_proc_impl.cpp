@@ -105,8 +105,8 @@ std::vector<const speaker*> quick_measurement_proc_impl::speakers(const speaker_
     return context_->speakers(profile);
 }
 
-bool quick_measurement_proc_impl::has_level_offset() const {
-    return prepared_.load(std::memory_order_acquire) && context_->has_level_offset();
+bool quick_measurement_proc_impl::has_level_offset(const speaker_profile* profile) const {
+    return prepared_.load(std::memory_order_acquire) && context_->has_level_offset(profile);
 }
 
 void quick_measurement_proc_impl::start_recorder() {
@@ -173,12 +173,13 @@ void quick_measurement_proc_impl::measuring_task(bool with_correction, const spe
         }
         report_error(err_t::connection_lost);
     }
-    const auto sweep = context.sweep_commands(false, spkr);
-    const auto stop_sweep = context.sweep_commands(true, speakers::none());
+    // The silent speaker stops the sweep.
+    const auto sweep = context.sweep_commands(with_correction, profile, spkr);
+    const auto stop_sweep = context.sweep_commands(with_correction, profile, speakers::none());
     run_until_done(sweep);
     for (;;) {
         token_.check();
-        if (!check_for_audio_buffers(spkr)) {
+        if (!check_for_audio_buffers(with_correction, profile, spkr)) {
             // A capture that went wrong is not the user's business: the sweep
             // starts afresh with the recorder. The demo recorder captures
             // nothing, so the device's sweep is left alone.
@@ -196,8 +197,9 @@ void quick_measurement_proc_impl::measuring_task(bool with_correction, const spe
     }
 }
 
-bool quick_measurement_proc_impl::check_for_audio_buffers(const speaker* spkr) {
-    const double offset = context_->level_offset();
+bool quick_measurement_proc_impl::check_for_audio_buffers(bool with_correction, const speaker_profile* profile,
+                                                          const speaker* spkr) {
+    const double offset = context_->level_offset(with_correction, profile, spkr);
     CCurve curve;
     const std::int32_t result = recorder_->poll_for_fr(curve, spkr, offset, [] {}, nullptr);
     token_.check();

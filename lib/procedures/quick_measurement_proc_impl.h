@@ -29,14 +29,14 @@ public:
     void cleanup(std::function<void()> done) override;
     std::vector<const speaker_profile*> speaker_profiles() const override;
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
-    bool has_level_offset() const override;
+    bool has_level_offset(const speaker_profile* profile) const override;
     void start(bool with_correction, const speaker_profile* profile, const speaker* spkr) override;
 
 private:
     void prepare_task(const std::function<void()>& done);
     void measuring_task(bool with_correction, const speaker_profile* profile, const speaker* spkr);
     void cleanup_task(const std::function<void()>& done);
-    bool check_for_audio_buffers(const speaker* spkr);
+    bool check_for_audio_buffers(bool with_correction, const speaker_profile* profile, const speaker* spkr);
     void start_recorder();
     void run_until_done(const std::unique_ptr<command_generator>& commands);
     void finish_with(const std::function<void()>& done);

@@ -29,7 +29,7 @@ void check_correction(const vyk::dqs_subs& profile, std::string_view reply) {
         return;
     }
     const VGR verdict = queries->next().verify_getter(reply);
-    if (verdict != VGR::verified) VYK_FUZZ_CHECK(!context->has_level_offset());
+    if (verdict != VGR::verified) VYK_FUZZ_CHECK(!context->has_level_offset(nullptr));
 }
 
 void check_level(const vyk::dqs_subs& profile, std::string_view reply) {

@@ -85,7 +85,7 @@ void check_quick_preparation(const vyk::kvr_q2_base& profile, std::string_view& 
             VYK_FUZZ_CHECK(version == quick.mcu_version);
             VYK_FUZZ_CHECK(offset == quick.chirp_level_offset);
         }
-        VYK_FUZZ_CHECK(std::isfinite(quick.level_offset()));
+        VYK_FUZZ_CHECK(std::isfinite(quick.level_offset(false, nullptr, vyk::speakers::front_left())));
     }
 }
 

@@ -223,7 +223,7 @@ void check_quick_context_replies(int model_type, std::string_view value) {
         VYK_FUZZ_CHECK(quick.reference_level(profile) == 0.0);
     }
     if (validity.verify_getter("Z1VYKVAL" + std::string(value)) != VGR::verified) {
-        VYK_FUZZ_CHECK(!quick.has_level_offset());
+        VYK_FUZZ_CHECK(!quick.has_level_offset(profile));
     }
 }
 

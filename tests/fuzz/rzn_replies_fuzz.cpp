@@ -54,7 +54,7 @@ void check_zone_queries(const vyk::rzn& profile, std::string_view& text) {
         VYK_FUZZ_CHECK(zone.name == profiles[i]->name());
         previous = zone.zone_index;
         VYK_FUZZ_CHECK(!quick.speakers(profiles[i]).empty());
-        for (const auto* spkr : quick.speakers(profiles[i])) quick.sweep_commands(profiles[i], spkr);
+        for (const auto* spkr : quick.speakers(profiles[i])) quick.sweep_commands(false, profiles[i], spkr);
     }
 }
 

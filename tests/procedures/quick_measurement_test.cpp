@@ -106,6 +106,10 @@ public:
     std::int32_t poll_for_fr(vyk::CCurve& response, const vyk::speaker* spkr, double level_db,
                              const std::function<void()>& on_take_complete, double* snr) override {
         ++polls;
+        {
+            std::lock_guard lock(mutex_);
+            offsets_.push_back(level_db);
+        }
         if (failing_polls > 0) {
             --failing_polls;
             events_.add("poll failed");
@@ -134,6 +138,11 @@ public:
         std::lock_guard lock(mutex_);
         return delivered_;
     }
+    /// The level offset of every poll, in order.
+    std::vector<double> offsets() const {
+        std::lock_guard lock(mutex_);
+        return offsets_;
+    }
 
     std::atomic<int> failing_starts{0};
     std::atomic<int> failing_polls{0};
@@ -147,38 +156,59 @@ private:
     mutable std::mutex mutex_;
     std::optional<vyk::CCurve> canned_;
     std::vector<vyk::CCurve> delivered_;
+    std::vector<double> offsets_;
 };
 
-// A quick context whose clean-up addresses whatever it prepared last, as a
-// device with one clean-up per part of it may do; it names that part in the
-// event log.
-class last_prepared_context final : public vyk::quick_measurement_context {
+// A quick context that writes what it is asked for into the event log (the
+// level offsets only once per choice): each clean-up, sweep and level offset
+// with the choice it is for. Its level offset tells the choices apart.
+class recording_context final : public vyk::quick_measurement_context {
 public:
-    last_prepared_context(std::unique_ptr<vyk::quick_measurement_context> inner, vyk::testing::event_log& events)
+    recording_context(std::unique_ptr<vyk::quick_measurement_context> inner, vyk::testing::event_log& events)
         : inner_(std::move(inner)), events_(events) {}
+
+    // -1 dB for "Profile 1", -2 dB for "Profile 2" ..., 10 dB lower with the
+    // device's correction.
+    static double offset_for(bool with_correction, const vyk::speaker_profile* profile) {
+        const std::string_view name = profile->name();
+        return -static_cast<double>(name.back() - '0') - (with_correction ? 10.0 : 0.0);
+    }
+    static std::string choice(bool with_correction, const vyk::speaker_profile* profile, const vyk::speaker* spkr) {
+        return std::string(with_correction ? "with" : "without") + " correction, " + std::string(profile->name()) +
+               (spkr ? ", " + std::string(spkr->name()) : "");
+    }
+
     std::vector<const vyk::speaker_profile*> speaker_profiles() const override { return inner_->speaker_profiles(); }
-    bool has_level_offset() const override { return inner_->has_level_offset(); }
-    double level_offset() const override { return inner_->level_offset(); }
+    bool has_level_offset(const vyk::speaker_profile* profile) const override {
+        return inner_->has_level_offset(profile);
+    }
+    double level_offset(bool with_correction, const vyk::speaker_profile* profile,
+                        const vyk::speaker* spkr) const override {
+        const std::string event = "level offset " + choice(with_correction, profile, spkr);
+        if (!events_.has(event)) events_.add(event);
+        return offset_for(with_correction, profile);
+    }
     std::vector<const vyk::speaker*> speakers(const vyk::speaker_profile* profile) const override {
         return inner_->speakers(profile);
     }
-    std::unique_ptr<vyk::command_generator> sweep_commands(bool stop, const vyk::speaker* spkr) const override {
-        return inner_->sweep_commands(stop, spkr);
+    std::unique_ptr<vyk::command_generator> sweep_commands(bool with_correction, const vyk::speaker_profile* profile,
+                                                           const vyk::speaker* spkr) const override {
+        events_.add("sweep " + choice(with_correction, profile, spkr));
+        return inner_->sweep_commands(with_correction, profile, spkr);
     }
     std::unique_ptr<vyk::command_generator> prepare_commands(bool correction,
                                                              const vyk::speaker_profile* profile) const override {
-        prepared_ = profile;
         return inner_->prepare_commands(correction, profile);
     }
-    std::unique_ptr<vyk::command_generator> cleanup_commands(bool flag) const override {
-        events_.add("clean-up for " + std::string(prepared_ ? prepared_->name() : "nothing"));
-        return inner_->cleanup_commands(flag);
+    std::unique_ptr<vyk::command_generator> cleanup_commands(bool with_correction,
+                                                             const vyk::speaker_profile* profile) const override {
+        events_.add("clean-up " + choice(with_correction, profile, nullptr));
+        return inner_->cleanup_commands(with_correction, profile);
     }
 
 private:
     std::unique_ptr<vyk::quick_measurement_context> inner_;
     vyk::testing::event_log& events_;
-    mutable const vyk::speaker_profile* prepared_ = nullptr;
 };
 
 // The demo processor's profile with a preparation that only reads what the
@@ -204,14 +234,14 @@ public:
         context->build_queries(list);
         auto generator = std::make_unique<vyk::shared_command_generator>(std::move(list));
         if (recording_events != nullptr) {
-            return {std::move(generator), std::make_unique<last_prepared_context>(std::move(context), *recording_events)};
+            return {std::move(generator), std::make_unique<recording_context>(std::move(context), *recording_events)};
         }
         return {std::move(generator), std::move(context)};
     }
 
     /// Without: a device that has no quick measurement.
     bool supported = true;
-    /// With: the context's clean-ups are named here.
+    /// With: what the context is asked for is named here.
     vyk::testing::event_log* recording_events = nullptr;
 
 private:
@@ -274,10 +304,11 @@ protected:
     // its end just before its task returns, and a start meanwhile is refused
     // (one task at a time): like a user pressing Start again, the start is
     // repeated until the measurement has started the recorder.
-    void start(bool with_correction, const vyk::speaker* spkr) {
+    void start(bool with_correction, const vyk::speaker* spkr,
+               const vyk::speaker_profile* profile = profiles::profile_1()) {
         const int before = recorder->starts;
         const bool started = vyk::testing::eventually([&] {
-            proc->start(with_correction, profiles::profile_1(), spkr);
+            proc->start(with_correction, profile, spkr);
             return vyk::testing::eventually([&] { return recorder->starts > before; },
                                             std::chrono::milliseconds(100));
         });
@@ -372,7 +403,7 @@ TEST_F(quick_measurement, the_prepared_demo_processor_delivers_a_level_and_a_cur
     make(device);
     prepare();
     EXPECT_EQ(proc->speaker_profiles(), vyk::q4_priv::q4_profiles_for(3));
-    EXPECT_TRUE(proc->has_level_offset()) << "the demo holds a valid correction";
+    EXPECT_TRUE(proc->has_level_offset(profiles::profile_1())) << "the demo holds a valid correction";
     const auto offered = proc->speakers(profiles::profile_1());
     ASSERT_NE(std::find(offered.begin(), offered.end(), speakers::front_left()), offered.end());
     EXPECT_EQ(events.list().front().rfind("sent", 0), 0u) << "the device is prepared before the recorder starts";
@@ -456,7 +487,7 @@ TEST_F(quick_measurement, a_device_without_quick_measurement_is_reported_after_e
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), "CTRL00;") << "the cancel leaves measurement mode";
     EXPECT_TRUE(proc->speaker_profiles().empty());
-    EXPECT_FALSE(proc->has_level_offset());
+    EXPECT_FALSE(proc->has_level_offset(profiles::profile_1()));
 }
 
 TEST_F(quick_measurement, a_lost_device_is_reported_at_preparation_until_it_answers_again) {
@@ -573,16 +604,38 @@ TEST_F(quick_measurement, a_stopped_measurement_leaves_the_sweep_and_the_next_st
     EXPECT_TRUE(error_list().empty());
 }
 
-TEST_F(quick_measurement, the_clean_up_is_built_after_the_preparation_of_the_measured_profile) {
+TEST_F(quick_measurement, the_sweeps_the_level_offset_and_the_clean_up_follow_the_chosen_profile_and_correction) {
     connect();
     quick_profile->recording_events = &events;
     make();
     prepare();
-    start(false, speakers::front_left());
-    wait_for_curves(1);
-    stop_measuring();
-    EXPECT_TRUE(events.has("clean-up for Profile 1"));
-    EXPECT_FALSE(events.has("clean-up for nothing"));
+    const struct {
+        bool with_correction;
+        const vyk::speaker_profile* profile;
+        const vyk::speaker* spkr;
+    } cases[] = {
+        {false, profiles::profile_1(), speakers::front_left()},
+        {true, profiles::profile_2(), speakers::front_right()},
+        {true, profiles::profile_1(), speakers::front_right()},
+    };
+    for (const auto& c : cases) {
+        const std::string choice = recording_context::choice(c.with_correction, c.profile, nullptr);
+        SCOPED_TRACE(choice);
+        const std::size_t polled = recorder->offsets().size();
+        start(c.with_correction, c.spkr, c.profile);
+        wait_for_curves(curve_count() + 2);
+        stop_measuring();
+        EXPECT_TRUE(events.has("sweep " + choice + ", " + std::string(c.spkr->name())));
+        EXPECT_TRUE(events.has("sweep " + choice + ", None")) << "the sweep that stops it";
+        EXPECT_TRUE(events.has("level offset " + choice + ", " + std::string(c.spkr->name())));
+        EXPECT_TRUE(events.has("clean-up " + choice));
+        const auto offsets = recorder->offsets();
+        ASSERT_GT(offsets.size(), polled);
+        for (std::size_t i = polled; i < offsets.size(); ++i) {
+            EXPECT_EQ(offsets[i], recording_context::offset_for(c.with_correction, c.profile)) << "poll " << i;
+        }
+    }
+    EXPECT_TRUE(error_list().empty());
 }
 
 TEST_F(quick_measurement, before_a_preparation_offers_nothing_and_ignores_a_start) {
@@ -590,7 +643,7 @@ TEST_F(quick_measurement, before_a_preparation_offers_nothing_and_ignores_a_star
     make();
     EXPECT_TRUE(proc->speaker_profiles().empty());
     EXPECT_TRUE(proc->speakers(profiles::profile_1()).empty());
-    EXPECT_FALSE(proc->has_level_offset());
+    EXPECT_FALSE(proc->has_level_offset(profiles::profile_1()));
     proc->start(false, profiles::profile_1(), speakers::front_left());
     // Taken at once, so the start above did not hold the procedure.
     prepare();

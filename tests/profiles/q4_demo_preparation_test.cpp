@@ -100,8 +100,8 @@ TEST_F(demo_preparation, the_processor_is_held_to_67_before_a_full_measurement_a
     const auto& q = dynamic_cast<const vyk::q4_priv::kvr_q4_quick_measurement_context&>(*quick_context);
     EXPECT_EQ(q.reference_level(vyk::speaker_profiles::profile_2()), 75.5);
     EXPECT_EQ(q.reference_level(vyk::speaker_profiles::profile_1()), 0.0);
-    EXPECT_TRUE(q.has_level_offset());
-    EXPECT_EQ(q.level_offset(), -6.0);
+    EXPECT_TRUE(q.has_level_offset(vyk::speaker_profiles::profile_1()));
+    EXPECT_EQ(q.level_offset(true, vyk::speaker_profiles::profile_1(), vyk::speakers::front_left()), -6.0);
     EXPECT_EQ(q.configuration_context().configuration().units, vyk::distance_units::imperial);
 }
 

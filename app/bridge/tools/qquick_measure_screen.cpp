@@ -73,7 +73,8 @@ void qquick_measure_screen::set_interaction_enabled(bool enabled) {
 void qquick_measure_screen::set_apply_processing(bool value) { apply_value_.assign_and_notify(value); }
 
 bool qquick_measure_screen::selected_has_level_offset() const {
-    return procedure_ && profile_.selected() && procedure_->has_level_offset();
+    const vyk::speaker_profile* chosen = profile_.selected();
+    return procedure_ && chosen && procedure_->has_level_offset(chosen);
 }
 
 void qquick_measure_screen::activate() {

@@ -116,9 +116,9 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(c
     return {speakers::front_left(), speakers::front_right(), speakers::subwoofer()};
 }
 
-std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(bool stop,
-                                                                                           const speaker* spkr) const {
-    return hx::sweep_commands(single_unit_, stop ? speakers::none() : spkr);
+std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
+    bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
+    return hx::sweep_commands(single_unit_, spkr);
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::prepare_commands(
@@ -128,7 +128,8 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
     return generator;
 }
 
-std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(bool /*flag*/) const {
+std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
+    bool /*with_correction*/, const speaker_profile* /*profile*/) const {
     auto generator = hx::sweep_commands(single_unit_, speakers::none());
     generator->add(0, "exclusive control", "CTRL", "0");
     return generator;

@@ -63,13 +63,19 @@ public:
     explicit quick_measurement_context_implementation(bool single_unit) : single_unit_(single_unit) {}
 
     std::vector<const speaker_profile*> speaker_profiles() const override;
-    bool has_level_offset() const override { return false; }
-    double level_offset() const override { return 0.0; }
+    bool has_level_offset(const speaker_profile* /*profile*/) const override { return false; }
+    double level_offset(bool /*with_correction*/, const speaker_profile* /*profile*/,
+                        const speaker* /*spkr*/) const override {
+        return 0.0;
+    }
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
-    std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const override;
+    /// The sweep through `spkr` ("None" stops it); only the speaker is read.
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 
 private:
     bool single_unit_;

@@ -89,8 +89,8 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
-    bool stop, const speaker* spkr) const {
-    return keelsons_90t_detail::sweep_commands(pair, stop ? speakers::none() : spkr);
+    bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
+    return keelsons_90t_detail::sweep_commands(pair, spkr);
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::prepare_commands(
@@ -102,7 +102,8 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
     return generator;
 }
 
-std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(bool /*flag*/) const {
+std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
+    bool /*with_correction*/, const speaker_profile* /*profile*/) const {
     return keelsons_90t_detail::sweep_commands(pair, speakers::none());
 }
 

@@ -52,15 +52,22 @@ public:
 class quick_measurement_context_implementation final : public quick_measurement_context {
 public:
     std::vector<const speaker_profile*> speaker_profiles() const override;
-    bool has_level_offset() const override { return correction_valid; }
-    double level_offset() const override { return 0.0; }
+    bool has_level_offset(const speaker_profile* /*profile*/) const override { return correction_valid; }
+    double level_offset(bool /*with_correction*/, const speaker_profile* /*profile*/,
+                        const speaker* /*spkr*/) const override {
+        return 0.0;
+    }
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
-    std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const override;
+    /// The sweep list for `spkr` ("None" stops every sweep); only the speaker
+    /// is read.
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     /// "VYKMEN" and then "VYKPRC" for each speaker, "1" with `correction`.
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
     /// Stops every sweep.
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 
     /// Both written while the preparation list runs.
     bool correction_valid = false;

@@ -78,14 +78,16 @@ kvr_q2_quick_measurement_context_implementation::kvr_q2_quick_measurement_contex
     int model_type, std::vector<const speaker_profile*> profiles, std::vector<const speaker*> speakers)
     : model_type_(model_type), profiles_(std::move(profiles)), speakers_(std::move(speakers)) {}
 
-double kvr_q2_quick_measurement_context_implementation::level_offset() const {
+double kvr_q2_quick_measurement_context_implementation::level_offset(bool /*with_correction*/,
+                                                                      const speaker_profile* /*profile*/,
+                                                                      const speaker* /*spkr*/) const {
     return chirp_offset_supported(model_type_, mcu_version) ? chirp_level_offset : 0.0;
 }
 
 std::unique_ptr<command_generator> kvr_q2_quick_measurement_context_implementation::sweep_commands(
-    bool stop, const speaker* spkr) const {
+    bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
     auto generator = std::make_unique<basic_command_generator>();
-    append_chirp(*generator, stop ? speakers::none() : spkr);
+    append_chirp(*generator, spkr);
     return generator;
 }
 
@@ -99,8 +101,8 @@ std::unique_ptr<command_generator> kvr_q2_quick_measurement_context_implementati
 }
 
 std::unique_ptr<command_generator> kvr_q2_quick_measurement_context_implementation::cleanup_commands(
-    bool /*flag*/) const {
-    return sweep_commands(true, speakers::none());
+    bool with_correction, const speaker_profile* profile) const {
+    return sweep_commands(with_correction, profile, speakers::none());
 }
 
 }  // namespace q2_priv

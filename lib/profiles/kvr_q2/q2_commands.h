@@ -54,16 +54,19 @@ public:
                                                     std::vector<const speaker*> speakers);
 
     std::vector<const speaker_profile*> speaker_profiles() const override { return profiles_; }
-    bool has_level_offset() const override { return false; }
+    bool has_level_offset(const speaker_profile* /*profile*/) const override { return false; }
     /// The chirp offset where the device takes one (see chirp_offset_supported), else 0.
-    double level_offset() const override;
+    double level_offset(bool with_correction, const speaker_profile* profile, const speaker* spkr) const override;
     std::vector<const speaker*> speakers(const speaker_profile* /*profile*/) const override { return speakers_; }
-    /// One command: the start for `spkr`, or the stop for "None" or `stop`.
-    std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const override;
+    /// One command: the start for `spkr`, or the stop for "None". Only the
+    /// speaker is read.
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     /// The mute-and-chirp prelude on the first series, nothing otherwise.
     std::unique_ptr<command_generator> prepare_commands(bool correction, const speaker_profile* profile) const override;
     /// The stop of the chirp.
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 
     int model_type() const noexcept { return model_type_; }
     version_t mcu_version{};

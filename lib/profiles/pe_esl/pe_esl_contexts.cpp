@@ -88,8 +88,8 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
-    bool stop, const speaker* spkr) const {
-    return pe_esl_detail::sweep_commands(pair_, spkr, stop);
+    bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
+    return pe_esl_detail::sweep_commands(pair_, spkr, false);
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::prepare_commands(
@@ -100,7 +100,8 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
     return generator;
 }
 
-std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(bool /*flag*/) const {
+std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
+    bool /*with_correction*/, const speaker_profile* /*profile*/) const {
     auto generator = std::make_unique<basic_command_generator>();
     if (pair_) generator->add(sweep_command(second_speaker_prefix, false));
     generator->add(sweep_command("", false));

@@ -57,16 +57,23 @@ public:
     explicit quick_measurement_context_implementation(bool pair) : pair_(pair) {}
 
     std::vector<const speaker_profile*> speaker_profiles() const override;
-    bool has_level_offset() const override { return false; }
-    double level_offset() const override { return 0.0; }
+    bool has_level_offset(const speaker_profile* /*profile*/) const override { return false; }
+    double level_offset(bool /*with_correction*/, const speaker_profile* /*profile*/,
+                        const speaker* /*spkr*/) const override {
+        return 0.0;
+    }
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
-    std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const override;
+    /// The profile's sweep rule for `spkr`; "None" stops every sweep. Only the
+    /// speaker is read.
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     /// Enters measurement mode, the second speaker of a pair first.
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
     /// Stops the sweeps, then leaves measurement mode, the second speaker of a
     /// pair first each time.
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 
     bool pair() const noexcept { return pair_; }
 

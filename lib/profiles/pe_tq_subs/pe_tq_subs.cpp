@@ -121,7 +121,7 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
-    bool /*flag*/, const speaker* spkr) const {
+    bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
     const char* description = nullptr;
     const char* bytes = tone_bytes(spkr, &description);
     if (bytes == nullptr) return nullptr;
@@ -135,8 +135,9 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
     return std::make_unique<basic_command_generator>();
 }
 
-std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(bool flag) const {
-    return sweep_commands(flag, speakers::none());
+std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
+    bool with_correction, const speaker_profile* profile) const {
+    return sweep_commands(with_correction, profile, speakers::none());
 }
 
 }  // namespace pe_tq_subs_detail

@@ -85,16 +85,22 @@ public:
 class quick_measurement_context_implementation final : public quick_measurement_context {
 public:
     std::vector<const speaker_profile*> speaker_profiles() const override;
-    bool has_level_offset() const override { return false; }
-    double level_offset() const override { return 0.0; }
+    bool has_level_offset(const speaker_profile* /*profile*/) const override { return false; }
+    double level_offset(bool /*with_correction*/, const speaker_profile* /*profile*/,
+                        const speaker* /*spkr*/) const override {
+        return 0.0;
+    }
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
-    /// "None" stops the tone, "Subwoofer" starts it; null for any other.
-    std::unique_ptr<command_generator> sweep_commands(bool flag, const speaker* spkr) const override;
+    /// "None" stops the tone, "Subwoofer" starts it; null for any other. Only
+    /// the speaker is read.
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     /// Nothing to prepare: an empty list.
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
     /// Stops the tone.
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 };
 
 }  // namespace pe_tq_subs_detail

@@ -72,8 +72,8 @@ std::vector<const speaker*> kvr_q4_quick_measurement_context::speakers(const spe
     return context_.enabled_speakers(profile);
 }
 
-std::unique_ptr<command_generator> kvr_q4_quick_measurement_context::sweep_commands(bool /*stop*/,
-                                                                                    const speaker* spkr) const {
+std::unique_ptr<command_generator> kvr_q4_quick_measurement_context::sweep_commands(
+    bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
     auto generator = make_basic_command_generator();
     generator->add(setter_reply_mode, "Start/Stop log chirp", "Z1VYKCRP", q4_chirp_bits_text(spkr));
     return generator;
@@ -89,8 +89,9 @@ std::unique_ptr<command_generator> kvr_q4_quick_measurement_context::prepare_com
     return generator;
 }
 
-std::unique_ptr<command_generator> kvr_q4_quick_measurement_context::cleanup_commands(bool flag) const {
-    return sweep_commands(flag, vyk::speakers::none());
+std::unique_ptr<command_generator> kvr_q4_quick_measurement_context::cleanup_commands(
+    bool with_correction, const speaker_profile* profile) const {
+    return sweep_commands(with_correction, profile, vyk::speakers::none());
 }
 
 }  // namespace vyk::q4_priv

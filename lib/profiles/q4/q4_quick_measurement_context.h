@@ -38,22 +38,27 @@ public:
 
     std::vector<const speaker_profile*> speaker_profiles() const override;
     /// Whether the device reported an active correction.
-    bool has_level_offset() const override { return correction_active_; }
-    double level_offset() const override { return context_.chirp_level_offset(); }
+    bool has_level_offset(const speaker_profile* /*profile*/) const override { return correction_active_; }
+    double level_offset(bool /*with_correction*/, const speaker_profile* /*profile*/,
+                        const speaker* /*spkr*/) const override {
+        return context_.chirp_level_offset();
+    }
     /// The speakers of `profile`; null means the device as a whole.
     /// std::out_of_range for a profile the model type does not offer.
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
-    /// The chirp on `spkr`; "None" (or null) stops it. `stop` changes nothing:
-    /// the speaker alone decides. std::invalid_argument "invalid T specified"
-    /// for a speaker the family has no chirp bit for.
-    std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const override;
+    /// The chirp on `spkr`; "None" (or null) stops it. Only the speaker is
+    /// read. std::invalid_argument "invalid T specified" for a speaker the
+    /// family has no chirp bit for.
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     /// Correction and processing on for `profile`'s number, or both off (0).
     /// std::invalid_argument "invalid T specified" for a profile without a
     /// number, whether or not the flag is set.
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
     /// Stops the chirp.
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 
 private:
     bool on_reference_level_reply(const speaker_profile* profile, std::string_view text);

@@ -84,21 +84,13 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(c
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
-    const speaker_profile* profile, const speaker* spkr) const {
+    bool /*with_correction*/, const speaker_profile* profile, const speaker* spkr) const {
+    if (spkr == nullptr) spkr = speakers::none();
     return measure_impl(zone_of(profile).zone_index + 1, sweep_channel_code(spkr), spkr->name());
-}
-
-std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
-    const speaker_profile* profile) const {
-    const std::uint64_t n = zone_of(profile).zone_index + 1;
-    auto generator = measure_impl(n, 0, "none");
-    generator->add(std::make_unique<basic_command>(0, "Releasing exclusive control...", fmt::format("CTRL{}", n), "0"));
-    return generator;
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::prepare_commands(
     bool correction, const speaker_profile* profile) const {
-    prepared_.store(profile);
     const std::uint64_t n = zone_of(profile).zone_index + 1;
     const char* value = correction ? "1" : "0";
     auto generator = std::make_unique<basic_command_generator>();
@@ -109,18 +101,12 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
     return generator;
 }
 
-std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(bool stop,
-                                                                                           const speaker* spkr) const {
-    return sweep_commands(prepared_.load(), stop || spkr == nullptr ? speakers::none() : spkr);
-}
-
-std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(bool /*flag*/) const {
-    return cleanup_commands(prepared_.load());
-}
-
 std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
-    bool /*flag*/, const speaker_profile* profile) const {
-    return cleanup_commands(profile);
+    bool /*with_correction*/, const speaker_profile* profile) const {
+    const std::uint64_t n = zone_of(profile).zone_index + 1;
+    auto generator = measure_impl(n, 0, "none");
+    generator->add(std::make_unique<basic_command>(0, "Releasing exclusive control...", fmt::format("CTRL{}", n), "0"));
+    return generator;
 }
 
 std::vector<auto_phase::alignment_step> rzn_auto_phase_manager::measurements(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -17,9 +16,9 @@ class measurement_context_implementation;
 
 /// The quick measurement of a multi-zone amplifier: after the zone queries
 /// and their validation every remaining zone is offered as one speaker
-/// profile named after it. The queries write into the context, so it neither
-/// moves nor dies while they run. One thread at a time, but for the level
-/// offset of the prepared zone, which any thread may read.
+/// profile named after it, and every operation addresses the zone of the
+/// profile it is given. The queries write into the context, so it neither
+/// moves nor dies while they run. One thread at a time.
 class quick_measurement_context_implementation final : public quick_measurement_context {
 public:
     explicit quick_measurement_context_implementation(bool z8);
@@ -40,30 +39,29 @@ public:
     const quick_zone_t& zone_of(const speaker_profile* profile) const;
 
     std::vector<const speaker_profile*> speaker_profiles() const override;
-    bool has_level_offset(const speaker_profile* profile) const { return zone_of(profile).vyk_valid; }
-    double level_offset(const speaker_profile* profile) const { return zone_of(profile).chirp_level_offset; }
+    /// Whether the profile's zone holds a correction.
+    bool has_level_offset(const speaker_profile* profile) const override { return zone_of(profile).vyk_valid; }
+    /// The chirp level offset of the profile's zone.
+    double level_offset(bool /*with_correction*/, const speaker_profile* profile,
+                        const speaker* /*spkr*/) const override {
+        return zone_of(profile).chirp_level_offset;
+    }
     /// [Speaker] for a zone bridged in mono, else [Left, Right]; then Subwoofer
     /// when the zone has one.
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
+    /// The sweep of `spkr` in the profile's zone ("None" or null stops it).
     /// std::invalid_argument "invalid T specified" for a speaker without a
     /// sweep code.
-    std::unique_ptr<command_generator> sweep_commands(const speaker_profile* profile, const speaker* spkr) const;
-    std::unique_ptr<command_generator> cleanup_commands(const speaker_profile* profile) const;
-
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     /// Powers the profile's zone, takes control and switches correction and
-    /// processing on or off. The zone becomes the one that the operations
-    /// without a profile argument address.
+    /// processing on or off.
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
-    /// Of the zone prepared last (the first zone before any): the user
-    /// interface asks while the worker prepares.
-    bool has_level_offset() const override { return has_level_offset(prepared_.load()); }
-    double level_offset() const override { return level_offset(prepared_.load()); }
-    /// The sweep in the prepared zone; `stop` sweeps None.
-    std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const override;
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
-    /// The clean-up of the profile's zone; the flag is not read.
-    std::unique_ptr<command_generator> cleanup_commands(bool flag, const speaker_profile* profile) const override;
+    /// Stops the sweep in the profile's zone and releases control; the flag
+    /// is not read.
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 
     bool z8 = false;
     /// The zones offered: before validation every zone of the model at its
@@ -76,8 +74,6 @@ private:
     std::vector<quick_zone_t> read_zones_;
     std::vector<std::unique_ptr<rzn_zone_prentending_to_be_a_speaker_profile>> zone_profiles_;
     std::size_t offered_ = 0;
-    // Written by the worker's prepare_commands, read from any thread.
-    mutable std::atomic<const speaker_profile*> prepared_{nullptr};
 };
 
 /// The phase search between a main channel and the subwoofer of the measured

@@ -108,8 +108,8 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
-    bool stop, const speaker* spkr) const {
-    if (stop || spkr == nullptr) spkr = speakers::none();
+    bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
+    if (spkr == nullptr) spkr = speakers::none();
     const char* value = nullptr;
     if (spkr == speakers::none()) {
         value = "0";
@@ -135,8 +135,9 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
     return generator;
 }
 
-std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(bool /*flag*/) const {
-    auto stop = sweep_commands(true, speakers::none());
+std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
+    bool with_correction, const speaker_profile* profile) const {
+    auto stop = sweep_commands(with_correction, profile, speakers::none());
     auto& generator = static_cast<basic_command_generator&>(*stop);
     generator.add(0, "release exclusive control", "CTRL", "0");
     return stop;

@@ -80,18 +80,24 @@ public:
     explicit quick_measurement_context_implementation(bool extended_dsp) : extended_dsp_(extended_dsp) {}
 
     std::vector<const speaker_profile*> speaker_profiles() const override;
-    bool has_level_offset() const override { return correction_valid; }
-    double level_offset() const override { return sweep_level_db(); }
+    bool has_level_offset(const speaker_profile* /*profile*/) const override { return correction_valid; }
+    double level_offset(bool /*with_correction*/, const speaker_profile* /*profile*/,
+                        const speaker* /*spkr*/) const override {
+        return sweep_level_db();
+    }
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
     /// "VYKCLS" with the sweep level, then "VYKCRP" ("1" for "Subwoofer", "0"
-    /// to stop); null for any other speaker.
-    std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const override;
+    /// for "None" or null); null for any other speaker. Only the speaker is
+    /// read.
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     /// Exclusive control, then the device's own correction and processing on
     /// (with `correction`) or off.
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
     /// Stops the sweep and releases exclusive control.
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 
     /// -6 dB with the extended DSP, else 0.
     double sweep_level_db() const noexcept { return extended_dsp_ ? -6.0 : 0.0; }

@@ -409,7 +409,7 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
-    bool /*stop*/, const speaker* spkr) const {
+    bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
     return make_sweep_commands(spkr);
 }
 
@@ -427,7 +427,8 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
     return generator;
 }
 
-std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(bool /*flag*/) const {
+std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
+    bool /*with_correction*/, const speaker_profile* /*profile*/) const {
     auto generator = make_sweep_commands(speakers::none());
     generator->add(basic_command(0, "release exclusive control", "CTRL", "0", control_timeout_ms));
     return generator;

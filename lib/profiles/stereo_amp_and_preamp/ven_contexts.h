@@ -127,17 +127,23 @@ private:
 class quick_measurement_context_implementation final : public quick_measurement_context {
 public:
     std::vector<const speaker_profile*> speaker_profiles() const override;
-    bool has_level_offset() const override { return true; }
-    double level_offset() const override { return level_offset_db; }
+    bool has_level_offset(const speaker_profile* /*profile*/) const override { return true; }
+    double level_offset(bool /*with_correction*/, const speaker_profile* /*profile*/,
+                        const speaker* /*spkr*/) const override {
+        return level_offset_db;
+    }
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
     /// The sweep of `spkr` ("None" stops it); null for a speaker the device
-    /// cannot play. `stop` is not read: the speaker says it.
-    std::unique_ptr<command_generator> sweep_commands(bool stop, const speaker* spkr) const override;
+    /// cannot play. Only the speaker is read.
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     /// Exclusive control, then correction and processing off, then on for the
     /// memory of `profile` when `correction`.
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    /// Stops the sweep and releases exclusive control; no argument is read.
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 
     /// Written by the reference level check of the preparation list.
     double level_offset_db = 0.0;

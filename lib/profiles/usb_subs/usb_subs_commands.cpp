@@ -185,7 +185,7 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
-    bool with_correction, const speaker* spkr) const {
+    bool with_correction, const speaker_profile* /*profile*/, const speaker* spkr) const {
     if (spkr == speakers::none()) return state_request(usb_subs_state::mute);
     if (spkr == speakers::subwoofer()) {
         return state_request(with_correction ? usb_subs_state::chirp_with_correction : usb_subs_state::chirp);
@@ -199,7 +199,8 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
     return state_request(usb_subs_state::mute);
 }
 
-std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(bool /*flag*/) const {
+std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
+    bool /*with_correction*/, const speaker_profile* /*profile*/) const {
     return state_request(usb_subs_state::verify_after_leaving_measurement);
 }
 

@@ -154,19 +154,24 @@ void write_measurement_context(nlohmann::json& j, const measurement_context& con
 class quick_measurement_context_implementation final : public quick_measurement_context {
 public:
     std::vector<const speaker_profile*> speaker_profiles() const override;
-    bool has_level_offset() const override { return false; }
-    double level_offset() const override { return 0.0; }
+    bool has_level_offset(const speaker_profile* /*profile*/) const override { return false; }
+    double level_offset(bool /*with_correction*/, const speaker_profile* /*profile*/,
+                        const speaker* /*spkr*/) const override {
+        return 0.0;
+    }
     /// "Subwoofer", then "VYK on".
     std::vector<const speaker*> speakers(const speaker_profile* profile) const override;
     /// "None": mute; "Subwoofer": the chirp, with the correction when
     /// `with_correction` is set; "VYK on": the chirp with the correction (the
     /// tool lists it, so it must be able to play it); any other: null.
-    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker* spkr) const override;
+    std::unique_ptr<command_generator> sweep_commands(bool with_correction, const speaker_profile* profile,
+                                                      const speaker* spkr) const override;
     /// Mute.
     std::unique_ptr<command_generator> prepare_commands(bool correction,
                                                         const speaker_profile* profile) const override;
     /// The state request after leaving a measurement.
-    std::unique_ptr<command_generator> cleanup_commands(bool flag) const override;
+    std::unique_ptr<command_generator> cleanup_commands(bool with_correction,
+                                                        const speaker_profile* profile) const override;
 };
 
 }  // namespace vyk::usb_subs_detail

@@ -44,7 +44,7 @@ TEST(subwoofer_correction_check, takes_a_whole_hexadecimal_reply) {
         const auto run = run_through_engine(
             generator, echoing_device([&](const std::string& m) { return m == "VYKVAL" ? "VYKVAL" + std::string(r.reply) : ""; }));
         EXPECT_EQ(run.ok, r.taken) << r.reply;
-        EXPECT_EQ(context.has_level_offset(), r.valid) << r.reply;
+        EXPECT_EQ(context.has_level_offset(vyk::speaker_profiles::profile_1()), r.valid) << r.reply;
     }
 }
 
@@ -114,13 +114,17 @@ TEST(subwoofer_quick_context, sweeps_at_minus_6_or_0_and_cleans_up_with_release)
     for (const auto& r : rows) {
         quick_measurement_context_implementation context(r.extended);
         const auto level = set("VYKCLS", r.level, std::string("Setting calibration levle to ") + r.level + " dB");
-        expect_golden_list(context.sweep_commands(false, s::subwoofer()).get(),
-                           {level, set("VYKCRP", "1", "Starting the VYK sweep for speaker 'Subwoofer'")});
-        expect_golden_list(context.cleanup_commands(false).get(),
+        // Measuring with the device's correction sweeps all the same.
+        for (const bool with_correction : {false, true}) {
+            expect_golden_list(
+                context.sweep_commands(with_correction, vyk::speaker_profiles::profile_1(), s::subwoofer()).get(),
+                {level, set("VYKCRP", "1", "Starting the VYK sweep for speaker 'Subwoofer'")});
+        }
+        expect_golden_list(context.cleanup_commands(false, vyk::speaker_profiles::profile_1()).get(),
                            {level, set("VYKCRP", "0", "Starting the VYK sweep for speaker 'None'"),
                             set("CTRL", "0", "release exclusive control")});
-        EXPECT_EQ(context.sweep_commands(false, s::front_left()), nullptr);
-        EXPECT_EQ(context.level_offset(), r.offset);
+        EXPECT_EQ(context.sweep_commands(false, vyk::speaker_profiles::profile_1(), s::front_left()), nullptr);
+        EXPECT_EQ(context.level_offset(true, vyk::speaker_profiles::profile_1(), s::subwoofer()), r.offset);
     }
     quick_measurement_context_implementation context(true);
     expect_golden_list(context.prepare_commands(true, nullptr).get(),

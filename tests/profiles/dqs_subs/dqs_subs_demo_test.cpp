@@ -135,13 +135,13 @@ TEST_P(demo_subwoofer, sets_the_level_and_reads_it_back_with_the_extended_dsp) {
 TEST_P(demo_subwoofer, quick_preparation_checks_the_correction_only_with_the_extended_dsp) {
     auto [prepare, context] = profile->pre_quick_measurement_commands();
     ASSERT_TRUE(run(prepare));
-    EXPECT_EQ(context->has_level_offset(), profile->extended_dsp());
+    EXPECT_EQ(context->has_level_offset(vyk::speaker_profiles::profile_1()), profile->extended_dsp());
     EXPECT_EQ(connection->sent(), profile->extended_dsp() ? (strings{"VYKVAL?;", "Z1POW1;", "Z1POW?;"})
                                                           : (strings{"Z1POW1;", "Z1POW?;"}));
     ASSERT_TRUE(run(context->prepare_commands(true, nullptr)));
-    ASSERT_TRUE(run(context->sweep_commands(false, s::subwoofer())));
+    ASSERT_TRUE(run(context->sweep_commands(false, vyk::speaker_profiles::profile_1(), s::subwoofer())));
     EXPECT_EQ(shim->get_value("VYKCLS"), profile->extended_dsp() ? "-6" : "0");
-    ASSERT_TRUE(run(context->cleanup_commands(false)));
+    ASSERT_TRUE(run(context->cleanup_commands(false, vyk::speaker_profiles::profile_1())));
     EXPECT_EQ(shim->get_value("CTRL"), "0");
 }
 

@@ -190,7 +190,7 @@ TEST(dqs_subs_lists, preparations_per_generation) {
     expect_golden_list(plain_quick.first.get(), {power_on});
     auto extended_quick = extended().pre_quick_measurement_commands();
     expect_golden_list(extended_quick.first.get(), {{"", "VYKVAL?;", "vyk valid check"}, power_on});
-    EXPECT_FALSE(extended_quick.second->has_level_offset());
+    EXPECT_FALSE(extended_quick.second->has_level_offset(vyk::speaker_profiles::profile_1()));
 }
 
 TEST(dqs_subs_lists, sweeps_set_level_0_first_only_on_the_plain_dsp) {

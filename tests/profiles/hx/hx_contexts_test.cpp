@@ -206,12 +206,12 @@ TEST(hx_quick_measurement_context, offers_all_speakers_and_sweeps_like_the_profi
     const vyk::hx::quick_measurement_context_implementation regular(false);
     EXPECT_EQ(regular.speakers(nullptr), (speakers_t{s::front_left(), s::front_right(), s::subwoofer()}));
     EXPECT_EQ(regular.speaker_profiles(), std::vector<const vyk::speaker_profile*>{vyk::speaker_profiles::profile_1()});
-    EXPECT_FALSE(regular.has_level_offset());
-    vyk::test::expect_golden_list(regular.sweep_commands(false, s::subwoofer()).get(),
+    EXPECT_FALSE(regular.has_level_offset(nullptr));
+    vyk::test::expect_golden_list(regular.sweep_commands(false, nullptr, s::subwoofer()).get(),
                                   {golden{"VYKCRP3;", "VYKCRP?;", "Starting the VYK sweep for speaker 'Subwoofer'"}});
     vyk::test::expect_golden_list(regular.prepare_commands(true, nullptr).get(),
                                   {golden{"CTRL1;", "CTRL?;", "exclusive control"}});
-    vyk::test::expect_golden_list(regular.cleanup_commands(false).get(),
+    vyk::test::expect_golden_list(regular.cleanup_commands(false, nullptr).get(),
                                   {golden{"VYKCRP0;", "VYKCRP?;", "Starting the VYK sweep for speaker 'None'"},
                                    golden{"CTRL0;", "CTRL?;", "exclusive control"}});
     const vyk::hx::quick_measurement_context_implementation single(true);

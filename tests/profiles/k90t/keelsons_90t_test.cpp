@@ -121,7 +121,7 @@ TEST(keelsons_90t_profile, quick_preparation_follows_the_live_pairing_reply_at_e
     EXPECT_EQ(run_through_engine(*unpaired, speaker("0")).sent,
               (strings{"VYKVAL?;", "BTPAIR?;", "BTPAIR?;", "CTRL1;", "CTRL?;", "BTPAIR?;", "BTPAIR?;", "Z1POW1;",
                        "Z1POW?;", "BTPAIR?;"}));
-    EXPECT_TRUE(context->has_level_offset());
+    EXPECT_TRUE(context->has_level_offset(nullptr));
     EXPECT_EQ(context->speakers(nullptr), std::vector<const vyk::speaker*>{s::keelson_90t()});
 }
 
@@ -201,12 +201,15 @@ TEST(keelsons_90t_sweeps, paired_stop_both_then_start_one) {
 TEST(keelsons_90t_sweeps, the_quick_context_and_the_profile_use_the_pair_flag) {
     quick_measurement_context_implementation quick;
     quick.pair = true;
-    EXPECT_EQ(setters(*quick.sweep_commands(false, s::keelson_90t_right())),
-              (strings{"lVYKCRP 0", "lVYKCLS 0", "rVYKCRP 0", "rVYKCLS 0", "rVYKCLS 0", "rVYKCRP 1"}));
-    EXPECT_EQ(setters(*quick.cleanup_commands(false)), (strings{"lVYKCRP 0", "lVYKCLS 0", "rVYKCRP 0", "rVYKCLS 0"}));
+    // Measuring with the speakers' correction sweeps all the same.
+    for (const bool with_correction : {false, true}) {
+        EXPECT_EQ(setters(*quick.sweep_commands(with_correction, nullptr, s::keelson_90t_right())),
+                  (strings{"lVYKCRP 0", "lVYKCLS 0", "rVYKCRP 0", "rVYKCLS 0", "rVYKCLS 0", "rVYKCRP 1"}));
+    }
+    EXPECT_EQ(setters(*quick.cleanup_commands(false, nullptr)), (strings{"lVYKCRP 0", "lVYKCLS 0", "rVYKCRP 0", "rVYKCLS 0"}));
     EXPECT_EQ(setters(*quick.prepare_commands(true, nullptr)),
               (strings{"lVYKMEN 1", "rVYKMEN 1", "lVYKPRC 1", "rVYKPRC 1"}));
-    EXPECT_EQ(quick.level_offset(), 0.0);
+    EXPECT_EQ(quick.level_offset(true, nullptr, s::keelson_90t_right()), 0.0);
     k90t_measurement_context_implementation single;
     EXPECT_EQ(setters(*pair_profile().sweep_commands(single, s::keelson_90t(), true)), (strings{"VYKCRP 0", "VYKCLS 0"}));
 }

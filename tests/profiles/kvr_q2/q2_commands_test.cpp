@@ -120,12 +120,12 @@ TEST(kvr_q2_commands, golden_lists_of_the_first_second_and_compact_series) {
         EXPECT_EQ(listing(*profile.measurement_mode_commands(false, true, nullptr)), strings{"exit VYK mode|VYKREQ0;|VYKREQ?;"});
         EXPECT_EQ(listing(*profile.poke_commands()), strings{"poke||IDS?;"});
 
-        EXPECT_EQ(listing(*quick_context->cleanup_commands(false)), stop);
-        EXPECT_EQ(listing(*quick_context->sweep_commands(false, s::center())),
+        EXPECT_EQ(listing(*quick_context->cleanup_commands(false, nullptr)), stop);
+        EXPECT_EQ(listing(*quick_context->sweep_commands(false, nullptr, s::center())),
                   strings{"Start log chirp|VYKCRP0002;|VYKCRP?;"});
         const auto prepare = listing(*quick_context->prepare_commands(false, nullptr));
         EXPECT_EQ(prepare.size(), tc.type == 9 ? 4u : 0u);
-        EXPECT_FALSE(quick_context->has_level_offset());
+        EXPECT_FALSE(quick_context->has_level_offset(nullptr));
     }
 }
 
@@ -161,7 +161,7 @@ TEST(kvr_q2_commands, the_quick_offset_follows_the_firmware_rule) {
         list->next();
         EXPECT_EQ(list->next().verify_getter("IDS1." + std::to_string(minor) + ".0"), VGR::verified);
         EXPECT_EQ(list->next().verify_getter("VYKCLS0-2"), VGR::verified);
-        EXPECT_EQ(quick.level_offset(), offset) << type << " " << minor;
+        EXPECT_EQ(quick.level_offset(false, nullptr, s::front_left()), offset) << type << " " << minor;
     }
 }
 

@@ -311,15 +311,15 @@ TEST(pe_esl_contexts, quick_measurement_prepares_the_second_speaker_first_and_cl
     auto [single_commands, single_quick] = single().pre_quick_measurement_commands();
     auto [pair_commands, pair_quick] = paired().pre_quick_measurement_commands();
     EXPECT_EQ(pair_commands->size(), 0u);
-    EXPECT_FALSE(pair_quick->has_level_offset());
+    EXPECT_FALSE(pair_quick->has_level_offset(nullptr));
     EXPECT_EQ(pair_quick->speakers(nullptr), (std::vector<const vyk::speaker*>{s::left_woofer(), s::right_woofer()}));
     EXPECT_EQ(single_quick->speakers(nullptr), std::vector<const vyk::speaker*>{s::left_woofer()});
     expect_golden_list(pair_quick->prepare_commands(true, nullptr).get(), {mode("F1", true), mode("", true)});
     expect_golden_list(single_quick->prepare_commands(false, nullptr).get(), {mode("", true)});
-    expect_golden_list(pair_quick->cleanup_commands(true).get(),
+    expect_golden_list(pair_quick->cleanup_commands(true, nullptr).get(),
                        {sweep("F1", false), sweep("", false), mode("F1", false), mode("", false)});
-    expect_golden_list(single_quick->cleanup_commands(false).get(), {sweep("", false), mode("", false)});
-    expect_golden_list(pair_quick->sweep_commands(false, s::right_woofer()).get(), {sweep("F1", true)});
-    expect_golden_list(pair_quick->sweep_commands(true, s::left_woofer()).get(),
+    expect_golden_list(single_quick->cleanup_commands(false, nullptr).get(), {sweep("", false), mode("", false)});
+    expect_golden_list(pair_quick->sweep_commands(false, nullptr, s::right_woofer()).get(), {sweep("F1", true)});
+    expect_golden_list(pair_quick->sweep_commands(false, nullptr, s::none()).get(),
                        {sweep("", false), sweep("F1", false)});
 }

@@ -198,10 +198,10 @@ TEST(pe_tq_subs_sweeps, quick_context) {
     ASSERT_NE(pre, nullptr);
     EXPECT_EQ(pre->size(), 0u);
     EXPECT_EQ(quick->speakers(nullptr), std::vector<const vyk::speaker*>{s::subwoofer()});
-    EXPECT_FALSE(quick->has_level_offset());
-    expect_golden_list(quick->sweep_commands(false, s::subwoofer()).get(), {raw("0505", "Starting test tone")});
-    EXPECT_EQ(quick->sweep_commands(false, s::front_left()), nullptr);
-    expect_golden_list(quick->cleanup_commands(false).get(), {raw("0606", "Stopping test tone")});
+    EXPECT_FALSE(quick->has_level_offset(vyk::speaker_profiles::profile_1()));
+    expect_golden_list(quick->sweep_commands(false, vyk::speaker_profiles::profile_1(), s::subwoofer()).get(), {raw("0505", "Starting test tone")});
+    EXPECT_EQ(quick->sweep_commands(false, vyk::speaker_profiles::profile_1(), s::front_left()), nullptr);
+    expect_golden_list(quick->cleanup_commands(false, vyk::speaker_profiles::profile_1()).get(), {raw("0606", "Stopping test tone")});
     const auto prepare = quick->prepare_commands(true, vyk::speaker_profiles::profile_1());
     ASSERT_NE(prepare, nullptr);
     EXPECT_EQ(prepare->size(), 0u);

@@ -49,8 +49,8 @@ TEST(kvr_q4_quick_measurement_context, offers_every_profile_of_the_model_type_wi
             EXPECT_EQ(quick.reference_level(entry.profile), 0.0);
             EXPECT_EQ(quick.speakers(entry.profile), quick.configuration_context().enabled_speakers(entry.profile));
         }
-        EXPECT_FALSE(quick.has_level_offset());
-        EXPECT_EQ(quick.level_offset(), 0.0);
+        EXPECT_FALSE(quick.has_level_offset(profiles::profile_1()));
+        EXPECT_EQ(quick.level_offset(false, profiles::profile_1(), speakers::front_left()), 0.0);
     }
     EXPECT_THROW((void)kvr_q4_quick_measurement_context(6).reference_level(profiles::profile_2()), std::out_of_range);
 }
@@ -84,7 +84,8 @@ TEST(kvr_q4_quick_measurement_context, queries_the_configuration_then_each_refer
             EXPECT_TRUE(query.getter().wait_for_reply);
             EXPECT_EQ(query.name(), i + 1 < c.own_queries.size() ? "reference level check" : "VYK valid check");
         }
-        EXPECT_EQ(quick.level_offset(), -6.0) << "the configuration queries set the chirp level offset";
+        EXPECT_EQ(quick.level_offset(true, profiles::profile_1(), speakers::front_left()), -6.0)
+            << "the configuration queries set the chirp level offset";
     }
 }
 
@@ -107,33 +108,35 @@ TEST(kvr_q4_quick_measurement_context, stores_whole_number_replies_and_refuses_t
     EXPECT_EQ(quick.reference_level(profiles::profile_2()), -3.25);
 
     EXPECT_EQ(validity.verify_getter(reply_to(validity, "1")), VGR::verified);
-    EXPECT_TRUE(quick.has_level_offset());
-    EXPECT_EQ(quick.level_offset(), -6.0);
+    EXPECT_TRUE(quick.has_level_offset(profiles::profile_2()));
+    EXPECT_EQ(quick.level_offset(true, profiles::profile_2(), speakers::front_left()), -6.0);
     EXPECT_EQ(validity.verify_getter(reply_to(validity, "0")), VGR::verified);
-    EXPECT_FALSE(quick.has_level_offset());
+    EXPECT_FALSE(quick.has_level_offset(profiles::profile_2()));
     EXPECT_EQ(validity.verify_getter(reply_to(validity, "A")), VGR::verified) << "hexadecimal";
-    EXPECT_TRUE(quick.has_level_offset());
+    EXPECT_TRUE(quick.has_level_offset(profiles::profile_2()));
     for (const char* refused : {"1x", "", "G"}) {
         EXPECT_EQ(validity.verify_getter(reply_to(validity, refused)), VGR::rejected) << refused;
-        EXPECT_TRUE(quick.has_level_offset()) << refused;
+        EXPECT_TRUE(quick.has_level_offset(profiles::profile_2())) << refused;
     }
 }
 
 TEST(kvr_q4_quick_measurement_context, the_speaker_alone_starts_or_stops_the_chirp) {
     const kvr_q4_quick_measurement_context quick(2);
-    for (const bool stop : {false, true}) {
-        const auto start = quick.sweep_commands(stop, speakers::front_right());
+    for (const bool with_correction : {false, true}) {
+        const auto start = quick.sweep_commands(with_correction, profiles::profile_1(), speakers::front_right());
         EXPECT_EQ(setter_texts(*start), strings{"Z1VYKCRP00000020;"});
         start->rewind();
         const auto& chirp = start->next();
         EXPECT_EQ(chirp.name(), "Start/Stop log chirp");
         EXPECT_FALSE(chirp.setter().wait_for_reply) << "read back instead";
         EXPECT_EQ(chirp.getter().text, "Z1VYKCRP?;");
-        EXPECT_EQ(setter_texts(*quick.sweep_commands(stop, speakers::none())), strings{"Z1VYKCRP00000000;"});
-        EXPECT_EQ(setter_texts(*quick.cleanup_commands(stop)), strings{"Z1VYKCRP00000000;"});
+        EXPECT_EQ(setter_texts(*quick.sweep_commands(with_correction, profiles::profile_1(), speakers::none())),
+                  strings{"Z1VYKCRP00000000;"});
+        EXPECT_EQ(setter_texts(*quick.cleanup_commands(with_correction, profiles::profile_1())),
+                  strings{"Z1VYKCRP00000000;"});
     }
     try {
-        (void)quick.sweep_commands(false, speakers::subwoofer_left());
+        (void)quick.sweep_commands(false, profiles::profile_1(), speakers::subwoofer_left());
         FAIL() << "expected std::invalid_argument";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "invalid T specified");

@@ -158,7 +158,7 @@ TEST(rzn_engine, measurement_mode_and_the_quick_cleanup_run_through_the_engine) 
     EXPECT_EQ(run.sent.front(), "Z0POW1;");
 
     quick_measurement_context_implementation quick(false);
-    auto cleanup = quick.cleanup_commands(true);
+    auto cleanup = quick.cleanup_commands(true, nullptr);
     run = vyk::test::run_through_engine(*cleanup, amp.script());
     EXPECT_TRUE(run.ok);
     EXPECT_EQ(run.waits, (std::vector<std::chrono::milliseconds>{2000ms}));

@@ -70,20 +70,48 @@ TEST(rzn_quick, validation_offers_the_remaining_zones_as_profiles_named_after_th
     EXPECT_FALSE(quick.has_level_offset(profiles[0]));
     EXPECT_EQ(setters(*quick.prepare_commands(true, profiles[1])),
               (std::vector<std::string>{"Z3POW1;", "CTRL31;", "Z3VYKMEN1;", "Z3VYKPRC1;"}));
-    EXPECT_TRUE(quick.has_level_offset());  // the prepared zone
-    EXPECT_EQ(setters(*quick.sweep_commands(false, s::right())), (std::vector<std::string>{"Z3VYKCRP2;"}));
+    EXPECT_EQ(setters(*quick.sweep_commands(true, profiles[1], s::right())), (std::vector<std::string>{"Z3VYKCRP2;"}));
     EXPECT_EQ(quick.speakers(profiles[2]), (speaker_list{s::left(), s::right(), s::subwoofer()}));
     EXPECT_EQ(setters(*quick.prepare_commands(false, profiles[2])),
               (std::vector<std::string>{"Z4POW1;", "CTRL41;", "Z4VYKMEN0;", "Z4VYKPRC0;"}));
-    EXPECT_EQ(setters(*quick.cleanup_commands(true)),
+    EXPECT_EQ(setters(*quick.cleanup_commands(false, profiles[2])),
               (std::vector<std::string>{"Z4VYKCRP0;", "Waiting for tone to stop", "CTRL40;"}));
-    // Given the profile, the clean-up is its zone's whatever was prepared last.
-    const vyk::quick_measurement_context& offered = quick;
-    EXPECT_EQ(setters(*offered.cleanup_commands(true, profiles[1])),
-              (std::vector<std::string>{"Z3VYKCRP0;", "Waiting for tone to stop", "CTRL30;"}));
+    EXPECT_EQ(setters(*quick.sweep_commands(false, profiles[2], s::none())),
+              (std::vector<std::string>{"Z4VYKCRP0;", "Waiting for tone to stop"}));
     // A profile that is not a zone stands for the first zone.
-    EXPECT_EQ(setters(*quick.sweep_commands(vyk::speaker_profiles::profile_1(), s::left())),
+    EXPECT_EQ(setters(*quick.sweep_commands(false, vyk::speaker_profiles::profile_1(), s::left())),
               (std::vector<std::string>{"Z1VYKCRP1;"}));
+}
+
+TEST(rzn_quick, the_level_offset_and_its_availability_are_those_of_the_zone_asked_about) {
+    quick_measurement_context_implementation quick(false);
+    quick.validate_zones();
+    const auto profiles = quick.speaker_profiles();
+    ASSERT_EQ(profiles.size(), 4u);
+    // Zone 1 holds a correction and sweeps 3.5 dB down, zone 2 none at 9 dB.
+    quick.zones[0].vyk_valid = true;
+    quick.zones[0].chirp_level_offset = -3.5;
+    quick.zones[1].chirp_level_offset = -9.0;
+    const vyk::quick_measurement_context& context = quick;
+    // Before any preparation, after the other zone's and after its own.
+    const struct {
+        const char* name;
+        const vyk::speaker_profile* prepared;
+    } steps[] = {{"nothing prepared", nullptr}, {"zone 2 prepared", profiles[1]}, {"zone 1 prepared", profiles[0]}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.prepared != nullptr) (void)context.prepare_commands(true, step.prepared);
+        EXPECT_TRUE(context.has_level_offset(profiles[0]));
+        EXPECT_FALSE(context.has_level_offset(profiles[1]));
+        for (const bool with_correction : {false, true}) {
+            EXPECT_EQ(context.level_offset(with_correction, profiles[0], s::left()), -3.5);
+            EXPECT_EQ(context.level_offset(with_correction, profiles[1], s::right()), -9.0);
+        }
+        EXPECT_EQ(setters(*context.sweep_commands(true, profiles[1], s::left())),
+                  (std::vector<std::string>{"Z2VYKCRP1;"}));
+        EXPECT_EQ(setters(*context.sweep_commands(true, profiles[0], s::left())),
+                  (std::vector<std::string>{"Z1VYKCRP1;"}));
+    }
 }
 
 TEST(rzn_quick, a_mono_bridged_zone_is_one_speaker_on_the_left_channel) {
@@ -92,8 +120,8 @@ TEST(rzn_quick, a_mono_bridged_zone_is_one_speaker_on_the_left_channel) {
     quick.zones[0].mode = audio_mode_t::mono;
     quick.zones[0].sub = true;
     EXPECT_EQ(quick.speakers(nullptr), (speaker_list{s::speaker(), s::subwoofer()}));
-    EXPECT_EQ(setters(*quick.sweep_commands(nullptr, s::speaker())), (std::vector<std::string>{"Z1VYKCRP1;"}));
-    EXPECT_THROW(quick.sweep_commands(nullptr, s::center()), std::invalid_argument);
+    EXPECT_EQ(setters(*quick.sweep_commands(false, nullptr, s::speaker())), (std::vector<std::string>{"Z1VYKCRP1;"}));
+    EXPECT_THROW(quick.sweep_commands(false, nullptr, s::center()), std::invalid_argument);
 }
 
 TEST(rzn_phase, the_phase_is_sent_below_180_degrees_with_the_polarity) {

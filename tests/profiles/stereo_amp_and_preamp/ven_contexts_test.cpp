@@ -181,9 +181,9 @@ TEST(ven_measurement_context, the_quick_context_prepares_with_a_settling_wait_af
     }
     auto off = q.prepare_commands(false, sp::profile_2());
     EXPECT_EQ(ven_test::texts_of(*off), (strings{"CTRL1;", "VYKMEN0;", "VYKPRC0;", "VYKMEN0;", "VYKPRC0;"}));
-    EXPECT_EQ(ven_test::texts_of(*q.sweep_commands(false, s::subwoofer())), strings{"VYKCRP000C;"});
-    EXPECT_EQ(q.sweep_commands(false, s::center()), nullptr);
-    EXPECT_EQ(ven_test::texts_of(*q.cleanup_commands(false)), (strings{"VYKCRP0000;", "CTRL0;"}));
+    EXPECT_EQ(ven_test::texts_of(*q.sweep_commands(true, sp::profile_2(), s::subwoofer())), strings{"VYKCRP000C;"});
+    EXPECT_EQ(q.sweep_commands(false, sp::profile_1(), s::center()), nullptr);
+    EXPECT_EQ(ven_test::texts_of(*q.cleanup_commands(true, sp::profile_2())), (strings{"VYKCRP0000;", "CTRL0;"}));
 }
 
 namespace {

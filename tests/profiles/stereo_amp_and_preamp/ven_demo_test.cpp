@@ -111,7 +111,7 @@ TEST_F(ven_demo, measurement_mode_a_sweep_and_the_quick_preparation) {
     ASSERT_TRUE(run(quick_list));
     ASSERT_TRUE(run(quick->prepare_commands(true, vyk::speaker_profiles::profile_2())));
     EXPECT_EQ(waits.waits, std::vector<std::chrono::milliseconds>{std::chrono::seconds(2)});
-    ASSERT_TRUE(run(quick->cleanup_commands(false)));
+    ASSERT_TRUE(run(quick->cleanup_commands(false, vyk::speaker_profiles::profile_2())));
 }
 
 TEST_F(ven_demo, the_host_minimum_check_passes) {

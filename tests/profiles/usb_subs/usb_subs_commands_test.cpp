@@ -139,8 +139,8 @@ TEST(usb_subs_commands, upload_count_is_half_the_image_size_with_a_made_up_reply
 TEST(usb_subs_quick_context, lists_the_subwoofer_and_the_correction_on_speaker) {
     quick_measurement_context_implementation q;
     EXPECT_EQ(q.speaker_profiles(), std::vector<const vyk::speaker_profile*>{vyk::speaker_profiles::profile_1()});
-    EXPECT_FALSE(q.has_level_offset());
-    EXPECT_EQ(q.level_offset(), 0.0);
+    EXPECT_FALSE(q.has_level_offset(vyk::speaker_profiles::profile_1()));
+    EXPECT_EQ(q.level_offset(true, vyk::speaker_profiles::profile_1(), s::subwoofer()), 0.0);
     const auto listed = q.speakers(vyk::speaker_profiles::profile_1());
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0], s::subwoofer());
@@ -155,14 +155,14 @@ TEST(usb_subs_quick_context, sweeps_every_listed_speaker) {
     const golden_command chirp = helper("t3;", "<GET>", "Starting the VYK chirp");
     const golden_command with_eq = helper("t2;", "<GET>", "Starting the VYK chirp with EQ");
     // the tool plays the correction-on speaker it lists
-    expect_golden_list(q.sweep_commands(false, usb_subs_hacked_asic_speaker()).get(), {with_eq});
-    expect_golden_list(q.sweep_commands(true, usb_subs_hacked_asic_speaker()).get(), {with_eq});
-    expect_golden_list(q.sweep_commands(false, s::subwoofer()).get(), {chirp});
-    expect_golden_list(q.sweep_commands(true, s::subwoofer()).get(), {with_eq});
-    expect_golden_list(q.sweep_commands(true, s::none()).get(), {mute});
-    EXPECT_EQ(q.sweep_commands(false, s::front_left()), nullptr);
+    expect_golden_list(q.sweep_commands(false, vyk::speaker_profiles::profile_1(), usb_subs_hacked_asic_speaker()).get(), {with_eq});
+    expect_golden_list(q.sweep_commands(true, vyk::speaker_profiles::profile_1(), usb_subs_hacked_asic_speaker()).get(), {with_eq});
+    expect_golden_list(q.sweep_commands(false, vyk::speaker_profiles::profile_1(), s::subwoofer()).get(), {chirp});
+    expect_golden_list(q.sweep_commands(true, vyk::speaker_profiles::profile_1(), s::subwoofer()).get(), {with_eq});
+    expect_golden_list(q.sweep_commands(true, vyk::speaker_profiles::profile_1(), s::none()).get(), {mute});
+    EXPECT_EQ(q.sweep_commands(false, vyk::speaker_profiles::profile_1(), s::front_left()), nullptr);
     expect_golden_list(q.prepare_commands(true, vyk::speaker_profiles::profile_1()).get(), {mute});
-    expect_golden_list(q.cleanup_commands(false).get(),
+    expect_golden_list(q.cleanup_commands(false, vyk::speaker_profiles::profile_1()).get(),
                        {helper("t1;", "<GET>", "Verifying state (step 1)"),
                         helper("t0;", "<GET_IGNORE_FAILURE>", "Verifying state (step 2)")});
 }

@@ -4,6 +4,7 @@
 #include "model/speaker_profile.h"
 #include "procedures/quick_measurement_proc.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <thread>
@@ -33,7 +34,9 @@ public:
         const auto found = offered.find(p);
         return found == offered.end() ? std::vector<const vyk::speaker*>{} : found->second;
     }
-    bool has_level_offset() const override { return level_offset; }
+    bool has_level_offset(const vyk::speaker_profile* p) const override {
+        return std::find(with_level_offset.begin(), with_level_offset.end(), p) != with_level_offset.end();
+    }
     void start(bool with_correction, const vyk::speaker_profile* p, const vyk::speaker* s) override {
         ++starts;
         active = true;
@@ -43,7 +46,7 @@ public:
     std::function<void()> prepared;
     std::vector<const vyk::speaker_profile*> profiles;
     std::map<const vyk::speaker_profile*, std::vector<const vyk::speaker*>> offered;
-    bool level_offset = true;
+    std::vector<const vyk::speaker_profile*> with_level_offset;
     int starts = 0;
     int cleanups = 0;
     std::function<void()> on_cleanup;  // set by the fixture: outlives the procedure
@@ -63,7 +66,7 @@ protected:
             p->active = false;
             p->profiles = profiles;
             p->offered = offered;
-            p->level_offset = level_offset;
+            p->with_level_offset = with_level_offset;
             p->on_cleanup = [this] {
                 ++cleanups;
                 state_at_cleanup = be.get_current_state();
@@ -98,7 +101,8 @@ protected:
     std::vector<const vyk::speaker_profile*> profiles{p1, p2};
     std::map<const vyk::speaker_profile*, std::vector<const vyk::speaker*>> offered{
         {p1, {vyk::speakers::front_left(), vyk::speakers::front_right()}}, {p2, {vyk::speakers::subwoofer()}}};
-    bool level_offset = true;
+    // The profiles whose stored correction can be measured with.
+    std::vector<const vyk::speaker_profile*> with_level_offset{p1, p2};
 
     fake_chart_view view;
     QtCharts::QCategoryAxis x;
@@ -144,13 +148,33 @@ TEST_F(quick_measure_tool, a_one_speaker_profile_hides_the_speaker_row) {
 }
 
 TEST_F(quick_measure_tool, without_a_level_offset_apply_processing_is_hidden_and_cleared) {
-    level_offset = false;
+    with_level_offset.clear();
     enter();
     EXPECT_FALSE(screen.apply_processing()->visible());
     EXPECT_FALSE(screen.apply_processing()->enabled());
     EXPECT_FALSE(screen.apply_processing()->value());
     screen.start_button()->invoke_action();
     EXPECT_FALSE(std::get<0>(made->started_with));
+}
+
+TEST_F(quick_measure_tool, apply_processing_is_offered_for_the_chosen_profile_alone) {
+    with_level_offset = {p2};
+    enter();
+    EXPECT_FALSE(screen.apply_processing()->visible());
+    screen.profile()->set_index(1);
+    EXPECT_TRUE(screen.apply_processing()->visible());
+    EXPECT_TRUE(screen.apply_processing()->enabled());
+    screen.apply_processing()->set_value(true);
+    screen.start_button()->invoke_action();
+    EXPECT_EQ(made->started_with, std::make_tuple(true, p2, static_cast<const vyk::speaker*>(vyk::speakers::subwoofer())));
+    EXPECT_FALSE(screen.apply_processing()->enabled());
+    screen.stop_button()->invoke_action();
+    inputs.ended();
+    settle();
+    EXPECT_TRUE(screen.apply_processing()->enabled()) << "offered again once stopped";
+    screen.profile()->set_index(0);
+    EXPECT_FALSE(screen.apply_processing()->visible());
+    EXPECT_FALSE(screen.apply_processing()->value());
 }
 
 TEST_F(quick_measure_tool, results_and_snapshots_number_the_curves) {
