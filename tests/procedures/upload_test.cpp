@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "calculation/calculator_base.h"
-#include "calculation/synthetic_room.h"
 #include "device/commands/command_generators.h"
 #include "device/context_fixture.h"
 #include "device/profile_fixture.h"
@@ -23,6 +21,7 @@
 #include "log_capture.h"
 #include "procedures/bounded_wait.h"
 #include "procedures/demo_link.h"
+#include "procedures/synthetic_project.h"
 #include "procedures/test_support.h"
 #include "procedures/upload_proc.h"
 #include "profiles/catalog.h"
@@ -337,53 +336,8 @@ struct q4_upload : upload_fixture {
         return values;
     }
 
-    // The wizard's road on the configuration the processor reports: each
-    // planned speaker measured (a synthetic room), the default speaker
-    // profiles, then the whole calculation with the profile's parameters.
     void calculate_project() {
-        auto [queries, context] = profile->pre_measurement_commands();
-        ASSERT_TRUE(holder->engine.execute_with_retry(queries));
-        project.dsp_parameters = &profile->dsp_parameters();
-        project.measure_delays_ms = true;
-        project.measurement_metadata.set_context(std::move(context), 1);
-        project.distance_units = project.measurement_metadata.context->get_distance_units();
-        for (const auto& [p, progress] : project.measurement_metadata.initial_profile_progress()) {
-            project.profile_progress.insert_or_assign(p, vyk::progress_t::measuring);
-        }
-        const auto plan = project.measurement_metadata.context->measurements();
-        ASSERT_FALSE(plan.empty());
-        std::vector<const vyk::speaker_profile*> measured;
-        for (const auto& entry : plan) {
-            if (std::find(measured.begin(), measured.end(), entry.profile) == measured.end()) {
-                measured.push_back(entry.profile);
-            }
-        }
-        for (const auto* p : measured) {
-            std::vector<const vyk::speaker*> speakers;
-            std::size_t positions = 0;
-            for (const auto& entry : plan) {
-                if (entry.profile != p) continue;
-                if (std::find(speakers.begin(), speakers.end(), entry.spkr) == speakers.end()) {
-                    speakers.push_back(entry.spkr);
-                }
-                positions = std::max(positions, static_cast<std::size_t>(entry.position->index()));
-            }
-            vyk::measurement_metadata metadata = project.measurement_metadata;
-            vyk::speaker_delays delays;
-            double ms = 8.0;
-            for (const auto* spkr : speakers) delays.insert_or_assign(spkr, ms += 0.5);
-            project.store_measurement_results(args(metadata.context.get()), p, std::move(metadata),
-                                              synthetic_room::measurements(speakers, positions,
-                                                                           synthetic_room::sweep_bins),
-                                              std::move(delays));
-        }
-        project.apply_speaker_profiles(args(), project.speaker_mapping);
-        project.calculate(args());
-        ASSERT_FALSE(project.filter_sets.empty());
-    }
-    vyk::calculations::calculator_base_args args(const vyk::measurement_context* context = nullptr) {
-        return {&pool, &calculation_log, &profile->dsp_parameters(),
-                context != nullptr ? context : project.measurement_metadata.context.get()};
+        vyk::testing::calculate_synthetic_project(project, *profile, holder->engine, pool, calculation_log);
     }
 
     const vyk::target_profile* profile = nullptr;
