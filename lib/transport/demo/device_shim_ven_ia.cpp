@@ -63,6 +63,15 @@ nlohmann::json device_shim_ven_ia::default_config() {
             c[fmt::format("VYKXOS{}{}", a, b)] = "80";
         }
     }
+    // The subwoofer phase and polarity of each memory (output 0 and 1 of the
+    // two subwoofer outputs), which the phase adjustment and an upload with
+    // phases set.
+    for (int a = 0; a < 4; ++a) {
+        for (int b = 0; b < 2; ++b) {
+            c[fmt::format("VYKSPH{}{}", a, b)] = "0";
+            c[fmt::format("VYKSPO{}{}", a, b)] = "0";
+        }
+    }
     c["VYKUPL"] = "";
     c["VYKNAM"] = "";
     apply_idle_keys(c);

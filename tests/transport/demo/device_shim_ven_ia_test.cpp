@@ -49,3 +49,10 @@ TEST(device_shim_ven_ia, indexed_keys) {
     EXPECT_EQ(send_and_read(*amp, "VYKSLS03?;VYKXOS32?;VYKXOS33?;VYKPNM3?;ISN01?;"),
               "VYKSLS030.0;VYKXOS3280;!VYKXOS33;VYKPNM3Profile4;ISN01Phono(MM);");
 }
+
+TEST(device_shim_ven_ia, each_memory_stores_a_phase_and_a_polarity_per_subwoofer_output) {
+    auto amp = amplifier();
+    EXPECT_EQ(send_and_read(*amp, "VYKSPH00?;VYKSPO31?;VYKSPH02?;VYKSPO40?;"), "VYKSPH000;VYKSPO310;!VYKSPH02;!VYKSPO40;");
+    EXPECT_EQ(send_and_read(*amp, "VYKSPH3122.5;VYKSPO311;VYKSPH31?;VYKSPO31?;VYKSPH30?;"),
+              ";;VYKSPH3122.5;VYKSPO311;VYKSPH300;");
+}
