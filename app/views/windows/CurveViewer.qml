@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "../../style"
 import "../widgets"
 import "../components"
+import "../components/headers"
 
 // Any curve of the open project, per speaker profile and speaker: the option
 // rows on the left, the graph on the right, the legend and Done below. It
@@ -43,20 +44,13 @@ WindowPopup {
         Keys.onLeftPressed: graph.panLeft()
         Keys.onRightPressed: graph.panRight()
 
-        Item {
+        // The title and the window's help.
+        HeaderWindow {
             id: title
+            objectName: "title"
             width: parent.width
-            height: 60
-            TextLight {
-                x: 10
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Curve Viewer")
-                font.pixelSize: Style.dimen.largeFont
-            }
-            HorizontalDivider {
-                anchors.bottom: parent.bottom
-                height: 1
-            }
+            title: qsTr("Curve Viewer")
+            window: root.window
         }
 
         SplitView {

@@ -4,6 +4,7 @@ import Qt.labs.platform 1.1 as Platform
 import "../../style"
 import "../widgets"
 import "../components"
+import "../components/headers"
 
 // The export window: which parts go into the PDF report, then the file. It is
 // shown while the window's `shown` is set and clears it however it closes; a
@@ -40,23 +41,13 @@ WindowPopup {
             root.window.hide()
     }
 
-    Item {
+    // The title and the window's help.
+    HeaderWindow {
         id: title
         objectName: "title"
         width: parent.width
-        height: 60
-
-        TextLight {
-            x: 10
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Export to PDF")
-            font.pixelSize: Style.dimen.largeFont
-        }
-
-        HorizontalDivider {
-            anchors.bottom: parent.bottom
-            height: 1
-        }
+        title: qsTr("Export to PDF")
+        window: root.window
     }
 
     ListViewDynamic {

@@ -191,6 +191,30 @@ TestCase {
         compare(window.title, "VYK Solvane" + fixture.back_end.formatted_file_path)
     }
 
+    // Presses the "Help" of a window's header and answers the help prompt.
+    function press_help_and_see(popup, title) {
+        var prompt = fixture.back_end.prompt
+        var help = findChild(popup.contentItem, "help")
+        verify(help, "no help button")
+        verify(help.visible)
+        mouseClick(help)
+        tryCompare(prompt, "active", true)
+        compare(prompt.title, title)
+        prompt.primary_button.invoke_action()
+        tryCompare(prompt, "active", false)
+    }
+
+    function test_the_export_windows_help_shows_its_help_prompt() {
+        var export_window = fixture.back_end.window_controller.window_export_pdf
+        var popup = window.export_pdf_popup
+        export_window.shown = true
+        tryCompare(popup, "opened", true)
+        press_help_and_see(popup, "Create a PDF of VYK Results Help")
+        verify(popup.opened, "the window stays")
+        popup.close()
+        tryCompare(export_window, "shown", false)
+    }
+
     // Last: a window that closed stays closed.
     function test_zz_close_request_asks_about_unsaved_work_and_closes_without() {
         var prompt = fixture.back_end.prompt
