@@ -3,11 +3,13 @@ import "../../style"
 import "../widgets"
 import "../components"
 import "../components/headers"
+import "../windows"
 
 // The wizard's review: a column with the summary and the four actions, the
 // corrected speakers' graphs beside it and the legend in the footer. The
-// curve viewer and export windows live in the main window, which opens them
-// from the window controller's `shown` flags.
+// curve viewer is made afresh each time the window controller shows it; the
+// export window lives in the main window, which opens it from its `shown`
+// flag.
 FocusScope {
     id: root
     property var current_screen: (typeof controller !== "undefined" && controller) ? controller.review_screen : null
@@ -110,6 +112,23 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             legend_model: root.current_screen ? root.current_screen.legend : null
             background_color: footer.color
+        }
+    }
+
+    // The curve viewer, 85 % of the step's size, exists only while shown:
+    // each opening starts it afresh.
+    Loader {
+        id: curveViewer
+        objectName: "curveViewerLoader"
+        readonly property var window: typeof back_end_singleton !== "undefined" && back_end_singleton
+                                      && back_end_singleton.window_controller
+                                      ? back_end_singleton.window_controller.window_curve_viewer : null
+        active: !!window && window.shown
+        sourceComponent: Component {
+            CurveViewer {
+                width: Math.round(root.width * 0.85)
+                height: Math.round(root.height * 0.85)
+            }
         }
     }
 }

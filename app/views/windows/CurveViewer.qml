@@ -7,8 +7,8 @@ import "../components/headers"
 
 // Any curve of the open project, per speaker profile and speaker: the option
 // rows on the left, the graph on the right, the legend and Done below. It
-// shows while the window's `shown` is set; closing it by any means resets
-// the viewer.
+// shows while the window's `shown` is set; closing it by any means, or its
+// end while shown, resets the viewer.
 WindowPopup {
     id: root
     objectName: "curve_viewer"
@@ -20,8 +20,6 @@ WindowPopup {
     readonly property alias graph: graph
     readonly property alias doneButton: doneButton
 
-    width: Math.min(1200, parent ? parent.width - 40 : 1200)
-    height: Math.min(800, parent ? parent.height - 40 : 800)
     padding: 0
     closePolicy: Popup.CloseOnEscape
 
@@ -29,6 +27,8 @@ WindowPopup {
     Component.onCompleted: if (shown) open()
     onOpened: doneButton.forceActiveFocus()
     onClosed: if (root.window) root.window.hide()
+    // Its host may end it without closing it first.
+    Component.onDestruction: if (root.window && root.window.shown) root.window.hide()
 
     // A popup is no item and takes no key handlers: the keys its controls
     // leave unused reach this one.

@@ -380,10 +380,6 @@ ApplicationWindow {
         id: supported_devices_popup
         back_end: root.back_end
     }
-    CurveViewer {
-        id: curve_viewer_popup
-        back_end: root.back_end
-    }
     ExportPDF {
         id: export_pdf_popup
         back_end: root.back_end

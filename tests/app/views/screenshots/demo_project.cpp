@@ -13,7 +13,6 @@
 #include "bridge/core/back_end_base.h"
 #include "bridge/rows/property_rows.h"
 #include "bridge/screens/qlevels_screen.h"
-#include "bridge/windows/window_controller.h"
 
 namespace vyk::testing::quick {
 
@@ -87,14 +86,6 @@ bool demo_project::edit_levels(QObject* back_end) {
     units->set_index(0);
     screen->cards()->rows()[1]->rows().rows().at(0)->setProperty("value", 2.5);
     return true;
-}
-
-bool demo_project::open_curve_viewer(QObject* back_end) {
-    auto* b = qobject_cast<vyk3_qml_cpp::back_end_base*>(back_end);
-    if (!b || !b->open_file->current_profile || !b->get_window_controller()) return false;
-    vyk::file& record = *b->open_file;
-    record.prepare_targets_and_levels(state_->env.args(record), project_steps_fixture::p1(), 7);
-    return b->get_window_controller()->window_curve_viewer()->open(&record, *b->worker_pool, *b->gui_context());
 }
 
 bool demo_project::calculate(QObject* back_end) {

@@ -21,8 +21,6 @@ public:
     /// On the levels step: metric becomes imperial and the first speaker's
     /// trim is raised, as a user would through the rows.
     Q_INVOKABLE bool edit_levels(QObject* back_end);
-    /// Calculates the project's first profile and opens the curve viewer on it.
-    Q_INVOKABLE bool open_curve_viewer(QObject* back_end);
     /// Calculates the project's first profile, so that the review step shows
     /// it instead of calculating first.
     Q_INVOKABLE bool calculate(QObject* back_end);

@@ -224,7 +224,7 @@ TestCase {
         tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 10000)
     }
 
-    function test_5c_levels_and_curve_viewer() {
+    function test_5c_levels() {
         if (!fixture.window) {
             fixture.use_demo_devices()
             compare(fixture.load(), "")
@@ -249,12 +249,6 @@ TestCase {
         // Leaving stores the edited levels first.
         demo.show_step(fixture.back_end, RUN_VYK_STATE.DISCOVERY)
         tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.DISCOVERY }, 60000)
-        verify(demo.open_curve_viewer(fixture.back_end))
-        var viewer = fixture.back_end.window_controller.window_curve_viewer
-        verify(viewer.shown)
-        wait(3000)
-        save(window, "24_curve_viewer.png")
-        viewer.hide()
         demo.leave(fixture.back_end)
     }
 
@@ -296,6 +290,13 @@ TestCase {
         // The graphs draw once every chart exists.
         wait(3000)
         save(window, "29_review.png")
+        // The curve viewer over it, from its button.
+        var viewer = back_end.window_controller.window_curve_viewer
+        back_end.run_vyk_controller.review_screen.curve_viewer_button.invoke_action()
+        tryCompare(viewer, "shown", true)
+        wait(3000)
+        save(window, "24_curve_viewer.png")
+        viewer.hide()
         demo.leave(back_end)
     }
 

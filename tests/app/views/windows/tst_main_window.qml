@@ -215,6 +215,40 @@ TestCase {
         tryCompare(export_window, "shown", false)
     }
 
+    // The review step makes the curve viewer afresh at each opening, at 85 %
+    // of its own size, and ends it when it is hidden.
+    function test_the_curve_viewer_is_made_afresh_by_the_review_step_and_shows_its_help() {
+        var viewer_window = fixture.back_end.window_controller.window_curve_viewer
+        fixture.set_state(APP_STATE.RUN_VYK)
+        fixture.set_run_vyk_state(RUN_VYK_STATE.REVIEW)
+        var steps = findChild(window.contentItem, "run_vyk_loader")
+        tryCompare(steps, "status", Loader.Ready)
+        var host = findChild(steps.item, "curveViewerLoader")
+        verify(host, "the review step hosts no curve viewer")
+        verify(!host.item, "nothing before it is shown")
+
+        viewer_window.shown = true
+        tryVerify(function() { return host.item && host.item.opened })
+        var first = host.item
+        // Marks this viewer, so that a kept one would show.
+        first.objectName = "first_viewer"
+        compare(first.width, Math.round(steps.item.width * 0.85))
+        compare(first.height, Math.round(steps.item.height * 0.85))
+        press_help_and_see(first, "Curve Viewer Help")
+        verify(first.opened, "the viewer stays")
+        first.doneButton.model.invoke_action()
+        tryCompare(viewer_window, "shown", false)
+        tryVerify(function() { return !host.item })
+
+        viewer_window.shown = true
+        tryVerify(function() { return host.item && host.item.opened })
+        compare(host.item.objectName, "curve_viewer", "made afresh")
+        // Closed otherwise than by Done (as Escape does).
+        host.item.close()
+        tryCompare(viewer_window, "shown", false)
+        tryVerify(function() { return !host.item })
+    }
+
     // Last: a window that closed stays closed.
     function test_zz_close_request_asks_about_unsaved_work_and_closes_without() {
         var prompt = fixture.back_end.prompt

@@ -25,8 +25,11 @@ Item {
 
     Component {
         id: viewer
+        // Sized as the review step sizes it.
         CurveViewer {
             parent: scene
+            width: Math.round(scene.width * 0.85)
+            height: Math.round(scene.height * 0.85)
             back_end: QtObject {
                 property var window_controller: QtObject {
                     property var window_curve_viewer: stand_in
