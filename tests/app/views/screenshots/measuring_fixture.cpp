@@ -12,6 +12,7 @@
 #include "runtime/async_dispatch_queue.h"
 #include "runtime/worker_threadpool.h"
 #include "transport/demo/device_shim_kvrc11b.h"
+#include "transport/demo/device_shim_ven_ia.h"
 #include "transport/demo/shim_connection.h"
 
 #include "measuring_fixture.h"
@@ -60,14 +61,23 @@ measuring_fixture::measuring_fixture(QObject* parent) : QObject(parent) {}
 measuring_fixture::~measuring_fixture() = default;
 
 QString measuring_fixture::connect_demo_processor(QObject* object) {
+    return connect_demo_device(object, std::make_shared<vyk::device_shim::device_shim_kvrc11b>(
+                                           "", std::istringstream(R"({"Z1POW": "1"})"), true, false));
+}
+
+QString measuring_fixture::connect_demo_amplifier(QObject* object) {
+    return connect_demo_device(object, std::make_shared<vyk::device_shim::device_shim_ven_ia>(
+                                           "", std::istringstream(R"({"Z1POW": "1", "VYKSM0": "1"})")));
+}
+
+QString measuring_fixture::connect_demo_device(QObject* object, std::shared_ptr<vyk::device_shim::device_shim> shim) {
     back_end* be = as_back_end(object);
     if (!be) return QStringLiteral("no back end");
     back_end_ = object;
     vyk::profiles::install_program_catalog();
-    const vyk::target_profile* profile = vyk::target_profile_manager::lookup("TVP-E7");
-    if (!profile) return QStringLiteral("the demo processor's profile is not installed");
-    shim_ = std::make_shared<vyk::device_shim::device_shim_kvrc11b>("", std::istringstream(R"({"Z1POW": "1"})"),
-                                                                     true, false);
+    const vyk::target_profile* profile = vyk::target_profile_manager::lookup(shim->model_name());
+    if (!profile) return QStringLiteral("the demo device's profile is not installed");
+    shim_ = std::move(shim);
     auto connection = std::make_shared<unhurried_link>(shim_, shim_->describe(0));
     auto holder = std::make_shared<vyk::connection_holder>(be->dispatcher.get(), vyk::property_container{},
                                                            vyk::connection_helper(connection), profile, true);

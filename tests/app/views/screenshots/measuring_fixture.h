@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace vyk::device_shim {
-class device_shim_kvrc11b;
+class device_shim;
 }
 
 namespace vyk::testing::quick {
@@ -25,6 +25,9 @@ public:
     /// and opens a project on the configuration it reports; the error text
     /// when that fails.
     Q_INVOKABLE QString connect_demo_processor(QObject* back_end);
+    /// The same on the demo stereo amplifier, with one subwoofer in its first
+    /// memory.
+    Q_INVOKABLE QString connect_demo_amplifier(QObject* back_end);
     /// The wizard's step change, as the screens ask for it.
     Q_INVOKABLE void go(int step);
     /// Replaces the project's measurements with a synthetic room's, every
@@ -34,8 +37,10 @@ public:
     Q_INVOKABLE void slow_calculation(int ms);
 
 private:
+    QString connect_demo_device(QObject* back_end, std::shared_ptr<vyk::device_shim::device_shim> shim);
+
     QObject* back_end_ = nullptr;
-    std::shared_ptr<vyk::device_shim::device_shim_kvrc11b> shim_;
+    std::shared_ptr<vyk::device_shim::device_shim> shim_;
 };
 
 }  // namespace vyk::testing::quick

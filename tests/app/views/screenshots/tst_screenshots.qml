@@ -300,6 +300,41 @@ TestCase {
         demo.leave(back_end)
     }
 
+    // The automatic phase adjustment on the demo stereo amplifier, after a
+    // calculation over a synthetic room: the step measuring.
+    function test_5h_phase_adjust() {
+        if (!fixture.window) {
+            fixture.use_demo_devices()
+            compare(fixture.load(), "")
+        }
+        var window = fixture.window
+        var back_end = fixture.back_end
+        fixture.set_state(APP_STATE.RUN_VYK)
+        compare(measuring.connect_demo_amplifier(back_end), "")
+        compare(measuring.measure_synthetic_room(), "")
+        measuring.go(RUN_VYK_STATE.REVIEW)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
+        if (back_end.prompt.active) {
+            var prompt = back_end.prompt
+            var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
+            review.invoke_action()
+        }
+        var review_screen = back_end.run_vyk_controller.review_screen
+        verify(review_screen.phase_adjust_button.visible)
+        review_screen.phase_adjust_button.invoke_action()
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.PHASE_ADJUST)
+        var phase = back_end.run_vyk_controller.phase_adjust_screen
+        // The position prompt waits for Continue; then the takes come in.
+        tryCompare(phase.continue_button, "enabled", true, 60000)
+        save(window, "30_phase_adjust_position.png")
+        phase.continue_button.invoke_action()
+        tryVerify(function() { return phase.legend.names.length >= 3 }, 120000)
+        save(window, "31_phase_adjust.png")
+        phase.cancel_button.invoke_action()
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 60000)
+        demo.leave(back_end)
+    }
+
     function test_5f_speaker_profiles_and_selection() {
         if (!fixture.window) {
             fixture.use_demo_devices()
