@@ -326,10 +326,10 @@ TestCase {
         var phase = back_end.run_vyk_controller.phase_adjust_screen
         // The position prompt waits for Continue; then the takes come in.
         tryCompare(phase.continue_button, "enabled", true, 60000)
-        save(window, "30_phase_adjust_position.png")
+        save(window, "28_phase_adjust_position.png")
         phase.continue_button.invoke_action()
         tryVerify(function() { return phase.legend.names.length >= 3 }, 120000)
-        save(window, "31_phase_adjust.png")
+        save(window, "28b_phase_adjust.png")
         phase.cancel_button.invoke_action()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 60000)
         demo.leave(back_end)
