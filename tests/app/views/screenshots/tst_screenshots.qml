@@ -301,7 +301,7 @@ TestCase {
     }
 
     // The automatic phase adjustment on the demo stereo amplifier, after a
-    // calculation over a synthetic room: the step measuring.
+    // calculation over a synthetic room: the step measuring, to its end.
     function test_5h_phase_adjust() {
         if (!fixture.window) {
             fixture.use_demo_devices()
@@ -330,7 +330,9 @@ TestCase {
         phase.continue_button.invoke_action()
         tryVerify(function() { return phase.legend.names.length >= 3 }, 120000)
         save(window, "28b_phase_adjust.png")
-        phase.cancel_button.invoke_action()
+        // The adjustment ends on the amplifier; its prompt leads back.
+        tryCompare(back_end.prompt, "active", true, 120000)
+        back_end.prompt.primary_button.invoke_action()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 60000)
         demo.leave(back_end)
     }
