@@ -216,7 +216,8 @@ TestCase {
     }
 
     // The review step makes the curve viewer afresh at each opening, at 85 %
-    // of its own size, and ends it when it is hidden.
+    // of its own size, and ends it when it is hidden; a viewer ended while
+    // shown resets the window.
     function test_the_curve_viewer_is_made_afresh_by_the_review_step_and_shows_its_help() {
         var viewer_window = fixture.back_end.window_controller.window_curve_viewer
         fixture.set_state(APP_STATE.RUN_VYK)
@@ -247,6 +248,12 @@ TestCase {
         host.item.close()
         tryCompare(viewer_window, "shown", false)
         tryVerify(function() { return !host.item })
+
+        // Ended with the step while shown: the window is reset all the same.
+        viewer_window.shown = true
+        tryVerify(function() { return host.item && host.item.opened })
+        fixture.set_run_vyk_state(RUN_VYK_STATE.DISCOVERY)
+        tryCompare(viewer_window, "shown", false)
     }
 
     // Last: a window that closed stays closed.
