@@ -49,6 +49,12 @@ def ven_ia():
     for a in range(4):
         for b in range(3):
             c["VYKXOS%d%d" % (a, b)] = "80"
+    # Each memory's subwoofer phase and polarity, per subwoofer output, which
+    # the phase adjustment and an upload with phases set.
+    for a in range(4):
+        for b in range(2):
+            c["VYKSPH%d%d" % (a, b)] = "0"
+            c["VYKSPO%d%d" % (a, b)] = "0"
     c["VYKUPL"] = ""
     c["VYKNAM"] = ""
     for k in ("CTRL", "VYKSAV", "VYKENS", "VYKMEN", "VYKPRC", "VYKCRP", "PRGS1", "VYKCLS"):
