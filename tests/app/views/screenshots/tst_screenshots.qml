@@ -324,8 +324,10 @@ TestCase {
         review_screen.phase_adjust_button.invoke_action()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.PHASE_ADJUST)
         var phase = back_end.run_vyk_controller.phase_adjust_screen
-        // The position prompt waits for Continue; then the takes come in.
-        tryCompare(phase.continue_button, "enabled", true, 60000)
+        // The step starts working at once (Continue pauses it); the position
+        // prompt pauses it until Resume, then the takes come in.
+        tryCompare(phase.continue_button, "text", "Resume", 60000)
+        tryCompare(phase.continue_button, "enabled", true)
         save(window, "28_phase_adjust_position.png")
         phase.continue_button.invoke_action()
         tryVerify(function() { return phase.legend.names.length >= 3 }, 120000)
