@@ -21,8 +21,8 @@ bool write_recent_files(const std::string& path, const std::vector<recent_file_e
 /// worker while the GUI thread reads it.
 class recent_files {
 public:
-    /// More than the launch screen's list shows at once, so that nothing a
-    /// user still reaches for is dropped; the oldest entries go first.
+    /// Enough for every project a user still reaches for, few enough that the
+    /// list file stays small whatever was opened; the oldest entries go first.
     static constexpr std::size_t most_entries = 50;
 
     /// The list file in `folder`; nothing is read yet.
