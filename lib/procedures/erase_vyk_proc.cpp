@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "pals/common/logger.h"
@@ -33,7 +34,7 @@ public:
 }  // namespace
 
 std::unique_ptr<upload_proc> make_erase_vyk_proc(std::shared_ptr<connection_holder> holder,
-                                                 std::function<void(upload_proc::err_t)> error,
+                                                 std::function<void(upload_proc::err_t, std::string)> error,
                                                  std::function<void()> canceled, std::function<void()> completed,
                                                  std::function<void(std::size_t, std::size_t)> progress) {
     return std::make_unique<erase_vyk_proc_impl>(std::move(holder), std::move(error), std::move(canceled),

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -70,10 +71,16 @@ public:
         std::lock_guard lock(mutex);
         uploaded_name = name;
         uploaded_units = units;
+        if (refusal) throw std::invalid_argument(refusal);
         return set_steps("1");
     }
-    std::unique_ptr<vyk::command_generator> erase_commands() const override { return set_steps("0"); }
+    std::unique_ptr<vyk::command_generator> erase_commands() const override {
+        if (refusal) throw std::invalid_argument(refusal);
+        return set_steps("0");
+    }
 
+    // When set, the family refuses the data with this reason.
+    const char* refusal = nullptr;
     mutable std::mutex mutex;
     mutable std::string uploaded_name;
     mutable int uploaded_units = -1;
@@ -84,6 +91,7 @@ enum class task { upload, removal };
 struct upload_fixture : ::testing::Test {
     void connect(const vyk::target_profile* profile, const std::string& settings) {
         errors.clear();
+        reasons.clear();
         reports.clear();
         completed = 0;
         canceled = 0;
@@ -98,10 +106,11 @@ struct upload_fixture : ::testing::Test {
 
     // The error callback records the code, then does what `answer` says.
     void make(task t, std::function<void(vyk::upload_proc&)> answer = nullptr) {
-        auto error = [this, answer](err_t code) {
+        auto error = [this, answer](err_t code, const std::string& reason) {
             {
                 std::lock_guard lock(mutex);
                 errors.push_back(code);
+                reasons.push_back(reason);
             }
             if (answer) answer(*proc);
         };
@@ -123,7 +132,11 @@ struct upload_fixture : ::testing::Test {
         proc->start();
         // The q4 entry into measurement mode alone waits 5 s, a reconnect
         // enters it again, and a sanitizer build is slow.
-        if (!vyk::testing::eventually([&] { return completed + canceled > 0; }, std::chrono::seconds(180))) {
+        const auto ended = [&] {
+            std::lock_guard lock(mutex);
+            return completed + canceled > 0 || std::find(errors.begin(), errors.end(), err_t::refused) != errors.end();
+        };
+        if (!vyk::testing::eventually(ended, std::chrono::seconds(180))) {
             vyk::testing::give_up("the end of the task");
         }
         vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");
@@ -150,6 +163,7 @@ struct upload_fixture : ::testing::Test {
 
     std::mutex mutex;
     std::vector<err_t> errors;
+    strings reasons;
     progress_list reports;
     std::atomic<int> completed{0};
     std::atomic<int> canceled{0};
@@ -310,9 +324,31 @@ TEST_F(plain_upload, a_project_without_a_configuration_is_refused_before_anythin
     project.measurement_metadata.context.reset();
     make(task::upload);
     run_to_the_end();
-    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(errors, std::vector<err_t>{err_t::refused});
+    EXPECT_EQ(reasons, strings{"the project has no measurement configuration to upload"});
+    EXPECT_EQ(canceled, 0);
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(link->sent().empty());
+}
+
+// A family that cannot format the data refuses it before the device is put
+// into measurement mode; the user is told why, and nothing waits for an answer.
+TEST_F(plain_upload, data_the_family_refuses_is_reported_with_its_reason_and_the_device_is_left_alone) {
+    for (const auto& c : both_tasks) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        vyk::testing::log_capture logs(c.category);
+        profile.refusal = "too many filters for this device";
+        make(c.kind);
+        run_to_the_end();
+        EXPECT_EQ(errors, std::vector<err_t>{err_t::refused});
+        EXPECT_EQ(reasons, strings{"too many filters for this device"});
+        EXPECT_EQ(canceled, 0) << "not the cancel path";
+        EXPECT_EQ(completed, 0);
+        EXPECT_TRUE(link->sent().empty()) << "measurement mode was never entered";
+        EXPECT_EQ(vyk::testing::lines_with(logs.text(), "too many filters for this device").size(), 1u);
+    }
 }
 
 namespace {
