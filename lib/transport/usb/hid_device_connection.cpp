@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "pals/to_utf8.h"
+#include "transport/usb/hid_device_finder.h"
 #include "transport/usb/hid_report.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
@@ -23,8 +26,28 @@ bool read_report(hid_device_handle& device, std::vector<std::uint8_t>& payload) 
 
 hid_device_connection::hid_device_connection(hdevice_descriptor_t descriptor, std::shared_ptr<hid_api> api)
     : descriptor_(std::move(descriptor)), api_(std::move(api)) {
-    device_ = api_->open_path(descriptor_.address);
-    if (device_ == nullptr) throw dc_exception("failed to open hid device on path", "open_dev");
+    device_ = open_same_device("open_dev");
+}
+
+// The kernel hands a freed hidraw node to the next device: what is opened
+// there must be the device this connection was made for before it is driven
+// with that model's commands. A descriptor of the finder (it carries the
+// model code) names the interface, the serial number and the model code.
+std::shared_ptr<hid_device_handle> hid_device_connection::open_same_device(const char* where) const {
+    std::shared_ptr<hid_device_handle> device = api_->open_path(descriptor_.address);
+    if (device == nullptr) throw dc_exception("failed to open hid device on path", where);
+    if (descriptor_.model_code.empty()) return device;
+    bool listed = false;
+    for (const hid_device_summary& entry : api_->enumerate(hid_subwoofer_vendor_id, 0)) {
+        if (entry.path != descriptor_.address) continue;
+        listed = entry.interface_number == static_cast<int>(descriptor_.port) &&
+                 wide_to_utf8(entry.serial_number).value_or(std::string()) == descriptor_.serial_number;
+        break;
+    }
+    if (!listed || query_text(*device, hid_query_model_code) != descriptor_.model_code) {
+        throw dc_exception("another device is connected in place of this one", where);
+    }
+    return device;
 }
 
 hdevice_descriptor_t hid_device_connection::info() { return descriptor_; }
@@ -39,8 +62,7 @@ void hid_device_connection::close(const device_connection_interruption_hook&) {
 
 void hid_device_connection::reconnect(const device_connection_interruption_hook& hook) {
     close(hook);
-    device_ = api_->open_path(descriptor_.address);
-    if (device_ == nullptr) throw dc_exception("failed to open hid device on path", "sendBytes");
+    device_ = open_same_device("sendBytes");
 }
 
 std::size_t hid_device_connection::sendBytes(const char* data, std::size_t length) {

@@ -27,6 +27,10 @@ public:
     void reconnect(const device_connection_interruption_hook& hook) override;
 
 private:
+    /// Opens the device at the descriptor's address and checks that it is the
+    /// one described; throws dc_exception with `where` otherwise.
+    std::shared_ptr<hid_device_handle> open_same_device(const char* where) const;
+
     hdevice_descriptor_t descriptor_;
     std::shared_ptr<hid_api> api_;
     std::shared_ptr<hid_device_handle> device_;

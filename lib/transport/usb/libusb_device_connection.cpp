@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "transport/usb/usb_device_finder.h"
+#include "transport/usb/usb_string_descriptor.h"
+
 namespace vyk::mini_pals::discovery_and_connection {
 namespace {
 
@@ -58,6 +61,10 @@ void libusb_device_connection::reconnect(const device_connection_interruption_ho
 
     handle_ = api_->open(device_path_);
     if (handle_ == nullptr) throw dc_exception("dev handle error", "libusb_open");
+    if (!is_same_device()) {
+        release();
+        throw dc_exception("another device is connected in place of this one", "libusb_open");
+    }
 
     std::vector<usb_interface> interfaces;
     if (!handle_->interfaces(interfaces)) {
@@ -89,6 +96,21 @@ void libusb_device_connection::reconnect(const device_connection_interruption_ho
     if (in_pipe_ == no_pipe) throw dc_exception("Failed to find a valid input pipe", "query_pipe");
     if (out_pipe_ == no_pipe) throw dc_exception("Failed to find a valid output pipe", "query_pipe");
     opened_ = true;
+}
+
+// The path names only the port: a device plugged in there after this one
+// would otherwise be driven with this model's commands. Its ids (and release
+// number, where the model is told apart by it) must be those of the model,
+// and its serial number, when this connection knows one, that of the unit.
+bool libusb_device_connection::is_same_device() const {
+    const auto present = api_->list_devices();
+    const auto here = std::find_if(present.begin(), present.end(),
+                                   [&](const usb_device_summary& d) { return d.path == device_path_; });
+    if (here == present.end() || !entry_matches(entry_, *here)) return false;
+    if (descriptor_.serial_number.empty()) return true;
+    std::string serial = "NA";
+    if (here->serial_string_index != 0 && !read_usb_string(*handle_, here->serial_string_index, serial)) return false;
+    return serial == descriptor_.serial_number;
 }
 
 std::uint64_t libusb_device_connection::write_timeout_ms(std::size_t length) {

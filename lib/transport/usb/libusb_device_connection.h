@@ -40,6 +40,7 @@ public:
     /// Timeout of vendor control requests.
     static constexpr unsigned int control_timeout_ms = 5000;
 
+
 protected:
     /// One transfer on the input pipe into `buffer`, whose length is a whole
     /// number of packets; returns the bytes read, 0 when the wait ran out.
@@ -54,6 +55,10 @@ protected:
 
 private:
     static constexpr std::uint8_t no_pipe = 0xFF;
+
+    /// Whether the device now at the path is the one this connection was
+    /// made for (the handle is open).
+    bool is_same_device() const;
 
     /// The bound of one transfer: the caller's wait, or the pipe timeout when
     /// that is shorter (then `pipe_bound` is set).
