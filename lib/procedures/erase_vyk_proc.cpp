@@ -22,11 +22,13 @@ public:
 
     void start() override {
         // The engine reports progress straight to the caller: no check point
-        // between two removal commands, so a removal once begun runs to its
-        // end and a cancel is taken at the success step.
+        // between two removal commands, and no cancel cuts one short, so a
+        // removal once begun runs to its end and a cancel is taken at the
+        // success step.
         start_async_task([this] {
             run_session(
-                log_, nullptr, [this] { return holder_->profile->erase_commands(); }, progress_, "VYK erase completed");
+                log_, nullptr, [this] { return holder_->profile->erase_commands(); }, progress_, "VYK erase completed",
+                false);
         });
     }
 };

@@ -44,7 +44,7 @@ private:
                     progress_(done, total);
                 }
             },
-            "Upload completed");
+            "Upload completed", true);
     }
 
     std::unique_ptr<command_generator> upload_commands() const {

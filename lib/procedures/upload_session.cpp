@@ -1,6 +1,7 @@
 #include "procedures/upload_session.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,7 +20,8 @@ upload_session_base::upload_session_base(std::shared_ptr<connection_holder> hold
 
 void upload_session_base::run_session(logger_handle& log, const measurement_context* mode_context,
                                       const std::function<std::unique_ptr<command_generator>()>& make_commands,
-                                      progress_callback engine_progress, std::string_view completed_text) {
+                                      progress_callback engine_progress, std::string_view completed_text,
+                                      bool interruptible) {
     auto& engine = holder_->engine;
     const target_profile& profile = *holder_->profile;
     token_.check();
@@ -57,11 +59,14 @@ void upload_session_base::run_session(logger_handle& log, const measurement_cont
     VYK_LOG_INFO(log, "Upload start");
     token_.check();
     const auto restore = engine.override_settings({std::move(engine_progress), true, true});
+    std::optional<type_erased_guard> whole;
+    if (!interruptible) whole.emplace(engine.suspend_interruption());
     while (!engine.execute_with_retry(commands)) {
         // After the user's retry the generator runs again from its first
         // command, and the progress starts again with it.
         recover_connection(log, "send upload commands to target", err_t::network, std::string());
     }
+    whole.reset();
     token_.check();
     const bool left_cleanly = engine.run_stop_commands();
     left = true;

@@ -33,10 +33,11 @@ protected:
     /// `mode_context` (the project's measurement context, or null), the
     /// generator runs, and the engine calls `engine_progress` after each of
     /// its commands. `completed_text` is logged after the completed callback
-    /// was posted.
+    /// was posted. Unless `interruptible`, a cancel or pause waits for the
+    /// generator's commands to end instead of cutting one of them short.
     void run_session(logger_handle& log, const measurement_context* mode_context,
                      const std::function<std::unique_ptr<command_generator>()>& make_commands,
-                     progress_callback engine_progress, std::string_view completed_text);
+                     progress_callback engine_progress, std::string_view completed_text, bool interruptible);
 
     /// Reports that the data to send was refused, with `reason`, without
     /// waiting for an answer; the task then ends.

@@ -1,7 +1,10 @@
 #include "transport/usb/hid_device_connection.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "pals/to_utf8.h"
@@ -87,6 +90,31 @@ std::size_t hid_device_connection::readBytes(char* buffer, std::size_t capacity,
     std::memcpy(buffer, text.data(), n);
     rx_ready_ = false;
     return n;
+}
+
+std::size_t hid_device_connection::read_interruptibly(char* buffer, std::size_t capacity, std::uint64_t timeout_ms,
+                                                      const device_connection_interruption_hook& hook) {
+    if (rx_ready_ || device_ == nullptr) return readBytes(buffer, capacity, timeout_ms);
+    // Shared with the function the hook holds, which may outlive the wait.
+    const auto woken = std::make_shared<std::atomic<bool>>(false);
+    hid_report report{};
+    int n = 0;
+    run_interruptible(hook, [woken] { woken->store(true); }, [&] {
+        using clock = std::chrono::steady_clock;
+        const auto deadline = clock::now() + std::chrono::milliseconds(hid_read_timeout_ms);
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock::now()).count();
+            if (left <= 0 || woken->load()) return;
+            n = device_->read_timeout(report.data(), report.size(),
+                                      static_cast<int>(std::min<long long>(left, read_slice_ms)));
+            if (n != 0) return;
+        }
+    });
+    auto decoded = decode_hid_report(report, n);
+    if (!decoded) return 0;
+    rx_payload_ = std::move(*decoded);
+    rx_ready_ = true;
+    return readBytes(buffer, capacity, 0);
 }
 
 }  // namespace vyk::mini_pals::discovery_and_connection

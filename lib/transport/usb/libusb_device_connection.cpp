@@ -1,8 +1,11 @@
 #include "transport/usb/libusb_device_connection.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -201,6 +204,28 @@ std::size_t libusb_device_connection::readBytes(char* buffer, std::size_t capaci
     return n;
 }
 
+std::size_t libusb_device_connection::read_interruptibly(char* buffer, std::size_t capacity, std::uint64_t timeout_ms,
+                                                         const device_connection_interruption_hook& hook) {
+    if (pipe_timeout_ms_ != 0 || timeout_ms <= read_slice_ms) {
+        return libusb_device_connection::readBytes(buffer, capacity, timeout_ms);
+    }
+    // Shared with the function the hook holds, which may outlive the wait.
+    const auto woken = std::make_shared<std::atomic<bool>>(false);
+    std::size_t count = 0;
+    run_interruptible(hook, [woken] { woken->store(true); }, [&] {
+        using clock = std::chrono::steady_clock;
+        const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock::now()).count();
+            if (left <= 0 || woken->load()) return;
+            const auto slice = std::min<std::uint64_t>(static_cast<std::uint64_t>(left), read_slice_ms);
+            count = libusb_device_connection::readBytes(buffer, capacity, slice);
+            if (count > 0) return;
+        }
+    });
+    return count;
+}
+
 bool libusb_device_connection::control_request(std::uint16_t value) {
     if (!opened_ || handle_ == nullptr) return false;
     return handle_->control_transfer(0xC0, 0, value, 0, control_timeout_ms) >= 0;
@@ -210,6 +235,14 @@ void libusb_device_connection::set_timeout(std::uint32_t milliseconds) { pipe_ti
 
 std::size_t renesas_usb_device_connection::readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) {
     const std::size_t n = libusb_device_connection::readBytes(buffer, capacity, timeout_ms);
+    drain_input();
+    return n;
+}
+
+std::size_t renesas_usb_device_connection::read_interruptibly(char* buffer, std::size_t capacity,
+                                                              std::uint64_t timeout_ms,
+                                                              const device_connection_interruption_hook& hook) {
+    const std::size_t n = libusb_device_connection::read_interruptibly(buffer, capacity, timeout_ms, hook);
     drain_input();
     return n;
 }
