@@ -378,7 +378,7 @@ TEST_F(real_report, a_missing_part_of_the_project_is_named_by_its_speaker_and_pr
         // The name the user gave the profile, or else its own.
         const std::string* given = project->speaker_mapping.profile_names.find(named);
         const QString profile = QString::fromStdString(given ? *given : std::string(named->name()));
-        EXPECT_EQ(result.error, c.reason.arg(profile, front_left));
+        EXPECT_EQ(result.error.toStdString(), c.reason.arg(profile, front_left).toStdString());
         EXPECT_FALSE(QFile::exists(destination)) << "no unfinished document is left";
     }
 }
