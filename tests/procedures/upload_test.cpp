@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,8 @@
 #include "profiles/catalog.h"
 #include "runtime/worker_threadpool.h"
 #include "transport/demo/device_shim_kvrc11b.h"
+#include "transport/fake_device.h"
+#include "transport/network_device_connection.h"
 
 // The upload and the removal against the demo processor, through the engine.
 // Most tests give the processor a profile of plain commands, so that what the
@@ -248,6 +252,35 @@ TEST_F(plain_upload, a_cancel_during_the_removal_lets_its_commands_finish_and_la
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(progress(), all_five);
     EXPECT_EQ(setters_sent(), bracketed("0")) << "left by the exit guard";
+}
+
+// Over a connection whose waits a cancel can end: the removal still runs
+// each of its commands to the end, however long the device takes to answer.
+TEST_F(plain_upload, a_cancel_cuts_no_removal_command_short_over_a_connection_it_could_interrupt) {
+    std::map<std::string, std::string> registers{{"Z1VYKMEN", "0"}, {"TSTA", ""}, {"TSTB", ""},
+                                                 {"TSTC", ""},     {"TSTD", ""}, {"TSTE", ""}};
+    vyk::test::fake_device device({}, [echo = vyk::test::fake_device::registers(registers)](const std::string& c) {
+        if (c == "TSTC0") std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return echo(c);
+    });
+    hdevice_descriptor_t address;
+    address.address = "127.0.0.1";
+    address.port = device.ready();
+    ASSERT_NE(address.port, 0);
+    holder = std::make_shared<vyk::connection_holder>(
+        &dispatcher, vyk::property_container{},
+        vyk::connection_helper(std::make_shared<vyk::mini_pals::discovery_and_connection::network_device_connection>(address)),
+        &profile, true);
+    make(task::removal);
+    on_progress = [this](std::size_t done) {
+        if (done == 2) proc->cancel();
+    };
+    run_to_the_end();
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(progress(), all_five);
+    for (const auto& key : step_keys) EXPECT_EQ(registers[key], "0") << key;
+    EXPECT_EQ(registers["Z1VYKMEN"], "0") << "measurement mode left";
 }
 
 TEST_F(plain_upload, a_failed_leave_is_sent_once_more_and_the_task_still_completes) {

@@ -126,8 +126,8 @@ TEST(interruption, the_engines_waits_end_when_the_hook_asks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fake_device device({}, c.device);
+        interrupter cancel;  // outlives the engine, which holds its hook
         vyk::connection_helper engine(std::make_shared<network_device_connection>(loopback(device.ready())));
-        interrupter cancel;
         engine.set_interruption_hook(cancel.hook());
         cancel.interrupt_after(100ms);
         ends_when_interrupted([&] { c.run(engine); });
@@ -138,8 +138,8 @@ TEST(interruption, the_engines_waits_end_when_the_hook_asks) {
 TEST(interruption, an_engine_reconnect_nobody_answers_ends_when_the_hook_asks) {
     full_listener listener;
     ASSERT_NE(listener.port(), 0);
+    interrupter cancel;  // outlives the engine, which holds its hook
     vyk::connection_helper engine(std::make_shared<network_device_connection>(loopback(listener.port())));
-    interrupter cancel;
     engine.set_interruption_hook(cancel.hook());
     cancel.interrupt_after(100ms);
     ends_when_interrupted([&] { engine.reconnect(); });
@@ -150,15 +150,17 @@ TEST(interruption, an_engine_reconnect_nobody_answers_ends_when_the_hook_asks) {
 TEST(interruption, the_stop_commands_run_to_their_end_after_an_interruption) {
     std::map<std::string, std::string> registers{{"Z1VYKMEN", "1"}};
     fake_device device({}, fake_device::registers(registers));
+    interrupter cancel;  // outlives the engine, which holds its hook
     vyk::connection_helper engine(std::make_shared<network_device_connection>(loopback(device.ready())));
     auto leave = std::make_unique<vyk::basic_command_generator>();
     leave->add_setter("leave", "Z1VYKMEN", "0");
     ASSERT_TRUE(engine.set_session_commands(nullptr, std::move(leave)));
-    interrupter cancel;
     engine.set_interruption_hook(cancel.hook());
     cancel.interrupt_after(0ms);
     std::this_thread::sleep_for(50ms);
-    EXPECT_TRUE(engine.run_stop_commands());
-    EXPECT_EQ(registers["Z1VYKMEN"], "0");
+    bool left = false;
+    EXPECT_NO_THROW(left = engine.run_stop_commands());
     engine.set_interruption_hook({});
+    EXPECT_TRUE(left);
+    EXPECT_EQ(registers["Z1VYKMEN"], "0");
 }
