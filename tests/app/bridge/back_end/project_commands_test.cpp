@@ -351,15 +351,17 @@ TEST_F(project_commands, recovered_work_outlives_the_next_project_until_it_is_sa
             take(be);
         }
         back_end next(nowhere);
-        ASSERT_TRUE(next.prompt->active());
-        ASSERT_EQ(next.prompt->title(), QStringLiteral("Autosave exists"));
+        if (!next.prompt->active() || next.prompt->title() != QStringLiteral("Autosave exists")) {
+            ADD_FAILURE() << "the next start offers nothing";
+            continue;
+        }
         next.prompt->primary_button()->invoke_action();
         drain();
         const std::string target = path_in_dir("recovered.vyk3");
         next.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
         const auto written = vyk::read<vyk::file>(target);
         ASSERT_TRUE(written.has_value());
-        EXPECT_EQ(written->info.friendly_name, "Recovered");
+        EXPECT_EQ(written->info.friendly_name, "Recovered") << "the work offered again is the recovered one";
         EXPECT_EQ(std::count_if(fs::directory_iterator(config_folder()), fs::directory_iterator(),
                                 [](const fs::directory_entry& e) {
                                     if (!e.path().filename().string().starts_with("auto_save_recovered_")) return false;
