@@ -142,6 +142,7 @@ TEST(target_profile_manager, lookups_overlapping_installations_read_a_registry_t
         }
     }
     std::atomic<bool> done{false};
+    std::atomic<long> lookups{0};
     std::atomic<long> found{0};
     std::vector<std::thread> readers;
     for (int t = 0; t < 4; ++t) {
@@ -149,11 +150,15 @@ TEST(target_profile_manager, lookups_overlapping_installations_read_a_registry_t
             while (!done.load()) {
                 for (int i = 0; i < 64; ++i) {
                     if (target_profile_manager::lookup("M" + std::to_string(i)) != nullptr) ++found;
+                    ++lookups;
                 }
             }
         });
     }
-    for (int round = 0; round < 3000; ++round) install_profile_catalog(catalogs[round % 2]);
+    // Installations go on until the readers have looked up many times among them.
+    for (long round = 0; round < 2000 || lookups.load() < 200000; ++round) {
+        install_profile_catalog(catalogs[round % 2]);
+    }
     done = true;
     for (auto& r : readers) r.join();
     EXPECT_GT(found.load(), 0);
