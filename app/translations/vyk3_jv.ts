@@ -2907,7 +2907,7 @@ Click OK to return to the welcome screen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The device cannot take this correction: %1</source>
+        <source>The correction cannot be uploaded: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

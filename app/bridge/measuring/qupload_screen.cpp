@@ -95,7 +95,7 @@ void qupload_screen::error_callback(vyk::upload_proc::err_t code, const std::str
         if (!prompt_) return;
         QPointer<qupload_screen> self(this);
         prompt_->show_ok(qupload_screen::tr("Upload Refused"),
-                         qupload_screen::tr("The device cannot take this correction: %1")
+                         qupload_screen::tr("The correction cannot be uploaded: %1")
                              .arg(QString::fromStdString(reason)),
                          [self]() {
                              if (self && (self->state() == running || self->state() == canceling)) {

@@ -129,7 +129,7 @@ TEST_F(upload_step, a_refused_correction_is_reported_with_its_reason_and_returns
     ASSERT_TRUE(be.prompt->active());
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Upload Refused"));
     EXPECT_EQ(be.prompt->message(),
-              QStringLiteral("The device cannot take this correction: the device holds at most 8 filters per speaker"));
+              QStringLiteral("The correction cannot be uploaded: the device holds at most 8 filters per speaker"));
     EXPECT_EQ(be.prompt->primary_button()->text(), QStringLiteral("OK"));
     EXPECT_EQ(be.prompt->secondary_button()->text(), QString()) << "nothing to retry";
     be.prompt->primary_button()->invoke_action();
