@@ -15,10 +15,18 @@ constexpr std::uint64_t max_timeout_ms = 4294967295u;
 constexpr std::size_t max_length = INT_MAX;
 // Bounds one send on a peer that stopped reading.
 constexpr int send_timeout_ms = 5000;
+
+std::shared_ptr<net::wakeup> make_wakeup() {
+    try {
+        return std::make_shared<net::wakeup>();
+    } catch (const net::socket_error& e) {
+        throw dc_exception(e.what(), e.where());
+    }
+}
 }  // namespace
 
 network_device_connection::network_device_connection(const hdevice_descriptor_t& descriptor, int connect_wait_ms)
-    : wake_(std::make_shared<net::wakeup>()),
+    : wake_(make_wakeup()),
       state_(open(descriptor, connect_wait_ms, nullptr)),
       connect_wait_ms_(connect_wait_ms) {}
 
