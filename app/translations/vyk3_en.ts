@@ -1773,6 +1773,38 @@ Frequency (Hz)</source>
         <source>The project has no measurement context.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The project has no levels for the speaker profile %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no calculated correction for the speaker profile %1. Calculate it before exporting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no target curves for the speaker profile %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no measurements for the speaker profile %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no target curve for %1 in the speaker profile %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no measurement of %1 in the speaker profile %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project does not say which measurements the speaker profile %1 uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no speaker selection for the speaker profile %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qapp_mode_selection_screen</name>
@@ -1814,6 +1846,18 @@ Frequency (Hz)</source>
         <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
 
 You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be applied: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2609,6 +2653,14 @@ Click OK to return to the welcome screen.</source>
         <source>&apos;Remove VYK Settings from Device&apos; will remove any VYK settings that have been uploaded to this device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Removal Refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The VYK settings could not be removed from this device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qreview_screen</name>
@@ -2853,6 +2905,14 @@ Click OK to return to the welcome screen.</source>
     </message>
     <message>
         <source>Upload sends the VYK correction curves and settings to your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The correction cannot be uploaded: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -51,6 +51,8 @@ std::atomic<const profile_catalog*> installed_catalog{&empty_catalog};
 
 // The process-wide registry: built on the first lookup from the program's
 // catalog, and built anew on the next lookup when start-up installs a catalog.
+// A registry is never changed once built; an installation only drops the
+// process's reference, and whoever still holds one keeps it alive.
 std::mutex process_registry_mutex;
 std::shared_ptr<const target_profile_manager> process_registry;
 
@@ -60,16 +62,18 @@ const profile_catalog& default_profile_catalog() {
     return *installed_catalog.load(std::memory_order_acquire);
 }
 
-const target_profile* target_profile_manager::lookup(std::string_view model_code) {
-    const target_profile_manager* registry = nullptr;
-    {
-        std::lock_guard lock(process_registry_mutex);
-        if (!process_registry) {
-            process_registry = std::make_shared<const target_profile_manager>(0);
-        }
-        registry = process_registry.get();
+std::shared_ptr<const target_profile_manager> target_profile_manager::process_wide() {
+    std::lock_guard lock(process_registry_mutex);
+    if (!process_registry) {
+        process_registry = std::make_shared<const target_profile_manager>(0);
     }
-    return registry->find(model_code);
+    return process_registry;
+}
+
+const target_profile* target_profile_manager::lookup(std::string_view model_code) {
+    // The registry is searched outside the lock: the shared copy keeps it
+    // alive while an installation replaces it meanwhile.
+    return process_wide()->find(model_code);
 }
 
 void install_profile_catalog(const profile_catalog& catalog) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -20,8 +21,14 @@ public:
     target_profile_manager(const brand_selection& selection, const profile_catalog& catalog);
 
     /// The profile registered under exactly `model_code` in the process-wide
-    /// registry (selection 0, built on first use), or null.
+    /// registry (selection 0, built on first use), or null. Safe to call while
+    /// another thread installs a catalog.
     static const target_profile* lookup(std::string_view model_code);
+
+    /// The process-wide registry (built on first use). It never changes; an
+    /// installed catalog makes the next call build a new one, while this one
+    /// lives on for as long as it is held.
+    static std::shared_ptr<const target_profile_manager> process_wide();
 
     /// This registry's profile for `model_code`, or null.
     const target_profile* find(std::string_view model_code) const;

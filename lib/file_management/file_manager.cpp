@@ -2,9 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -42,7 +47,10 @@ template std::optional<file> read<file>(std::string_view path);
 template std::optional<persisted_file> read<persisted_file>(std::string_view path);
 
 file_manager::file_manager(std::string_view working_folder, worker_threadpool* pool)
-    : recent_(working_folder), auto_save_path_(fmt::format("{}/auto_save.vyk3", working_folder)), pool_(pool) {
+    : recent_(working_folder),
+      folder_(working_folder),
+      auto_save_path_(fmt::format("{}/auto_save.vyk3", working_folder)),
+      pool_(pool) {
     VYK_LOG_INFO(log_, "working path {}", recent_.file_path());
     recent_.read_recent_files();
 }
@@ -101,14 +109,80 @@ void file_manager::update_auto_save(const persisted_file& p) {
     });
 }
 
-std::future<persisted_file> file_manager::open_auto_save() {
-    return pool_->emplace_rt([path = auto_save_path_]() -> persisted_file {
+std::future<persisted_file> file_manager::open_auto_save() { return open_auto_save(auto_save_path_); }
+
+std::future<persisted_file> file_manager::open_auto_save(std::string path) {
+    return pool_->emplace_rt([path = std::move(path)]() -> persisted_file {
         auto record = read<persisted_file>(path);
         if (!record) {
             throw std::runtime_error("failure to read auto save");
         }
         return std::move(*record);
     });
+}
+
+namespace {
+
+constexpr std::string_view recovered_prefix = "auto_save_recovered_";
+constexpr std::string_view recovered_suffix = ".vyk3";
+
+// The number n of a name "auto_save_recovered_<n>.vyk3"; 0 for any other name.
+unsigned long recovered_number(std::string_view name) {
+    if (!name.starts_with(recovered_prefix) || !name.ends_with(recovered_suffix)) return 0;
+    name.remove_prefix(recovered_prefix.size());
+    name.remove_suffix(recovered_suffix.size());
+    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    unsigned long n = 0;
+    for (const char c : name) n = n * 10 + static_cast<unsigned long>(c - '0');
+    return n;
+}
+
+std::vector<std::pair<unsigned long, std::string>> numbered_recoveries(const std::string& folder) {
+    std::vector<std::pair<unsigned long, std::string>> found;
+    std::error_code ec;
+    const std::filesystem::path dir(std::u8string(folder.begin(), folder.end()));
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto u8 = it->path().filename().u8string();
+        const std::string name(u8.begin(), u8.end());
+        if (const unsigned long n = recovered_number(name); n != 0) {
+            found.emplace_back(n, fmt::format("{}/{}", folder, name));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+}  // namespace
+
+std::string file_manager::set_aside_auto_save() {
+    finish_auto_save();
+    if (!mini_pals::path_exists_utf8(auto_save_path_)) return {};
+    const auto existing = numbered_recoveries(folder_);
+    unsigned long n = existing.empty() ? 1 : existing.back().first + 1;
+    // Another program instance may take a number meanwhile: the rename
+    // refuses a name that exists, and the next one is tried.
+    for (int attempt = 0; attempt < 100; ++attempt, ++n) {
+        std::string target = fmt::format("{}/{}{}{}", folder_, recovered_prefix, n, recovered_suffix);
+        if (mini_pals::rename_without_replacing(auto_save_path_, target)) {
+            VYK_LOG_INFO(log_, "auto save kept as {}", target);
+            return target;
+        }
+        if (!mini_pals::path_exists_utf8(target)) break;
+    }
+    VYK_LOG_INFO(log_, "auto save error: could not set {} aside", auto_save_path_);
+    return auto_save_path_;
+}
+
+std::vector<std::string> file_manager::recovered_auto_saves() const {
+    std::vector<std::string> paths;
+    for (auto& [n, path] : numbered_recoveries(folder_)) paths.push_back(std::move(path));
+    return paths;
+}
+
+void file_manager::remove_recovered_auto_save(const std::string& path) {
+    // The auto-save path itself only when it could not be set aside: what is
+    // there is still the earlier run's work.
+    mini_pals::remove_file(path);
 }
 
 }  // namespace vyk

@@ -62,6 +62,26 @@ public:
     /// std::runtime_error "failure to read auto save" when it is missing or
     /// not a valid project.
     std::future<persisted_file> open_auto_save();
+    /// As open_auto_save, for the file at `path` (a recovered auto-save).
+    std::future<persisted_file> open_auto_save(std::string path);
+
+    // An auto-save left by an earlier run belongs to the project of that run
+    // until the user discards it or saves it under a name. So that nothing
+    // of this run (its own auto-saves, closing or saving its own project)
+    // can replace or delete it, it is set aside under a name of its own,
+    // "auto_save_recovered_<n>.vyk3", where it waits for the user's
+    // decision, also across runs.
+
+    /// Waits for the pending auto-save, then sets the auto-save file aside as
+    /// the newest recovered auto-save and returns its new path; empty when
+    /// there is no auto-save file. When it cannot be renamed it stays where
+    /// it is, and its own path is returned.
+    std::string set_aside_auto_save();
+    /// The recovered auto-saves, oldest first.
+    std::vector<std::string> recovered_auto_saves() const;
+    /// Deletes a recovered auto-save (the user discarded it, or it was saved
+    /// under a name).
+    void remove_recovered_auto_save(const std::string& path);
 
     /// Waits for the pending auto-save: true when it wrote the file or none
     /// was pending. A failure (or whatever the task threw) is logged here and
@@ -85,6 +105,7 @@ public:
 
 private:
     vyk::recent_files recent_;
+    std::string folder_;
     std::string auto_save_path_;
     worker_threadpool* pool_;
     std::future<bool> pending_auto_save_;

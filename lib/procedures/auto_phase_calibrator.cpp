@@ -256,8 +256,10 @@ CCurve auto_phase_calibrator_proc_impl::capture_measurement(const auto_phase::me
             stop_request.speakers = {speakers::none()};
             stop_request.subwoofer = speakers::none();
             auto stop = phase_manager_->measurement_commands(stop_request);
-            send_start(start);
+            // Armed before the start: a pause or cancel may end the wait for
+            // its reply after the device has begun the sweep.
             type_erased_guard stop_on_exit([&] { send_stop_commands_unwinding(engine, stop); });
+            send_start(start);
             CCurve curve;
             for (;;) {
                 const std::int32_t r =

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "pals/common/logger.h"
@@ -21,11 +22,13 @@ public:
 
     void start() override {
         // The engine reports progress straight to the caller: no check point
-        // between two removal commands, so a removal once begun runs to its
-        // end and a cancel is taken at the success step.
+        // between two removal commands, and no cancel cuts one short, so a
+        // removal once begun runs to its end and a cancel is taken at the
+        // success step.
         start_async_task([this] {
             run_session(
-                log_, nullptr, [this] { return holder_->profile->erase_commands(); }, progress_, "VYK erase completed");
+                log_, nullptr, [this] { return holder_->profile->erase_commands(); }, progress_, "VYK erase completed",
+                false);
         });
     }
 };
@@ -33,7 +36,7 @@ public:
 }  // namespace
 
 std::unique_ptr<upload_proc> make_erase_vyk_proc(std::shared_ptr<connection_holder> holder,
-                                                 std::function<void(upload_proc::err_t)> error,
+                                                 std::function<void(upload_proc::err_t, std::string)> error,
                                                  std::function<void()> canceled, std::function<void()> completed,
                                                  std::function<void(std::size_t, std::size_t)> progress) {
     return std::make_unique<erase_vyk_proc_impl>(std::move(holder), std::move(error), std::move(canceled),

@@ -180,10 +180,12 @@ CCurve full_measurement_proc_impl::capture_measurement(audio_recorder& recorder,
         try {
             auto start = device->sweep_commands(*context_, spkr, false);
             auto stop = device->sweep_commands(*context_, speakers::none(), false);
+            // Armed before the start: a pause or cancel may end the wait for
+            // its reply after the device has begun the sweep.
+            type_erased_guard stop_on_exit([&] { send_stop_commands_unwinding(engine, stop); });
             while (!engine.execute_with_retry(start)) {
                 recover_connection(log_, "send start measurement commands to target", err_t::network, std::string{});
             }
-            type_erased_guard stop_on_exit([&] { send_stop_commands_unwinding(engine, stop); });
             CCurve curve;
             for (;;) {
                 const std::int32_t r =

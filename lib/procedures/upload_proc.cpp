@@ -1,5 +1,4 @@
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -33,7 +32,8 @@ private:
     void upload_task() {
         // Nothing to upload from: refused before the device is touched.
         if (project_ == nullptr || project_->measurement_metadata.context == nullptr) {
-            throw std::invalid_argument("the project has no measurement configuration to upload");
+            refuse(log_, "the project has no measurement configuration to upload");
+            return;
         }
         run_session(
             log_, project_->measurement_metadata.context.get(), [this] { return upload_commands(); },
@@ -44,7 +44,7 @@ private:
                     progress_(done, total);
                 }
             },
-            "Upload completed");
+            "Upload completed", true);
     }
 
     std::unique_ptr<command_generator> upload_commands() const {
@@ -62,7 +62,7 @@ private:
 }  // namespace
 
 std::unique_ptr<upload_proc> make_upload_proc(std::shared_ptr<connection_holder> holder, std::string name,
-                                              const file* project, std::function<void(upload_proc::err_t)> error,
+                                              const file* project, std::function<void(upload_proc::err_t, std::string)> error,
                                               std::function<void()> canceled, std::function<void()> completed,
                                               std::function<void(std::size_t, std::size_t)> progress) {
     return std::make_unique<upload_proc_impl>(std::move(holder), std::move(name), project, std::move(error),

@@ -23,6 +23,11 @@ public:
         /// after the engine's own reconnect and retry; the worker waits for
         /// the user's retry or cancel.
         network = 0,
+        /// The device family refused the data to send (a correction the
+        /// device cannot hold, say); the reason comes with the code. Nothing
+        /// was sent to the device and the task has ended: no answer is
+        /// awaited.
+        refused = 1,
     };
 
     /// Starts the task; nothing while one exists.
@@ -32,9 +37,10 @@ public:
 /// `name`: what the device stores as the correction's name. `project` is read
 /// on the worker and must outlive the procedure, unchanged while a task runs.
 /// `progress` (done, total) runs on the worker after each upload command; the
-/// other callbacks are posted to the dispatcher.
+/// other callbacks are posted to the dispatcher. The error callback receives
+/// the code and a reason (empty for `network`).
 std::unique_ptr<upload_proc> make_upload_proc(std::shared_ptr<connection_holder> holder, std::string name,
-                                              const file* project, std::function<void(upload_proc::err_t)> error,
+                                              const file* project, std::function<void(upload_proc::err_t, std::string)> error,
                                               std::function<void()> canceled, std::function<void()> completed,
                                               std::function<void(std::size_t, std::size_t)> progress);
 
@@ -42,7 +48,7 @@ std::unique_ptr<upload_proc> make_upload_proc(std::shared_ptr<connection_holder>
 /// upload. A cancel does not stop the removal commands midway: it ends the
 /// task once they have run, without the completed callback.
 std::unique_ptr<upload_proc> make_erase_vyk_proc(std::shared_ptr<connection_holder> holder,
-                                                 std::function<void(upload_proc::err_t)> error,
+                                                 std::function<void(upload_proc::err_t, std::string)> error,
                                                  std::function<void()> canceled, std::function<void()> completed,
                                                  std::function<void(std::size_t, std::size_t)> progress);
 

@@ -1,6 +1,8 @@
 #include "procedures/upload_session.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "pals/common/logger.h"
@@ -18,9 +20,25 @@ upload_session_base::upload_session_base(std::shared_ptr<connection_holder> hold
 
 void upload_session_base::run_session(logger_handle& log, const measurement_context* mode_context,
                                       const std::function<std::unique_ptr<command_generator>()>& make_commands,
-                                      progress_callback engine_progress, std::string_view completed_text) {
+                                      progress_callback engine_progress, std::string_view completed_text,
+                                      bool interruptible) {
     auto& engine = holder_->engine;
     const target_profile& profile = *holder_->profile;
+    token_.check();
+    std::unique_ptr<command_generator> commands;
+    try {
+        commands = make_commands();
+    } catch (const progress_token::canceled&) {
+        throw;
+    } catch (const progress_token::paused&) {
+        throw;
+    } catch (const std::exception& e) {
+        refuse(log, e.what());
+        return;
+    } catch (...) {
+        refuse(log, "unknown reason");
+        return;
+    }
     bool left = false;
     // Declared first, so that it runs after the engine's settings are back.
     const type_erased_guard leave_early([&] {
@@ -36,17 +54,19 @@ void upload_session_base::run_session(logger_handle& log, const measurement_cont
     token_.check();
     while (!engine.set_session_commands(profile.measurement_mode_commands(true, false, mode_context),
                                         profile.measurement_mode_commands(false, false, mode_context))) {
-        recover_connection(log, "prepare for upload", err_t::network);
+        recover_connection(log, "prepare for upload", err_t::network, std::string());
     }
     VYK_LOG_INFO(log, "Upload start");
-    const auto commands = make_commands();
     token_.check();
     const auto restore = engine.override_settings({std::move(engine_progress), true, true});
+    std::optional<type_erased_guard> whole;
+    if (!interruptible) whole.emplace(engine.suspend_interruption());
     while (!engine.execute_with_retry(commands)) {
         // After the user's retry the generator runs again from its first
         // command, and the progress starts again with it.
-        recover_connection(log, "send upload commands to target", err_t::network);
+        recover_connection(log, "send upload commands to target", err_t::network, std::string());
     }
+    whole.reset();
     token_.check();
     const bool left_cleanly = engine.run_stop_commands();
     left = true;
@@ -66,6 +86,11 @@ void upload_session_base::run_session(logger_handle& log, const measurement_cont
     }
     dispatch_async_impl(*dispatcher_, completed_);
     VYK_LOG_INFO(log, "{}", completed_text);
+}
+
+void upload_session_base::refuse(logger_handle& log, const std::string& reason) {
+    VYK_LOG_ERROR(log, "The data to send was refused: {}", reason);
+    dispatch_async_impl(*dispatcher_, task_error_, err_t::refused, reason);
 }
 
 // The generator has done its work on the device (an upload has marked its

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "device/commands/command_generator.h"
@@ -16,7 +17,7 @@ class measurement_context;
 /// What the upload and the removal share: both enter measurement mode, run
 /// one generator of the profile with the network retry, and leave measurement
 /// mode again, on every way out.
-class upload_session_base : public connected_async_base<upload_proc> {
+class upload_session_base : public connected_async_base<upload_proc, std::string> {
 public:
     using progress_callback = std::function<void(std::size_t, std::size_t)>;
 
@@ -25,14 +26,22 @@ protected:
                         std::function<void()> canceled, std::function<void()> completed,
                         progress_callback progress);
 
-    /// The task: measurement mode is entered for `mode_context` (the project's
-    /// measurement context, or null); `make_commands` builds the generator once
-    /// measurement mode is entered; the engine calls `engine_progress` after each of its
-    /// commands. `completed_text` is logged after the completed callback was
-    /// posted.
+    /// The task: `make_commands` builds the generator first, before the device
+    /// is touched, so that a family refusing the data refuses it (reported as
+    /// err_t::refused with its reason, and the task ends) without measurement
+    /// mode ever being entered. Then measurement mode is entered for
+    /// `mode_context` (the project's measurement context, or null), the
+    /// generator runs, and the engine calls `engine_progress` after each of
+    /// its commands. `completed_text` is logged after the completed callback
+    /// was posted. Unless `interruptible`, a cancel or pause waits for the
+    /// generator's commands to end instead of cutting one of them short.
     void run_session(logger_handle& log, const measurement_context* mode_context,
                      const std::function<std::unique_ptr<command_generator>()>& make_commands,
-                     progress_callback engine_progress, std::string_view completed_text);
+                     progress_callback engine_progress, std::string_view completed_text, bool interruptible);
+
+    /// Reports that the data to send was refused, with `reason`, without
+    /// waiting for an answer; the task then ends.
+    void refuse(logger_handle& log, const std::string& reason);
 
     std::function<void()> completed_;
     progress_callback progress_;

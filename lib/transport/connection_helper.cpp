@@ -1,7 +1,10 @@
 #include "transport/connection_helper.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #include "pals/common/logger.h"
@@ -93,8 +96,9 @@ std::optional<std::string> connection_helper::read_message(std::int64_t timeout_
     // wait short, and each further read waits only for what is left of it.
     std::int64_t t = timeout_ms;
     for (;;) {
-        const std::size_t n = connection_->readBytes(buffer_.data() + fill_, buffer_.size() - fill_,
-                                                     static_cast<std::uint64_t>(std::max<std::int64_t>(t, 0)));
+        const std::size_t n =
+            connection_->read_interruptibly(buffer_.data() + fill_, buffer_.size() - fill_,
+                                            static_cast<std::uint64_t>(std::max<std::int64_t>(t, 0)), hook_);
         if (n > 0) {
             const std::size_t old_fill = fill_;
             fill_ += std::min(n, buffer_.size() - fill_);
@@ -104,6 +108,43 @@ std::optional<std::string> connection_helper::read_message(std::int64_t timeout_
         if (now >= deadline) return std::nullopt;
         t = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
     }
+}
+
+void connection_helper::pause_for(std::chrono::milliseconds duration) {
+    struct waker {
+        std::mutex mutex;
+        std::condition_variable woken_up;
+        bool woken = false;
+    };
+    // Shared with the function the hook holds, which may outlive the wait.
+    const auto w = std::make_shared<waker>();
+    const auto until = clock::now() + duration;
+    // Only a cancel or a pause ends the wait early (the hook's remove raises
+    // then); another call of the hook lets it go on.
+    while (clock::now() < until) {
+        {
+            const std::lock_guard lock(w->mutex);
+            w->woken = false;
+        }
+        mini_pals::discovery_and_connection::run_interruptible(
+            hook_,
+            [w] {
+                {
+                    const std::lock_guard lock(w->mutex);
+                    w->woken = true;
+                }
+                w->woken_up.notify_all();
+            },
+            [&] {
+                std::unique_lock lock(w->mutex);
+                w->woken_up.wait_until(lock, until, [&] { return w->woken; });
+            });
+    }
+}
+
+type_erased_guard connection_helper::suspend_interruption() {
+    auto saved = std::make_shared<interruption_hook>(std::exchange(hook_, interruption_hook{}));
+    return type_erased_guard([this, saved] { hook_ = std::move(*saved); });
 }
 
 type_erased_guard connection_helper::override_settings(settings replacement) {

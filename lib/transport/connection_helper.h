@@ -68,6 +68,12 @@ public:
     /// Runs the stop commands once when a connection is held.
     ~connection_helper();
 
+    /// The hook every wait of the engine honours: the waits for a reply, the
+    /// pauses between queries and a command's own waits, and the transport's
+    /// waits for data and for a reconnect. A cancel or pause ends such a wait
+    /// and leaves the engine as whatever the hook's remove raises. The stop
+    /// commands (run_stop_commands) are the exception: they bring the device
+    /// back however the task ended, and nothing interrupts them.
     void set_interruption_hook(const interruption_hook& hook);
 
     /// The oldest received message, waiting up to the timeout for bytes.
@@ -98,12 +104,18 @@ public:
 
     /// Installs new settings; the returned guard puts the previous ones back.
     type_erased_guard override_settings(settings replacement);
+    /// Gives the engine a hook that does nothing until the guard goes: for
+    /// commands that must not stop halfway.
+    type_erased_guard suspend_interruption();
 
     const std::shared_ptr<device_connection>& connection() const noexcept { return connection_; }
     rx_msg_buf& received() noexcept { return ring_; }
 
 private:
     bool scan(std::size_t start);
+    /// Waits `duration` unless the hook ends the wait (then what its remove
+    /// raises leaves through here).
+    void pause_for(std::chrono::milliseconds duration);
     std::string loggable(const command& c, std::string_view text) const;
     void send_text(const command& c, std::string_view text);
     type_erased_guard suspend_progress();

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "device/commands/basic_command.h"
+#include "device/commands/reply_wait.h"
 #include "pals/common/logger.h"
 #include "transport/connection_helper.h"
 #include "transport/dc_exception.h"
@@ -55,6 +55,9 @@ bool connection_helper::execute(command& c) {
         !secret.empty() && std::find(secret_mnemonics_.begin(), secret_mnemonics_.end(), secret) == secret_mnemonics_.end()) {
         secret_mnemonics_.emplace_back(secret);
     }
+    // A command that gives the device time waits as the engine's replies do:
+    // until a cancel or a pause.
+    const scoped_thread_reply_wait waits([this](std::chrono::milliseconds d) { pause_for(d); });
     const auto start = clock::now();
     // However replies and restarts go, the command as a whole ends within its
     // setter and getter timeouts (and the getter's last re-query pause).
@@ -158,7 +161,7 @@ bool connection_helper::waitAndVerifyGetResult(command& c, clock::time_point get
             // The pause is a wait like any other: it ends with the budget at the latest.
             const auto pause = within(command_deadline_, g.timeout_ms / 10);
             if (!pause) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
-            std::this_thread::sleep_for(std::chrono::milliseconds(*pause));
+            pause_for(std::chrono::milliseconds(*pause));
             return true;
         }
         case VGR::set_again:
@@ -263,6 +266,8 @@ bool connection_helper::run_stop_commands() {
     }
     bool ok = false;
     {
+        // They bring the device back after a cancel too: nothing cuts them short.
+        const auto uninterrupted = suspend_interruption();
         const auto suspended = suspend_progress();
         ok = execute_internal(stop_cmds_.get());
     }

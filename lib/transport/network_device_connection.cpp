@@ -15,15 +15,25 @@ constexpr std::uint64_t max_timeout_ms = 4294967295u;
 constexpr std::size_t max_length = INT_MAX;
 // Bounds one send on a peer that stopped reading.
 constexpr int send_timeout_ms = 5000;
+
+std::shared_ptr<net::wakeup> make_wakeup() {
+    try {
+        return std::make_shared<net::wakeup>();
+    } catch (const net::socket_error& e) {
+        throw dc_exception(e.what(), e.where());
+    }
+}
 }  // namespace
 
 network_device_connection::network_device_connection(const hdevice_descriptor_t& descriptor, int connect_wait_ms)
-    : state_(open(descriptor, connect_wait_ms)), connect_wait_ms_(connect_wait_ms) {}
+    : wake_(make_wakeup()),
+      state_(open(descriptor, connect_wait_ms, nullptr)),
+      connect_wait_ms_(connect_wait_ms) {}
 
 network_device_connection::~network_device_connection() = default;
 
 std::unique_ptr<network_device_connection::socket_state> network_device_connection::open(
-    const hdevice_descriptor_t& descriptor, int connect_wait_ms) {
+    const hdevice_descriptor_t& descriptor, int connect_wait_ms, const net::wakeup* wake) {
     in_addr address{};
     if (::inet_pton(AF_INET, descriptor.address.c_str(), &address) != 1) {
         throw dc_exception("inet_pton failed", "inet_pton");
@@ -31,7 +41,7 @@ std::unique_ptr<network_device_connection::socket_state> network_device_connecti
     auto state = std::make_unique<socket_state>();
     state->descriptor = descriptor;
     try {
-        state->socket = net::tcp_connect(address.s_addr, descriptor.port, connect_wait_ms, send_timeout_ms);
+        state->socket = net::tcp_connect(address.s_addr, descriptor.port, connect_wait_ms, send_timeout_ms, wake);
     } catch (const net::socket_error& e) {
         throw dc_exception(e.what(), e.where());
     }
@@ -58,6 +68,27 @@ std::size_t network_device_connection::sendBytes(const char* data, std::size_t l
 }
 
 std::size_t network_device_connection::readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) {
+    return read(buffer, capacity, timeout_ms, nullptr);
+}
+
+std::size_t network_device_connection::read_interruptibly(char* buffer, std::size_t capacity,
+                                                          std::uint64_t timeout_ms,
+                                                          const device_connection_interruption_hook& hook) {
+    std::size_t count = 0;
+    interruptible(hook, [&] { count = read(buffer, capacity, timeout_ms, wake_.get()); });
+    return count;
+}
+
+void network_device_connection::interruptible(const device_connection_interruption_hook& hook,
+                                              const std::function<void()>& wait) {
+    // Cleared before the wake-up is handed out: a cancel from now on ends
+    // the wait, one before it raises in the hook's install.
+    wake_->clear();
+    run_interruptible(hook, [wake = wake_] { wake->signal(); }, wait);
+}
+
+std::size_t network_device_connection::read(char* buffer, std::size_t capacity, std::uint64_t timeout_ms,
+                                            const net::wakeup* wake) {
     if (timeout_ms > max_timeout_ms) {
         throw dc_exception("can't have timeout in ms larger than DWORD max", "readBytes");
     }
@@ -65,7 +96,7 @@ std::size_t network_device_connection::readBytes(char* buffer, std::size_t capac
     if (!state_->socket.valid()) {
         throw dc_exception("attempted to convert an invalid Socket to the raw type", "SOCKET");
     }
-    const auto r = net::tcp_read(state_->socket, buffer, capacity, timeout_ms);
+    const auto r = net::tcp_read(state_->socket, buffer, capacity, timeout_ms, wake);
     switch (r.status) {
         case net::tcp_read_status::data:
             return r.count;
@@ -90,8 +121,9 @@ void network_device_connection::close(const device_connection_interruption_hook&
     state_->socket.close();
 }
 
-void network_device_connection::reconnect(const device_connection_interruption_hook&) {
-    auto fresh = open(state_->descriptor, connect_wait_ms_);
+void network_device_connection::reconnect(const device_connection_interruption_hook& hook) {
+    std::unique_ptr<socket_state> fresh;
+    interruptible(hook, [&] { fresh = open(state_->descriptor, connect_wait_ms_, wake_.get()); });
     state_ = std::move(fresh);
 }
 

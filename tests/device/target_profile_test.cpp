@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "device/measurement_context.h"
 #include "device/target_profile_manager.h"
 #include "model/speaker.h"
@@ -121,4 +127,44 @@ TEST(measurement_context, base_defaults) {
     EXPECT_EQ(units, distance_units::metric);
     EXPECT_EQ(reference, speakers::none());
     EXPECT_EQ(static_cast<int>(SPEAKER_ID::SUBWOOFER_BACK_RIGHT), 33);
+}
+
+// Project reading looks profiles up on worker threads while start-up may still
+// install the program's catalog: a lookup must never read a registry that an
+// installation has freed meanwhile (a sanitizer build reports it).
+TEST(target_profile_manager, lookups_overlapping_installations_read_a_registry_that_stays_alive) {
+    static std::vector<std::unique_ptr<fixture_profile>> owned;
+    static profile_catalog catalogs[2];
+    if (owned.empty()) {
+        for (int i = 0; i < 64; ++i) {
+            owned.push_back(std::make_unique<fixture_profile>(1, "M" + std::to_string(i), "model"));
+            catalogs[i % 2].whole.push_back(owned.back().get());
+        }
+    }
+    std::atomic<bool> done{false};
+    std::atomic<long> lookups{0};
+    std::atomic<long> found{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            while (!done.load()) {
+                for (int i = 0; i < 64; ++i) {
+                    if (target_profile_manager::lookup("M" + std::to_string(i)) != nullptr) ++found;
+                    ++lookups;
+                }
+            }
+        });
+    }
+    // Installations go on until the readers have looked up many times among them.
+    for (long round = 0; round < 2000 || lookups.load() < 200000; ++round) {
+        install_profile_catalog(catalogs[round % 2]);
+    }
+    done = true;
+    for (auto& r : readers) r.join();
+    EXPECT_GT(found.load(), 0);
+    // The registry handed out stays whole while another replaces it.
+    const auto held = target_profile_manager::process_wide();
+    install_profile_catalog(catalogs[0]);
+    install_profile_catalog(catalogs[1]);
+    EXPECT_EQ(held->profiles().size(), 32u);
 }

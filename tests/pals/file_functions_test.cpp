@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -104,4 +105,28 @@ TEST_F(write_whole_file_test, writing_through_a_link_replaces_the_file_it_names_
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(contents(real), "new");
     EXPECT_EQ(names(), (std::set<std::string>{"project.vyk3", "real"}));
+}
+
+// A save killed between creating its temporary file and the rename leaves the
+// file behind; the next write into the folder clears it away, but never the
+// file of a writer that still runs.
+TEST_F(write_whole_file_test, temporaries_left_by_writers_that_no_longer_run_go_with_the_next_write) {
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const auto temporary = [](pid_t pid, int n) {
+        return ".vyk-write-" + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+    };
+    const std::set<std::string> stale{temporary(ended, 0), temporary(ended, 17)};
+    const std::set<std::string> kept{temporary(::getppid(), 3), temporary(::getpid(), 9), ".vyk-write-x-1.tmp",
+                                     ".vyk-write-12.tmp", "notes.tmp"};
+    for (const auto& name : stale) std::ofstream(dir_ / name) << "half a project";
+    for (const auto& name : kept) std::ofstream(dir_ / name) << "someone's";
+
+    ASSERT_TRUE(write_whole_file((dir_ / "project.vyk3").string(), "new"));
+
+    std::set<std::string> expected = kept;
+    expected.insert("project.vyk3");
+    EXPECT_EQ(names(), expected);
 }

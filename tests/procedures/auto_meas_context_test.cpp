@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "device/commands/command_generators.h"
@@ -19,6 +21,8 @@
 #include "profiles/catalog.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "transport/demo/device_shim_kvrc11b.h"
+#include "transport/fake_device.h"
+#include "transport/network_device_connection.h"
 
 // The measurement-context query against the demo processor with the q4
 // profile, through the engine; the processor reports a current host.
@@ -151,5 +155,46 @@ TEST_F(context_query, runs_the_stop_commands_installed_in_the_engine_however_it_
         EXPECT_EQ(link->times_sent("Z1VYKMEN0;"), before + 1) << "dropped after they ran";
         link->fail_send = nullptr;
         link->take_down_on_failure = false;
+    }
+}
+
+// Over the network, with a device that has stopped answering: the user's
+// cancel ends the wait at once instead of after the connection's or the
+// command's own time (5 s each).
+TEST_F(context_query, a_cancel_ends_a_wait_for_a_device_that_never_answers_at_once) {
+    vyk::test::fake_device silent({}, [](const std::string&) { return vyk::test::fake_device::reply{}; });
+    vyk::test::full_listener unanswered;
+    const struct {
+        const char* name;
+        std::uint16_t port;
+        bool closed;
+    } waits[] = {
+        {"for a reply", silent.ready(), false},
+        {"for a reconnect", unanswered.port(), true},
+    };
+    for (const auto& w : waits) {
+        SCOPED_TRACE(w.name);
+        ASSERT_NE(w.port, 0);
+        hdevice_descriptor_t device;
+        device.address = "127.0.0.1";
+        device.port = w.port;
+        auto connection = std::make_shared<vyk::mini_pals::discovery_and_connection::network_device_connection>(device);
+        holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
+                                                          vyk::connection_helper(connection), profile, true);
+        if (w.closed) holder->engine.disconnect();
+        results = 0;
+        canceled = 0;
+        make([](vyk::auto_meas_context_proc&) {});
+        proc->start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const auto asked = std::chrono::steady_clock::now();
+        proc->cancel();
+        happens_in_time([&] { return results + canceled > 0; }, "the end of the query");
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+        EXPECT_EQ(canceled, 1);
+        EXPECT_EQ(results, 0);
+        vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");
+        dispatcher.drain();
+        EXPECT_TRUE(errors.empty());
     }
 }

@@ -5,10 +5,13 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,8 @@
 #include "profiles/catalog.h"
 #include "runtime/worker_threadpool.h"
 #include "transport/demo/device_shim_kvrc11b.h"
+#include "transport/fake_device.h"
+#include "transport/network_device_connection.h"
 
 // The upload and the removal against the demo processor, through the engine.
 // Most tests give the processor a profile of plain commands, so that what the
@@ -69,10 +74,16 @@ public:
         std::lock_guard lock(mutex);
         uploaded_name = name;
         uploaded_units = units;
+        if (refusal) throw std::invalid_argument(refusal);
         return set_steps("1");
     }
-    std::unique_ptr<vyk::command_generator> erase_commands() const override { return set_steps("0"); }
+    std::unique_ptr<vyk::command_generator> erase_commands() const override {
+        if (refusal) throw std::invalid_argument(refusal);
+        return set_steps("0");
+    }
 
+    // When set, the family refuses the data with this reason.
+    const char* refusal = nullptr;
     mutable std::mutex mutex;
     mutable std::string uploaded_name;
     mutable int uploaded_units = -1;
@@ -83,6 +94,7 @@ enum class task { upload, removal };
 struct upload_fixture : ::testing::Test {
     void connect(const vyk::target_profile* profile, const std::string& settings) {
         errors.clear();
+        reasons.clear();
         reports.clear();
         completed = 0;
         canceled = 0;
@@ -97,10 +109,11 @@ struct upload_fixture : ::testing::Test {
 
     // The error callback records the code, then does what `answer` says.
     void make(task t, std::function<void(vyk::upload_proc&)> answer = nullptr) {
-        auto error = [this, answer](err_t code) {
+        auto error = [this, answer](err_t code, const std::string& reason) {
             {
                 std::lock_guard lock(mutex);
                 errors.push_back(code);
+                reasons.push_back(reason);
             }
             if (answer) answer(*proc);
         };
@@ -122,7 +135,11 @@ struct upload_fixture : ::testing::Test {
         proc->start();
         // The q4 entry into measurement mode alone waits 5 s, a reconnect
         // enters it again, and a sanitizer build is slow.
-        if (!vyk::testing::eventually([&] { return completed + canceled > 0; }, std::chrono::seconds(180))) {
+        const auto ended = [&] {
+            std::lock_guard lock(mutex);
+            return completed + canceled > 0 || std::find(errors.begin(), errors.end(), err_t::refused) != errors.end();
+        };
+        if (!vyk::testing::eventually(ended, std::chrono::seconds(180))) {
             vyk::testing::give_up("the end of the task");
         }
         vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");
@@ -149,6 +166,7 @@ struct upload_fixture : ::testing::Test {
 
     std::mutex mutex;
     std::vector<err_t> errors;
+    strings reasons;
     progress_list reports;
     std::atomic<int> completed{0};
     std::atomic<int> canceled{0};
@@ -235,6 +253,35 @@ TEST_F(plain_upload, a_cancel_during_the_removal_lets_its_commands_finish_and_la
     EXPECT_EQ(setters_sent(), bracketed("0")) << "left by the exit guard";
 }
 
+// Over a connection whose waits a cancel can end: the removal still runs
+// each of its commands to the end, however long the device takes to answer.
+TEST_F(plain_upload, a_cancel_cuts_no_removal_command_short_over_a_connection_it_could_interrupt) {
+    std::map<std::string, std::string> registers{{"Z1VYKMEN", "0"}, {"TSTA", ""}, {"TSTB", ""},
+                                                 {"TSTC", ""},     {"TSTD", ""}, {"TSTE", ""}};
+    vyk::test::fake_device device({}, [echo = vyk::test::fake_device::registers(registers)](const std::string& c) {
+        if (c == "TSTC0") std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return echo(c);
+    });
+    hdevice_descriptor_t address;
+    address.address = "127.0.0.1";
+    address.port = device.ready();
+    ASSERT_NE(address.port, 0);
+    holder = std::make_shared<vyk::connection_holder>(
+        &dispatcher, vyk::property_container{},
+        vyk::connection_helper(std::make_shared<vyk::mini_pals::discovery_and_connection::network_device_connection>(address)),
+        &profile, true);
+    make(task::removal);
+    on_progress = [this](std::size_t done) {
+        if (done == 2) proc->cancel();
+    };
+    run_to_the_end();
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(progress(), all_five);
+    for (const auto& key : step_keys) EXPECT_EQ(registers[key], "0") << key;
+    EXPECT_EQ(registers["Z1VYKMEN"], "0") << "measurement mode left";
+}
+
 TEST_F(plain_upload, a_failed_leave_is_sent_once_more_and_the_task_still_completes) {
     for (const auto& c : both_tasks) {
         SCOPED_TRACE(c.name);
@@ -309,9 +356,31 @@ TEST_F(plain_upload, a_project_without_a_configuration_is_refused_before_anythin
     project.measurement_metadata.context.reset();
     make(task::upload);
     run_to_the_end();
-    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(errors, std::vector<err_t>{err_t::refused});
+    EXPECT_EQ(reasons, strings{"the project has no measurement configuration to upload"});
+    EXPECT_EQ(canceled, 0);
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(link->sent().empty());
+}
+
+// A family that cannot format the data refuses it before the device is put
+// into measurement mode; the user is told why, and nothing waits for an answer.
+TEST_F(plain_upload, data_the_family_refuses_is_reported_with_its_reason_and_the_device_is_left_alone) {
+    for (const auto& c : both_tasks) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        vyk::testing::log_capture logs(c.category);
+        profile.refusal = "too many filters for this device";
+        make(c.kind);
+        run_to_the_end();
+        EXPECT_EQ(errors, std::vector<err_t>{err_t::refused});
+        EXPECT_EQ(reasons, strings{"too many filters for this device"});
+        EXPECT_EQ(canceled, 0) << "not the cancel path";
+        EXPECT_EQ(completed, 0);
+        EXPECT_TRUE(link->sent().empty()) << "measurement mode was never entered";
+        EXPECT_EQ(vyk::testing::lines_with(logs.text(), "too many filters for this device").size(), 1u);
+    }
 }
 
 namespace {

@@ -162,4 +162,33 @@ private:
     std::thread thread_;
 };
 
+/// Listens without ever accepting, with room for one connection: the
+/// handshake of any further one is dropped, so its connect waits for its whole
+/// time, as one to a device that is switched off does.
+class full_listener {
+public:
+    full_listener() {
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof sa;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0 && ::listen(fd_, 0) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&sa), &len) == 0) {
+            port_ = ntohs(sa.sin_port);
+        }
+    }
+    ~full_listener() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    full_listener(const full_listener&) = delete;
+    full_listener& operator=(const full_listener&) = delete;
+
+    /// 0 when it could not listen.
+    std::uint16_t port() const { return port_; }
+
+private:
+    int fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::uint16_t port_ = 0;
+};
+
 }  // namespace vyk::test

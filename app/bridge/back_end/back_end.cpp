@@ -3,8 +3,8 @@
 
 #include "bridge/back_end/back_end.h"
 
-#include <filesystem>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -44,9 +44,14 @@ back_end::back_end(const server_addresses& servers)
       quit_application([]() { QCoreApplication::quit(); }), save_as_completion_([]() {}) {
     // A project started, opened or closed after the offer is another
     // project: saving under a name must never replace it with the old copy.
-    // (Closing drops it in close_now.)
-    connect(this, &back_end_base::another_project_started, this, [this]() { pending_auto_save_ = {}; });
-    offer_auto_save();
+    // (Closing drops it in close_now.) The recovered file stays where it
+    // was set aside, and the next start offers it again.
+    connect(this, &back_end_base::another_project_started, this, [this]() { forget_offered_auto_save(); });
+    // An auto-save file found at start is an earlier run's work: it goes
+    // aside before this run writes one of its own. When it cannot be renamed
+    // it is offered where it lies.
+    const std::string set_aside = file_manager->set_aside_auto_save();
+    offer_auto_save(set_aside == file_manager->auto_save_path() ? set_aside : std::string());
     last_used_file_path_ = folder_from_settings(settings_controller->get_settings().last_used_file_path);
     if (last_used_file_path_.isEmpty()) {
         last_used_file_path_ =
@@ -98,8 +103,15 @@ void back_end::launch_then_open(const std::string& path) {
     set_current_state(APP_STATE::LAUNCH, [this, path]() { open_now(path); });
 }
 
-void back_end::close_now() {
+void back_end::forget_offered_auto_save() {
     pending_auto_save_ = {};
+    offered_auto_save_.clear();
+}
+
+void back_end::close_now() {
+    forget_offered_auto_save();
+    // This run's own auto-save only: one recovered from an earlier run waits
+    // apart for the user's decision.
     file_manager->remove_auto_save();
     prompt->hide();
     set_current_file_path({});
@@ -176,6 +188,7 @@ void back_end::go_to_save_as_window() { go_to_save_as_window([] {}); }
 void back_end::go_to_save_as(const QUrl& file_path) {
     const std::string path = file_path.toLocalFile().toStdString();
     set_show_save_as(false);
+    std::string recovered_from;
     if (pending_auto_save_.valid()) {
         // The open project is replaced only by a copy that could be read.
         std::future<vyk::persisted_file> pending = std::move(pending_auto_save_);
@@ -188,12 +201,21 @@ void back_end::go_to_save_as(const QUrl& file_path) {
             show_save_failed([] {});
             return;
         }
+        // Resetting announces another project, which forgets the offer:
+        // the file it came from is kept here until the save succeeded.
+        recovered_from = offered_auto_save_;
         reset_project();
         static_cast<vyk::persisted_file&>(*open_file) = std::move(recovered);
     }
     if (!file_manager->save_file(path, *open_file)) {
+        // The recovered file stays for the next start to offer again.
         show_save_failed([] {});
         return;
+    }
+    if (!recovered_from.empty()) {
+        file_manager->remove_recovered_auto_save(recovered_from);
+        // Another earlier run may have left work too.
+        queue([this]() { offer_auto_save({}); });
     }
     refresh_recent_files();
     set_current_file_path(path);
@@ -237,6 +259,7 @@ bool back_end::go_to_quit() {
             },
             tr("No"),
             [this]() {
+                // This run's own auto-save only (see close_now).
                 file_manager->remove_auto_save();
                 quit_now();
             },
@@ -288,19 +311,23 @@ void back_end::check_for_updates() {
     download_controller_->check_for_updates(beta, on_fetched, [](qint64, qint64) {}, on_error);
 }
 
-void back_end::offer_auto_save() {
-    file_manager->finish_auto_save();
-    if (!std::filesystem::exists(std::filesystem::path(file_manager->auto_save_path()))) {
-        return;
+void back_end::offer_auto_save(std::string path) {
+    if (path.empty()) {
+        const std::vector<std::string> recovered = file_manager->recovered_auto_saves();
+        if (recovered.empty()) return;
+        path = recovered.front();
     }
-    pending_auto_save_ = file_manager->open_auto_save();
+    offered_auto_save_ = std::move(path);
+    pending_auto_save_ = file_manager->open_auto_save(offered_auto_save_);
     prompt->show(
         tr("Autosave exists"), tr("Save or discard progress?"), tr("Save"),
         [this]() { queue([this]() { go_to_save_as_window([] {}); }); }, tr("Discard"),
         [this]() {
             queue([this]() {
-                pending_auto_save_ = {};
-                file_manager->remove_auto_save();
+                const std::string discarded = offered_auto_save_;
+                forget_offered_auto_save();
+                if (!discarded.empty()) file_manager->remove_recovered_auto_save(discarded);
+                offer_auto_save({});
             });
         },
         QString(), [] {});

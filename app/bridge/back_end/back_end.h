@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <future>
+#include <string>
 
 #include <QString>
 #include <QUrl>
@@ -72,9 +73,15 @@ private:
     void show_save_failed(std::function<void()> on_ok);
     void refresh_recent_files();
     void queue(std::function<void()> task);
-    void offer_auto_save();
+    /// Offers the auto-save at `path`, or the oldest recovered one when
+    /// `path` is empty (none: nothing is asked).
+    void offer_auto_save(std::string path);
+    void forget_offered_auto_save();
 
     std::future<vyk::persisted_file> pending_auto_save_;
+    // The recovered auto-save whose project `pending_auto_save_` reads: it is
+    // deleted once that project was saved under a name, or discarded.
+    std::string offered_auto_save_;
     std::function<void()> save_as_completion_;
     bool show_save_as_ = false;
     QUrl last_used_file_path_;

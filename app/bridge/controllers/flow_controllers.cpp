@@ -40,32 +40,16 @@ qrun_quick_measure_controller::qrun_quick_measure_controller(back_end_base& back
       quick_measure_screen(std::make_unique<qquick_measure_screen>(back_end, prompt)) {}
 qrun_quick_measure_controller::~qrun_quick_measure_controller() = default;
 
-qreset_equalization_controller::qreset_equalization_controller(back_end_base& back_end)
-    : prompt(back_end.get_prompt()),
-      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, RESET_EQUALIZATION_STATE::DISCOVERY)),
-      connecting_screen(std::make_unique<qconnecting_screen>(back_end, RESET_EQUALIZATION_STATE::CONNECTING, prompt)),
-      reset_equalization_screen(std::make_unique<qreset_equalization_screen>(back_end, prompt, &device)) {}
+qreset_equalization_controller::qreset_equalization_controller(back_end_base& back_end) : tool_flow(back_end) {}
 qreset_equalization_controller::~qreset_equalization_controller() = default;
 
-qfirmware_update_controller::qfirmware_update_controller(back_end_base& back_end)
-    : prompt(back_end.get_prompt()),
-      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, FIRMWARE_UPDATE_STATE::DISCOVERY)),
-      connecting_screen(std::make_unique<qconnecting_screen>(back_end, FIRMWARE_UPDATE_STATE::CONNECTING, prompt)),
-      update_firmware_screen(std::make_unique<qupdate_firmware_screen>(back_end, prompt, &device)) {}
+qfirmware_update_controller::qfirmware_update_controller(back_end_base& back_end) : tool_flow(back_end) {}
 qfirmware_update_controller::~qfirmware_update_controller() = default;
 
-qpairing_tool_controller::qpairing_tool_controller(back_end_base& back_end)
-    : prompt(back_end.get_prompt()),
-      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, PAIRING_TOOL_STATE::DISCOVERY)),
-      connecting_screen(std::make_unique<qconnecting_screen>(back_end, PAIRING_TOOL_STATE::CONNECTING, prompt)),
-      pairing_tool_screen(std::make_unique<qpairing_tool_screen>(back_end, prompt, &device)) {}
+qpairing_tool_controller::qpairing_tool_controller(back_end_base& back_end) : tool_flow(back_end) {}
 qpairing_tool_controller::~qpairing_tool_controller() = default;
 
-qdata_terminal_controller::qdata_terminal_controller(back_end_base& back_end)
-    : prompt(back_end.get_prompt()),
-      discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, DATA_TERMINAL_STATE::DISCOVERY)),
-      connecting_screen(std::make_unique<qconnecting_screen>(back_end, DATA_TERMINAL_STATE::CONNECTING, prompt)),
-      data_terminal_screen(std::make_unique<qdata_terminal_screen>(back_end, prompt, &device)) {}
+qdata_terminal_controller::qdata_terminal_controller(back_end_base& back_end) : tool_flow(back_end) {}
 qdata_terminal_controller::~qdata_terminal_controller() = default;
 
 }  // namespace vyk3_qml_cpp

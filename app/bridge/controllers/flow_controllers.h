@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "bridge/core/back_end_base.h"
 #include "bridge/device_entry/qconnecting_screen.h"
 #include "bridge/device_entry/qdiscovery_screen.h"
 #include "bridge/device_entry/qmicrophone_selection_screen.h"
@@ -28,8 +29,6 @@
 #include "bridge/widgets/qprompt.h"
 
 namespace vyk3_qml_cpp {
-
-class back_end_base;
 
 // Each controller owns the screens of one flow and the device those screens
 // share, and publishes them to QML as constant properties in the order the
@@ -93,6 +92,8 @@ public:
     void clear_device();
 
     qprompt* prompt;
+    // Before the screens, which point at it (see tool_flow).
+    qt_device_information device;
     std::unique_ptr<qdiscovery_screen> discovery_screen;
     std::unique_ptr<qconnecting_screen> connecting_screen;
     std::unique_ptr<qopen_file_screen> open_file_screen;
@@ -109,7 +110,6 @@ public:
     std::unique_ptr<qreview_screen> review_screen;
     std::unique_ptr<qupload_screen> upload_screen;
     std::unique_ptr<qphase_adjust_screen> phase_adjust_screen;
-    qt_device_information device;
 
 private:
     static QObject* not_built() noexcept { return nullptr; }
@@ -138,15 +138,43 @@ public:
     qt_device_information* get_device() noexcept { return &device; }
 
     qprompt* prompt;
+    // Before the screens, which point at it (see tool_flow).
+    qt_device_information device;
     std::unique_ptr<qdiscovery_screen> discovery_screen;
     std::unique_ptr<qconnecting_screen> connecting_screen;
     std::unique_ptr<qmicrophone_selection_screen> microphone_selection_screen;
     std::unique_ptr<qquick_measure_screen> quick_measure_screen;
+};
+
+/// What the four tool flows share: a discovery screen, a connecting screen,
+/// the tool's own screen and the device the three of them show. `Screen` is
+/// the tool screen (built from the back end, the prompt and the device),
+/// `State` the flow's sub-state enumeration.
+template <class Screen, class State>
+class tool_flow {
+public:
+    qprompt* prompt;
+    // Before the screens, which point at it: members go last first, so the
+    // screens are gone before the device they show.
     qt_device_information device;
+    std::unique_ptr<qdiscovery_screen> discovery_screen;
+    std::unique_ptr<qconnecting_screen> connecting_screen;
+    std::unique_ptr<Screen> tool_screen;
+
+protected:
+    explicit tool_flow(back_end_base& back_end)
+        : prompt(back_end.get_prompt()),
+          discovery_screen(std::make_unique<qdiscovery_screen>(back_end, device, State::DISCOVERY)),
+          connecting_screen(std::make_unique<qconnecting_screen>(back_end, State::CONNECTING, prompt)),
+          tool_screen(std::make_unique<Screen>(back_end, prompt, &device)) {}
+    ~tool_flow() = default;
+    tool_flow(const tool_flow&) = delete;
+    tool_flow& operator=(const tool_flow&) = delete;
 };
 
 /// The correction removal.
-class qreset_equalization_controller : public QObject {
+class qreset_equalization_controller : public QObject,
+                                       public tool_flow<qreset_equalization_screen, RESET_EQUALIZATION_STATE> {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
@@ -160,20 +188,16 @@ public:
 
     qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
     qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
-    qreset_equalization_screen* get_reset_equalization_screen() const noexcept {
-        return reset_equalization_screen.get();
-    }
+    qreset_equalization_screen* get_reset_equalization_screen() const noexcept { return tool_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
-    qprompt* prompt;
-    std::unique_ptr<qdiscovery_screen> discovery_screen;
-    std::unique_ptr<qconnecting_screen> connecting_screen;
-    std::unique_ptr<qreset_equalization_screen> reset_equalization_screen;
-    qt_device_information device;
+    /// The tool screen under the flow's own name.
+    std::unique_ptr<qreset_equalization_screen>& reset_equalization_screen = tool_screen;
 };
 
 /// The firmware update.
-class qfirmware_update_controller : public QObject {
+class qfirmware_update_controller : public QObject,
+                                    public tool_flow<qupdate_firmware_screen, FIRMWARE_UPDATE_STATE> {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
@@ -186,18 +210,15 @@ public:
 
     qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
     qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
-    qupdate_firmware_screen* get_update_firmware_screen() const noexcept { return update_firmware_screen.get(); }
+    qupdate_firmware_screen* get_update_firmware_screen() const noexcept { return tool_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
-    qprompt* prompt;
-    std::unique_ptr<qdiscovery_screen> discovery_screen;
-    std::unique_ptr<qconnecting_screen> connecting_screen;
-    std::unique_ptr<qupdate_firmware_screen> update_firmware_screen;
-    qt_device_information device;
+    /// The tool screen under the flow's own name.
+    std::unique_ptr<qupdate_firmware_screen>& update_firmware_screen = tool_screen;
 };
 
 /// The pairing tool.
-class qpairing_tool_controller : public QObject {
+class qpairing_tool_controller : public QObject, public tool_flow<qpairing_tool_screen, PAIRING_TOOL_STATE> {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
@@ -210,19 +231,15 @@ public:
 
     qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
     qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
-    qpairing_tool_screen* get_pairing_tool_screen() const noexcept { return pairing_tool_screen.get(); }
+    qpairing_tool_screen* get_pairing_tool_screen() const noexcept { return tool_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
-    qprompt* prompt;
-    // Before the screens, which point at it.
-    qt_device_information device;
-    std::unique_ptr<qdiscovery_screen> discovery_screen;
-    std::unique_ptr<qconnecting_screen> connecting_screen;
-    std::unique_ptr<qpairing_tool_screen> pairing_tool_screen;
+    /// The tool screen under the flow's own name.
+    std::unique_ptr<qpairing_tool_screen>& pairing_tool_screen = tool_screen;
 };
 
 /// The data terminal.
-class qdata_terminal_controller : public QObject {
+class qdata_terminal_controller : public QObject, public tool_flow<qdata_terminal_screen, DATA_TERMINAL_STATE> {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qdiscovery_screen* discovery_screen READ get_discovery_screen CONSTANT)
     Q_PROPERTY(vyk3_qml_cpp::qconnecting_screen* connecting_screen READ get_connecting_screen CONSTANT)
@@ -235,15 +252,11 @@ public:
 
     qdiscovery_screen* get_discovery_screen() const noexcept { return discovery_screen.get(); }
     qconnecting_screen* get_connecting_screen() const noexcept { return connecting_screen.get(); }
-    qdata_terminal_screen* get_data_terminal_screen() const noexcept { return data_terminal_screen.get(); }
+    qdata_terminal_screen* get_data_terminal_screen() const noexcept { return tool_screen.get(); }
     qt_device_information* get_device() noexcept { return &device; }
 
-    qprompt* prompt;
-    // Before the screens, which point at it.
-    qt_device_information device;
-    std::unique_ptr<qdiscovery_screen> discovery_screen;
-    std::unique_ptr<qconnecting_screen> connecting_screen;
-    std::unique_ptr<qdata_terminal_screen> data_terminal_screen;
+    /// The tool screen under the flow's own name.
+    std::unique_ptr<qdata_terminal_screen>& data_terminal_screen = tool_screen;
 };
 
 }  // namespace vyk3_qml_cpp

@@ -88,7 +88,22 @@ void qupload_screen::on_cancel() {
     });
 }
 
-void qupload_screen::error_callback(vyk::upload_proc::err_t code) {
+void qupload_screen::error_callback(vyk::upload_proc::err_t code, const std::string& reason) {
+    if (code == vyk::upload_proc::err_t::refused) {
+        // Nothing was sent and the procedure has ended: nothing to retry.
+        set_busy(false);
+        if (!prompt_) return;
+        QPointer<qupload_screen> self(this);
+        prompt_->show_ok(qupload_screen::tr("Upload Refused"),
+                         qupload_screen::tr("The correction cannot be uploaded: %1")
+                             .arg(QString::fromStdString(reason)),
+                         [self]() {
+                             if (self && (self->state() == running || self->state() == canceling)) {
+                                 self->set_work_state(canceled);
+                             }
+                         });
+        return;
+    }
     QString title;
     if (code == vyk::upload_proc::err_t::network) {
         title = qupload_screen::tr("Device connection lost.");

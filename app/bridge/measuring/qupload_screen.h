@@ -29,7 +29,7 @@ public:
         std::shared_ptr<vyk::connection_holder> connection;
         std::string name;
         const vyk::file* project;
-        std::function<void(vyk::upload_proc::err_t)> error;
+        std::function<void(vyk::upload_proc::err_t, std::string)> error;
         std::function<void()> canceled;
         std::function<void()> completed;
         std::function<void(std::size_t, std::size_t)> progress;
@@ -63,7 +63,7 @@ protected:
     void clean_up() override;
 
 private:
-    void error_callback(vyk::upload_proc::err_t code);
+    void error_callback(vyk::upload_proc::err_t code, const std::string& reason);
     void on_cancel();
     void upload_completed();
     void on_progress(std::size_t done, std::size_t total);

@@ -4,6 +4,7 @@
 #include "device/profile_dsp_parameters.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
+#include "model/speaker_profile.h"
 
 #include <cmath>
 #include <exception>
@@ -48,6 +49,24 @@ QString missing_input(const pdf_export_settings& settings, const vyk::calculatio
         return pdf_controller::tr("The project has no measurement context.");
     }
     return {};
+}
+
+/// A part of the project that a section of the report needs and that the
+/// project does not hold, said in the program's words: the container's own
+/// message names no speaker and no profile.
+class missing_part : public std::runtime_error {
+public:
+    explicit missing_part(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const noexcept { return text_; }
+
+private:
+    QString text_;
+};
+
+template <class Dictionary, class Key>
+const auto& required(const Dictionary& dictionary, const Key& key, const QString& missing) {
+    if (const auto* value = dictionary.find(key)) return *value;
+    throw missing_part(missing);
 }
 
 }  // namespace
@@ -110,6 +129,8 @@ pdf_export_result pdf_controller::write(const QString& path, const vyk::file& pr
         } else {
             result.ok = true;
         }
+    } catch (const missing_part& e) {
+        result.error = e.text();
     } catch (const std::exception& e) {
         result.error = tr("The report could not be made: %1").arg(QString::fromUtf8(e.what()));
     } catch (...) {
@@ -184,7 +205,9 @@ std::shared_ptr<pdf_item> pdf_controller::make_heading_item(const QString& text)
 }
 
 QString pdf_controller::profile_name(const vyk::file& project, const vyk::speaker_profile* profile) const {
-    return utf8(project.speaker_mapping.profile_names.at(profile));
+    // A profile the user never named is shown by its own name.
+    if (const auto* name = project.speaker_mapping.profile_names.find(profile)) return utf8(*name);
+    return utf8(std::string(profile->name()));
 }
 
 void pdf_controller::add_title_page_items(pdf_item_list& items, const vyk::file& project) {
@@ -213,10 +236,17 @@ void pdf_controller::add_review_graph_items(pdf_item_list& items, const vyk::fil
     const bool headed = project.profile_progress.size() >= 2;
     std::size_t index = 0;
     for (const auto& [profile, progress] : project.profile_progress) {
-        const vyk::levels_t& levels = project.levels.at(profile);
-        const auto& results = project.result_curves.at(profile);
-        const auto& targets = project.target_curves.at(profile);
-        const auto& measurements = project.balanced_curves.at(profile);
+        const QString shown = profile_name(project, profile);
+        const vyk::levels_t& levels =
+            required(project.levels, profile, tr("The project has no levels for the speaker profile %1.").arg(shown));
+        const auto& results = required(project.result_curves, profile,
+                                       tr("The project has no calculated correction for the speaker profile %1. "
+                                          "Calculate it before exporting.")
+                                           .arg(shown));
+        const auto& targets = required(project.target_curves, profile,
+                                       tr("The project has no target curves for the speaker profile %1.").arg(shown));
+        const auto& measurements = required(
+            project.balanced_curves, profile, tr("The project has no measurements for the speaker profile %1.").arg(shown));
         if (headed) {
             if (index > 0) items.push_back(page_break_);
             items.push_back(std::make_shared<pdf_title>(profile_name(project, profile), page_width_, false, false, 12,
@@ -226,9 +256,14 @@ void pdf_controller::add_review_graph_items(pdf_item_list& items, const vyk::fil
         for (const auto* spkr : speakers) {
             if (!results.contains(spkr)) continue;
             throw_if_stop_requested();
+            const QString speaker = string_helper::speaker_name(*spkr);
             const vyk::CCurve& result = results.at(spkr);
-            const vyk::CCurve& target = targets.at(spkr);
-            const vyk::CCurve& measurement = measurements.at(spkr);
+            const vyk::CCurve& target = required(
+                targets, spkr,
+                tr("The project has no target curve for %1 in the speaker profile %2.").arg(speaker, shown));
+            const vyk::CCurve& measurement = required(
+                measurements, spkr,
+                tr("The project has no measurement of %1 in the speaker profile %2.").arg(speaker, shown));
             auto* view = gui_.run_sync_rt<QtCharts::QChartView*>([&] {
                 return make_review_graph(string_helper::speaker_name(*spkr), target, measurement, result, levels);
             });
@@ -313,7 +348,9 @@ void pdf_controller::add_speaker_profile_items(pdf_item_list& items, const vyk::
     items.push_back(make_heading_item(tr("Speaker Profile Settings")));
     items.push_back(new_line_);
     for (const auto& [profile, progress] : project.profile_progress) {
-        const auto* source = project.speaker_mapping.source_measurements.at(profile);
+        const auto* source = required(project.speaker_mapping.source_measurements, profile,
+                                      tr("The project does not say which measurements the speaker profile %1 uses.")
+                                          .arg(profile_name(project, profile)));
         const QString measurement = string_helper::measurement_name(args.context->profile_name(source));
         items.push_back(std::make_shared<pdf_text>(
             tr("%2 uses %3").arg(profile_name(project, profile), measurement), page_width_));
@@ -327,7 +364,10 @@ void pdf_controller::add_speakers_enabled_items(pdf_item_list& items, const vyk:
         items.push_back(new_line_);
         items.push_back(std::make_shared<pdf_title>(profile_name(project, profile) + QStringLiteral(":"), page_width_,
                                                     true, false, 12, pdf_item::anchor_top));
-        for (const auto& [combination, enabled] : project.speaker_mapping.spkr_enables.at(profile)) {
+        const auto& enables = required(project.speaker_mapping.spkr_enables, profile,
+                                       tr("The project has no speaker selection for the speaker profile %1.")
+                                           .arg(profile_name(project, profile)));
+        for (const auto& [combination, enabled] : enables) {
             if (!enabled) continue;
             items.push_back(std::make_shared<pdf_text>(
                 QStringLiteral("· ") + string_helper::speaker_combination_name(*combination), page_width_));
@@ -342,7 +382,9 @@ void pdf_controller::add_level_items(pdf_item_list& items, const vyk::file& proj
     items.push_back(new_line_);
     const auto& units = args.dsp_parameters->distance_units;
     for (const auto& [profile, progress] : project.profile_progress) {
-        const vyk::levels_t& levels = project.levels.at(profile);
+        const vyk::levels_t& levels =
+            required(project.levels, profile,
+                     tr("The project has no levels for the speaker profile %1.").arg(profile_name(project, profile)));
         items.push_back(new_line_);
         items.push_back(std::make_shared<pdf_title>(profile_name(project, profile) + QStringLiteral(":"), page_width_,
                                                     true, false, 12, pdf_item::anchor_top));

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include <QDebug>
-#include <QPointer>
 
 #include "bridge/bindings/configuration_bindings.h"
 #include "bridge/shell/context.h"
@@ -42,6 +41,11 @@ void qconfiguration_screen::prepare() {
     on_pause_resume_private();
 }
 
+void qconfiguration_screen::show_failure(const QString& reason) {
+    qCritical() << "qconfiguration_screen:" << reason;
+    if (prompt_) prompt_->show_ok(tr("Configuration"), reason, {});
+}
+
 void qconfiguration_screen::do_work() {
     if (bound_) {
         post_apply();
@@ -51,18 +55,28 @@ void qconfiguration_screen::do_work() {
     const vyk::file& project = *back_end().open_file;
     // The bindings of the previous visit point into the previous copy.
     shared_state_.reset();
-    working_ = project.measurement_metadata.context ? project.measurement_metadata.context->clone() : nullptr;
-
+    refresh_ = nullptr;
     auto* model = new qt_vector<qsettings_room_3d>(this);
-    if (working_) {
-        // The binder reads no calculation arguments.
-        const vyk::calculations::calculator_base_args unused{nullptr, nullptr, nullptr, nullptr};
-        room_settings_bind_result result = bind_configuration(unused, *back_end().gui_context(), this, *working_);
-        shared_state_ = std::move(result.shared_state);
-        refresh_ = std::move(result.refresh);
-        for (qsettings_room_3d* card : result.settings) model->append(card);
-    } else {
-        qWarning() << "qconfiguration_screen: the project has no measurement configuration to edit";
+    try {
+        working_ = project.measurement_metadata.context ? project.measurement_metadata.context->clone() : nullptr;
+        if (working_) {
+            // The binder reads no calculation arguments.
+            const vyk::calculations::calculator_base_args unused{nullptr, nullptr, nullptr, nullptr};
+            room_settings_bind_result result = bind_configuration(unused, *back_end().gui_context(), this, *working_);
+            shared_state_ = std::move(result.shared_state);
+            refresh_ = std::move(result.refresh);
+            for (qsettings_room_3d* card : result.settings) model->append(card);
+        } else {
+            qWarning() << "qconfiguration_screen: the project has no measurement configuration to edit";
+        }
+    } catch (...) {
+        // Whatever the device family throws must not leave the event loop
+        // and end the program: the step shows no cards and says why.
+        model->clear();
+        refresh_ = nullptr;
+        shared_state_.reset();
+        working_.reset();
+        show_failure(tr("The configuration could not be shown: %1").arg(reason_of(std::current_exception())));
     }
     delete settings_;
     settings_ = model;
@@ -90,52 +104,26 @@ void qconfiguration_screen::post_apply() {
     collect_reported(pending_task_);
     if (!working_) {
         applied_ = true;
-        applied(std::future<void>{});
+        finish_or_leave(pending_leave_);
         return;
     }
     // The rows keep editing the working copy while this screen is shown, so
     // the project gets a copy of its own, taken here on the GUI thread.
     auto copy = std::make_shared<std::unique_ptr<vyk::measurement_context>>(working_->clone());
     back_end_base& b = back_end();
-    QPointer<qconfiguration_screen> self(this);
-    pending_task_ = b.worker_pool->emplace([&b, copy, self]() {
-        std::exception_ptr failure;
-        try {
+    run_store(
+        pending_task_,
+        [&b, copy]() {
             vyk::file& project = *b.open_file;
             const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &apply_log,
                                                                project.dsp_parameters,
                                                                project.measurement_metadata.context.get()};
             project.apply_configuration(args, std::move(*copy));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // Posted however the apply ended, so the screen never stays busy.
-        if (context* gui = b.gui_context()) {
-            gui->run_async([self] {
-                if (self) self->applied(std::move(self->pending_task_));
-            });
-        }
-        if (failure) std::rethrow_exception(failure);
-    });
-}
-
-void qconfiguration_screen::applied(std::future<void> task) {
-    bool ok = true;
-    if (task.valid()) {
-        try {
-            task.get();
-        } catch (const std::exception& e) {
-            ok = false;
-            qCritical() << "qconfiguration_screen: the configuration could not be applied:" << e.what();
-        }
-    }
-    if (!ok) {
-        pending_leave_ = nullptr;
-        work_paused();
-        return;
-    }
-    applied_ = true;
-    finish_or_leave(pending_leave_);
+        },
+        pending_leave_, applied_,
+        [this](const QString& reason) {
+            show_failure(tr("The configuration could not be applied: %1").arg(reason));
+        });
 }
 
 bool qconfiguration_screen::request_leave(std::function<void()> leave) {

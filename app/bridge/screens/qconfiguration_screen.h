@@ -51,7 +51,7 @@ protected:
 private:
     void on_room_valid_changed();
     void post_apply();
-    void applied(std::future<void> task);
+    void show_failure(const QString& reason);
 
     int valid_rooms_ = 0;
     bool bound_ = false;

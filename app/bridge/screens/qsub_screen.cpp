@@ -25,7 +25,9 @@ std::function<void()> posted(back_end_base& back_end, void (back_end_base::*step
     };
 }
 
-QString reason_of(std::exception_ptr failure) {
+}  // namespace
+
+QString qsub_screen::reason_of(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
@@ -34,8 +36,6 @@ QString reason_of(std::exception_ptr failure) {
         return QStringLiteral("unknown error");
     }
 }
-
-}  // namespace
 
 QString qsub_screen::default_continue_text() { return translated("Continue"); }
 QString qsub_screen::default_cancel_text() { return translated("Cancel"); }

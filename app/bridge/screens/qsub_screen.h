@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <future>
 #include <type_traits>
@@ -113,6 +114,8 @@ protected:
     void pause_from_idle();
     /// Waits for `task`, whose failure was already reported when it ended.
     static void collect_reported(std::future<void>& task);
+    /// The text of a caught exception, whatever its type.
+    static QString reason_of(std::exception_ptr failure);
     /// Empties `leave` before running it: the leave may bring the screen back
     /// here, where a new one may be stored.
     static void run_pending_leave(std::function<void()>& leave);

@@ -111,7 +111,20 @@ void qreset_equalization_screen::erase_completed() {
 
 void qreset_equalization_screen::on_canceled() { work_canceled(); }
 
-void qreset_equalization_screen::error_callback(vyk::upload_proc::err_t code) {
+void qreset_equalization_screen::error_callback(vyk::upload_proc::err_t code, const std::string& reason) {
+    if (code == vyk::upload_proc::err_t::refused) {
+        // Nothing was sent and the procedure has ended: nothing to retry.
+        set_busy(false);
+        if (!prompt_) return;
+        QPointer<qreset_equalization_screen> self(this);
+        prompt_->show_ok(qreset_equalization_screen::tr("Removal Refused"),
+                         qreset_equalization_screen::tr("The VYK settings could not be removed from this device: %1")
+                             .arg(QString::fromStdString(reason)),
+                         [self]() {
+                             if (self) self->work_canceled();
+                         });
+        return;
+    }
     QString title;
     QString message;
     if (code == vyk::upload_proc::err_t::network) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "procedures/upload_proc.h"
 
@@ -25,7 +26,7 @@ class qreset_equalization_screen : public qsub_screen {
 public:
     struct procedure_inputs {
         std::shared_ptr<vyk::connection_holder> connection;
-        std::function<void(vyk::upload_proc::err_t)> error;
+        std::function<void(vyk::upload_proc::err_t, std::string)> error;
         std::function<void()> canceled;
         std::function<void()> completed;
         std::function<void(std::size_t, std::size_t)> progress;
@@ -53,7 +54,7 @@ protected:
     void clean_up() override;
 
 private:
-    void error_callback(vyk::upload_proc::err_t code);
+    void error_callback(vyk::upload_proc::err_t code, const std::string& reason);
     void on_canceled();
     void erase_completed();
     void on_progress(std::size_t done, std::size_t total);

@@ -21,4 +21,19 @@ void reply_wait(std::chrono::milliseconds duration);
 /// before commands run, as a test fixture does.
 reply_wait_function install_reply_wait(reply_wait_function wait);
 
+/// While alive, the steady-clock waits of the calling thread go through `wait`
+/// instead (a wait installed with install_reply_wait is left alone): the
+/// command engine hands its commands a wait that a cancel can end.
+class scoped_thread_reply_wait {
+public:
+    explicit scoped_thread_reply_wait(reply_wait_function wait);
+    ~scoped_thread_reply_wait();
+    scoped_thread_reply_wait(const scoped_thread_reply_wait&) = delete;
+    scoped_thread_reply_wait& operator=(const scoped_thread_reply_wait&) = delete;
+
+private:
+    reply_wait_function wait_;
+    const reply_wait_function* previous_;
+};
+
 }  // namespace vyk

@@ -1,12 +1,16 @@
 #include "pals/file_functions.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace vyk::mini_pals {
@@ -38,11 +42,49 @@ void sync_folder(const std::filesystem::path& folder) {
     }
 }
 
+constexpr std::string_view temporary_prefix = ".vyk-write-";
+constexpr std::string_view temporary_suffix = ".tmp";
+
 // A name of its own per call, so that two writers of one target (or of two
-// targets in one folder) never share a temporary file.
+// targets in one folder) never share a temporary file. The writer's process
+// id is part of it, which tells a left-over from a write still under way.
 std::filesystem::path temporary_beside(const std::filesystem::path& folder) {
     static std::atomic<unsigned long> counter{0};
-    return folder / (".vyk-write-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp");
+    return folder / (std::string(temporary_prefix) + std::to_string(::getpid()) + "-" +
+                     std::to_string(counter.fetch_add(1)) + std::string(temporary_suffix));
+}
+
+// The process id in a temporary file's name ".vyk-write-<pid>-<n>.tmp"; 0 for
+// any other name.
+pid_t writer_of(std::string_view name) {
+    if (!name.starts_with(temporary_prefix) || !name.ends_with(temporary_suffix)) return 0;
+    name.remove_prefix(temporary_prefix.size());
+    name.remove_suffix(temporary_suffix.size());
+    const auto dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return 0;
+    const auto digits = [](std::string_view text) {
+        return text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(name.substr(0, dash)) || !digits(name.substr(dash + 1)) || dash > 9) return 0;
+    pid_t pid = 0;
+    for (const char c : name.substr(0, dash)) pid = pid * 10 + (c - '0');
+    return pid;
+}
+
+// A write that was killed leaves its temporary file behind; nothing else
+// would ever remove it. Those of processes that no longer run go when the
+// folder is next written. A live process's file (ours, or one whose id was
+// reused) is never touched.
+void remove_stale_temporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t pid = writer_of(name);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored)) ::unlink(it->path().c_str());
+    }
 }
 // Some mounts cannot fsync a regular file at all; the bytes are written as
 // far as they can be there, and refusing would make saving impossible.
@@ -61,6 +103,17 @@ bool path_exists_utf8(std::string path) {
 bool remove_file(std::string path) {
     std::error_code ec;
     return std::filesystem::remove(from_utf8(path), ec) && !ec;
+}
+
+bool rename_without_replacing(std::string from, std::string to) {
+    const auto source = from_utf8(from);
+    const auto target = from_utf8(to);
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a new name that exists is refused first.
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec)) || ec) return false;
+    return ::rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool write_whole_file(std::string path, std::string_view content) {
@@ -86,6 +139,7 @@ bool write_whole_file(std::string path, std::string_view content) {
         }
     }
 
+    remove_stale_temporaries(folder);
     const auto temporary = temporary_beside(folder);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return false;

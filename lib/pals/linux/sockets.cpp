@@ -5,6 +5,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "pals/net/socket_error.h"
 #include "pals/net/tcp_socket.h"
 #include "pals/net/udp_socket.h"
+#include "pals/net/wakeup.h"
 
 namespace vyk::mini_pals::net {
 namespace {
@@ -37,21 +39,50 @@ sockaddr_in make_address(std::uint32_t address, std::uint16_t port) {
 }
 
 // poll() that resumes after signals and never waits longer than asked in total.
-int poll_one(int fd, short events, std::uint64_t timeout_ms, short& revents) {
+// With a wakeup, the wait also ends when it is signalled: then the result is 0
+// unless `fd` is ready as well, and `woken` is set.
+int poll_one(int fd, short events, std::uint64_t timeout_ms, short& revents, const wakeup* wake = nullptr,
+             bool* woken = nullptr) {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
-        pollfd p{fd, events, 0};
-        const int r = ::poll(&p, 1, static_cast<int>(std::clamp<long long>(left, 0, INT_MAX)));
+        pollfd p[2] = {{fd, events, 0}, {wake ? wake->fd() : -1, POLLIN, 0}};
+        const int r = ::poll(p, wake ? 2 : 1, static_cast<int>(std::clamp<long long>(left, 0, INT_MAX)));
         if (r < 0 && errno == EINTR) continue;
+        revents = p[0].revents;
+        if (wake != nullptr && (p[1].revents & POLLIN) != 0) {
+            if (woken != nullptr) *woken = true;
+            return revents != 0 ? 1 : 0;
+        }
         if (r == 0 && left > INT_MAX) continue;
-        revents = p.revents;
         return r;
     }
 }
 
 }  // namespace
+
+wakeup::wakeup() : fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    if (fd_ < 0) throw socket_error::from_code(errno, "socket");
+}
+
+wakeup::~wakeup() { ::close(fd_); }
+
+void wakeup::signal() noexcept {
+    const std::uint64_t one = 1;
+    // A full counter stays readable: nothing is lost when this fails.
+    [[maybe_unused]] const auto written = ::write(fd_, &one, sizeof one);
+}
+
+void wakeup::clear() noexcept {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const auto read = ::read(fd_, &count, sizeof count);
+}
+
+bool wakeup::signalled() const noexcept {
+    pollfd p{fd_, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+}
 
 socket_error socket_error::from_code(int code, const char* where) {
     return socket_error(fmt::format("got system error code {}", code), where);
@@ -112,7 +143,8 @@ std::optional<received_datagram> receive_datagram(const socket_handle& s, void* 
     return received_datagram{static_cast<std::size_t>(n), from.sin_addr.s_addr, ntohs(from.sin_port)};
 }
 
-socket_handle tcp_connect(std::uint32_t address, std::uint16_t port, int wait_ms, int send_timeout_ms) {
+socket_handle tcp_connect(std::uint32_t address, std::uint16_t port, int wait_ms, int send_timeout_ms,
+                          const wakeup* wake) {
     socket_handle s{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP)};
     if (!s.valid()) throw socket_error::from_code(errno, "socket");
     if (!set_non_blocking(s.get(), true)) throw socket_error("failed to set the sockets FIONBIO mode", "ioctlsocket");
@@ -120,7 +152,10 @@ socket_handle tcp_connect(std::uint32_t address, std::uint16_t port, int wait_ms
     if (::connect(s.get(), reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0) {
         if (errno != EINPROGRESS) throw socket_error::from_code(errno, "connect");
         short revents = 0;
-        const int r = poll_one(s.get(), POLLOUT, static_cast<std::uint64_t>(std::max(wait_ms, 0)), revents);
+        bool woken = false;
+        const int r =
+            poll_one(s.get(), POLLOUT, static_cast<std::uint64_t>(std::max(wait_ms, 0)), revents, wake, &woken);
+        if (r == 0 && woken) throw socket_error("the wait for the connection was interrupted", "connect interrupted");
         if (r <= 0) throw socket_error::from_code(r == 0 ? ETIMEDOUT : errno, "connect timed out");
         // The wait ends for a refused or failed connection too: ask the socket how it went.
         int error = 0;
@@ -144,9 +179,10 @@ std::size_t tcp_send(const socket_handle& s, const char* data, std::size_t lengt
     }
 }
 
-tcp_read_result tcp_read(const socket_handle& s, char* buffer, std::size_t capacity, std::uint64_t timeout_ms) {
+tcp_read_result tcp_read(const socket_handle& s, char* buffer, std::size_t capacity, std::uint64_t timeout_ms,
+                         const wakeup* wake) {
     short revents = 0;
-    poll_one(s.get(), POLLIN, timeout_ms, revents);
+    poll_one(s.get(), POLLIN, timeout_ms, revents, wake);
     const ssize_t n = ::recv(s.get(), buffer, capacity, MSG_DONTWAIT);
     if (n > 0) return {tcp_read_status::data, static_cast<std::size_t>(n)};
     if (n == 0 && capacity > 0) return {tcp_read_status::closed_by_peer, 0};

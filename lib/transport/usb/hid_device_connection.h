@@ -22,11 +22,22 @@ public:
     std::size_t sendBytes(const char* data, std::size_t length) override;
     /// The timeout is not used: the reply was waited for when the command went out.
     std::size_t readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) override;
+    /// As readBytes; a wait for a report is taken in slices of at most
+    /// `read_slice_ms`, and the hook ends it between two of them.
+    std::size_t read_interruptibly(char* buffer, std::size_t capacity, std::uint64_t timeout_ms,
+                                   const device_connection_interruption_hook& hook) override;
     bool is_open() override;
+
+    /// The longest wait of one report read of an interruptible read.
+    static constexpr int read_slice_ms = 100;
     void close(const device_connection_interruption_hook& hook) override;
     void reconnect(const device_connection_interruption_hook& hook) override;
 
 private:
+    /// Opens the device at the descriptor's address and checks that it is the
+    /// one described; throws dc_exception with `where` otherwise.
+    std::shared_ptr<hid_device_handle> open_same_device(const char* where) const;
+
     hdevice_descriptor_t descriptor_;
     std::shared_ptr<hid_api> api_;
     std::shared_ptr<hid_device_handle> device_;

@@ -1,10 +1,16 @@
 #include "transport/usb/libusb_device_connection.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 #include <fmt/format.h>
+
+#include "transport/usb/usb_device_finder.h"
+#include "transport/usb/usb_string_descriptor.h"
 
 namespace vyk::mini_pals::discovery_and_connection {
 namespace {
@@ -58,6 +64,10 @@ void libusb_device_connection::reconnect(const device_connection_interruption_ho
 
     handle_ = api_->open(device_path_);
     if (handle_ == nullptr) throw dc_exception("dev handle error", "libusb_open");
+    if (!is_same_device()) {
+        release();
+        throw dc_exception("another device is connected in place of this one", "libusb_open");
+    }
 
     std::vector<usb_interface> interfaces;
     if (!handle_->interfaces(interfaces)) {
@@ -89,6 +99,21 @@ void libusb_device_connection::reconnect(const device_connection_interruption_ho
     if (in_pipe_ == no_pipe) throw dc_exception("Failed to find a valid input pipe", "query_pipe");
     if (out_pipe_ == no_pipe) throw dc_exception("Failed to find a valid output pipe", "query_pipe");
     opened_ = true;
+}
+
+// The path names only the port: a device plugged in there after this one
+// would otherwise be driven with this model's commands. Its ids (and release
+// number, where the model is told apart by it) must be those of the model,
+// and its serial number, when this connection knows one, that of the unit.
+bool libusb_device_connection::is_same_device() const {
+    const auto present = api_->list_devices();
+    const auto here = std::find_if(present.begin(), present.end(),
+                                   [&](const usb_device_summary& d) { return d.path == device_path_; });
+    if (here == present.end() || !entry_matches(entry_, *here)) return false;
+    if (descriptor_.serial_number.empty()) return true;
+    std::string serial = "NA";
+    if (here->serial_string_index != 0 && !read_usb_string(*handle_, here->serial_string_index, serial)) return false;
+    return serial == descriptor_.serial_number;
 }
 
 std::uint64_t libusb_device_connection::write_timeout_ms(std::size_t length) {
@@ -179,6 +204,28 @@ std::size_t libusb_device_connection::readBytes(char* buffer, std::size_t capaci
     return n;
 }
 
+std::size_t libusb_device_connection::read_interruptibly(char* buffer, std::size_t capacity, std::uint64_t timeout_ms,
+                                                         const device_connection_interruption_hook& hook) {
+    if (pipe_timeout_ms_ != 0 || timeout_ms <= read_slice_ms) {
+        return libusb_device_connection::readBytes(buffer, capacity, timeout_ms);
+    }
+    // Shared with the function the hook holds, which may outlive the wait.
+    const auto woken = std::make_shared<std::atomic<bool>>(false);
+    std::size_t count = 0;
+    run_interruptible(hook, [woken] { woken->store(true); }, [&] {
+        using clock = std::chrono::steady_clock;
+        const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock::now()).count();
+            if (left <= 0 || woken->load()) return;
+            const auto slice = std::min<std::uint64_t>(static_cast<std::uint64_t>(left), read_slice_ms);
+            count = libusb_device_connection::readBytes(buffer, capacity, slice);
+            if (count > 0) return;
+        }
+    });
+    return count;
+}
+
 bool libusb_device_connection::control_request(std::uint16_t value) {
     if (!opened_ || handle_ == nullptr) return false;
     return handle_->control_transfer(0xC0, 0, value, 0, control_timeout_ms) >= 0;
@@ -188,6 +235,14 @@ void libusb_device_connection::set_timeout(std::uint32_t milliseconds) { pipe_ti
 
 std::size_t renesas_usb_device_connection::readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) {
     const std::size_t n = libusb_device_connection::readBytes(buffer, capacity, timeout_ms);
+    drain_input();
+    return n;
+}
+
+std::size_t renesas_usb_device_connection::read_interruptibly(char* buffer, std::size_t capacity,
+                                                              std::uint64_t timeout_ms,
+                                                              const device_connection_interruption_hook& hook) {
+    const std::size_t n = libusb_device_connection::read_interruptibly(buffer, capacity, timeout_ms, hook);
     drain_input();
     return n;
 }

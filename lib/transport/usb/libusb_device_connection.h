@@ -24,6 +24,12 @@ public:
     hdevice_descriptor_t info() override;
     std::size_t sendBytes(const char* data, std::size_t length) override;
     std::size_t readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) override;
+    /// A transfer cannot be interrupted: the wait is taken in slices of at
+    /// most `read_slice_ms`, and the hook ends it between two of them. With a
+    /// pipe timeout set, a transfer that runs into it fails: the wait is then
+    /// one transfer, as readBytes takes it.
+    std::size_t read_interruptibly(char* buffer, std::size_t capacity, std::uint64_t timeout_ms,
+                                   const device_connection_interruption_hook& hook) override;
     bool is_open() override;
     void close(const device_connection_interruption_hook& hook) override;
     void reconnect(const device_connection_interruption_hook& hook) override;
@@ -39,6 +45,8 @@ public:
 
     /// Timeout of vendor control requests.
     static constexpr unsigned int control_timeout_ms = 5000;
+    /// The longest transfer of an interruptible read.
+    static constexpr std::uint64_t read_slice_ms = 100;
 
 protected:
     /// One transfer on the input pipe into `buffer`, whose length is a whole
@@ -54,6 +62,10 @@ protected:
 
 private:
     static constexpr std::uint8_t no_pipe = 0xFF;
+
+    /// Whether the device now at the path is the one this connection was
+    /// made for (the handle is open).
+    bool is_same_device() const;
 
     /// The bound of one transfer: the caller's wait, or the pipe timeout when
     /// that is shorter (then `pipe_bound` is set).
@@ -83,6 +95,9 @@ public:
     using libusb_device_connection::libusb_device_connection;
 
     std::size_t readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) override;
+    /// Drains once, after the whole wait.
+    std::size_t read_interruptibly(char* buffer, std::size_t capacity, std::uint64_t timeout_ms,
+                                   const device_connection_interruption_hook& hook) override;
 
     /// Discards one pending input packet, waiting at most 3 ms for it.
     void drain_input();

@@ -1,6 +1,5 @@
 #include "transport/usb/usb_device_finder.h"
 
-#include <array>
 #include <limits>
 
 #include "transport/usb/libusb_device_connection.h"
@@ -10,17 +9,7 @@
 namespace vyk::mini_pals::discovery_and_connection {
 namespace {
 
-constexpr std::uint16_t english_language = 0x0409;
 constexpr std::size_t max_paths_per_row = 256;
-
-bool read_string(usb_device_handle& handle, std::uint8_t index, std::string& out) {
-    std::array<std::uint8_t, 257> buffer{};
-    buffer[0] = 255;
-    const int rc = handle.get_string_descriptor(index, english_language, buffer.data(), 255);
-    if (rc < 0) return false;
-    out = usb_string_descriptor_text(buffer.data(), rc);
-    return true;
-}
 
 // The path names only the port, which a device plugged in later takes over;
 // a record for the device that was there before would open it with the wrong
@@ -67,11 +56,11 @@ bool probe_device(usb_api& api, const usb_device_summary& device, std::int16_t r
         return false;
     }
     product.clear();
-    if (device.product_string_index != 0 && !read_string(*handle, device.product_string_index, product)) {
+    if (device.product_string_index != 0 && !read_usb_string(*handle, device.product_string_index, product)) {
         return false;
     }
     serial = "NA";
-    if (device.serial_string_index != 0 && !read_string(*handle, device.serial_string_index, serial)) return false;
+    if (device.serial_string_index != 0 && !read_usb_string(*handle, device.serial_string_index, serial)) return false;
     return true;
 }
 

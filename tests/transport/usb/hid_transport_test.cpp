@@ -104,6 +104,49 @@ TEST_F(hid_fixture, DeviceReplacedOnTheSameNodeIsANewDevice) {
     }
 }
 
+// The node of a subwoofer that went away may be given to another device: a
+// reconnect drives only the same unit again.
+TEST_F(hid_fixture, ReconnectRefusesAnotherDeviceOnTheNode) {
+    struct replacement {
+        const char* name;
+        std::wstring serial;
+        int interface_number;
+        std::string model_code;
+        bool same_device;
+    };
+    const std::string other_code{hid_subwoofer_model_codes[1]};
+    const replacement cases[] = {
+        {"the other model", L"S1", 2, other_code, false},
+        {"another unit of the model", L"S2", 2, code, false},
+        {"another interface", L"S1", 0, code, false},
+        {"the same one, plugged in again", L"S1", 2, code, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        api->devices.clear();
+        api->add("/dev/hidraw3", L"S1", 2, "First", code);
+        hid_device_finder finder(4, api);
+        finder.search();
+        hdevice_descriptor_t d;
+        ASSERT_TRUE(finder.next(d));
+        auto connection = finder.connect(d);
+        ASSERT_TRUE(connection->is_open());
+
+        api->devices.clear();
+        auto now = api->add("/dev/hidraw3", c.serial, c.interface_number, "Second", c.model_code);
+        if (c.same_device) {
+            connection->reconnect(hook);
+            EXPECT_TRUE(connection->is_open());
+        } else {
+            expect_dc_exception([&] { connection->reconnect(hook); },
+                                "another device is connected in place of this one", "sendBytes");
+            EXPECT_FALSE(connection->is_open());
+            EXPECT_EQ(connection->readBytes(nullptr, 0, 0), 0u);
+            EXPECT_THROW(connection->sendBytes("01", 2), dc_exception) << "nothing goes to it";
+        }
+    }
+}
+
 TEST_F(hid_fixture, QueryReplies) {
     auto dev = api->add("/dev/hidraw1", L"", 0, "x", "y");
     auto handle = api->open_path("/dev/hidraw1");

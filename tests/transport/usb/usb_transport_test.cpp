@@ -224,6 +224,49 @@ TEST_F(usb_fixture, DeviceReplacedOnTheSamePortIsANewDevice) {
     }
 }
 
+// A connection that lost its device reconnects to whatever sits on the port
+// now: only the same unit (model, release, serial number) is driven again.
+TEST_F(usb_fixture, ReconnectRefusesAnotherDeviceOnThePort) {
+    struct replacement {
+        const char* name;
+        std::string model_code;
+        std::uint16_t release;
+        std::u16string serial;
+        bool same_device;
+    };
+    const replacement cases[] = {
+        {"another model", "VENPRE01", 0x0100, u"SN123", false},
+        {"another release", "USB8A", 0x0101, u"SN123", false},
+        {"another unit of the model", "USB8", 0x0100, u"SN124", false},
+        {"the same one, plugged in again", "USB8", 0x0100, u"SN123", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        api->devices.clear();
+        add_device(*api, row("USB8"), "usb:1-1", 0x0100);
+        usb_device_finder finder(3, api, [](std::chrono::milliseconds) {});
+        finder.search();
+        hdevice_descriptor_t d;
+        ASSERT_TRUE(finder.next(d));
+        auto connection = finder.connect(d);
+        ASSERT_TRUE(connection->is_open());
+
+        api->devices.clear();
+        auto now = add_device(*api, row(c.model_code), "usb:1-1", c.release);
+        now->strings[3] = string_descriptor(c.serial);
+        if (c.same_device) {
+            connection->reconnect(hook);
+            EXPECT_TRUE(connection->is_open());
+        } else {
+            expect_dc_exception([&] { connection->reconnect(hook); },
+                                "another device is connected in place of this one", "libusb_open");
+            EXPECT_FALSE(connection->is_open());
+            EXPECT_TRUE(now->control_values.empty()) << "nothing was sent to it";
+            EXPECT_TRUE(now->claimed.empty());
+        }
+    }
+}
+
 TEST_F(usb_fixture, PipeChoice) {
     // models without release number: bulk pipes of the second interface
     auto d = add_device(*api, row("DQ8"), "usb:1-1");

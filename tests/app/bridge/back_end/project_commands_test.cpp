@@ -58,8 +58,17 @@ protected:
         settings.current().beta_update = false;
         settings.current().last_used_file_path.clear();
         settings.submit();
-        fs::remove(fs::path(config_folder()) / "auto_save.vyk3");
+        remove_auto_saves();
         ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override { remove_auto_saves(); }
+
+    // The auto-save and the recovered ones set aside by earlier runs.
+    static void remove_auto_saves() {
+        for (const auto& entry : fs::directory_iterator(config_folder())) {
+            const std::string name = entry.path().filename().string();
+            if (name == "auto_save.vyk3" || name.starts_with("auto_save_recovered_")) fs::remove(entry.path());
+        }
     }
 
     static void drain() {
@@ -223,6 +232,7 @@ TEST_F(project_commands, a_kept_auto_save_is_written_under_the_chosen_name) {
     EXPECT_EQ(written->info.friendly_name, "Recovered");
     EXPECT_EQ(be.current_file_path, target);
     EXPECT_FALSE(auto_save_exists());
+    EXPECT_TRUE(be.file_manager->recovered_auto_saves().empty());
     const auto recent = be.file_manager->recent_list().entries();
     ASSERT_FALSE(recent.empty());
     EXPECT_EQ(recent.front().file_path, target);
@@ -285,7 +295,82 @@ TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
         EXPECT_EQ(written->info.friendly_name, "New");
         EXPECT_EQ(be.open_file->info.friendly_name, "New");
         fs::remove(target);
-        fs::remove(fs::path(config_folder()) / "auto_save.vyk3");
+        remove_auto_saves();
+    }
+}
+
+// After "Save" on the offer and a cancelled dialog, the recovered work waits
+// for the user's decision: whatever becomes of the project started next, the
+// next start offers it again.
+TEST_F(project_commands, recovered_work_outlives_the_next_project_until_it_is_saved) {
+    using road = void (*)(back_end&);
+    const std::pair<const char*, road> roads[] = {
+        {"closing a new, empty project",
+         [](back_end& be) {
+             be.new_file_clicked();
+             be.go_to_close_vyk_file();
+             drain();
+             ASSERT_EQ(be.current_state, APP_STATE::LAUNCH);
+         }},
+        {"answering No to saving a new project at quit",
+         [](back_end& be) {
+             int quits = 0;
+             be.quit_application = [&quits]() { ++quits; };
+             be.new_file_clicked();
+             be.current_state = APP_STATE::RUN_VYK;
+             be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
+             be.go_to_quit();
+             ASSERT_EQ(be.prompt->title(), QStringLiteral("Closing Application"));
+             be.prompt->secondary_button()->invoke_action();  // "No"
+             drain();
+             ASSERT_EQ(quits, 1);
+         }},
+        {"the new project's first auto-save",
+         [](back_end& be) {
+             be.new_file_clicked();
+             mark(*be.open_file, "New");
+             be.open_file->profile_progress = {{vyk::speaker_profiles::profile_1(), vyk::progress_t::measuring}};
+             be.set_current_run_vyk_state(RUN_VYK_STATE::DISCOVERY, nullptr);
+             ASSERT_TRUE(be.file_manager->finish_auto_save());
+             ASSERT_TRUE(auto_save_exists()) << "the new project is auto-saved all the same";
+         }},
+    };
+    for (const auto& [name, take] : roads) {
+        SCOPED_TRACE(name);
+        remove_auto_saves();
+        {
+            back_end writer(nowhere);
+            write_auto_save(writer, "Recovered");
+        }
+        {
+            back_end be(nowhere);
+            ASSERT_EQ(be.prompt->title(), QStringLiteral("Autosave exists"));
+            be.prompt->primary_button()->invoke_action();  // "Save"
+            drain();
+            be.save_as_dismissed();
+            take(be);
+        }
+        back_end next(nowhere);
+        if (!next.prompt->active() || next.prompt->title() != QStringLiteral("Autosave exists")) {
+            ADD_FAILURE() << "the next start offers nothing";
+            continue;
+        }
+        next.prompt->primary_button()->invoke_action();
+        drain();
+        const std::string target = path_in_dir("recovered.vyk3");
+        next.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
+        const auto written = vyk::read<vyk::file>(target);
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->info.friendly_name, "Recovered") << "the work offered again is the recovered one";
+        EXPECT_EQ(std::count_if(fs::directory_iterator(config_folder()), fs::directory_iterator(),
+                                [](const fs::directory_entry& e) {
+                                    if (!e.path().filename().string().starts_with("auto_save_recovered_")) return false;
+                                    const auto kept = vyk::read<vyk::persisted_file>(e.path().string());
+                                    return kept && kept->info.friendly_name == "Recovered";
+                                }),
+                  0)
+            << "saved under a name, the recovered work is no longer kept";
+        fs::remove(target);
     }
 }
 
@@ -319,6 +404,8 @@ TEST_F(project_commands, discarding_the_auto_save_deletes_it) {
     drain();
     EXPECT_FALSE(be.auto_save_pending());
     EXPECT_FALSE(auto_save_exists());
+    EXPECT_TRUE(be.file_manager->recovered_auto_saves().empty()) << "nor is it kept aside";
+    EXPECT_FALSE(be.prompt->active()) << "nothing else to offer";
 }
 
 TEST_F(project_commands, removing_a_recent_file_asks_whether_to_delete_it_too) {

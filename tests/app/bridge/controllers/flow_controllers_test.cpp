@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,38 @@ TEST_F(flow_controllers_test, PairingToolAndDataTerminalShowTheirOwnScreenOnTheF
               pairing.pairing_tool_screen.get());
     EXPECT_EQ(registered(the_back_end.data_terminal_screens, DATA_TERMINAL_STATE::DATA_TERMINAL),
               terminal.data_terminal_screen.get());
+}
+
+// The screens keep a plain pointer to their flow's device: every controller
+// destroys them before the device.
+TEST(flow_controllers_lifetime, EveryControllerDestroysItsScreensBeforeTheDeviceTheyShow) {
+    std::vector<std::pair<std::string, std::string>> destroyed;  // controller, "device" or "screen"
+    {
+        back_end the_back_end{{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))}};
+        QObject* controllers[] = {the_back_end.run_quick_measure_controller, the_back_end.run_vyk_controller,
+                                  the_back_end.reset_equalization_controller, the_back_end.firmware_update_controller,
+                                  the_back_end.pairing_tool_controller, the_back_end.data_terminal_controller};
+        for (QObject* controller : controllers) {
+            const std::string name = controller->metaObject()->className();
+            const QMetaObject* meta = controller->metaObject();
+            for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+                QObject* member = controller->property(meta->property(i).name()).value<QObject*>();
+                ASSERT_NE(member, nullptr) << name << " " << meta->property(i).name();
+                const std::string kind = std::string(meta->property(i).name()) == "device" ? "device" : "screen";
+                QObject::connect(member, &QObject::destroyed,
+                                 [&destroyed, name, kind] { destroyed.emplace_back(name, kind); });
+            }
+        }
+    }
+    std::map<std::string, std::vector<std::string>> order;
+    for (const auto& [controller, kind] : destroyed) order[controller].push_back(kind);
+    ASSERT_EQ(order.size(), 6u);
+    for (const auto& [controller, kinds] : order) {
+        SCOPED_TRACE(controller);
+        ASSERT_FALSE(kinds.empty());
+        EXPECT_EQ(kinds.back(), "device");
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "device"), 1);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 #include "bridge/measuring/qupload_screen.h"
 
@@ -84,7 +85,7 @@ TEST_F(upload_step, progress_is_shown_in_percent_in_single_precision) {
 
 TEST_F(upload_step, retry_after_a_lost_connection_clears_the_red_text_at_once) {
     enter();
-    inputs.error(err_t::network);
+    inputs.error(err_t::network, std::string());
     settle();
     EXPECT_EQ(screen.error_message(), QStringLiteral("Please power cycle the audio device and try again"));
     ASSERT_TRUE(be.prompt->active());
@@ -102,7 +103,7 @@ TEST_F(upload_step, retry_after_a_lost_connection_clears_the_red_text_at_once) {
 
 TEST_F(upload_step, cancel_in_the_lost_connection_prompt_ends_in_upload_cancelled_and_the_review) {
     enter();
-    inputs.error(err_t::network);
+    inputs.error(err_t::network, std::string());
     settle();
     be.prompt->secondary_button()->invoke_action();
     EXPECT_EQ(made->cancels, 1);
@@ -115,6 +116,26 @@ TEST_F(upload_step, cancel_in_the_lost_connection_prompt_ends_in_upload_cancelle
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Upload Cancelled"));
     EXPECT_EQ(be.prompt->message(), QStringLiteral("The upload was cancelled."));
     be.prompt->primary_button()->invoke_action();
+    EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::REVIEW);
+}
+
+// The family refused the correction before anything was sent: nothing to
+// retry, the reason is shown and the step returns to the review.
+TEST_F(upload_step, a_refused_correction_is_reported_with_its_reason_and_returns_to_the_review) {
+    enter();
+    inputs.error(err_t::refused, "the device holds at most 8 filters per speaker");
+    settle();
+    EXPECT_FALSE(screen.busy());
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("Upload Refused"));
+    EXPECT_EQ(be.prompt->message(),
+              QStringLiteral("The correction cannot be uploaded: the device holds at most 8 filters per speaker"));
+    EXPECT_EQ(be.prompt->primary_button()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(be.prompt->secondary_button()->text(), QString()) << "nothing to retry";
+    be.prompt->primary_button()->invoke_action();
+    settle();
+    EXPECT_EQ(made->cancels, 0);
+    EXPECT_EQ(made->resumes, 0);
     EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::REVIEW);
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/report/pdf_controller.h"
 #include "bridge/shell/context.h"
+#include "bridge/strings/string_helper.h"
 
 using namespace vyk3_qml_cpp;
 using namespace report_fixture;
@@ -327,6 +331,55 @@ TEST_F(real_report, ends_every_export_with_the_same_debug_line) {
         EXPECT_EQ(result.ok, c.ok) << result.error.toStdString();
         const QStringList finished = debug_lines::taken().filter(QStringLiteral("finished"));
         EXPECT_EQ(finished, QStringList{QStringLiteral("export_to_pdf: finished")});
+    }
+}
+
+// A project that lacks what a section shows (a file saved before the
+// calculation, say) is refused with the part named as the user knows it.
+TEST_F(real_report, a_missing_part_of_the_project_is_named_by_its_speaker_and_profile) {
+    const QString front_left = string_helper::speaker_name(*s::front_left());
+    const struct {
+        const char* name;
+        std::function<void(vyk::file&)> remove;
+        pdf_export_settings sections;
+        QString reason;
+    } cases[] = {
+        {"calculated correction", [](vyk::file& f) { f.result_curves.erase_if([](const auto& e) { return e.first == p1(); }); },
+         {true, false, false, false, false, false},
+         QStringLiteral("The project has no calculated correction for the speaker profile %1. Calculate it before "
+                        "exporting.")},
+        {"one target curve",
+         [](vyk::file& f) {
+             f.target_curves.at(p2()).erase_if([](const auto& e) { return e.first == s::front_left(); });
+             f.result_curves.erase_if([](const auto& e) { return e.first == p1(); });
+             f.profile_progress.erase_if([](const auto& e) { return e.first == p1(); });
+         },
+         {true, false, false, false, false, false},
+         QStringLiteral("The project has no target curve for %2 in the speaker profile %1.")},
+        {"speaker selection",
+         [](vyk::file& f) { f.speaker_mapping.spkr_enables.erase_if([](const auto& e) { return e.first == p2(); }); },
+         {false, false, false, false, true, false},
+         QStringLiteral("The project has no speaker selection for the speaker profile %1.")},
+        {"levels", [](vyk::file& f) { f.levels.erase_if([](const auto& e) { return e.first == p2(); }); },
+         {false, false, false, true, false, false},
+         QStringLiteral("The project has no levels for the speaker profile %1.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vyk::file broken = *project;
+        c.remove(broken);
+        context gui;
+        pdf_controller writer(gui);
+        const QString destination = dir->filePath(QStringLiteral("missing.pdf"));
+        const pdf_export_result result =
+            writer.export_to_pdf(QUrl::fromLocalFile(destination), broken, c.sections, env->args(broken));
+        EXPECT_FALSE(result.ok);
+        const vyk::speaker_profile* named = std::string_view(c.name) == "calculated correction" ? p1() : p2();
+        // The name the user gave the profile, or else its own.
+        const std::string* given = project->speaker_mapping.profile_names.find(named);
+        const QString profile = QString::fromStdString(given ? *given : std::string(named->name()));
+        EXPECT_EQ(result.error.toStdString(), c.reason.arg(profile, front_left).toStdString());
+        EXPECT_FALSE(QFile::exists(destination)) << "no unfinished document is left";
     }
 }
 

@@ -1,11 +1,16 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "file_management/project_record.h"
+#include "device/measurement_context.h"
 #include "model/speaker_profile.h"
 #include "profiles/q4/q4_measurement_context.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +37,56 @@ bool within_time(const std::function<bool()>& done) {
     }
     return true;
 }
+
+// The demo processor's configuration, whose comparison fails as a device
+// family's code may: with a standard exception or with anything else.
+class failing_context final : public vyk::measurement_context {
+public:
+    failing_context(std::unique_ptr<vyk::measurement_context> inner, std::function<void()> fail)
+        : inner_(std::move(inner)), fail_(std::move(fail)) {}
+
+    std::unique_ptr<measurement_context> clone() const override {
+        return std::make_unique<failing_context>(inner_->clone(), fail_);
+    }
+    bool equals(const measurement_context&) const override {
+        fail_();
+        return false;
+    }
+    const vyk::speaker_profile* default_speaker_profile() const override { return inner_->default_speaker_profile(); }
+    std::vector<const vyk::speaker_profile*> speaker_profiles(
+        const std::vector<const vyk::speaker_profile*>& measured) const override {
+        return inner_->speaker_profiles(measured);
+    }
+    vyk::region_of_room region_of(const vyk::speaker_profile* p, const vyk::speaker* s) const override {
+        return inner_->region_of(p, s);
+    }
+    double chirp_level_offset() const override { return inner_->chirp_level_offset(); }
+    void set_chirp_level_offset(double db) override { inner_->set_chirp_level_offset(db); }
+    std::size_t number_of_positions(const vyk::speaker_profile* p) const override {
+        return inner_->number_of_positions(p);
+    }
+    const vyk::crossover_option_set& crossover_options(const vyk::speaker_profile* p,
+                                                       const vyk::speaker_combination* c) const override {
+        return inner_->crossover_options(p, c);
+    }
+    int available_filter_count(const vyk::speaker_profile* p, const vyk::speaker* s,
+                               const measurement_context& context, int default_count) const override {
+        return inner_->available_filter_count(p, s, context, default_count);
+    }
+    vyk::dictionary<const vyk::speaker_profile*, std::vector<const vyk::speaker*>> speakers() const override {
+        return inner_->speakers();
+    }
+    std::vector<vyk::measurement_info> measurements() const override { return inner_->measurements(); }
+    vyk::SPEAKER_ID speaker_id(const vyk::speaker* s, const vyk::speaker_profile* p) const override {
+        return inner_->speaker_id(s, p);
+    }
+    customize_results customize() override { return inner_->customize(); }
+    std::string profile_name(const vyk::speaker_profile* p) const override { return inner_->profile_name(p); }
+
+private:
+    std::unique_ptr<vyk::measurement_context> inner_;
+    std::function<void()> fail_;
+};
 
 class configuration_step : public ::testing::Test {
 protected:
@@ -159,6 +214,46 @@ TEST_F(configuration_step, without_a_configuration_to_edit_the_step_does_not_sta
     EXPECT_EQ(screen.cards()->count(), 0);
     EXPECT_EQ(screen.state(), ws::paused);
     EXPECT_FALSE(screen.busy());
+}
+
+}  // namespace
+}  // namespace vyk3_qml_cpp
+
+namespace vyk3_qml_cpp {
+namespace {
+
+// Whatever the project's configuration step throws, the user is told why and
+// the step stays, ready for another try; the program goes on.
+TEST(configuration_step_failure, a_failed_apply_is_reported_with_its_reason_and_the_step_stays) {
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        QString reason;
+    } cases[] = {
+        {"a standard exception", [] { throw std::runtime_error("the plan has no speakers"); },
+         QStringLiteral("the plan has no speakers")},
+        {"anything else", [] { throw 42; }, QStringLiteral("unknown error")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        back_end_base be;
+        qconfiguration_screen screen{be, be.prompt.get()};
+        be.open_file->measurement_metadata.set_context(
+            std::make_unique<failing_context>(std::make_unique<q4_context>(processor_type), c.fail), 1);
+        be.set_current_run_vyk_state(RUN_VYK_STATE::CONFIGURATION, nullptr);
+        ASSERT_NE(screen.cards(), nullptr);
+        for (auto* card : screen.cards()->rows()) card->room()->set_valid(true);
+        ASSERT_EQ(screen.state(), ws::paused);
+
+        screen.continue_button()->invoke_action();
+        ASSERT_TRUE(within_time([&] { return be.prompt->active(); }));
+        EXPECT_EQ(be.prompt->title(), QStringLiteral("Configuration"));
+        EXPECT_EQ(be.prompt->message(), QStringLiteral("The configuration could not be applied: ") + c.reason);
+        EXPECT_EQ(screen.state(), ws::paused) << "Continue tries again";
+        EXPECT_FALSE(screen.busy());
+        EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::CONFIGURATION);
+        be.prompt->primary_button()->invoke_action();
+    }
 }
 
 }  // namespace

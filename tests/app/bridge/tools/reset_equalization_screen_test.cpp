@@ -2,6 +2,8 @@
 #include "measuring_fixture.h"
 #include "procedures/upload_proc.h"
 
+#include <string>
+
 #include "bridge/tools/qreset_equalization_screen.h"
 
 // The correction-removal tool against a scripted erase procedure.
@@ -127,13 +129,30 @@ TEST_F(reset_tool, without_a_device_the_tool_ends_cancelled_and_can_be_left) {
 TEST_F(reset_tool, a_lost_connection_offers_retry_and_cancel) {
     enter();
     agree();
-    inputs.error(vyk::upload_proc::err_t::network);
+    inputs.error(vyk::upload_proc::err_t::network, std::string());
     settle();
     ASSERT_TRUE(be.prompt->active());
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Device connection lost."));
     EXPECT_EQ(be.prompt->primary_button()->text(), QStringLiteral("Retry"));
     be.prompt->primary_button()->invoke_action();
     EXPECT_EQ(made->resumes, 1);
+}
+
+TEST_F(reset_tool, a_refused_removal_is_reported_with_its_reason_and_ends_the_tool) {
+    enter();
+    agree();
+    inputs.error(vyk::upload_proc::err_t::refused, "the device keeps no correction");
+    settle();
+    EXPECT_FALSE(screen.busy());
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("Removal Refused"));
+    EXPECT_EQ(be.prompt->message(),
+              QStringLiteral("The VYK settings could not be removed from this device: the device keeps no correction"));
+    EXPECT_EQ(be.prompt->secondary_button()->text(), QString()) << "nothing to retry";
+    be.prompt->primary_button()->invoke_action();
+    settle();
+    EXPECT_EQ(made->resumes, 0);
+    EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
 }
 
 TEST_F(reset_tool, a_second_visit_makes_a_new_procedure_and_warns_again) {

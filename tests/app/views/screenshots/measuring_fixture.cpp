@@ -108,6 +108,17 @@ void measuring_fixture::go(int step) {
     if (back_end* be = as_back_end(back_end_)) be->set_current_run_vyk_state(static_cast<RUN_VYK_STATE>(step), nullptr);
 }
 
+void measuring_fixture::hide_configuration(bool hidden) {
+    back_end* be = as_back_end(back_end_);
+    if (!be) return;
+    auto& context = be->open_file->measurement_metadata.context;
+    if (hidden) {
+        hidden_ = std::move(context);
+    } else if (hidden_) {
+        context = std::move(hidden_);
+    }
+}
+
 QString measuring_fixture::measure_synthetic_room() {
     back_end* be = as_back_end(back_end_);
     if (!be) return QStringLiteral("not connected");

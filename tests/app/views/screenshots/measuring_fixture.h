@@ -8,6 +8,9 @@
 namespace vyk::device_shim {
 class device_shim;
 }
+namespace vyk {
+class measurement_context;
+}
 
 namespace vyk::testing::quick {
 
@@ -35,11 +38,15 @@ public:
     Q_INVOKABLE QString measure_synthetic_room();
     /// The calculation takes at least `ms` milliseconds, long enough to be seen.
     Q_INVOKABLE void slow_calculation(int ms);
+    /// Takes the project's measurement configuration away (an upload then
+    /// refuses the project), or gives it back.
+    Q_INVOKABLE void hide_configuration(bool hidden);
 
 private:
     QString connect_demo_device(QObject* back_end, std::shared_ptr<vyk::device_shim::device_shim> shim);
 
     QObject* back_end_ = nullptr;
+    std::unique_ptr<vyk::measurement_context> hidden_;
     std::shared_ptr<vyk::device_shim::device_shim> shim_;
 };
 

@@ -119,6 +119,15 @@ TestCase {
         save(window, "10_upload_completed.png")
         fixture.back_end.prompt.primary_button.invoke_action()
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 10000)
+
+        // A project the device's family refuses: the reason in a prompt.
+        measuring.hide_configuration(true)
+        measuring.go(RUN_VYK_STATE.UPLOAD)
+        tryCompare(fixture.back_end.prompt, "title", "Upload Refused", 10000)
+        save(window, "10b_upload_refused.png")
+        measuring.hide_configuration(false)
+        fixture.back_end.prompt.primary_button.invoke_action()
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 10000)
     }
 
     // The device entry steps on the demo devices: Start, the device list, the
