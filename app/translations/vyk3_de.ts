@@ -2515,7 +2515,7 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK hat die Phase zwischen Ihren Frontkanälen und Ihrem Subwoofer (oder Ihren Subwoofern) optimiert und die Einstellungen in Ihr Audiogerät geladen.</translation>
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
@@ -2523,7 +2523,9 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der VEN-Vorverstärker und der VEN-Vollverstärker können mit VYK Solvane die Phase Ihres Subwoofers (oder Ihrer Subwoofer) an den linken und rechten Frontlautsprecher anpassen.
+
+Schließen Sie ein passendes Messmikrofon an und stellen Sie es an den Hauptplatz. Wenn Sie Start drücken, spielt das Programm Testsweeps über jeden Subwoofer und jedes Frontlautsprecherpaar ab, misst, wie sie sich bei mehreren Phaseneinstellungen addieren, wählt die beste Anpassung und lädt die Phaseneinstellungen in Ihr Gerät.</translation>
     </message>
 </context>
 <context>

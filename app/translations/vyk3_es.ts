@@ -2515,7 +2515,7 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK ha optimizado la fase entre sus canales frontales y su(s) subwoofer(s) y ha cargado los ajustes en su dispositivo de audio.</translation>
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
@@ -2523,7 +2523,9 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>El preamplificador VEN y el amplificador integrado VEN, usados con VYK Solvane, pueden ajustar la fase de su(s) subwoofer(s) con los altavoces frontales izquierdo y derecho.
+
+Conecte un micrófono de medición compatible y colóquelo en la posición de escucha principal. Al pulsar Start, el programa reproduce barridos de prueba por cada subwoofer y cada par de altavoces frontales, mide cómo se suman con varios ajustes de fase, elige la mejor combinación y carga los ajustes de fase en su dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -2515,7 +2515,7 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK a optimisé la phase entre vos canaux avant et votre (vos) caisson(s) de basses et a transféré les réglages vers votre appareil audio.</translation>
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
@@ -2523,7 +2523,9 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préamplificateur VEN et l&apos;amplificateur intégré VEN, utilisés avec VYK Solvane, peuvent accorder la phase de votre (vos) caisson(s) de basses avec les enceintes avant gauche et droite.
+
+Branchez un microphone de mesure compatible et placez-le à la position d&apos;écoute principale. Lorsque vous appuyez sur Start, le logiciel joue des balayages de test dans chaque caisson et chaque paire d&apos;enceintes avant, mesure leur somme à plusieurs réglages de phase, choisit le meilleur accord et transfère les réglages de phase vers votre appareil.</translation>
     </message>
 </context>
 <context>

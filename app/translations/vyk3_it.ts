@@ -2515,7 +2515,7 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK ha ottimizzato la fase tra i canali frontali e il subwoofer (o i subwoofer) e ha caricato le impostazioni nel dispositivo audio.</translation>
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
@@ -2523,7 +2523,9 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il preamplificatore VEN e l&apos;amplificatore integrato VEN, usati con VYK Solvane, possono allineare la fase del subwoofer (o dei subwoofer) con i diffusori frontali sinistro e destro.
+
+Collegate un microfono di misura compatibile e posizionatelo nel punto di ascolto principale. Premendo Start, il programma riproduce sweep di prova attraverso ogni subwoofer e ogni coppia di diffusori frontali, misura come si sommano con diverse impostazioni di fase, sceglie la combinazione migliore e carica le impostazioni di fase nel dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -2515,7 +2515,7 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK はフロントチャンネルとサブウーファーの間の位相の最適化を終え、設定をオーディオ機器にアップロードしました。</translation>
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
@@ -2523,7 +2523,9 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VEN プリアンプと VEN プリメインアンプは、VYK Solvane と組み合わせることで、サブウーファーの位相を左右のフロントスピーカーに合わせることができます。
+
+対応する測定用マイクを接続し、メインのリスニング位置に置いてください。Start を押すと、ソフトウェアは各サブウーファーと各フロントスピーカーのペアでテストスイープを再生し、いくつかの位相設定での合成を測定して、最適な組み合わせを選び、位相設定を機器にアップロードします。</translation>
     </message>
 </context>
 <context>

@@ -2515,7 +2515,7 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK 已完成前置声道与低音炮之间的相位优化，并已将设置上传到您的音频设备。</translation>
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
@@ -2523,7 +2523,9 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VEN 前级放大器和 VEN 合并式放大器配合 VYK Solvane 使用时，可以使低音炮与左右前置音箱的相位相匹配。
+
+请连接兼容的测量麦克风，并将其放在主聆听位置。按下 Start 后，软件会通过每个低音炮和每对前置音箱播放测试扫频，测量它们在多个相位设置下的叠加效果，选出最佳匹配，并将相位设置上传到您的设备。</translation>
     </message>
 </context>
 <context>

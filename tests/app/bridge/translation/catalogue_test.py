@@ -3,8 +3,8 @@
 
 lupdate, run over app/ into a fresh file, must find no text that one of the
 seven catalogues lacks: such a text would show untranslated in every
-language. The English catalogue must render every placeholder text ("<...>")
-and the texts whose English display differs from their key. On failure the
+language. Every catalogue must render every placeholder text ("<...>"), and
+the English one the texts whose English display differs from their key. On failure the
 missing texts are named; scripts/update_translations adds them."""
 import os
 import subprocess
@@ -92,12 +92,15 @@ def main(root):
 
     english = catalogues["en"]
     placeholders = sorted(k for k in in_sources | set(english) if k[1].startswith("<") and k[1].endswith(">"))
-    # Placeholders of screens still to come only need their text waiting.
-    unrendered = [k for k in placeholders
-                  if (shown(english, k[0], k[1]) if k in in_sources else english.get(k, ("", ""))[0]) in ("", k[1])]
-    if unrendered:
-        failures.append("vyk3_en.ts has no finished entry for the placeholder text(s):\n%s"
-                        % "\n".join(describe(k) for k in unrendered))
+    # A placeholder shown as written reads "<...>" on the screen, in any
+    # language. Placeholders of screens still to come only need their text
+    # waiting.
+    for code, found in catalogues.items():
+        unrendered = [k for k in placeholders
+                      if (shown(found, k[0], k[1]) if k in in_sources else found.get(k, ("", ""))[0]) in ("", k[1])]
+        if unrendered:
+            failures.append("vyk3_%s.ts has no finished entry for the placeholder text(s):\n%s"
+                            % (code, "\n".join(describe(k) for k in unrendered)))
     waiting = []
     for (context, source), wanted in ENGLISH_RENDERINGS.items():
         if (context, source, "") in in_sources:
