@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -26,7 +27,8 @@ bool write_recent_files(const std::string& path, const std::vector<recent_file_e
     return mini_pals::write_whole_file(path, text);
 }
 
-recent_files::recent_files(std::string_view folder) : path_(fmt::format("{}/recent_files.json", folder)) {}
+recent_files::recent_files(std::string_view folder, list_writer writer)
+    : path_(fmt::format("{}/recent_files.json", folder)), writer_(std::move(writer)) {}
 
 void recent_files::read_recent_files() {
     std::ifstream in(path_, std::ios::binary);
@@ -49,7 +51,7 @@ std::vector<recent_file_entry>::iterator recent_files::find_locked(std::string_v
     return std::find_if(list_.begin(), list_.end(), [&](const recent_file_entry& e) { return e.file_path == path; });
 }
 
-void recent_files::write_locked() const { write_recent_files(path_, list_); }
+void recent_files::write_locked() const { writer_(path_, list_); }
 
 void recent_files::record_saved(std::string_view path, const device_info& info) {
     auto entry = make_recent_file_entry(path, info);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -19,8 +20,12 @@ bool write_recent_files(const std::string& path, const std::vector<recent_file_e
 /// thread reads it.
 class recent_files {
 public:
+    /// How the whole list goes to its file (`write_recent_files` unless a
+    /// test watches the writes); called with the list's lock held.
+    using list_writer = std::function<bool(const std::string& path, const std::vector<recent_file_entry>& list)>;
+
     /// The list file in `folder`; nothing is read yet.
-    explicit recent_files(std::string_view folder);
+    explicit recent_files(std::string_view folder, list_writer writer = write_recent_files);
 
     /// Replaces the list with the file's content; a missing or unreadable
     /// file leaves the list as it is (logged).
@@ -49,6 +54,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<recent_file_entry> list_;
     std::string path_;
+    list_writer writer_;
 };
 
 }  // namespace vyk
