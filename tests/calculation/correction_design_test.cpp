@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "calculation/cdsp_engine.h"
+#include "dsp/curve_search.h"
 #include "log_capture.h"
 
 using vyk::CDSPEngine;
@@ -92,6 +96,94 @@ double room(double f) {
         db += level * std::exp(-octaves * octaves);
     }
     return std::pow(10.0, db / 20.0);
+}
+
+// What a replay of the fitting passes saw.
+struct replayed_fit {
+    vyk::dense_matrix best;
+    double best_error = 0.0;
+    std::uint64_t iterations = 0;
+    int passes = 0;
+    bool ended_by_budget = false;
+    // A pass that needed a repair and still fitted better than the best set.
+    bool better_unclean_pass = false;
+};
+
+// The fitting passes as the design prescribes them, built from the engine's
+// own placement, solvers and repairs over the grid of a finished design (the
+// same fl, fu and fs): sections placed one by one, then passes of 5
+// quasi-Newton and at most 50 Levenberg-Marquardt iterations (tolerance
+// 1e-10); a pass that had to reflect a root, lower a Q or place a dropped
+// section again is not clean; only a clean pass may become the best set, and
+// the passes end after a clean one that improved by at most 1e-8 (relative)
+// or once 2500 solver iterations are spent.
+replayed_fit replay_fit(const CDSPEngine& designed, std::uint64_t n, double fl, double fu, double qmax) {
+    const double fs = designed.m_dFs;
+    CDSPEngine e(fs);
+    e.SetBiquadCount(n);
+    e.m_Correction = designed.m_Correction;
+    e.SetFittingGrid(designed.GridOmega(), designed.GridTarget());
+    const auto omega = e.GridOmega();
+    const std::uint64_t idx_lo = vyk::axis_index_at_or_below(e.m_Correction, fl * 0.7071067811865475);
+    const std::uint64_t idx_hi = vyk::axis_index_at_or_below(e.m_Correction, std::min(fs * 0.5, fu));
+    const auto reflect = [](vyk::dense_matrix& set, std::uint64_t k) {
+        bool changed = false;
+        for (std::uint64_t r = 0; r < k; ++r) {
+            for (const int c : {0, 2}) {
+                double one = 1.0;
+                changed = vyk::ReflectRootsInside(one, set(r, c), set(r, c + 1)) || changed;
+            }
+        }
+        return changed;
+    };
+    vyk::dense_matrix& set = e.WorkingSet();
+    double cost = 0.0;
+    for (std::uint64_t j = 1; j <= n; ++j) {
+        e.FitError(set, j - 1);
+        e.PlaceBiquad(j, omega, idx_lo, idx_hi, qmax);
+        cost = e.FitError(set, j);
+        e.RefineLevenbergMarquardt(j, set, cost, 1e-6);
+        reflect(set, j);
+        cost = e.FitError(set, j);
+    }
+    replayed_fit out{set, cost};
+    const double lo = omega[idx_lo] * 0.7071067811865475;
+    const double hi = std::min(6.283185307179586 * 20000.0 / fs, omega[idx_hi] * 1.4142135623730951);
+    for (;;) {
+        ++out.passes;
+        out.iterations += e.RefineQuasiNewton(n, set, 1e-10, cost, 5);
+        const double before = cost;
+        out.iterations += e.RefineLevenbergMarquardt(n, set, cost, 1e-10);
+        bool clean = !reflect(set, n);
+        clean = !CDSPEngine::LimitPoleQ(n, set, fs, qmax) && clean;
+        cost = e.FitError(set, n);
+        for (std::uint64_t k = CDSPEngine::DropOutOfBandBiquads(n, set, lo, hi); k < n; ++k) {
+            clean = false;
+            cost = e.FitError(set, k);
+            out.iterations += e.RefineQuasiNewton(k, set, 1e-6, cost, 50);
+            out.iterations += e.RefineLevenbergMarquardt(k, set, cost, 1e-6);
+            reflect(set, k);
+            CDSPEngine::LimitPoleQ(k, set, fs, qmax);
+            e.FitError(set, k);
+            e.PlaceBiquad(k + 1, omega, idx_lo, idx_hi, qmax);
+            cost = e.FitError(set, k + 1);
+        }
+        if (cost < out.best_error) {
+            if (clean) {
+                out.best = set;
+                out.best_error = cost;
+            } else {
+                out.better_unclean_pass = true;
+            }
+        }
+        if (clean && before - cost <= 1e-8 * cost) {
+            return out;
+        }
+        if (out.iterations >= 2500) {
+            out.ended_by_budget = true;
+            return out;
+        }
+    }
 }
 
 }  // namespace
@@ -352,4 +444,48 @@ TEST(correction_solvers, never_end_above_their_starting_cost) {
         EXPECT_LE(cost, start) << trial;
         EXPECT_DOUBLE_EQ(e.FitError(qn, k), cost) << trial;
     }
+}
+
+TEST(correction_design, passes_choose_and_stop_as_designed) {
+    // The design keeps the set that a replay of its passes keeps, for fits
+    // that end by convergence and by the iteration budget, and one with a
+    // pass that needed a repair and fitted better than the best clean set.
+    const auto x = log_axis(5.0, 24000.0, 50.0);
+    // Modes and dips over the whole band, one of them narrow: a fit whose
+    // refinement keeps pushing that section's Q past its limit.
+    const auto modes = [](double f) {
+        double db = -10.0 * std::log10(1.0 + std::pow(35.0 / f, 4.0));
+        for (const auto& [f0, level, width] :
+             {std::tuple{5642.9405885536453, 4.0627473729661219, 0.21311112093496667},
+              std::tuple{922.23570259566111, 6.0221675515383239, 0.050783761356231735},
+              std::tuple{29.266897091002967, 9.115503988898837, 0.25812934314960267},
+              std::tuple{7237.4157242100355, -6.684632912473603, 0.2488687341604951},
+              std::tuple{2015.3230485372976, -9.4283646362755036, 0.14973099515360688},
+              std::tuple{71.167736733756925, -9.6447559694910705, 0.28996265965404144}}) {
+            const double octaves = std::log2(f / f0) / width;
+            db += level * std::exp(-octaves * octaves);
+        }
+        return std::pow(10.0, db / 20.0);
+    };
+    struct row {
+        const char* name;
+        std::uint64_t n;
+        std::function<double(double)> measured;
+    };
+    bool by_budget = false, by_convergence = false, unclean_better = false;
+    for (const row& r : {row{"room 4", 4, room}, row{"room 8", 8, room}, row{"modes 6", 6, modes}}) {
+        const design d(48000.0, r.n, curve(x, one), curve(x, r.measured), 20.0, 20000.0);
+        const replayed_fit replay = replay_fit(d.engine, r.n, 20.0, 20000.0, 16.0);
+        EXPECT_EQ(d.engine.BestSet().values, replay.best.values) << r.name;
+        EXPECT_EQ(d.errors[1], replay.best_error) << r.name;
+        by_budget = by_budget || replay.ended_by_budget;
+        by_convergence = by_convergence || !replay.ended_by_budget;
+        unclean_better = unclean_better || replay.better_unclean_pass;
+        std::printf("%s: %d passes, %llu iterations%s%s\n", r.name, replay.passes,
+                    static_cast<unsigned long long>(replay.iterations), replay.ended_by_budget ? ", budget" : "",
+                    replay.better_unclean_pass ? ", a better unclean pass" : "");
+    }
+    EXPECT_TRUE(by_budget) << "no fixture spends the iteration budget";
+    EXPECT_TRUE(by_convergence) << "no fixture converges";
+    EXPECT_TRUE(unclean_better) << "no fixture has an unclean pass better than the best";
 }
