@@ -16,6 +16,7 @@
 #include "calculation/cdsp_engine.h"
 #include "dsp/curve_search.h"
 #include "log_capture.h"
+#include "reference/levenberg_marquardt_reference.h"
 
 using vyk::CDSPEngine;
 
@@ -488,4 +489,34 @@ TEST(correction_design, passes_choose_and_stop_as_designed) {
     EXPECT_TRUE(by_budget) << "no fixture spends the iteration budget";
     EXPECT_TRUE(by_convergence) << "no fixture converges";
     EXPECT_TRUE(unclean_better) << "no fixture has an unclean pass better than the best";
+}
+
+TEST(correction_solvers, levenberg_marquardt_damps_and_stops_as_the_reference_does) {
+    // From a start far from the fit (steps are refused and the damping grows):
+    // one run that ends by its tolerance after the fifth iteration, one that
+    // runs into the 50-iteration limit.
+    namespace r = dsp_reference;
+    struct row {
+        const char* name;
+        double tolerance;
+        std::uint64_t iterations;
+        double error;
+        const double* set;
+    };
+    for (const row& c : {row{"converging", r::lm_converging_tolerance, r::lm_converging_iterations,
+                             r::lm_converging_error, r::lm_converging_set},
+                         row{"limited", r::lm_limited_tolerance, r::lm_limited_iterations, r::lm_limited_error,
+                             r::lm_limited_set}}) {
+        CDSPEngine e(48000.0);
+        e.SetBiquadCount(2);
+        e.SetFittingGrid(r::lm_omega, r::lm_target);
+        vyk::dense_matrix set = e.WorkingSet();
+        std::copy(std::begin(r::lm_start), std::end(r::lm_start), set.values.begin());
+        double cost = e.FitError(set, 2);
+        EXPECT_EQ(e.RefineLevenbergMarquardt(2, set, cost, c.tolerance), c.iterations) << c.name;
+        EXPECT_NEAR(cost, c.error, 1e-9 * c.error) << c.name;
+        for (std::size_t i = 0; i < 8; ++i) {
+            EXPECT_NEAR(set.values[i], c.set[i], 1e-7) << c.name << " parameter " << i;
+        }
+    }
 }
