@@ -494,7 +494,8 @@ TEST(correction_design, passes_choose_and_stop_as_designed) {
 TEST(correction_solvers, levenberg_marquardt_damps_and_stops_as_the_reference_does) {
     // From a start far from the fit (steps are refused and the damping grows):
     // one run that ends by its tolerance after the fifth iteration, one that
-    // runs into the 50-iteration limit.
+    // runs into the 50-iteration limit; and one from next to the fit, which
+    // the tolerance alone would end at once.
     namespace r = dsp_reference;
     struct row {
         const char* name;
@@ -506,12 +507,14 @@ TEST(correction_solvers, levenberg_marquardt_damps_and_stops_as_the_reference_do
     for (const row& c : {row{"converging", r::lm_converging_tolerance, r::lm_converging_iterations,
                              r::lm_converging_error, r::lm_converging_set},
                          row{"limited", r::lm_limited_tolerance, r::lm_limited_iterations, r::lm_limited_error,
-                             r::lm_limited_set}}) {
+                             r::lm_limited_set},
+                         row{"near", r::lm_near_tolerance, r::lm_near_iterations, r::lm_near_error, r::lm_near_set}}) {
         CDSPEngine e(48000.0);
         e.SetBiquadCount(2);
         e.SetFittingGrid(r::lm_omega, r::lm_target);
         vyk::dense_matrix set = e.WorkingSet();
-        std::copy(std::begin(r::lm_start), std::end(r::lm_start), set.values.begin());
+        const double* start = c.name == std::string("near") ? r::lm_near_start : r::lm_start;
+        std::copy(start, start + 8, set.values.begin());
         double cost = e.FitError(set, 2);
         EXPECT_EQ(e.RefineLevenbergMarquardt(2, set, cost, c.tolerance), c.iterations) << c.name;
         EXPECT_NEAR(cost, c.error, 1e-9 * c.error) << c.name;

@@ -12,9 +12,10 @@ elimination with partial pivoting, and the damping schedule:
   relative change of the error is within the tolerance;
 - at most 50 iterations.
 
-Each run records the iterations used, the final set and its error. The runs
+Each run records the iterations used, the final set and its error. Two runs
 start far enough from the fit that steps are refused, and end either by the
-tolerance or at the iteration limit.
+tolerance or at the iteration limit; one starts next to the fit, where only the
+five iterations before the tolerance counts keep it going.
 
 Run from this folder: ./gen_levenberg_marquardt.py > levenberg_marquardt_reference.h
 """
@@ -132,9 +133,15 @@ target = fit(grid, [1.0] * len(grid), truth)[2]
 start = [[*pair(TWO_PI * 80 / fs, 1.0), *pair(TWO_PI * 90 / fs, 1.5)],
          [*pair(TWO_PI * 4000 / fs, 1.0), *pair(TWO_PI * 3000 / fs, 0.9)]]
 
+# Near the fit: the relative change is within the tolerance at once, but the
+# run goes on to its sixth iteration.
+near = levenberg_marquardt(grid, target, start, 0.0)[1]
+near = [[v * (1 + 1e-6) for v in row] for row in near]
+
 body = cpp_array("lm_omega", grid) + cpp_array("lm_target", target) + cpp_array("lm_start", sum(start, []))
-for name, tol in (("converging", 1e-4), ("limited", 0.0)):
-    t, rows, cost, refused = levenberg_marquardt(grid, target, start, tol)
+body += cpp_array("lm_near_start", sum(near, []))
+for name, first, tol in (("converging", start, 1e-4), ("limited", start, 0.0), ("near", near, 1e-4)):
+    t, rows, cost, refused = levenberg_marquardt(grid, target, first, tol)
     print(f"{name}: {t} iterations, {refused} refused steps, error {cost!r}", file=sys.stderr)
     body += f"inline constexpr double lm_{name}_tolerance = {tol!r};\n"
     body += f"inline constexpr int lm_{name}_iterations = {t};\n"
