@@ -108,6 +108,9 @@ struct replayed_fit {
     bool ended_by_budget = false;
     // A pass that needed a repair and still fitted better than the best set.
     bool better_unclean_pass = false;
+    // A pass that needed a repair and improved by at most the ending amount:
+    // had it been clean, the passes would have ended there.
+    bool unclean_pass_that_would_end = false;
 };
 
 // The fitting passes as the design prescribes them, built from the engine's
@@ -177,8 +180,11 @@ replayed_fit replay_fit(const CDSPEngine& designed, std::uint64_t n, double fl, 
                 out.better_unclean_pass = true;
             }
         }
-        if (clean && before - cost <= 1e-8 * cost) {
-            return out;
+        if (before - cost <= 1e-8 * cost) {
+            if (clean) {
+                return out;
+            }
+            out.unclean_pass_that_would_end = true;
         }
         if (out.iterations >= 2500) {
             out.ended_by_budget = true;
@@ -449,8 +455,10 @@ TEST(correction_solvers, never_end_above_their_starting_cost) {
 
 TEST(correction_design, passes_choose_and_stop_as_designed) {
     // The design keeps the set that a replay of its passes keeps, for fits
-    // that end by convergence and by the iteration budget, and one with a
-    // pass that needed a repair and fitted better than the best clean set.
+    // that end by convergence and by the iteration budget, one with a pass
+    // that needed a repair and fitted better than the best clean set, and one
+    // whose first pass needed a repair and improved too little to go on had it
+    // been clean (the passes go on and find a better set).
     const auto x = log_axis(5.0, 24000.0, 50.0);
     // Modes and dips over the whole band, one of them narrow: a fit whose
     // refinement keeps pushing that section's Q past its limit.
@@ -468,27 +476,45 @@ TEST(correction_design, passes_choose_and_stop_as_designed) {
         }
         return std::pow(10.0, db / 20.0);
     };
+    // Dips and a narrow rise over a band from 150 Hz.
+    const auto dips = [](double f) {
+        double db = -10.0 * std::log10(1.0 + std::pow(35.0 / f, 4.0));
+        for (const auto& [f0, level, width] :
+             {std::tuple{116.15550386008371, -2.0549201520722926, 0.12639557510306587},
+              std::tuple{8071.0000065352169, -0.72514783969788255, 0.31087441301293284},
+              std::tuple{29.767478007538003, -9.9975283164053685, 0.09383021131209511},
+              std::tuple{9901.1565610078742, 0.29718334408144642, 0.082534916738176645}}) {
+            const double octaves = std::log2(f / f0) / width;
+            db += level * std::exp(-octaves * octaves);
+        }
+        return std::pow(10.0, db / 20.0);
+    };
     struct row {
         const char* name;
         std::uint64_t n;
+        double fl;
         std::function<double(double)> measured;
     };
-    bool by_budget = false, by_convergence = false, unclean_better = false;
-    for (const row& r : {row{"room 4", 4, room}, row{"room 8", 8, room}, row{"modes 6", 6, modes}}) {
-        const design d(48000.0, r.n, curve(x, one), curve(x, r.measured), 20.0, 20000.0);
-        const replayed_fit replay = replay_fit(d.engine, r.n, 20.0, 20000.0, 16.0);
+    bool by_budget = false, by_convergence = false, unclean_better = false, unclean_would_end = false;
+    for (const row& r : {row{"room 4", 4, 20.0, room}, row{"room 8", 8, 20.0, room}, row{"modes 6", 6, 20.0, modes},
+                         row{"dips 6", 6, 150.0, dips}}) {
+        const design d(48000.0, r.n, curve(x, one), curve(x, r.measured), r.fl, 20000.0);
+        const replayed_fit replay = replay_fit(d.engine, r.n, r.fl, 20000.0, 16.0);
         EXPECT_EQ(d.engine.BestSet().values, replay.best.values) << r.name;
         EXPECT_EQ(d.errors[1], replay.best_error) << r.name;
         by_budget = by_budget || replay.ended_by_budget;
         by_convergence = by_convergence || !replay.ended_by_budget;
         unclean_better = unclean_better || replay.better_unclean_pass;
-        std::printf("%s: %d passes, %llu iterations%s%s\n", r.name, replay.passes,
+        unclean_would_end = unclean_would_end || (!replay.ended_by_budget && replay.unclean_pass_that_would_end);
+        std::printf("%s: %d passes, %llu iterations%s%s%s\n", r.name, replay.passes,
                     static_cast<unsigned long long>(replay.iterations), replay.ended_by_budget ? ", budget" : "",
-                    replay.better_unclean_pass ? ", a better unclean pass" : "");
+                    replay.better_unclean_pass ? ", a better unclean pass" : "",
+                    replay.unclean_pass_that_would_end ? ", an unclean pass too little better" : "");
     }
     EXPECT_TRUE(by_budget) << "no fixture spends the iteration budget";
     EXPECT_TRUE(by_convergence) << "no fixture converges";
     EXPECT_TRUE(unclean_better) << "no fixture has an unclean pass better than the best";
+    EXPECT_TRUE(unclean_would_end) << "no converging fixture has an unclean pass that improved too little";
 }
 
 TEST(correction_solvers, levenberg_marquardt_damps_and_stops_as_the_reference_does) {
