@@ -99,12 +99,37 @@ double room(double f) {
     return std::pow(10.0, db / 20.0);
 }
 
+// What one fitting pass ended with: its error, the best error so far,
+// whether it needed no repair, and the solver iterations spent so far.
+struct pass_summary {
+    double error = 0.0;
+    double best = 0.0;
+    bool clean = false;
+    std::uint64_t iterations = 0;
+    bool operator==(const pass_summary&) const = default;
+};
+
+// The pass summaries the design logs, in order.
+std::vector<pass_summary> pass_summaries_of(const std::string& log) {
+    std::vector<pass_summary> out;
+    const std::regex line(R"(pass \d+: error (\S+), best (\S+), clean (true|false), iterations (\d+))");
+    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it) {
+        out.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str()), (*it)[3].str() == "true",
+                       std::stoull((*it)[4].str())});
+    }
+    return out;
+}
+
 // What a replay of the fitting passes saw.
 struct replayed_fit {
     vyk::dense_matrix best;
     double best_error = 0.0;
     std::uint64_t iterations = 0;
     int passes = 0;
+    std::vector<pass_summary> summaries;
+    // A section placed again after leaving the band whose refit took more than
+    // the five quasi-Newton iterations of a pass.
+    bool long_refit = false;
     bool ended_by_budget = false;
     // A pass that needed a repair and still fitted better than the best set.
     bool better_unclean_pass = false;
@@ -164,7 +189,9 @@ replayed_fit replay_fit(const CDSPEngine& designed, std::uint64_t n, double fl, 
         for (std::uint64_t k = CDSPEngine::DropOutOfBandBiquads(n, set, lo, hi); k < n; ++k) {
             clean = false;
             cost = e.FitError(set, k);
-            out.iterations += e.RefineQuasiNewton(k, set, 1e-6, cost, 50);
+            const std::uint64_t used = e.RefineQuasiNewton(k, set, 1e-6, cost, 50);
+            out.long_refit = out.long_refit || used > 5;
+            out.iterations += used;
             out.iterations += e.RefineLevenbergMarquardt(k, set, cost, 1e-6);
             reflect(set, k);
             CDSPEngine::LimitPoleQ(k, set, fs, qmax);
@@ -180,6 +207,7 @@ replayed_fit replay_fit(const CDSPEngine& designed, std::uint64_t n, double fl, 
                 out.better_unclean_pass = true;
             }
         }
+        out.summaries.push_back({cost, out.best_error, clean, out.iterations});
         if (before - cost <= 1e-8 * cost) {
             if (clean) {
                 return out;
@@ -460,48 +488,63 @@ TEST(correction_design, passes_choose_and_stop_as_designed) {
     // whose first pass needed a repair and improved too little to go on had it
     // been clean (the passes go on and find a better set).
     const auto x = log_axis(5.0, 24000.0, 50.0);
+    // A speaker rolling off below 35 Hz with modes (frequency, dB, width in
+    // octaves) on top.
+    using mode = std::tuple<double, double, double>;
+    const auto rolled_off_with = [](std::vector<mode> modes) {
+        return [modes](double f) {
+            double db = -10.0 * std::log10(1.0 + std::pow(35.0 / f, 4.0));
+            for (const auto& [f0, level, width] : modes) {
+                const double octaves = std::log2(f / f0) / width;
+                db += level * std::exp(-octaves * octaves);
+            }
+            return std::pow(10.0, db / 20.0);
+        };
+    };
     // Modes and dips over the whole band, one of them narrow: a fit whose
     // refinement keeps pushing that section's Q past its limit.
-    const auto modes = [](double f) {
-        double db = -10.0 * std::log10(1.0 + std::pow(35.0 / f, 4.0));
-        for (const auto& [f0, level, width] :
-             {std::tuple{5642.9405885536453, 4.0627473729661219, 0.21311112093496667},
-              std::tuple{922.23570259566111, 6.0221675515383239, 0.050783761356231735},
-              std::tuple{29.266897091002967, 9.115503988898837, 0.25812934314960267},
-              std::tuple{7237.4157242100355, -6.684632912473603, 0.2488687341604951},
-              std::tuple{2015.3230485372976, -9.4283646362755036, 0.14973099515360688},
-              std::tuple{71.167736733756925, -9.6447559694910705, 0.28996265965404144}}) {
-            const double octaves = std::log2(f / f0) / width;
-            db += level * std::exp(-octaves * octaves);
-        }
-        return std::pow(10.0, db / 20.0);
-    };
+    const auto modes = rolled_off_with({{5642.9405885536453, 4.0627473729661219, 0.21311112093496667},
+                                        {922.23570259566111, 6.0221675515383239, 0.050783761356231735},
+                                        {29.266897091002967, 9.115503988898837, 0.25812934314960267},
+                                        {7237.4157242100355, -6.684632912473603, 0.2488687341604951},
+                                        {2015.3230485372976, -9.4283646362755036, 0.14973099515360688},
+                                        {71.167736733756925, -9.6447559694910705, 0.28996265965404144}});
     // Dips and a narrow rise over a band from 150 Hz.
-    const auto dips = [](double f) {
-        double db = -10.0 * std::log10(1.0 + std::pow(35.0 / f, 4.0));
-        for (const auto& [f0, level, width] :
-             {std::tuple{116.15550386008371, -2.0549201520722926, 0.12639557510306587},
-              std::tuple{8071.0000065352169, -0.72514783969788255, 0.31087441301293284},
-              std::tuple{29.767478007538003, -9.9975283164053685, 0.09383021131209511},
-              std::tuple{9901.1565610078742, 0.29718334408144642, 0.082534916738176645}}) {
-            const double octaves = std::log2(f / f0) / width;
-            db += level * std::exp(-octaves * octaves);
-        }
-        return std::pow(10.0, db / 20.0);
-    };
+    const auto dips = rolled_off_with({{116.15550386008371, -2.0549201520722926, 0.12639557510306587},
+                                       {8071.0000065352169, -0.72514783969788255, 0.31087441301293284},
+                                       {29.767478007538003, -9.9975283164053685, 0.09383021131209511},
+                                       {9901.1565610078742, 0.29718334408144642, 0.082534916738176645}});
+    // A broad rise at the lower edge of a band from 150 Hz and a narrow dip:
+    // more sections than the fit needs, one of which leaves the band and is
+    // placed again, its refit taking more than five iterations.
+    const auto edge = rolled_off_with({{198.53609636562544, 5.2951312594364079, 0.30030483200112212},
+                                       {4072.5567277144155, -8.0174300201924975, 0.053071995974198705}});
     struct row {
         const char* name;
         std::uint64_t n;
         double fl;
         std::function<double(double)> measured;
     };
-    bool by_budget = false, by_convergence = false, unclean_better = false, unclean_would_end = false;
+    bool by_budget = false, by_convergence = false, unclean_better = false, unclean_would_end = false,
+         long_refit = false;
     for (const row& r : {row{"room 4", 4, 20.0, room}, row{"room 8", 8, 20.0, room}, row{"modes 6", 6, 20.0, modes},
-                         row{"dips 6", 6, 150.0, dips}}) {
+                         row{"dips 6", 6, 150.0, dips}, row{"edge 8", 8, 150.0, edge}}) {
+        vyk::testing::log_capture log("OPTIMIZER");
         const design d(48000.0, r.n, curve(x, one), curve(x, r.measured), r.fl, 20000.0);
         const replayed_fit replay = replay_fit(d.engine, r.n, r.fl, 20000.0, 16.0);
         EXPECT_EQ(d.engine.BestSet().values, replay.best.values) << r.name;
         EXPECT_EQ(d.errors[1], replay.best_error) << r.name;
+        // Pass by pass: the same errors, repairs and iterations.
+        const auto logged = pass_summaries_of(log.text());
+        ASSERT_EQ(logged.size(), replay.summaries.size()) << r.name;
+        for (std::size_t i = 0; i < logged.size(); ++i) {
+            const pass_summary& a = logged[i];
+            const pass_summary& b = replay.summaries[i];
+            ASSERT_TRUE(a == b) << r.name << " pass " << i + 1 << ": design error " << a.error << ", best " << a.best
+                                << ", clean " << a.clean << ", iterations " << a.iterations << "; replay " << b.error
+                                << ", " << b.best << ", " << b.clean << ", " << b.iterations;
+        }
+        long_refit = long_refit || replay.long_refit;
         by_budget = by_budget || replay.ended_by_budget;
         by_convergence = by_convergence || !replay.ended_by_budget;
         unclean_better = unclean_better || replay.better_unclean_pass;
@@ -515,6 +558,7 @@ TEST(correction_design, passes_choose_and_stop_as_designed) {
     EXPECT_TRUE(by_convergence) << "no fixture converges";
     EXPECT_TRUE(unclean_better) << "no fixture has an unclean pass better than the best";
     EXPECT_TRUE(unclean_would_end) << "no converging fixture has an unclean pass that improved too little";
+    EXPECT_TRUE(long_refit) << "no fixture places a section again after a refit of more than five iterations";
 }
 
 TEST(correction_solvers, levenberg_marquardt_damps_and_stops_as_the_reference_does) {
