@@ -486,7 +486,9 @@ TEST(correction_design, passes_choose_and_stop_as_designed) {
     // that end by convergence and by the iteration budget, one with a pass
     // that needed a repair and fitted better than the best clean set, and one
     // whose first pass needed a repair and improved too little to go on had it
-    // been clean (the passes go on and find a better set).
+    // been clean (the passes go on and find a better set); and it runs the same
+    // passes, which also shows in a fit that places a section again after a
+    // refit longer than a pass's five quasi-Newton iterations.
     const auto x = log_axis(5.0, 24000.0, 50.0);
     // A speaker rolling off below 35 Hz with modes (frequency, dB, width in
     // octaves) on top.
