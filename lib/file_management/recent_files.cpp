@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -27,7 +28,8 @@ bool write_recent_files(const std::string& path, const std::vector<recent_file_e
     return mini_pals::write_whole_file(path, text);
 }
 
-recent_files::recent_files(std::string_view folder) : path_(fmt::format("{}/recent_files.json", folder)) {}
+recent_files::recent_files(std::string_view folder, list_writer writer)
+    : path_(fmt::format("{}/recent_files.json", folder)), writer_(std::move(writer)) {}
 
 void recent_files::read_recent_files() {
     std::ifstream in(path_, std::ios::binary);
@@ -60,7 +62,7 @@ std::vector<recent_file_entry>::iterator recent_files::find_locked(std::string_v
     return std::find_if(list_.begin(), list_.end(), [&](const recent_file_entry& e) { return e.file_path == path; });
 }
 
-void recent_files::write_locked() const { write_recent_files(path_, list_); }
+void recent_files::write_locked() const { writer_(path_, list_); }
 
 void recent_files::insert_first_locked(recent_file_entry entry) {
     list_.insert(list_.begin(), std::move(entry));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -24,9 +25,12 @@ public:
     /// Enough for every project a user still reaches for, few enough that the
     /// list file stays small whatever was opened; the oldest entries go first.
     static constexpr std::size_t most_entries = 50;
+    /// How the whole list goes to its file (`write_recent_files` unless a
+    /// test watches the writes); called with the list's lock held.
+    using list_writer = std::function<bool(const std::string& path, const std::vector<recent_file_entry>& list)>;
 
     /// The list file in `folder`; nothing is read yet.
-    explicit recent_files(std::string_view folder);
+    explicit recent_files(std::string_view folder, list_writer writer = write_recent_files);
 
     /// Replaces the list with the file's content, its first `most_entries`
     /// entries; a missing or unreadable file leaves the list as it is (logged).
@@ -58,6 +62,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<recent_file_entry> list_;
     std::string path_;
+    list_writer writer_;
 };
 
 }  // namespace vyk

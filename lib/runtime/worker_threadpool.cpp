@@ -14,9 +14,11 @@ worker_threadpool::worker_threadpool() : worker_threadpool(worker_threadpool_con
 worker_threadpool::worker_threadpool(const worker_threadpool_config& config)
     : idle_timeout_(config.idle_timeout),
       min_threads_(std::max<std::uint64_t>(1, config.hardware_threads / 4)),
-      max_threads_(std::max<std::uint64_t>(2, 2ull * config.hardware_threads)) {
+      max_threads_(std::max<std::uint64_t>(2, 2ull * config.hardware_threads)),
+      worker_cap_(config.worker_cap) {
     std::lock_guard lock(mutex_);
-    for (std::uint64_t i = 0; i < min_threads_; ++i) {
+    const std::uint64_t start = worker_cap_ != 0 ? std::min(min_threads_, worker_cap_) : min_threads_;
+    for (std::uint64_t i = 0; i < start; ++i) {
         add_task();
     }
 }
@@ -53,7 +55,8 @@ void worker_threadpool::enqueue(std::function<void()> task) {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
     const auto busy = busy_.load();
-    if (busy + tasks_.size() > workers_.size() && busy < max_threads_) {
+    if (busy + tasks_.size() > workers_.size() && busy < max_threads_ &&
+        (worker_cap_ == 0 || workers_.size() < worker_cap_)) {
         add_task();
     }
     task_ready_.notify_one();

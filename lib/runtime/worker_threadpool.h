@@ -18,6 +18,10 @@ namespace vyk {
 struct worker_threadpool_config {
     unsigned hardware_threads = std::thread::hardware_concurrency();
     std::chrono::milliseconds idle_timeout{std::chrono::seconds(30)};
+    /// When not 0, the pool never has more live workers than this (and starts
+    /// no more than this many): a pool that cannot grow, to show that work
+    /// waiting on work of the same pool needs no extra threads.
+    std::uint64_t worker_cap = 0;
 };
 
 /// Elastic pool of background threads for CPU work. Between max(1, hw/4) and
@@ -109,6 +113,7 @@ private:
     std::chrono::milliseconds idle_timeout_;
     std::uint64_t min_threads_;
     std::uint64_t max_threads_;
+    std::uint64_t worker_cap_;
 };
 
 /// Collects the futures of a batch of posted tasks and waits for all of them.

@@ -64,8 +64,9 @@ inline vyk::profile_dsp_parameters receiver_parameters() {
 
 /// Everything a step needs, owned together.
 struct environment {
-    explicit environment(unsigned hardware_threads = 4)
-        : pool(vyk::worker_threadpool_config{hardware_threads, std::chrono::seconds(30)}) {}
+    /// `worker_cap` other than 0 gives a pool that never has more workers.
+    explicit environment(unsigned hardware_threads = 4, std::uint64_t worker_cap = 0)
+        : pool(vyk::worker_threadpool_config{hardware_threads, std::chrono::seconds(30), worker_cap}) {}
 
     vyk::calculations::calculator_base_args args() { return {&pool, &log, &parameters, &context}; }
 

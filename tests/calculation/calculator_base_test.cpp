@@ -160,11 +160,13 @@ TEST(calculator_base, a_failing_post_waits_for_the_tasks_already_posted) {
     EXPECT_TRUE(finished);
 }
 
-TEST(calculator_base, nested_fan_outs_finish_on_a_pool_of_two_threads) {
+TEST(calculator_base, nested_fan_outs_finish_on_a_pool_of_one_thread) {
+    // Every profile task waits for its speakers' tasks on the pool's only
+    // worker: only a waiter that runs queued work itself lets them finish.
     namespace s = vyk::speakers;
     namespace p = vyk::speaker_profiles;
-    environment env(1);
-    ASSERT_EQ(env.pool.max_threads(), 2u);
+    environment env(1, 1);
+    ASSERT_EQ(env.pool.worker_count(), 1u);
     vyk::calculations::measurements_t measurements;
     for (const auto* profile : {p::profile_1(), p::profile_2(), p::profile_3(), p::profile_4()}) {
         measurements.insert_or_assign(
@@ -181,11 +183,12 @@ TEST(calculator_base, nested_fan_outs_finish_on_a_pool_of_two_threads) {
         }
         return vyk::calculations::balance_all_profiles(env.args(), combined, levels);
     });
-    if (done.wait_for(60s) != std::future_status::ready) {
+    if (done.wait_for(20s) != std::future_status::ready) {
         // A deadlocked pool cannot be joined; report and leave.
-        std::fprintf(stderr, "nested fan-outs deadlocked on a pool of two threads\n");
+        std::fprintf(stderr, "nested fan-outs deadlocked on a pool of one thread\n");
         std::_Exit(1);
     }
+    EXPECT_EQ(env.pool.worker_count(), 1u) << "the pool grew";
     const auto balanced = done.get();
     ASSERT_EQ(balanced.size(), 4u);
     for (const auto& [profile, curves] : balanced) {

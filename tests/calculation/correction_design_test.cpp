@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "calculation/cdsp_engine.h"
+#include "dsp/curve_search.h"
 #include "log_capture.h"
+#include "reference/levenberg_marquardt_reference.h"
 
 using vyk::CDSPEngine;
 
@@ -93,6 +98,128 @@ double room(double f) {
         db += level * std::exp(-octaves * octaves);
     }
     return std::pow(10.0, db / 20.0);
+}
+
+// What one fitting pass ended with: its error, the best error so far,
+// whether it needed no repair, and the solver iterations spent so far.
+struct pass_summary {
+    double error = 0.0;
+    double best = 0.0;
+    bool clean = false;
+    std::uint64_t iterations = 0;
+    bool operator==(const pass_summary&) const = default;
+};
+
+// The pass summaries the design logs, in order.
+std::vector<pass_summary> pass_summaries_of(const std::string& log) {
+    std::vector<pass_summary> out;
+    const std::regex line(R"(pass \d+: error (\S+), best (\S+), clean (true|false), iterations (\d+))");
+    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it) {
+        out.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str()), (*it)[3].str() == "true",
+                       std::stoull((*it)[4].str())});
+    }
+    return out;
+}
+
+// What a replay of the fitting passes saw.
+struct replayed_fit {
+    vyk::dense_matrix best;
+    double best_error = 0.0;
+    std::uint64_t iterations = 0;
+    int passes = 0;
+    std::vector<pass_summary> summaries;
+    // A section placed again after leaving the band whose refit took more than
+    // the five quasi-Newton iterations of a pass.
+    bool long_refit = false;
+    bool ended_by_budget = false;
+    // A pass that needed a repair and still fitted better than the best set.
+    bool better_unclean_pass = false;
+    // A pass that needed a repair and improved by at most the ending amount:
+    // had it been clean, the passes would have ended there.
+    bool unclean_pass_that_would_end = false;
+};
+
+// The fitting passes as the design prescribes them, built from the engine's
+// own placement, solvers and repairs over the grid of a finished design (the
+// same fl, fu and fs): sections placed one by one, then passes of 5
+// quasi-Newton and at most 50 Levenberg-Marquardt iterations (tolerance
+// 1e-10); a pass that had to reflect a root, lower a Q or place a dropped
+// section again is not clean; only a clean pass may become the best set, and
+// the passes end after a clean one that improved by at most 1e-8 (relative)
+// or once 2500 solver iterations are spent.
+replayed_fit replay_fit(const CDSPEngine& designed, std::uint64_t n, double fl, double fu, double qmax) {
+    const double fs = designed.m_dFs;
+    CDSPEngine e(fs);
+    e.SetBiquadCount(n);
+    e.m_Correction = designed.m_Correction;
+    e.SetFittingGrid(designed.GridOmega(), designed.GridTarget());
+    const auto omega = e.GridOmega();
+    const std::uint64_t idx_lo = vyk::axis_index_at_or_below(e.m_Correction, fl * 0.7071067811865475);
+    const std::uint64_t idx_hi = vyk::axis_index_at_or_below(e.m_Correction, std::min(fs * 0.5, fu));
+    const auto reflect = [](vyk::dense_matrix& set, std::uint64_t k) {
+        bool changed = false;
+        for (std::uint64_t r = 0; r < k; ++r) {
+            for (const int c : {0, 2}) {
+                double one = 1.0;
+                changed = vyk::ReflectRootsInside(one, set(r, c), set(r, c + 1)) || changed;
+            }
+        }
+        return changed;
+    };
+    vyk::dense_matrix& set = e.WorkingSet();
+    double cost = 0.0;
+    for (std::uint64_t j = 1; j <= n; ++j) {
+        e.FitError(set, j - 1);
+        e.PlaceBiquad(j, omega, idx_lo, idx_hi, qmax);
+        cost = e.FitError(set, j);
+        e.RefineLevenbergMarquardt(j, set, cost, 1e-6);
+        reflect(set, j);
+        cost = e.FitError(set, j);
+    }
+    replayed_fit out{set, cost};
+    const double lo = omega[idx_lo] * 0.7071067811865475;
+    const double hi = std::min(6.283185307179586 * 20000.0 / fs, omega[idx_hi] * 1.4142135623730951);
+    for (;;) {
+        ++out.passes;
+        out.iterations += e.RefineQuasiNewton(n, set, 1e-10, cost, 5);
+        const double before = cost;
+        out.iterations += e.RefineLevenbergMarquardt(n, set, cost, 1e-10);
+        bool clean = !reflect(set, n);
+        clean = !CDSPEngine::LimitPoleQ(n, set, fs, qmax) && clean;
+        cost = e.FitError(set, n);
+        for (std::uint64_t k = CDSPEngine::DropOutOfBandBiquads(n, set, lo, hi); k < n; ++k) {
+            clean = false;
+            cost = e.FitError(set, k);
+            const std::uint64_t used = e.RefineQuasiNewton(k, set, 1e-6, cost, 50);
+            out.long_refit = out.long_refit || used > 5;
+            out.iterations += used;
+            out.iterations += e.RefineLevenbergMarquardt(k, set, cost, 1e-6);
+            reflect(set, k);
+            CDSPEngine::LimitPoleQ(k, set, fs, qmax);
+            e.FitError(set, k);
+            e.PlaceBiquad(k + 1, omega, idx_lo, idx_hi, qmax);
+            cost = e.FitError(set, k + 1);
+        }
+        if (cost < out.best_error) {
+            if (clean) {
+                out.best = set;
+                out.best_error = cost;
+            } else {
+                out.better_unclean_pass = true;
+            }
+        }
+        out.summaries.push_back({cost, out.best_error, clean, out.iterations});
+        if (before - cost <= 1e-8 * cost) {
+            if (clean) {
+                return out;
+            }
+            out.unclean_pass_that_would_end = true;
+        }
+        if (out.iterations >= 2500) {
+            out.ended_by_budget = true;
+            return out;
+        }
+    }
 }
 
 }  // namespace
@@ -377,5 +504,120 @@ TEST(correction_solvers, never_end_above_their_starting_cost) {
         EXPECT_LE(steps, 20u);
         EXPECT_LE(cost, start) << trial;
         EXPECT_DOUBLE_EQ(e.FitError(qn, k), cost) << trial;
+    }
+}
+
+TEST(correction_design, passes_choose_and_stop_as_designed) {
+    // The design keeps the set that a replay of its passes keeps, for fits
+    // that end by convergence and by the iteration budget, one with a pass
+    // that needed a repair and fitted better than the best clean set, and one
+    // whose first pass needed a repair and improved too little to go on had it
+    // been clean (the passes go on and find a better set); and it runs the same
+    // passes, which also shows in a fit that places a section again after a
+    // refit longer than a pass's five quasi-Newton iterations.
+    const auto x = log_axis(5.0, 24000.0, 50.0);
+    // A speaker rolling off below 35 Hz with modes (frequency, dB, width in
+    // octaves) on top.
+    using mode = std::tuple<double, double, double>;
+    const auto rolled_off_with = [](std::vector<mode> modes) {
+        return [modes](double f) {
+            double db = -10.0 * std::log10(1.0 + std::pow(35.0 / f, 4.0));
+            for (const auto& [f0, level, width] : modes) {
+                const double octaves = std::log2(f / f0) / width;
+                db += level * std::exp(-octaves * octaves);
+            }
+            return std::pow(10.0, db / 20.0);
+        };
+    };
+    // Modes and dips over the whole band, one of them narrow: a fit whose
+    // refinement keeps pushing that section's Q past its limit.
+    const auto modes = rolled_off_with({{5642.9405885536453, 4.0627473729661219, 0.21311112093496667},
+                                        {922.23570259566111, 6.0221675515383239, 0.050783761356231735},
+                                        {29.266897091002967, 9.115503988898837, 0.25812934314960267},
+                                        {7237.4157242100355, -6.684632912473603, 0.2488687341604951},
+                                        {2015.3230485372976, -9.4283646362755036, 0.14973099515360688},
+                                        {71.167736733756925, -9.6447559694910705, 0.28996265965404144}});
+    // Dips and a narrow rise over a band from 150 Hz.
+    const auto dips = rolled_off_with({{116.15550386008371, -2.0549201520722926, 0.12639557510306587},
+                                       {8071.0000065352169, -0.72514783969788255, 0.31087441301293284},
+                                       {29.767478007538003, -9.9975283164053685, 0.09383021131209511},
+                                       {9901.1565610078742, 0.29718334408144642, 0.082534916738176645}});
+    // A broad rise at the lower edge of a band from 150 Hz and a narrow dip:
+    // more sections than the fit needs, one of which leaves the band and is
+    // placed again, its refit taking more than five iterations.
+    const auto edge = rolled_off_with({{198.53609636562544, 5.2951312594364079, 0.30030483200112212},
+                                       {4072.5567277144155, -8.0174300201924975, 0.053071995974198705}});
+    struct row {
+        const char* name;
+        std::uint64_t n;
+        double fl;
+        std::function<double(double)> measured;
+    };
+    bool by_budget = false, by_convergence = false, unclean_better = false, unclean_would_end = false,
+         long_refit = false;
+    for (const row& r : {row{"room 4", 4, 20.0, room}, row{"room 8", 8, 20.0, room}, row{"modes 6", 6, 20.0, modes},
+                         row{"dips 6", 6, 150.0, dips}, row{"edge 8", 8, 150.0, edge}}) {
+        vyk::testing::log_capture log("OPTIMIZER");
+        const design d(48000.0, r.n, curve(x, one), curve(x, r.measured), r.fl, 20000.0);
+        const replayed_fit replay = replay_fit(d.engine, r.n, r.fl, 20000.0, 16.0);
+        EXPECT_EQ(d.engine.BestSet().values, replay.best.values) << r.name;
+        EXPECT_EQ(d.errors[1], replay.best_error) << r.name;
+        // Pass by pass: the same errors, repairs and iterations.
+        const auto logged = pass_summaries_of(log.text());
+        ASSERT_EQ(logged.size(), replay.summaries.size()) << r.name;
+        for (std::size_t i = 0; i < logged.size(); ++i) {
+            const pass_summary& a = logged[i];
+            const pass_summary& b = replay.summaries[i];
+            ASSERT_TRUE(a == b) << r.name << " pass " << i + 1 << ": design error " << a.error << ", best " << a.best
+                                << ", clean " << a.clean << ", iterations " << a.iterations << "; replay " << b.error
+                                << ", " << b.best << ", " << b.clean << ", " << b.iterations;
+        }
+        long_refit = long_refit || replay.long_refit;
+        by_budget = by_budget || replay.ended_by_budget;
+        by_convergence = by_convergence || !replay.ended_by_budget;
+        unclean_better = unclean_better || replay.better_unclean_pass;
+        unclean_would_end = unclean_would_end || (!replay.ended_by_budget && replay.unclean_pass_that_would_end);
+        std::printf("%s: %d passes, %llu iterations%s%s%s\n", r.name, replay.passes,
+                    static_cast<unsigned long long>(replay.iterations), replay.ended_by_budget ? ", budget" : "",
+                    replay.better_unclean_pass ? ", a better unclean pass" : "",
+                    replay.unclean_pass_that_would_end ? ", an unclean pass too little better" : "");
+    }
+    EXPECT_TRUE(by_budget) << "no fixture spends the iteration budget";
+    EXPECT_TRUE(by_convergence) << "no fixture converges";
+    EXPECT_TRUE(unclean_better) << "no fixture has an unclean pass better than the best";
+    EXPECT_TRUE(unclean_would_end) << "no converging fixture has an unclean pass that improved too little";
+    EXPECT_TRUE(long_refit) << "no fixture places a section again after a refit of more than five iterations";
+}
+
+TEST(correction_solvers, levenberg_marquardt_damps_and_stops_as_the_reference_does) {
+    // From a start far from the fit (steps are refused and the damping grows):
+    // one run that ends by its tolerance after the fifth iteration, one that
+    // runs into the 50-iteration limit; and one from next to the fit, which
+    // the tolerance alone would end at once.
+    namespace r = dsp_reference;
+    struct row {
+        const char* name;
+        double tolerance;
+        std::uint64_t iterations;
+        double error;
+        const double* set;
+    };
+    for (const row& c : {row{"converging", r::lm_converging_tolerance, r::lm_converging_iterations,
+                             r::lm_converging_error, r::lm_converging_set},
+                         row{"limited", r::lm_limited_tolerance, r::lm_limited_iterations, r::lm_limited_error,
+                             r::lm_limited_set},
+                         row{"near", r::lm_near_tolerance, r::lm_near_iterations, r::lm_near_error, r::lm_near_set}}) {
+        CDSPEngine e(48000.0);
+        e.SetBiquadCount(2);
+        e.SetFittingGrid(r::lm_omega, r::lm_target);
+        vyk::dense_matrix set = e.WorkingSet();
+        const double* start = c.name == std::string("near") ? r::lm_near_start : r::lm_start;
+        std::copy(start, start + 8, set.values.begin());
+        double cost = e.FitError(set, 2);
+        EXPECT_EQ(e.RefineLevenbergMarquardt(2, set, cost, c.tolerance), c.iterations) << c.name;
+        EXPECT_NEAR(cost, c.error, 1e-9 * c.error) << c.name;
+        for (std::size_t i = 0; i < 8; ++i) {
+            EXPECT_NEAR(set.values[i], c.set[i], 1e-7) << c.name << " parameter " << i;
+        }
     }
 }

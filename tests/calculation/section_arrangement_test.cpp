@@ -290,8 +290,9 @@ TEST(arrange_biquads, zeros_outside_the_unit_circle_are_mirrored_inside) {
 }
 
 TEST(arrange_biquads, pairs_orders_and_scales_as_the_reference_search_does) {
-    // Sets where the first pairing is poor, the second search runs, sharp
-    // resonances fall between the grid points, or pairs come crossed.
+    // Sets where the first pairing is poor, the second search runs (or just
+    // does not), sharp resonances fall between the grid points, or pairs come
+    // crossed.
     const struct {
         std::string name;
         std::span<const double> given;
@@ -306,6 +307,12 @@ TEST(arrange_biquads, pairs_orders_and_scales_as_the_reference_search_does) {
          dsp_reference::arrangement_sharp_poles_by_their_zeros_arranged},
         {"crossed pairs", dsp_reference::arrangement_crossed_pairs_given,
          dsp_reference::arrangement_crossed_pairs_arranged},
+        // The same sections with gains that end the first search just above
+        // and just below 2: only the first searches again.
+        {"second search just above two", dsp_reference::arrangement_second_search_just_above_two_given,
+         dsp_reference::arrangement_second_search_just_above_two_arranged},
+        {"no second search just below two", dsp_reference::arrangement_no_second_search_just_below_two_given,
+         dsp_reference::arrangement_no_second_search_just_below_two_arranged},
     };
     for (const auto& c : cases) {
         const std::size_t n = (c.given.size() - 2) / 4;

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <thread>
@@ -282,4 +285,44 @@ TEST_F(recent_files_test, a_worker_may_change_the_list_while_the_gui_thread_save
         EXPECT_EQ(e.info, opened ? amp : sub);
     }
     EXPECT_EQ(contents(), nlohmann::json(entries).dump());
+}
+
+TEST_F(recent_files_test, every_operation_waits_while_another_thread_is_changing_the_list) {
+    // The worker's change is held inside its write of the list while the GUI
+    // thread runs one operation; that operation may not finish before the
+    // change has.
+    using namespace std::chrono_literals;
+    struct row {
+        const char* name;
+        std::function<void(recent_files&)> run;
+    };
+    const std::vector<row> rows{
+        {"record_saved", [&](recent_files& l) { l.record_saved("/p/b.vyk3", sub); }},
+        {"record_opened", [&](recent_files& l) { l.record_opened("/p/b.vyk3", sub); }},
+        {"remove_recent_file", [&](recent_files& l) { l.remove_recent_file("/p/a.vyk3", false); }},
+        {"entries", [&](recent_files& l) { (void)l.entries(); }},
+        {"read_recent_files", [&](recent_files& l) { l.read_recent_files(); }},
+    };
+    for (const auto& r : rows) {
+        std::atomic<int> writes{0};
+        std::atomic<bool> holding{false};
+        std::atomic<bool> finished{false};
+        bool finished_while_held = false;
+        recent_files list(dir_.string(), [&](const std::string& path, const std::vector<recent_file_entry>& l) {
+            if (writes++ == 1) {
+                holding = true;
+                const auto end = std::chrono::steady_clock::now() + 500ms;
+                while (!finished && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+                finished_while_held = finished;
+            }
+            return vyk::write_recent_files(path, l);
+        });
+        list.record_saved("/p/a.vyk3", amp);
+        std::thread worker([&] { list.record_opened("/p/c.vyk3", amp); });
+        while (!holding) std::this_thread::yield();
+        r.run(list);
+        finished = true;
+        worker.join();
+        EXPECT_FALSE(finished_while_held) << r.name << " ran while the list was being changed";
+    }
 }

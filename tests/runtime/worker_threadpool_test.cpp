@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -162,13 +164,18 @@ TEST(worker_threadpool, destroying_the_pool_drops_queued_tasks_with_broken_promi
 }
 
 TEST(worker_threadpool, waiting_on_sub_tasks_from_workers_never_starves_the_pool) {
-    // Capped at 2 workers; 4 tasks each wait for 4 sub-tasks posted to the same pool.
-    worker_threadpool pool(worker_threadpool_config{1, 30s});
-    ASSERT_EQ(pool.max_threads(), 2u);
+    // A pool that cannot grow past 2 workers; 4 tasks each wait for 4
+    // sub-tasks posted to the same pool. The tasks hold until both workers
+    // have one, so that every sub-task is queued behind the other tasks and
+    // only a waiter that runs queued work itself can finish.
+    worker_threadpool pool(worker_threadpool_config{1, 30s, 2});
     std::atomic<int> leaves{0};
+    std::atomic<int> started{0};
     worker_threadpool_waiter<int> outer(&pool);
     for (int t = 0; t < 4; ++t) {
-        outer.add(pool.emplace_rt([&pool, &leaves] {
+        outer.add(pool.emplace_rt([&pool, &leaves, &started] {
+            ++started;
+            eventually([&] { return started >= 2; });
             worker_threadpool_waiter<int> inner(&pool);
             for (int s = 0; s < 4; ++s) {
                 inner.add(pool.emplace_rt([&leaves, s] {
@@ -187,9 +194,14 @@ TEST(worker_threadpool, waiting_on_sub_tasks_from_workers_never_starves_the_pool
         outer.get_all(sums);
         return sums;
     });
-    ASSERT_EQ(done.wait_for(20s), std::future_status::ready) << "pool deadlocked";
+    if (done.wait_for(20s) != std::future_status::ready) {
+        // A deadlocked pool cannot be joined; report and leave.
+        std::fprintf(stderr, "waiting on sub-tasks deadlocked a pool of two workers\n");
+        std::_Exit(1);
+    }
     EXPECT_EQ(done.get(), (std::vector<int>{6, 6, 6, 6}));
     EXPECT_EQ(leaves, 16);
+    EXPECT_EQ(pool.worker_count(), 2u) << "the pool grew";
 }
 
 TEST(worker_threadpool_waiter, future_without_state_raises_no_state) {

@@ -259,15 +259,19 @@ def crossed_pairs(fs):
     return rows + [[-1.6, 0.63, -1.9, 0.9025], [-2 * 1.25 * math.cos(theta), 1.5625, -1.6, 0.81]]
 
 
-# (name, fs, rows, gain); all but the last end the first search with a gain
-# above 2 and search again.
+# A set whose second search finds a better pairing. The gain after the first
+# search is proportional to the gain given: 128.45 times it here.
+SECOND_SEARCH_ROWS = resonances(44100.0, [
+    (288, 0.68, 592, 7.9), (777, 1.3, 2030, 1.7), (232, 2.0, 956, 2.4),
+    (11300, 1.8, 20000, 1.4), (4370, 1.8, 1340, 7.1), (8860, 0.75, 3980, 5.5)])
+
+# (name, fs, rows, gain); all but the last three end the first search with a
+# gain well above 2 and search again.
 sets = [
     ("restarts", 44100.0, resonances(44100.0, [
         (697, 2.5, 491, 6.2), (2970, 1.1, 803, 6.9), (586, 5.3, 940, 3.6),
         (2730, 1.1, 3140, 1.0), (14400, 4.2, 3310, 7.1), (110, 1.8, 28.4, 1.5)]), 1.6),
-    ("second_search", 44100.0, resonances(44100.0, [
-        (288, 0.68, 592, 7.9), (777, 1.3, 2030, 1.7), (232, 2.0, 956, 2.4),
-        (11300, 1.8, 20000, 1.4), (4370, 1.8, 1340, 7.1), (8860, 0.75, 3980, 5.5)]), 3.0),
+    ("second_search", 44100.0, SECOND_SEARCH_ROWS, 3.0),
     ("trades", 44100.0, resonances(44100.0, [
         (6720, 5.5, 10000, 9.2), (1700, 3.5, 489, 0.63), (1910, 2.4, 8510, 8.3),
         (28.3, 0.96, 114, 6.4), (169, 0.87, 122, 0.67), (3070, 0.85, 6430, 3.5)]), 0.78),
@@ -277,6 +281,11 @@ sets = [
     ("sharp_poles_by_their_zeros", 96000.0, resonances(96000.0, [
         (12400, 120, 12400, 170), (9530, 8.2, 14200, 200), (756, 2.7, 626, 9.9), (7910, 1.2, 4390, 8.3)]), 0.47),
     ("crossed_pairs", 48000.0, crossed_pairs(48000.0), 0.05),
+    # The first search ends with a gain of 2.017, just above 2: the second
+    # search runs and finds the better pairing.
+    ("second_search_just_above_two", 44100.0, SECOND_SEARCH_ROWS, 0.0157),
+    # The first search ends with a gain of 1.991, just below 2: no second search.
+    ("no_second_search_just_below_two", 44100.0, SECOND_SEARCH_ROWS, 0.0155),
 ]
 
 body = ("// Per set: given = {fs, gain, then z1, z2, p1, p2 per section};\n"

@@ -395,6 +395,28 @@ TEST(q2_upload, compact_types_substitute_surrounds_and_fold_levels_into_the_gain
     EXPECT_EQ(numerators(data, 1, 0, 6), ones_then_half);
 }
 
+TEST(q2_upload, a_compact_surround_that_borrows_a_front_set_is_spread_by_that_sets_gain) {
+    // Type 4: Front Left, Center, Front Right, Surround Left, Surround Right,
+    // Subwoofer. A surround that takes its front's filters is no surround any
+    // more: its gain of 1.0 or more lands on its last section as the front's does.
+    constexpr std::uint32_t one = 0x20000000;
+    struct row {
+        double front_gain;
+        std::uint32_t last_b0;
+    };
+    for (const row r : {row{2.0, 0x40000000}, row{1.5, 0x30000000}, row{1.005, one}, row{0.5, 0x10000000}}) {
+        upload_inputs in(4);
+        in.filter(p::profile_1(), s::front_left(), f::khz_48()) = {r.front_gain, std::vector<biquad_t>(8, biquad_t{})};
+        in.filter(p::profile_1(), s::front_right(), f::khz_48()) = {r.front_gain, std::vector<biquad_t>(8, biquad_t{})};
+        const auto data = data_words(image_words(in.list()));
+        std::vector<std::uint32_t> expected(8, one);
+        expected.back() = r.last_b0;
+        for (const std::size_t speaker : {0u, 2u, 3u, 4u}) {
+            EXPECT_EQ(numerators(data, 0, speaker, 6), expected) << "gain " << r.front_gain << ", speaker " << speaker;
+        }
+    }
+}
+
 TEST(q2_upload, compact_uploads_send_no_settings) {
     upload_inputs in(5);
     const auto list = in.list();

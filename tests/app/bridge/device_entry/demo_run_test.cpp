@@ -1,6 +1,8 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "device/target_profile.h"
+#include "discovery/dev_info.h"
 #include "facade/vyk_lib.h"
+#include "pals/common/usb_devices/model_codes.h"
 #include "file_management/project_record.h"
 #include "profiles/catalog.h"
 
@@ -28,20 +30,20 @@ TEST(demo_run, start_discovers_connects_and_queries_the_demo_processor_into_the_
 
     be.new_file_clicked();
     ASSERT_EQ(be.current_screen, &discovery);
-    // The demo processor is the demo device whose project gets a configuration.
+    // The demo processor, found by its model code among the demo devices.
+    const auto model_code = [](const qt_device_handle* row) {
+        const auto* found = static_cast<const vyk::dev_info_impl*>(row->device().get());
+        return std::string(found->read().profile->model_code());
+    };
     qt_device_handle* processor = nullptr;
     ASSERT_TRUE(within_time([&] {
         for (qt_device_handle* row : discovery.device_list().rows()) {
-            if (row->device()->is_demo() && row->device()->profile_option_flag() &&
-                row->model_name().contains(QStringLiteral("Q4"), Qt::CaseInsensitive)) {
+            if (row->device()->is_demo() && model_code(row) == vyk::model_codes::kvr_c11b) {
                 processor = row;
             }
         }
-        if (!processor && !discovery.device_list().rows().empty()) {
-            processor = discovery.device_list().rows().front();
-        }
         return processor != nullptr;
-    }));
+    })) << "no demo processor listed";
     const std::string model = processor->model_name().toStdString();
     discovery.connect_to(processor);
     ASSERT_EQ(be.current_screen, &connecting);
@@ -55,6 +57,7 @@ TEST(demo_run, start_discovers_connects_and_queries_the_demo_processor_into_the_
     ASSERT_EQ(connecting.state(), qsub_screen::finished) << be.prompt->message().toStdString();
     EXPECT_EQ(connecting.message(), QStringLiteral("Connection Complete"));
     ASSERT_NE(be.device_connection, nullptr);
+    EXPECT_EQ(be.device_connection->profile->model_code(), vyk::model_codes::kvr_c11b);
     const vyk::file& project = *be.open_file;
     ASSERT_NE(project.measurement_metadata.context, nullptr);
     EXPECT_FALSE(project.measurement_metadata.model_name.empty());

@@ -1,0 +1,434 @@
+// The full measurement over a microphone that records: a capture device in
+// memory fed by a simulated room, so that takes can be rejected, captures
+// can fail, a pause can come while a sweep is being captured, and the
+// distance check finds (or misses) the two sweeps of a take.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio/capture.h"
+#include "audio/sweep.h"
+#include "device/commands/command_generators.h"
+#include "device/context_fixture.h"
+#include "device/profile_fixture.h"
+#include "discovery/connection_holder.h"
+#include "file_management/project_record.h"
+#include "model/measurement_position.h"
+#include "model/speaker.h"
+#include "model/speaker_profile.h"
+#include "pals/audio/audio_rec.h"
+#include "pals/audio/fake_capture_endpoint.h"
+#include "procedures/bounded_wait.h"
+#include "procedures/full_measurement_proc_impl.h"
+#include "procedures/measuring_suite.h"
+#include "procedures/test_support.h"
+#include "transport/demo/device_shim_kvrc11b.h"
+#include "transport/demo/shim_connection.h"
+
+using vyk::full_measurement_proc;
+using vyk::measurement_info;
+using vyk::testing::happens_in_time;
+namespace speakers = vyk::speakers;
+
+namespace {
+
+using err_t = full_measurement_proc::err_t;
+using namespace std::chrono_literals;
+
+constexpr std::uint64_t N = 65536;
+constexpr std::size_t packet = 4096;
+constexpr double f1 = 12.451171875;
+constexpr double f2 = 23121.826171875;
+
+std::unique_ptr<vyk::command_generator> setters(std::vector<std::pair<std::string, std::string>> values) {
+    auto g = std::make_unique<vyk::basic_command_generator>();
+    for (const auto& [mnemonic, value] : values) g->add(0, "set " + mnemonic, mnemonic, value);
+    return g;
+}
+
+// A processor without a level manager (the sweep level never changes), whose
+// sweeps are the demo processor's measurement mode and sweep switch; it notes
+// every speaker it is asked to start a sweep for.
+class room_processor final : public vyk::testing::fixture_profile {
+public:
+    room_processor() : fixture_profile(3, "TVP-E7", "TVP-E7") {
+        parameters.sweep_length = N;
+        parameters.sweep_rate = 48000;
+        parameters.sweep_start_hz = f1;
+        parameters.sweep_end_hz = f2;
+        parameters.nominal_reference_level = 75.0;
+        parameters.distance_units.append(1, 0.0, 1000.0, 1.0, 34.3, "{}m {}cm", 100.0);
+    }
+    std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool,
+                                                                      const vyk::measurement_context*) const override {
+        return setters({{"Z1VYKMEN", enter ? "1" : "0"}});
+    }
+    std::unique_ptr<vyk::command_generator> sweep_commands(const vyk::measurement_context&, const vyk::speaker* s,
+                                                           bool) const override {
+        if (s != speakers::none()) {
+            std::lock_guard lock(mutex_);
+            sweeps_.push_back(s);
+        }
+        return setters({{"Z1SMD", s == speakers::none() ? "0" : "1"}});
+    }
+    std::vector<const vyk::speaker*> sweeps() const {
+        std::lock_guard lock(mutex_);
+        return sweeps_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::vector<const vyk::speaker*> sweeps_;
+};
+
+// What the microphone hears: nothing, the measurement sweep over and over,
+// noise, or a stretch of capture failures; and, pushed once, a prepared take.
+class room {
+public:
+    enum class sound { silence, sweeps, noise, dropouts };
+
+    explicit room(std::shared_ptr<vyk::test::fake_device_state> device)
+        : device_(std::move(device)), sweep_(vyk::generate_exponential_sweep(N, 48000, f1, f2).m_cvData.RealVect) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~room() {
+        stop_ = true;
+        thread_.join();
+    }
+
+    /// Drops whatever is queued and not yet heard.
+    void play(sound s) {
+        std::lock_guard lock(device_->mutex);
+        device_->script.clear();
+        sound_ = s;
+    }
+    /// The samples, in packets, right away (ahead of what is playing).
+    void push(const std::vector<double>& samples) {
+        for (std::size_t i = 0; i < samples.size(); i += packet) {
+            std::vector<std::int16_t> p(packet, 0);
+            for (std::size_t k = 0; k < packet && i + k < samples.size(); ++k) {
+                p[k] = static_cast<std::int16_t>(std::lround(samples[i + k]));
+            }
+            device_->push_packet(std::move(p));
+        }
+    }
+    /// A take of the distance check: speaker A's sweep, then speaker B's one
+    /// period and `delay` samples later; after the silence that the capture's
+    /// settling or a dropped packet may take.
+    std::vector<double> sweep_pair(std::int64_t delay) const {
+        const std::size_t lead = 3 * N / 8 + 2 * packet;
+        std::vector<double> take(lead + 3 * N + 2 * packet, 0.0);
+        const std::size_t a = lead + packet;
+        for (std::size_t k = 0; k < N; ++k) {
+            take[a + k] += 12000.0 * sweep_[k];
+            take[static_cast<std::size_t>(static_cast<std::int64_t>(a + N + k) + delay)] += 12000.0 * sweep_[k];
+        }
+        return take;
+    }
+
+    /// A take of the distance check in which no sweep can be found.
+    std::vector<double> quiet_take() const {
+        std::normal_distribution<double> noise(0.0, 30.0);
+        std::mt19937 source(11);
+        std::vector<double> take(3 * N / 8 + 3 * N + 4 * packet);
+        for (auto& v : take) v = noise(source);
+        return take;
+    }
+
+private:
+    void run() {
+        std::normal_distribution<double> noise(0.0, 3000.0);
+        std::mt19937 source(7);
+        std::uint64_t t = 0;
+        while (!stop_) {
+            std::size_t queued = 0;
+            {
+                std::lock_guard lock(device_->mutex);
+                queued = device_->script.size();
+            }
+            const sound s = sound_;
+            if (queued < 8 && s != sound::silence) {
+                if (s == sound::dropouts) {
+                    device_->push_timeouts(1);
+                } else {
+                    std::vector<std::int16_t> p(packet);
+                    for (auto& v : p) {
+                        v = static_cast<std::int16_t>(
+                            std::lround(s == sound::sweeps ? 12000.0 * sweep_[t++ % N] : noise(source)));
+                    }
+                    device_->push_packet(std::move(p));
+                }
+            } else {
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+    }
+
+    std::shared_ptr<vyk::test::fake_device_state> device_;
+    std::vector<double> sweep_;
+    std::atomic<sound> sound_{sound::silence};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+struct captured_measurement : vyk::testing::measuring_suite {
+    void SetUp() override {
+        shim = vyk::device_shim::device_shim_kvrc11b::make_shim("KVR_c11_demo.json", true, false);
+        ASSERT_TRUE(shim);
+        auto connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
+        holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
+                                                          vyk::connection_helper(connection), &profile, true);
+        device = provider->add();
+        device->adapter = "Mic";
+        device->description = "";
+        device->usb_id = "7c4e:100f\n";  // a microphone with a built-in correction
+        const auto list = enumerator->list(false);
+        microphone = enumerator->open(0, list.at(0), "", "");
+        ASSERT_TRUE(microphone);
+        the_room = std::make_unique<room>(device);
+    }
+    void TearDown() override { the_room.reset(); }
+
+    void plan(std::vector<const vyk::speaker*> measured) {
+        std::vector<measurement_info> entries;
+        for (const auto* s : measured) {
+            entries.push_back({vyk::speaker_profiles::profile_1(), s, vyk::measurement_positions::position(1)});
+        }
+        metadata.context = std::make_unique<vyk::testing::plan_context>(entries);
+    }
+
+    std::unique_ptr<vyk::full_measurement_proc_impl> make() {
+        return std::make_unique<vyk::full_measurement_proc_impl>(
+            holder, microphone, *metadata.context, metadata, vyk::speaker_profiles::profile_1(),
+            vyk::dictionary<const vyk::speaker*, vyk::position_curves>{}, vyk::speaker_delays{}, true);
+    }
+
+    std::string query(const std::string& mnemonic) {
+        auto g = std::make_unique<vyk::basic_command_generator>();
+        g->add_query(1, "query " + mnemonic, mnemonic);
+        std::unique_ptr<vyk::command_generator> owned = std::move(g);
+        EXPECT_TRUE(holder->engine.execute_with_retry(owned));
+        owned->rewind();
+        return std::string(owned->next().result());
+    }
+
+    // Callbacks that record everything; prompts are answered at once, error
+    // reports by `answer` (which must resume, or leave the worker waiting).
+    full_measurement_proc::callbacks recording(
+        vyk::full_measurement_proc_impl* p,
+        std::function<void(err_t, full_measurement_proc::error_argument&)> answer,
+        std::function<void(measurement_info)> prompted = {}) {
+        full_measurement_proc::callbacks cb;
+        cb.position_prompt = [this, p, prompted](measurement_info e, vyk::region_of_room) {
+            if (prompted) prompted(e);
+            p->resume();
+        };
+        cb.error = [this, answer](err_t code, full_measurement_proc::error_argument arg) {
+            {
+                std::lock_guard lock(mutex);
+                errors.push_back(code);
+                if (auto* text = std::get_if<std::string>(&arg)) texts.push_back(*text);
+            }
+            answer(code, arg);
+        };
+        cb.done = [this] { done = true; };
+        cb.canceled = [this] { canceled = true; };
+        cb.distance_result = [this](measurement_info e, double ms) {
+            std::lock_guard lock(mutex);
+            distances[e.spkr] = ms;
+        };
+        cb.measurement_result = [this](measurement_info e, const vyk::CCurve&, double) {
+            std::lock_guard lock(mutex);
+            curves.push_back(e.spkr);
+        };
+        return cb;
+    }
+
+    void run_to_the_end(vyk::full_measurement_proc_impl& proc, full_measurement_proc::callbacks cb) {
+        proc.start_measuring(std::move(cb));
+        happens_in_time([&] { return done || canceled; }, "the end of the measurement");
+        dispatcher.drain();
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(canceled);
+    }
+
+    std::vector<err_t> reported() {
+        std::lock_guard lock(mutex);
+        return errors;
+    }
+
+    vyk::testing::counting_dispatcher dispatcher;
+    room_processor profile;
+    std::shared_ptr<vyk::device_shim::device_shim_kvrc11b> shim;
+    std::shared_ptr<vyk::connection_holder> holder;
+    std::shared_ptr<vyk::test::fake_endpoint_provider> provider = std::make_shared<vyk::test::fake_endpoint_provider>();
+    std::unique_ptr<vyk::mini_pals::acap::capture_enumerator> enumerator =
+        vyk::mini_pals::acap::make_windows_capture_enumerator(CreateAudioRecEnumerator(provider));
+    std::shared_ptr<vyk::test::fake_device_state> device;
+    std::shared_ptr<vyk::microphone_handle> microphone;
+    std::unique_ptr<room> the_room;
+    vyk::measurement_metadata metadata;
+
+    std::mutex mutex;
+    std::vector<err_t> errors;
+    std::vector<std::string> texts;
+    std::vector<const vyk::speaker*> curves;
+    std::map<const vyk::speaker*, double> distances;
+    std::atomic<bool> done{false};
+    std::atomic<bool> canceled{false};
+};
+
+}  // namespace
+
+TEST_F(captured_measurement, rejected_takes_are_swept_again_and_the_fourth_rejection_in_a_row_waits_for_the_user) {
+    plan({speakers::front_left()});
+    auto proc = make();
+    auto* p = proc.get();
+    std::string sweep_at_report;
+    the_room->play(room::sound::noise);
+    // Rejections 1 to 3 are only posted (nothing answers them); the fourth
+    // waits until the user, who has quietened the room, goes on.
+    run_to_the_end(*proc, recording(p, [&](err_t code, full_measurement_proc::error_argument&) {
+                       if (code == err_t::critical_audio) {
+                           sweep_at_report = query("Z1SMD");
+                           the_room->play(room::sound::sweeps);
+                           p->resume();
+                       }
+                   }));
+    const std::vector<err_t> expected{err_t::noise_or_low_level, err_t::noise_or_low_level,
+                                      err_t::noise_or_low_level, err_t::critical_audio};
+    EXPECT_EQ(reported(), expected);
+    EXPECT_EQ(sweep_at_report, "0") << "the sweep is stopped while the user decides";
+    // The rejected takes belong to the level check's measurement of the
+    // speaker; the measurement proper follows.
+    EXPECT_EQ(profile.sweeps(), std::vector<const vyk::speaker*>(2, speakers::front_left()));
+    EXPECT_EQ(curves, std::vector<const vyk::speaker*>(2, speakers::front_left()));
+    EXPECT_EQ(query("Z1VYKMEN"), "0");
+}
+
+TEST_F(captured_measurement, a_failed_capture_is_reported_until_the_recorder_starts_again) {
+    plan({speakers::front_left()});
+    auto proc = make();
+    auto* p = proc.get();
+    int setup_reports = 0;
+    the_room->play(room::sound::dropouts);
+    // The first report finds the device still refusing to start; the second
+    // one finds it back.
+    run_to_the_end(*proc, recording(p, [&](err_t code, full_measurement_proc::error_argument&) {
+                       if (code == err_t::audio_setup) {
+                           if (++setup_reports == 1) {
+                               std::lock_guard lock(device->mutex);
+                               device->activate_client_result = vyk::mini_pals::capture_result::device_invalidated;
+                           } else {
+                               {
+                                   std::lock_guard lock(device->mutex);
+                                   device->activate_client_result = vyk::mini_pals::capture_result::ok;
+                               }
+                               the_room->play(room::sound::sweeps);
+                           }
+                       }
+                       p->resume();
+                   }));
+    EXPECT_EQ(reported(), (std::vector<err_t>{err_t::audio_setup, err_t::audio_setup}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(profile.sweeps(), std::vector<const vyk::speaker*>(2, speakers::front_left()));
+    EXPECT_EQ(curves, std::vector<const vyk::speaker*>(2, speakers::front_left()))
+        << "the level check's take once the recorder is back, then the measurement";
+}
+
+TEST_F(captured_measurement, a_pause_during_a_capture_stops_the_sweep_and_measures_the_same_speaker_again) {
+    plan({speakers::front_left(), speakers::front_right()});
+    auto proc = make();
+    auto* p = proc.get();
+    std::string sweep_at_report;
+    // Nothing is heard until the pause: the first take cannot end before it.
+    std::thread pauser([&] {
+        happens_in_time([&] { return !profile.sweeps().empty(); }, "the first sweep");
+        std::this_thread::sleep_for(200ms);
+        p->pause();
+    });
+    run_to_the_end(*proc, recording(p, [&](err_t code, full_measurement_proc::error_argument&) {
+                       if (code == err_t::paused) {
+                           sweep_at_report = query("Z1SMD");
+                           the_room->play(room::sound::sweeps);
+                       }
+                       p->resume();
+                   }));
+    pauser.join();
+    EXPECT_EQ(reported(), std::vector<err_t>{err_t::paused});
+    EXPECT_EQ(sweep_at_report, "0") << "the sweep is stopped while paused";
+    const std::vector<const vyk::speaker*> expected{speakers::front_left(), speakers::front_left(),
+                                                    speakers::front_right(), speakers::front_left(),
+                                                    speakers::front_right()};
+    EXPECT_EQ(profile.sweeps(), expected) << "the paused take, again from its sweep, then the others";
+    EXPECT_EQ(curves, (std::vector<const vyk::speaker*>{speakers::front_left(), speakers::front_right(),
+                                                        speakers::front_left(), speakers::front_right()}));
+}
+
+TEST_F(captured_measurement, the_distance_check_repeats_an_attempt_until_it_finds_both_sweeps) {
+    profile.parameters.measures_distances = true;
+    plan({speakers::front_left(), speakers::front_right()});
+    auto proc = make();
+    auto* p = proc.get();
+    // Takes of the distance check, one per attempt, pushed when the reference
+    // speaker (Front Left) is prompted; each attempt prompts for it, then for
+    // the measured speaker. Front Left: no sweep to be found (retried), then
+    // two sweeps 1 ms apart beyond one period. Front Right: the capture fails,
+    // then it sounds 2 ms late. The level check and the measurements hear the
+    // sweeps over and over.
+    std::atomic<int> prompts{0};
+    std::atomic<bool> checking{false};
+    int attempt = 0;
+    the_room->play(room::sound::sweeps);
+    const auto answer = [&](err_t code, full_measurement_proc::error_argument& arg) {
+        if (code == err_t::ready_for_relative_delays) {
+            the_room->play(room::sound::silence);
+            checking = true;
+        }
+        if (code == err_t::audio_setup) {
+            the_room->play(room::sound::silence);
+        }
+        if (auto* distance = std::get_if<full_measurement_proc::err_speaker_distance_argument>(&arg)) {
+            *distance->proceed = code != err_t::distance_failed;  // retry a failed one, accept the rest
+        }
+        p->resume();
+    };
+    const auto prompted = [&](measurement_info) {
+        if (checking) {
+            std::lock_guard lock(mutex);
+            checking = distances.size() < 2;  // the measurements' prompts follow the last distance
+        }
+        if (!checking) {
+            the_room->play(room::sound::sweeps);
+            return;
+        }
+        if (prompts++ % 2 != 0) return;
+        switch (attempt++) {
+            case 0: the_room->push(the_room->quiet_take()); break;
+            case 1: the_room->push(the_room->sweep_pair(48)); break;
+            case 2: the_room->play(room::sound::dropouts); break;
+            default: the_room->push(the_room->sweep_pair(96)); break;
+        }
+    };
+    run_to_the_end(*proc, recording(p, answer, prompted));
+    EXPECT_EQ(attempt, 4);
+    const std::vector<err_t> expected{err_t::ready_for_relative_delays, err_t::distance_failed, err_t::audio_setup};
+    EXPECT_EQ(reported(), expected);
+    ASSERT_EQ(distances.size(), 2u);
+    EXPECT_NEAR(distances[speakers::front_left()], 1.0, 0.15);  // within a few samples
+    EXPECT_NEAR(distances[speakers::front_right()], 2.0, 0.15);
+    EXPECT_EQ(curves.size(), 4u);
+}
