@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QStandardPaths>
 
 #include "bridge/controllers/flow_controllers.h"
 #include "bridge/downloads/download_controller.h"
@@ -17,6 +16,7 @@
 #include "bridge/downloads/release_version.h"
 #include "bridge/screens/qlaunch_screen.h"
 #include "bridge/shell/context.h"
+#include "bridge/shell/dialog_folder.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -48,13 +48,11 @@ back_end::back_end(const server_addresses& servers)
     connect(this, &back_end_base::another_project_started, this, [this]() { pending_auto_save_ = {}; });
     offer_auto_save();
     last_used_file_path_ = folder_from_settings(settings_controller->get_settings().last_used_file_path);
-    if (last_used_file_path_.isEmpty()) {
-        last_used_file_path_ =
-            QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    }
 }
 
 back_end::~back_end() = default;
+
+QUrl back_end::last_used_file_path() const { return dialog_start_folder(last_used_file_path_); }
 
 void back_end::set_show_save_as(bool show) {
     show_save_as_ = show;

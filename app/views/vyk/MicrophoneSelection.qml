@@ -229,6 +229,9 @@ FocusScope {
     Platform.FileDialog {
         id: file_dialog
         title: qsTr("Please choose a calibration file to open")
+        fileMode: Platform.FileDialog.OpenFile
+        folder: typeof back_end_singleton !== "undefined" && back_end_singleton
+                ? back_end_singleton.last_used_file_path : ""
         nameFilters: [qsTr("Calibration files %1").arg("(*.cal)")]
         onAccepted: if (root.current_screen) root.current_screen.go_to_open_calibration_file(file)
     }
