@@ -1,6 +1,8 @@
 // Where the file dialogs start, in a home folder of the test's own.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,9 +10,13 @@
 
 #include "bridge/shell/dialog_folder.h"
 
-using vyk3_qml_cpp::dialog_start_folder;
-
 namespace {
+
+/// The start folder's address as text, which the test output can show.
+std::string dialog_start_folder(const QUrl& wanted) {
+    return vyk3_qml_cpp::dialog_start_folder(wanted).toString().toStdString();
+}
+std::string text(const QUrl& url) { return url.toString().toStdString(); }
 
 /// $HOME (and the user-dirs file under it) point into a fresh folder while
 /// the test runs.
@@ -49,9 +55,9 @@ TEST_F(own_home, a_dialog_starts_in_the_last_folder_else_the_documents_else_home
     const QUrl home_url = QUrl::fromLocalFile(home.path());
 
     // Without a documents folder (a fresh account): home.
-    EXPECT_EQ(dialog_start_folder(QUrl()), home_url);
-    EXPECT_EQ(dialog_start_folder(gone), home_url);
-    EXPECT_EQ(dialog_start_folder(rooms), rooms);
+    EXPECT_EQ(dialog_start_folder(QUrl()), text(home_url));
+    EXPECT_EQ(dialog_start_folder(gone), text(home_url));
+    EXPECT_EQ(dialog_start_folder(rooms), text(rooms));
 
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
     QFile file(home.filePath(QStringLiteral("den.vyk3")));
@@ -69,6 +75,6 @@ TEST_F(own_home, a_dialog_starts_in_the_last_folder_else_the_documents_else_home
              row{"a URL that is no local file", QUrl(QStringLiteral("https://example.org/rooms")), documents},
          }) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(dialog_start_folder(r.wanted), r.expected);
+        EXPECT_EQ(dialog_start_folder(r.wanted), text(r.expected));
     }
 }
