@@ -84,7 +84,7 @@ FocusScope {
                 width: parent.width
                 // The frame sits 30 pixels below the buttons (the column's
                 // spacing and 20) and fills the room left down to the margin.
-                height: Math.max(20 + 3 * 50 + 10, buttons.height - buttons.topPadding - buttons.bottomPadding - y)
+                height: Math.max(20 + 2 * 50, buttons.height - buttons.topPadding - buttons.bottomPadding - y)
 
                 Rectangle {
                     objectName: "recent_frame"

@@ -139,7 +139,7 @@ TestCase {
         for (var i = 0; i < names.length; ++i)
             verify_reachable(findChild(launch, names[i]), names[i])
         const recent = findChild(launch, "recent_frame")
-        verify(recent.height >= 3 * 50, "the recent files keep room for three rows: " + recent.height)
+        verify(recent.height >= 2 * 50, "the recent files keep room for two rows: " + recent.height)
         verify_reachable(recent, "the recent files")
     }
 
