@@ -31,7 +31,7 @@ FocusScope {
         fillMode: Image.Stretch
 
         // In a low window the column scrolls, so that the tools and the
-        // recent files stay reachable; the recent files keep room for three
+        // recent files stay reachable; the recent files keep room for two
         // rows and otherwise reach down to the column's bottom margin.
         ScrollColumn {
             id: buttons
