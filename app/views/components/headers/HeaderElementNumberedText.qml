@@ -39,10 +39,13 @@ Item {
             text: root.number
         }
     }
+    // Clear of the next step's circle: a long label wraps instead of
+    // running up to it.
     Column {
         anchors.left: circle.right
         anchors.leftMargin: 8
         anchors.right: parent.right
+        anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
 
         TextRegular {

@@ -147,21 +147,23 @@ Item {
 
         // In the smallest window the steps share the room right of the logo:
         // none runs off the header and every label shows whole (on two lines
-        // where it must), its note under it.
-        function test_the_steps_fit_the_smallest_window() {
-            header.width = 850
+        // where it must), clear of the next step's circle.
+        function test_the_steps_fit_the_window_data() {
+            return [{tag: "1200", width: 1200}, {tag: "smallest", width: 850}]
+        }
+        function test_the_steps_fit_the_window(data) {
+            header.width = data.width
             var row = findChild(loaded(), "stepRow")
             var steps = findChild(loaded(), "steps")
-            tryVerify(function() { return row.width > 0 && row.x + row.width <= 850 },
+            tryVerify(function() { return row.width > 0 && row.x + row.width <= data.width },
                       1000, "the steps end at " + (row.x + row.width))
             verify(row.x >= 170)
             for (var i = 0; i < steps.count; ++i) {
                 var label = findChild(steps.itemAt(i), "label")
                 verify(!label.truncated, label.text + " is cut off")
-                verify(label.mapToItem(row, label.width, 0).x <= steps.itemAt(i).x + steps.itemAt(i).width,
+                verify(label.mapToItem(row, label.contentWidth, 0).x <= steps.itemAt(i).x + steps.itemAt(i).width - 4,
                        label.text + " runs into the next step")
             }
-            header.width = 1200
         }
 
         function test_a_note_goes_under_its_label() {
@@ -176,7 +178,6 @@ Item {
                       1000, "the note overlaps")
             verify(note.mapToItem(step, 0, note.height).y <= step.height)
             step.note = ""
-            header.width = 1200
         }
 
         function test_arrows_show_active_only_when_completed() {
