@@ -330,6 +330,7 @@ TestCase {
     // window, the mode window and the launch screen it lands on. English goes
     // first: the catalogues installed stay, and the newest is asked first.
     function first_start_in(code) {
+        fixture.drop_screenshot_language()
         var language_window = first_launch.show_language_window()
         verify(language_window)
         tryCompare(language_window, "visible", true)

@@ -90,6 +90,12 @@ void main_window_fixture::install_screenshot_language() {
     translations_->install_language();
 }
 
+void main_window_fixture::drop_screenshot_language() {
+    // Its translators leave the application as they go.
+    delete translations_;
+    translations_ = nullptr;
+}
+
 void main_window_fixture::apply_screenshot_size() {
     auto* window = qobject_cast<QQuickWindow*>(window_);
     const QStringList size = qEnvironmentVariable("VYK_SCREENSHOT_SIZE").split(QLatin1Char('x'));

@@ -64,6 +64,9 @@ public:
     /// Switches the loaded back end between the professional and the wizard
     /// mode, as the preferences do.
     Q_INVOKABLE void set_professional_mode(bool professional);
+    /// Takes the screenshots' language away again, so that a later first
+    /// start shows only the language it installs itself.
+    Q_INVOKABLE void drop_screenshot_language();
     /// Whether the loaded back end takes this run for the first launch.
     Q_INVOKABLE bool first_time_launch() const;
 
