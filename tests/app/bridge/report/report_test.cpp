@@ -372,5 +372,6 @@ TEST_F(real_report, paints_the_charts_with_their_curves) {
 #ifdef VYK_SCREENSHOT_DIR
     QDir().mkpath(QStringLiteral(VYK_SCREENSHOT_DIR));
     title.save(QStringLiteral(VYK_SCREENSHOT_DIR "/28_report_first_page.png"));
+    charts.save(QStringLiteral(VYK_SCREENSHOT_DIR "/28b_report_charts_page.png"));
 #endif
 }
