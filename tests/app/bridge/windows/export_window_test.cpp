@@ -200,7 +200,8 @@ TEST_F(export_window, starts_the_file_dialog_in_the_stored_folder) {
         settings->current().last_used_export_pdf_file_path = r.stored;
         settings->submit();
         const qwindow_export_pdf reopened(&prompt, settings, [](const QUrl&) { return true; });
-        EXPECT_EQ(reopened.last_used_file_path(), r.expected);
+        // As text, which the test output can show.
+        EXPECT_EQ(reopened.last_used_file_path().toString().toStdString(), r.expected.toString().toStdString());
         EXPECT_TRUE(reopened.last_used_file_path().isLocalFile());
     }
 }
