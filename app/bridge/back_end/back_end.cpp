@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QStandardPaths>
 
 #include "bridge/controllers/flow_controllers.h"
 #include "bridge/downloads/download_controller.h"
@@ -17,6 +16,7 @@
 #include "bridge/downloads/release_version.h"
 #include "bridge/screens/qlaunch_screen.h"
 #include "bridge/shell/context.h"
+#include "bridge/shell/dialog_folder.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -53,13 +53,11 @@ back_end::back_end(const server_addresses& servers)
     const std::string set_aside = file_manager->set_aside_auto_save();
     offer_auto_save(set_aside == file_manager->auto_save_path() ? set_aside : std::string());
     last_used_file_path_ = folder_from_settings(settings_controller->get_settings().last_used_file_path);
-    if (last_used_file_path_.isEmpty()) {
-        last_used_file_path_ =
-            QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    }
 }
 
 back_end::~back_end() = default;
+
+QUrl back_end::last_used_file_path() const { return dialog_start_folder(last_used_file_path_); }
 
 void back_end::set_show_save_as(bool show) {
     show_save_as_ = show;

@@ -30,7 +30,9 @@ public:
     bool show_save_as() const noexcept { return show_save_as_; }
     /// Always announced, also when unchanged: QML re-opens the dialog on it.
     void set_show_save_as(bool show);
-    QUrl last_used_file_path() const { return last_used_file_path_; }
+    /// Where the file dialogs start: the folder last used while it exists,
+    /// else the documents folder (else home).
+    QUrl last_used_file_path() const;
     /// Also kept in the settings (as a local path), so that the dialogs open
     /// there next time.
     void set_last_used_file_path(const QUrl& url);

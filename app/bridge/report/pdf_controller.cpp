@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include <QCategoryAxis>
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPageSize>
@@ -67,6 +69,31 @@ template <class Dictionary, class Key>
 const auto& required(const Dictionary& dictionary, const Key& key, const QString& missing) {
     if (const auto* value = dictionary.find(key)) return *value;
     throw missing_part(missing);
+}
+
+/// Removes the labels of `axis` (labels on their values, left to right) that
+/// would touch their right-hand neighbour in `plot`, from the highest
+/// frequency down: where "15" and "20" meet at the range's start, "15" goes.
+/// Two kept labels are at least a blank apart, so that a reader of the text
+/// never takes them for one number.
+void leave_out_crowded_labels(QtCharts::QCategoryAxis& axis, const QRectF& plot) {
+    const double span = axis.max() - axis.min();
+    if (plot.width() <= 0 || span <= 0) return;
+    const QFontMetricsF metrics(axis.labelsFont());
+    const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    const QStringList labels = axis.categoriesLabels();
+    QStringList crowded;
+    double kept_left = std::numeric_limits<double>::infinity();
+    for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
+        const double centre = plot.left() + (axis.endValue(*label) - axis.min()) / span * plot.width();
+        const double half = metrics.horizontalAdvance(*label) / 2;
+        if (centre + half + gap > kept_left) {
+            crowded << *label;
+        } else {
+            kept_left = centre - half;
+        }
+    }
+    for (const QString& label : crowded) axis.remove(label);
 }
 
 }  // namespace
@@ -265,7 +292,8 @@ void pdf_controller::add_review_graph_items(pdf_item_list& items, const vyk::fil
                 measurements, spkr,
                 tr("The project has no measurement of %1 in the speaker profile %2.").arg(speaker, shown));
             auto* view = gui_.run_sync_rt<QtCharts::QChartView*>([&] {
-                return make_review_graph(string_helper::speaker_name(*spkr), target, measurement, result, levels);
+                return make_review_graph(string_helper::speaker_name(*spkr), target, measurement, result, levels,
+                                         pdf_graph::size_for(page_width_));
             });
             items.push_back(std::make_shared<pdf_graph>(gui_, view, page_width_));
             items.push_back(new_line_);
@@ -277,7 +305,7 @@ void pdf_controller::add_review_graph_items(pdf_item_list& items, const vyk::fil
 
 QtCharts::QChartView* pdf_controller::make_review_graph(const QString& title, const vyk::CCurve& target,
                                                         const vyk::CCurve& measurement, const vyk::CCurve& result,
-                                                        const vyk::levels_t& levels) {
+                                                        const vyk::levels_t& levels, const QSizeF& size) {
     using namespace QtCharts;
     auto* chart = new QChart();
     chart->setTitle(title);
@@ -339,6 +367,10 @@ QtCharts::QChartView* pdf_controller::make_review_graph(const QString& title, co
         line->attachAxis(y_axis);
     }
     auto* view = new QChartView(chart);
+    // Laid out at the size it is painted at, the chart shows where its
+    // frequency labels fall; those that would run into a neighbour go.
+    chart->resize(size);
+    leave_out_crowded_labels(*x_axis, chart->plotArea());
     view->setRenderHint(QPainter::Antialiasing, true);
     return view;
 }

@@ -88,9 +88,10 @@ private:
     std::shared_ptr<pdf_item> make_logo_item() const;
     void add_review_graph_items(pdf_item_list& items, const vyk::file& project,
                                 const vyk::calculations::calculator_base_args& args);
+    /// One speaker's chart, laid out at `size` (the size it is painted at).
     static QtCharts::QChartView* make_review_graph(const QString& title, const vyk::CCurve& target,
                                                    const vyk::CCurve& measurement, const vyk::CCurve& result,
-                                                   const vyk::levels_t& levels);
+                                                   const vyk::levels_t& levels, const QSizeF& size);
     std::shared_ptr<pdf_item> make_heading_item(const QString& text) const;
     void add_speaker_profile_items(pdf_item_list& items, const vyk::file& project,
                                    const vyk::calculations::calculator_base_args& args);

@@ -88,7 +88,7 @@ void pdf_svg::paint(QPainter& painter, int y) {
 }
 
 pdf_graph::pdf_graph(context& gui, QtCharts::QChartView* view, int width) : gui_(gui), view_(view) {
-    rect = QRectF(0, 0, width, width * 0.6666666666666666);
+    rect = QRectF(QPointF(0, 0), size_for(width));
 }
 
 pdf_graph::~pdf_graph() {

@@ -102,6 +102,8 @@ public:
     /// Takes ownership of `view` (may be null).
     pdf_graph(context& gui, QtCharts::QChartView* view, int width);
     ~pdf_graph() override;
+    /// The size a chart of `width` is painted at: two thirds as high as wide.
+    static QSizeF size_for(int width) { return {static_cast<qreal>(width), width * 0.6666666666666666}; }
     void paint(QPainter& painter, int y) override;
 
     bool holds_view() const noexcept { return view_ != nullptr; }

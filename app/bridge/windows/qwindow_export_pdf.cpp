@@ -7,9 +7,9 @@
 
 #include <QDebug>
 #include <QDesktopServices>
-#include <QStandardPaths>
 
 #include "bridge/rows/binding_storages.h"
+#include "bridge/shell/dialog_folder.h"
 
 namespace vyk3_qml_cpp {
 
@@ -55,11 +55,10 @@ QUrl qwindow_export_pdf::folder_from_setting(const QString& stored) {
         const QUrl as_url(stored, QUrl::TolerantMode);
         folder = as_url.isLocalFile() ? as_url : QUrl::fromLocalFile(stored);
     }
-    if (folder.isEmpty() || !folder.isValid()) {
-        folder = QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    }
-    return folder;
+    return folder.isValid() ? folder : QUrl();
 }
+
+QUrl qwindow_export_pdf::last_used_file_path() const { return dialog_start_folder(last_used_folder_); }
 
 void qwindow_export_pdf::prepare(std::unique_ptr<ExportToPDFThread> thread) {
     prepared_ = std::move(thread);

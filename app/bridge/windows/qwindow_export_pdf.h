@@ -65,14 +65,15 @@ public:
     bool busy() const noexcept { return busy_; }
     /// Announced on every write.
     void set_busy(bool busy);
-    QUrl last_used_file_path() const { return last_used_folder_; }
+    /// Where the save dialog starts: the folder last used while it exists,
+    /// else the documents folder (else home).
+    QUrl last_used_file_path() const;
     void set_last_used_file_path(const QUrl& folder);
     const pdf_export_settings& options() const noexcept { return options_; }
     const QUrl& destination() const noexcept { return destination_; }
 
-    /// The folder the file dialog starts in, from the stored text: a local
-    /// path, or a URL as older versions stored it; the documents folder
-    /// when nothing usable is stored.
+    /// The folder last used, from the stored text: a local path, or a URL as
+    /// older versions stored it; empty when nothing usable is stored.
     static QUrl folder_from_setting(const QString& stored);
 
 public slots:

@@ -30,10 +30,17 @@ FocusScope {
         source: "../../imgs/backgrounds/grey_gradient.svg"
         fillMode: Image.Stretch
 
-        Column {
+        // In a low window the column scrolls, so that the tools and the
+        // recent files stay reachable; the recent files keep room for two
+        // rows and otherwise reach down to the column's bottom margin.
+        ScrollColumn {
             id: buttons
+            objectName: "column_scroll"
             anchors.fill: parent
-            anchors.margins: 30
+            leftPadding: 30
+            topPadding: 30
+            rightPadding: 30
+            bottomPadding: 30
             spacing: 10
 
             PrimaryButton {
@@ -68,29 +75,35 @@ FocusScope {
                                               root.current_screen.pairing_tool_button,
                                               root.current_screen.firmware_update_button] : []
                 PrimaryButton {
-                    width: buttons.width
+                    objectName: "tool_" + index
+                    width: parent.width
                     model: modelData
                 }
             }
-        }
+            Item {
+                width: parent.width
+                // The frame sits 30 pixels below the buttons (the column's
+                // spacing and 20) and fills the room left down to the margin.
+                height: Math.max(20 + 2 * 50, buttons.height - buttons.topPadding - buttons.bottomPadding - y)
 
-        Rectangle {
-            objectName: "recent_frame"
-            x: 30
-            y: 30 + buttons.childrenRect.height + 30
-            width: parent.width - 60
-            height: Math.max(0, parent.height - 30 - y)
-            color: Style.color.background
-            border.width: 1
-            border.color: Style.color.secondaryBackground
+                Rectangle {
+                    objectName: "recent_frame"
+                    y: 20
+                    width: parent.width
+                    height: parent.height - 20
+                    color: Style.color.background
+                    border.width: 1
+                    border.color: Style.color.secondaryBackground
 
-            ListViewFile {
-                id: recent
-                objectName: "recent_files"
-                anchors.fill: parent
-                anchors.margins: 5
-                back_end: root.back_end
-                launch_screen: root.current_screen
+                    ListViewFile {
+                        id: recent
+                        objectName: "recent_files"
+                        anchors.fill: parent
+                        anchors.margins: 5
+                        back_end: root.back_end
+                        launch_screen: root.current_screen
+                    }
+                }
             }
         }
     }

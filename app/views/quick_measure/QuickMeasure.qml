@@ -110,18 +110,25 @@ FocusScope {
         }
     }
 
+    // One row of 60 pixels; in a window too narrow for the selectors, the
+    // level and the buttons side by side, the selectors go on a row above.
     Rectangle {
         id: footer
+        objectName: "footer"
+        readonly property bool two_rows: selectors.width + (level.visible ? level.implicitWidth + 20 : 0)
+                                         + stopButton.width + startButton.width + 60 > width
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 60
+        height: two_rows ? 110 : 60
         color: Style.color.tertiaryBackground
 
         Row {
+            id: selectors
+            objectName: "selectors"
             anchors.left: parent.left
             anchors.leftMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
+            y: footer.two_rows ? 10 : (footer.height - height) / 2
             spacing: 10
 
             DropDown {
@@ -157,7 +164,7 @@ FocusScope {
             objectName: "level"
             anchors.right: stopButton.left
             anchors.rightMargin: 20
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: stopButton.verticalCenter
             horizontalAlignment: Text.AlignRight
             font.pixelSize: Style.dimen.largeFont - 3
             visible: !!root.current_screen && root.current_screen.sensitivity > 0
@@ -170,7 +177,7 @@ FocusScope {
             width: 130
             anchors.right: startButton.left
             anchors.rightMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: startButton.verticalCenter
             model: root.current_screen ? root.current_screen.stop_button : null
         }
 
@@ -180,7 +187,9 @@ FocusScope {
             width: 130
             anchors.right: parent.right
             anchors.rightMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
+            // Centred in the footer's last 60 pixels.
+            anchors.verticalCenter: parent.bottom
+            anchors.verticalCenterOffset: -30
             focus: true
             model: root.current_screen ? root.current_screen.start_button : null
         }

@@ -58,25 +58,30 @@ FocusScope {
         room_3d: root.screen ? root.screen.room_3d : null
     }
 
+    // The position prompt runs to three or four lines in a narrow window: the
+    // box grows to show all of it (where to point the microphone comes last).
     Rectangle {
         id: statusBox
+        objectName: "status_box"
         anchors.bottom: footer.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 70
+        height: Math.max(70, Math.ceil(status.implicitHeight) + 20)
         color: Style.color.secondaryBackground
 
         TextRegular {
             id: status
             objectName: "status"
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             anchors.leftMargin: 20
             anchors.rightMargin: 20
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 17
-            maximumLineCount: 2
             wrapMode: Text.WordWrap
+            elide: Text.ElideNone
             text: root.screen ? root.screen.status_message + "\n" + root.screen.current_message : ""
             color: root.screen && root.screen.has_error ? Style.color.errorText : Style.color.primaryText
         }

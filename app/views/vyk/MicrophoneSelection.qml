@@ -155,24 +155,32 @@ FocusScope {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: root.needs_calibration ? 90 : Style.dimen.rowHeight
+        // 90 high while the note takes one line; a longer note wraps and the
+        // footer grows with it.
+        height: root.needs_calibration ? entry.y + entry.height + 10 : Style.dimen.rowHeight
         color: Style.color.secondaryBackground
 
         HorizontalDivider { anchors.top: parent.top }
 
         TextRegular {
+            id: note
+            objectName: "calibration_note"
             x: 20
             y: 15
             width: parent.width - 40
             visible: root.needs_calibration
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
             text: qsTr("If VYK does not display the serial number of your VYK compatible microphone, enter it below "
                        + "to download your calibration file or browse for an existing calibration file (%1).")
                   .arg("*.cal")
             color: Style.color.secondaryText
         }
         Row {
+            id: entry
+            objectName: "calibration_entry"
             x: 30
-            y: 40
+            y: Math.max(40, note.y + note.height + 8)
             height: 40
             spacing: 10
             visible: root.needs_calibration
@@ -180,7 +188,9 @@ FocusScope {
             TextFieldRegular {
                 id: serial_field
                 objectName: "serial_field"
-                width: 330
+                // Narrower in a narrow window, so that the link stays in it.
+                width: Math.max(120, Math.min(330, footer.width - entry.x - 20 - download_button.width
+                                                   - browse_button.width - web_download.width - 3 * entry.spacing))
                 height: 40
                 placeholderText: qsTr("Enter a 6 digit serial number")
                 maximumLength: 6
@@ -200,6 +210,7 @@ FocusScope {
                 model: root.current_screen ? root.current_screen.submit_file_button : null
             }
             TextLink {
+                id: web_download
                 objectName: "web_download"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Web Download")
@@ -229,6 +240,9 @@ FocusScope {
     Platform.FileDialog {
         id: file_dialog
         title: qsTr("Please choose a calibration file to open")
+        fileMode: Platform.FileDialog.OpenFile
+        folder: typeof back_end_singleton !== "undefined" && back_end_singleton
+                ? back_end_singleton.last_used_file_path : ""
         nameFilters: [qsTr("Calibration files %1").arg("(*.cal)")]
         onAccepted: if (root.current_screen) root.current_screen.go_to_open_calibration_file(file)
     }

@@ -33,17 +33,21 @@ FocusScope {
 
     Rectangle {
         id: column
+        objectName: "column"
         anchors.top: header.bottom
         anchors.bottom: footer.top
         anchors.left: parent.left
         width: 400
         color: Style.color.secondaryBackground
 
-        Column {
+        // In a low window the column scrolls: the four actions stay reachable.
+        ScrollColumn {
+            objectName: "actions"
             anchors.fill: parent
-            anchors.leftMargin: 35
-            anchors.topMargin: 35
-            anchors.rightMargin: 20
+            leftPadding: 35
+            topPadding: 35
+            rightPadding: 20
+            bottomPadding: 20
             spacing: 10
 
             TextLight {

@@ -89,6 +89,37 @@ with tempfile.TemporaryDirectory() as home:
     check("screenshots fail when no screenshot test ran", done.returncode != 0)
     check("screenshots claim nothing when no screenshot test ran", "written" not in done.stdout)
 
+with tempfile.TemporaryDirectory() as home:
+    root = os.path.join(home, "repository")
+    log = os.path.join(home, "log")
+    stand_in(root, "screenshots", log)
+    # The screenshot test records what it was asked for.
+    recorder = os.path.join(home, "record.py")
+    write(recorder, "import json, os\n"
+          f"open({log!r}, 'a').write(json.dumps({{k: os.environ.get(k) for k in "
+          "('VYK_SCREENSHOT_SIZE', 'VYK_SCREENSHOT_LANGUAGE')}) + '\\n')\n")
+    write(os.path.join(root, "build/CTestTestfile.cmake"),
+          f'add_test(screenshots.xvfb "{sys.executable}" "{recorder}")\n')
+    script = os.path.join(root, "scripts/screenshots")
+
+    done = subprocess.run([script, "--size", "850x500", "--language", "de"], capture_output=True, text=True)
+    asked = records(log)
+    check("screenshots pass the size and the language to the test",
+          done.returncode == 0 and asked == [{"VYK_SCREENSHOT_SIZE": "850x500", "VYK_SCREENSHOT_LANGUAGE": "de"}])
+    check("screenshots name the folder of that size and language",
+          "build/screenshots/850x500-de/" in done.stdout)
+
+    os.remove(log)
+    done = subprocess.run([script], capture_output=True, text=True)
+    check("screenshots without switches ask for the default size in English",
+          done.returncode == 0 and records(log) == [{"VYK_SCREENSHOT_SIZE": "", "VYK_SCREENSHOT_LANGUAGE": ""}]
+          and "written to build/screenshots/\n" in done.stdout)
+
+    os.remove(log)
+    for bad in (["--size", "850"], ["--language", "german"], ["--colour", "red"]):
+        done = subprocess.run([script] + bad, capture_output=True, text=True)
+        check("screenshots refuse %s" % " ".join(bad), done.returncode != 0 and not os.path.exists(log))
+
 if failures:
     print("failed: " + "; ".join(failures))
     sys.exit(1)

@@ -8,6 +8,8 @@ Item {
     id: root
     property var element: null
     property int number: 1
+    // A small line under the label (empty: none).
+    property string note: ""
     readonly property string look: Logic.elementState(element)
     readonly property bool clickable: look === "completed"
     readonly property bool lit: clickable && (mouse.containsMouse || activeFocus)
@@ -37,17 +39,33 @@ Item {
             text: root.number
         }
     }
-    TextRegular {
-        id: label
+    // Clear of the next step's circle: a long label wraps instead of
+    // running up to it.
+    Column {
         anchors.left: circle.right
         anchors.leftMargin: 8
         anchors.right: parent.right
+        anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
-        font.pixelSize: root.look === "active" || root.lit ? 16 : 15
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        color: root.tint
-        text: root.element ? root.element.text : ""
+
+        TextRegular {
+            id: label
+            objectName: "label"
+            width: parent.width
+            font.pixelSize: root.look === "active" || root.lit ? 16 : 15
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            color: root.tint
+            text: root.element ? root.element.text : ""
+        }
+        TextRegular {
+            objectName: "optional"
+            width: parent.width
+            visible: root.note !== ""
+            font.pixelSize: Style.dimen.smallFont
+            color: Style.color.secondaryText
+            text: root.note
+        }
     }
     MouseArea {
         id: mouse

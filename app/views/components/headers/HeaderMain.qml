@@ -13,6 +13,16 @@ Rectangle {
                                    && (backEnd.run_vyk_state === Logic.CALCULATING
                                        || backEnd.run_vyk_state === Logic.CONNECTING)
     readonly property var widths: [190, 195, 220, 220]
+    function step_width(index) { return widths[index] !== undefined ? widths[index] : 200 }
+    // In a window too narrow for them, the steps share the room between the
+    // logo and the help in the same proportions; their labels wrap.
+    readonly property real step_scale: {
+        var total = 0
+        for (var i = 0; i < elements.length; ++i)
+            total += step_width(i)
+        const room = width - logo.width - (help.visible ? help.width : 0)
+        return total > 0 ? Math.max(0, Math.min(1, room / total)) : 1
+    }
     height: hidden ? 0 : 70
     visible: !hidden
     color: Style.color.tertiaryBackground
@@ -37,21 +47,12 @@ Rectangle {
             HeaderElementNumberedText {
                 element: modelData
                 number: index + 1
-                width: root.widths[index] !== undefined ? root.widths[index] : 200
+                width: Math.floor(root.step_width(index) * root.step_scale)
                 height: parent.height
+                // Under the label, which may take two lines.
+                note: index === 2 && Qt.locale().name.indexOf("en") === 0 ? qsTr("(optional)") : ""
                 KeyNavigation.left: index === 0 ? logo : steps.itemAt(index - 1)
                 KeyNavigation.right: index === steps.count - 1 ? help : steps.itemAt(index + 1)
-                TextRegular {
-                    objectName: "optional"
-                    visible: index === 2 && Qt.locale().name.indexOf("en") === 0
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 4
-                    anchors.left: parent.left
-                    anchors.leftMargin: 38
-                    font.pixelSize: Style.dimen.smallFont
-                    color: Style.color.secondaryText
-                    text: qsTr("(optional)")
-                }
             }
         }
     }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QMetaProperty>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "bridge/back_end/back_end.h"
 
@@ -64,7 +66,8 @@ TEST(back_end, show_save_as_is_announced_also_when_unchanged) {
 }
 
 TEST(back_end, last_used_file_path_is_kept_in_the_settings) {
-    const QUrl folder(QStringLiteral("file:///home/me/rooms"));
+    const QTemporaryDir rooms;
+    const QUrl folder = QUrl::fromLocalFile(rooms.path());
     {
         back_end be(nowhere);
         EXPECT_TRUE(be.last_used_file_path().isLocalFile());  // the documents folder
@@ -74,6 +77,29 @@ TEST(back_end, last_used_file_path_is_kept_in_the_settings) {
     }
     back_end later(nowhere);
     EXPECT_EQ(later.last_used_file_path(), folder);
+}
+
+// A dialog handed a folder that is not there starts in the program's working
+// folder: a stored folder since removed, or none, gives one that exists.
+TEST(back_end, the_file_dialogs_start_in_a_folder_that_exists) {
+    QString gone;
+    {
+        const QTemporaryDir removed;
+        gone = removed.path();
+    }
+    for (const QString& stored : {QString(), gone}) {
+        SCOPED_TRACE(stored.toStdString());
+        {
+            back_end earlier(nowhere);
+            earlier.settings_controller->get_settings();
+            earlier.settings_controller->current().last_used_file_path = stored.toStdString();
+            earlier.settings_controller->submit();
+        }
+        const back_end later(nowhere);
+        const QUrl folder = later.last_used_file_path();
+        EXPECT_TRUE(folder.isLocalFile());
+        EXPECT_TRUE(QFileInfo(folder.toLocalFile()).isDir()) << folder.toString().toStdString();
+    }
 }
 
 TEST(back_end, new_file_resets_the_project_and_asks_for_the_measurement) {

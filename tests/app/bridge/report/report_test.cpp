@@ -246,6 +246,23 @@ TEST_F(real_report, charts_each_speakers_target_measurement_and_corrected_curve)
     }
 }
 
+// The frequency axis starts at 15 Hz, a hair left of 20 Hz: at the page's
+// width the two labels would run together and read (and extract) as "1520".
+TEST_F(real_report, prints_the_frequency_labels_of_its_charts_apart) {
+    for (const QString& mode : {QStringLiteral("-raw"), QStringLiteral("-layout")}) {
+        SCOPED_TRACE(mode.toStdString());
+        // The charts' pages: after the title page, before the settings.
+        const QString text = run_tool(QStringLiteral("pdftotext"),
+                                      {mode, QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                       QStringLiteral("4"), pdf(), QStringLiteral("-")});
+        ASSERT_TRUE(text.contains(QStringLiteral("Frequency (Hz)"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("1520"))) << text.toStdString();
+        // Every chart keeps its "20", on its own.
+        const int charts = text.count(QStringLiteral("Frequency (Hz)"));
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("(^|\\s)20(\\s|$)"))), charts) << text.toStdString();
+    }
+}
+
 TEST_F(real_report, embeds_the_bundled_typeface) {
     const QString fonts = run_tool(QStringLiteral("pdffonts"), {pdf()});
     EXPECT_TRUE(inter_embedded(fonts)) << fonts.toStdString();
@@ -408,5 +425,6 @@ TEST_F(real_report, paints_the_charts_with_their_curves) {
 #ifdef VYK_SCREENSHOT_DIR
     QDir().mkpath(QStringLiteral(VYK_SCREENSHOT_DIR));
     title.save(QStringLiteral(VYK_SCREENSHOT_DIR "/28_report_first_page.png"));
+    charts.save(QStringLiteral(VYK_SCREENSHOT_DIR "/28b_report_charts_page.png"));
 #endif
 }

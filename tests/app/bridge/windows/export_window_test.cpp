@@ -175,30 +175,40 @@ TEST_F(export_window, without_a_prepared_export_does_not_stay_busy) {
 }
 
 TEST_F(export_window, starts_the_file_dialog_in_the_stored_folder) {
+    // The stored folders exist: a dialog handed a missing one would start in
+    // the working folder, so the window names the documents folder then.
+    const QString reports = dir.filePath(QStringLiteral("Reports"));
+    const QString my_reports = dir.filePath(QStringLiteral("My Reports"));
+    QDir().mkpath(reports);
+    QDir().mkpath(my_reports);
     const QUrl documents =
         QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QUrl fallback = QFileInfo(documents.toLocalFile()).isDir() ? documents : QUrl::fromLocalFile(QDir::homePath());
     struct row {
         std::string stored;
         QUrl expected;
     };
     for (const auto& r : {
-             row{"", documents},
-             row{"/home/someone/Reports", QUrl::fromLocalFile(QStringLiteral("/home/someone/Reports"))},
-             row{"/home/someone/My Reports", QUrl::fromLocalFile(QStringLiteral("/home/someone/My Reports"))},
-             row{"file:///home/someone/Reports", QUrl::fromLocalFile(QStringLiteral("/home/someone/Reports"))},
+             row{"", fallback},
+             row{reports.toStdString(), QUrl::fromLocalFile(reports)},
+             row{my_reports.toStdString(), QUrl::fromLocalFile(my_reports)},
+             row{QUrl::fromLocalFile(reports).toString().toStdString(), QUrl::fromLocalFile(reports)},
+             row{dir.filePath(QStringLiteral("Gone")).toStdString(), fallback},
          }) {
         SCOPED_TRACE(r.stored);
         settings->get_settings();
         settings->current().last_used_export_pdf_file_path = r.stored;
         settings->submit();
         const qwindow_export_pdf reopened(&prompt, settings, [](const QUrl&) { return true; });
-        EXPECT_EQ(reopened.last_used_file_path(), r.expected);
+        // As text, which the test output can show.
+        EXPECT_EQ(reopened.last_used_file_path().toString().toStdString(), r.expected.toString().toStdString());
         EXPECT_TRUE(reopened.last_used_file_path().isLocalFile());
     }
 }
 
 TEST_F(export_window, stores_the_chosen_folder_so_that_the_next_window_starts_there) {
     const QUrl chosen = QUrl::fromLocalFile(dir.filePath(QStringLiteral("My Reports")));
+    QDir().mkpath(chosen.toLocalFile());
     QSignalSpy changed(window.get(), &qwindow_export_pdf::last_used_file_path_changed);
     window->set_last_used_file_path(chosen);
     EXPECT_EQ(changed.count(), 1);

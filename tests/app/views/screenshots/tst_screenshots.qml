@@ -91,6 +91,8 @@ TestCase {
         // The first position's prompt, then a few curves of it.
         tryCompare(measure, "status_message", "Measuring from position 1", 60000)
         tryCompare(measure.continue_button, "enabled", true)
+        // Where to hold and point the microphone, read whole.
+        save(window, "07a_measuring_position.png")
         measure.continue_button.invoke_action()
         tryVerify(function() { return measure.legend.names.length >= 2 }, 120000)
         save(window, "07_measuring.png")
@@ -110,9 +112,14 @@ TestCase {
         save(window, "08_calculating.png")
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
 
+        // The review asks whether to upload now: "Upload Now" goes on to the
+        // upload, as a user would, and takes the prompt away.
         var upload = controller.upload_screen
-        measuring.go(RUN_VYK_STATE.UPLOAD)
-        compare(fixture.back_end.run_vyk_state, RUN_VYK_STATE.UPLOAD)
+        var prompt = fixture.back_end.prompt
+        tryCompare(prompt, "active", true, 10000)
+        prompt.primary_button.invoke_action()
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.UPLOAD, 10000)
+        tryCompare(prompt, "active", false)
         tryVerify(function() { return upload.percent_complete > 20 }, 120000)
         save(window, "09_uploading.png")
         tryVerify(function() { return !upload.busy }, 180000)
@@ -156,6 +163,9 @@ TestCase {
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 30000)
         var configuration = back_end.run_vyk_controller.configuration_screen
         tryVerify(function() { return !configuration.busy }, 20000)
+        // The cards draw their rooms once they exist.
+        wait(1500)
+        save(window, "12b_configuration.png")
 
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.RECONNECTING_TO)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.RECONNECTING_TO)
@@ -369,6 +379,7 @@ TestCase {
     // window, the mode window and the launch screen it lands on. English goes
     // first: the catalogues installed stay, and the newest is asked first.
     function first_start_in(code) {
+        fixture.drop_screenshot_language()
         var language_window = first_launch.show_language_window()
         verify(language_window)
         tryCompare(language_window, "visible", true)

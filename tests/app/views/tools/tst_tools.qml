@@ -22,6 +22,15 @@ Item {
         }
     }
     Component {
+        id: choiceMaker
+        QtObject {
+            property var values: ["Profile 1", "Profile 2"]
+            property int index: 0
+            property bool enabled: true
+            property bool visible: true
+        }
+    }
+    Component {
         id: switchMaker
         QtObject {
             property bool value: false
@@ -118,6 +127,51 @@ Item {
             verify(!quick.applyLabel.visible)
             quick_screen.apply_processing.visible = true
             verify(quick.applyLabel.visible)
+            quick.visible = false
+        }
+
+        // At the window's default and smallest widths, with every control
+        // shown, nothing in the footer runs into anything else.
+        function test_the_quick_measure_footer_keeps_its_controls_apart_data() {
+            return [{tag: "1120", width: 1120}, {tag: "850", width: 850}]
+        }
+        function test_the_quick_measure_footer_keeps_its_controls_apart(data) {
+            quick.visible = true
+            quick.anchors.fill = undefined
+            quick.width = data.width
+            quick.height = 500
+            quick_screen.apply_processing.visible = true
+            quick_screen.profile = choiceMaker.createObject(top)
+            quick_screen.speaker = choiceMaker.createObject(top, {values: ["Front Left", "Subwoofer"]})
+            quick_screen.sensitivity = 104.25
+            const footer = findChild(quick, "footer")
+            const parts = [quick.profileBox, quick.speakerBox, quick.applyLabel, quick.applySwitch, quick.level,
+                           quick.stopButton, quick.startButton].filter(function(item) { return item.visible })
+            function box(item) {
+                const at = item.mapToItem(footer, 0, 0)
+                return {left: at.x, top: at.y, right: at.x + item.width, bottom: at.y + item.height}
+            }
+            function apart() {
+                for (var i = 0; i < parts.length; ++i) {
+                    const a = box(parts[i])
+                    if (a.left < 0 || a.top < 0 || a.right > footer.width || a.bottom > footer.height)
+                        return parts[i].objectName + " leaves the footer"
+                    for (var j = i + 1; j < parts.length; ++j) {
+                        const b = box(parts[j])
+                        if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                            return parts[i].objectName + " overlaps " + parts[j].objectName
+                    }
+                }
+                return ""
+            }
+            // Laid out once the rows have settled.
+            for (var k = 0; k < 20 && apart() !== ""; ++k)
+                wait(50)
+            compare(apart(), "")
+            quick_screen.sensitivity = 0
+            quick_screen.profile = null
+            quick_screen.speaker = null
+            quick.anchors.fill = top
             quick.visible = false
         }
 

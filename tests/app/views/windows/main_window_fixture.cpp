@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "file_management/app_settings.h"
+#include "file_management/app_settings_controller.h"
 #include "profiles/catalog.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,23 @@
 #include "assets/assets.h"
 #include "bridge/back_end/back_end.h"
 #include "bridge/registration/qml_registration.h"
+#include "bridge/translation/translation_controller.h"
 
 namespace vyk::testing::quick {
 
 using namespace vyk3_qml_cpp;
 
 namespace {
+
+/// The language the screenshots ask for, as the settings keep it; English
+/// when none is asked for or the code is unknown.
+vyk::language screenshot_language() {
+    const std::string code = qEnvironmentVariable("VYK_SCREENSHOT_LANGUAGE").toStdString();
+    for (int i = 0; i <= static_cast<int>(vyk::language::japanese); ++i) {
+        if (vyk::language_code_to_string(static_cast<vyk::language>(i)) == code) return static_cast<vyk::language>(i);
+    }
+    return vyk::language::english;
+}
 
 void register_main_window_fixture() {
     // The back end keeps its settings and files in the user's folders: this
@@ -41,6 +53,8 @@ main_window_fixture::~main_window_fixture() {
     // The window goes before the back end it shows.
     delete window_;
     delete context_;
+    back_end_.reset();
+    delete translations_;
 }
 
 QObject* main_window_fixture::back_end() const { return back_end_.get(); }
@@ -49,6 +63,7 @@ QObject* main_window_fixture::back_end() const { return back_end_.get(); }
 QString main_window_fixture::load() {
     QQmlEngine* engine = qmlEngine(this);
     register_qml_types();
+    install_screenshot_language();
     back_end_ = std::make_unique<vyk3_qml_cpp::back_end>(vyk3_qml_cpp::server_addresses{
         QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))});
     back_end_->quit_application = [this]() { ++quit_count_; };
@@ -56,8 +71,36 @@ QString main_window_fixture::load() {
     context_->setContextProperty(QStringLiteral("back_end_singleton"), back_end_.get());
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/views/windows/VYK.qml")));
     window_ = component.create(context_);
+    apply_screenshot_size();
     emit window_changed();
     return window_ ? QString() : component.errorString();
+}
+
+void main_window_fixture::install_screenshot_language() {
+    // The program installs its English catalogue too, which rewords a few
+    // texts: the screenshots show what a user sees.
+    if (translations_ != nullptr || screenshot_dir().isEmpty()) return;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    language_settings_ = std::make_unique<vyk::app_settings_controller>(config.toStdString());
+    language_settings_->get_settings();
+    language_settings_->current().language_code = screenshot_language();
+    language_settings_->submit();
+    translations_ = new translation_controller(QCoreApplication::instance(), language_settings_.get());
+    translations_->install_language();
+}
+
+void main_window_fixture::drop_screenshot_language() {
+    // Its translators leave the application as they go.
+    delete translations_;
+    translations_ = nullptr;
+}
+
+void main_window_fixture::apply_screenshot_size() {
+    auto* window = qobject_cast<QQuickWindow*>(window_);
+    const QStringList size = qEnvironmentVariable("VYK_SCREENSHOT_SIZE").split(QLatin1Char('x'));
+    if (window == nullptr || size.size() != 2) return;
+    window->resize(size[0].toInt(), size[1].toInt());
 }
 
 void main_window_fixture::set_state(int app_state) {
@@ -112,7 +155,14 @@ bool main_window_fixture::grab_window(QObject* window, const QString& path) {
     return quick_window && QDir().mkpath(QFileInfo(path).absolutePath()) && quick_window->grabWindow().save(path);
 }
 
-QString main_window_fixture::screenshot_dir() const { return qEnvironmentVariable("VYK_SCREENSHOT_DIR"); }
+QString main_window_fixture::screenshot_dir() const {
+    const QString dir = qEnvironmentVariable("VYK_SCREENSHOT_DIR");
+    const QString size = qEnvironmentVariable("VYK_SCREENSHOT_SIZE");
+    const QString language = qEnvironmentVariable("VYK_SCREENSHOT_LANGUAGE");
+    if (dir.isEmpty() || (size.isEmpty() && language.isEmpty())) return dir;
+    return dir + QLatin1Char('/') + (size.isEmpty() ? QStringLiteral("default") : size) + QLatin1Char('-') +
+           (language.isEmpty() ? QStringLiteral("en") : language);
+}
 
 void main_window_fixture::use_demo_devices() {
     // As the program's start-up does: discovery knows the device families.
@@ -137,6 +187,7 @@ void main_window_fixture::write_settings(bool demo_mode) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     vyk::app_settings settings;
+    settings.language_code = screenshot_language();
     settings.is_demo_mode = demo_mode;
     settings.is_first_time_launch = false;
     vyk::write((config + "/app_settings.json").toStdString(), settings);

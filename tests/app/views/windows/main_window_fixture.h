@@ -8,6 +8,11 @@
 
 namespace vyk3_qml_cpp {
 class back_end;
+class translation_controller;
+}  // namespace vyk3_qml_cpp
+
+namespace vyk {
+class app_settings_controller;
 }
 
 namespace vyk::testing::quick {
@@ -45,7 +50,10 @@ public:
     Q_INVOKABLE bool grab(const QString& path);
     /// Saves a grab of another window (`window` is a QQuickWindow) to `path`.
     Q_INVOKABLE bool grab_window(QObject* window, const QString& path);
-    /// Where the screenshots go: $VYK_SCREENSHOT_DIR, empty when unset.
+    /// Where the screenshots go: $VYK_SCREENSHOT_DIR, empty when unset; a
+    /// folder of their own under it when a size or a language is asked for
+    /// ($VYK_SCREENSHOT_SIZE, for example 850x500; $VYK_SCREENSHOT_LANGUAGE,
+    /// a two-letter code such as de), for example "850x500-de".
     Q_INVOKABLE QString screenshot_dir() const;
     /// Turns demo mode on in the settings before load(), so the launch screen
     /// meets the demo devices.
@@ -56,6 +64,9 @@ public:
     /// Switches the loaded back end between the professional and the wizard
     /// mode, as the preferences do.
     Q_INVOKABLE void set_professional_mode(bool professional);
+    /// Takes the screenshots' language away again, so that a later first
+    /// start shows only the language it installs itself.
+    Q_INVOKABLE void drop_screenshot_language();
     /// Whether the loaded back end takes this run for the first launch.
     Q_INVOKABLE bool first_time_launch() const;
 
@@ -64,8 +75,18 @@ signals:
 
 private:
     static void write_settings(bool demo_mode);
+    /// The screenshots' language (English unless another is asked for),
+    /// installed once before the first back end (whose screens translate
+    /// their texts when they are made).
+    void install_screenshot_language();
+    /// The screenshots' window size, when one is asked for.
+    void apply_screenshot_size();
 
     int quit_count_ = 0;
+    // The screenshots' language; the controller's parent is the application,
+    // but it goes with this fixture, as the program's goes before the end.
+    std::unique_ptr<vyk::app_settings_controller> language_settings_;
+    vyk3_qml_cpp::translation_controller* translations_ = nullptr;
     std::unique_ptr<vyk3_qml_cpp::back_end> back_end_;
     QQmlContext* context_ = nullptr;
     QObject* window_ = nullptr;

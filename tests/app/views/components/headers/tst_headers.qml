@@ -61,6 +61,7 @@ Item {
         when: windowShown
 
         function init() {
+            header.width = 1200
             backEnd.current_state = 3
             backEnd.run_vyk_state = 12
             backEnd.wizard = false
@@ -142,6 +143,41 @@ Item {
             header.width = 900
             tryVerify(function() { return row.x >= 170 })
             header.width = 1200
+        }
+
+        // In the smallest window the steps share the room right of the logo:
+        // none runs off the header and every label shows whole (on two lines
+        // where it must), clear of the next step's circle.
+        function test_the_steps_fit_the_window_data() {
+            return [{tag: "1200", width: 1200}, {tag: "smallest", width: 850}]
+        }
+        function test_the_steps_fit_the_window(data) {
+            header.width = data.width
+            var row = findChild(loaded(), "stepRow")
+            var steps = findChild(loaded(), "steps")
+            tryVerify(function() { return row.width > 0 && row.x + row.width <= data.width },
+                      1000, "the steps end at " + (row.x + row.width))
+            verify(row.x >= 170)
+            for (var i = 0; i < steps.count; ++i) {
+                var label = findChild(steps.itemAt(i), "label")
+                verify(!label.truncated, label.text + " is cut off")
+                verify(label.mapToItem(row, label.contentWidth, 0).x <= steps.itemAt(i).x + steps.itemAt(i).width - 4,
+                       label.text + " runs into the next step")
+            }
+        }
+
+        function test_a_note_goes_under_its_label() {
+            var step = findChild(loaded(), "steps").itemAt(2)
+            step.note = "(optional)"
+            header.width = 850
+            var label = findChild(step, "label")
+            var note = findChild(step, "optional")
+            tryVerify(function() { return label.lineCount === 2 })
+            verify(note.visible)
+            tryVerify(function() { return note.mapToItem(step, 0, 0).y >= label.mapToItem(step, 0, label.height).y },
+                      1000, "the note overlaps")
+            verify(note.mapToItem(step, 0, note.height).y <= step.height)
+            step.note = ""
         }
 
         function test_arrows_show_active_only_when_completed() {

@@ -138,6 +138,30 @@ Item {
             microphone_screen.submitted = []
         }
 
+        // The calibration footer at the window's default and smallest widths:
+        // its note shows whole and its link stays inside the window.
+        function test_the_calibration_footer_fits_the_window_data() {
+            return [{tag: "1120", width: 1120}, {tag: "850", width: 850}]
+        }
+        function test_the_calibration_footer_fits_the_window(data) {
+            microphone.visible = true
+            connecting.visible = false
+            top.width = data.width
+            const note = findChild(microphone, "calibration_note")
+            const entry = findChild(microphone, "calibration_entry")
+            const link = findChild(microphone, "web_download")
+            tryVerify(function() { return note.width === data.width - 40 })
+            verify(!note.truncated, "the note is cut off")
+            const noteBottom = note.mapToItem(microphone, 0, note.height).y
+            const entryTop = entry.mapToItem(microphone, 0, 0).y
+            verify(entryTop >= noteBottom, "the note runs under the serial field")
+            verify(entry.mapToItem(microphone, 0, entry.height).y <= microphone.height, "the row is below the window")
+            function linkRight() { return link.mapToItem(microphone, link.width, 0).x }
+            tryVerify(function() { return linkRight() <= data.width }, 1000,
+                      "the link ends at " + linkRight() + " of " + data.width)
+            top.width = 1200
+        }
+
         function test_the_serial_field_takes_six_digits_only() {
             microphone_screen.submitted = []
             microphone.visible = true
