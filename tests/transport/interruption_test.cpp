@@ -15,12 +15,15 @@
 #include "device/commands/command_generators.h"
 #include "device/commands/command_kinds.h"
 #include "fake_device.h"
+#include "transport/interrupter.h"
 #include "transport/connection_helper.h"
 #include "transport/network_device_connection.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
 using vyk::test::fake_device;
 using vyk::test::full_listener;
+using vyk::testing::interrupter;
+using vyk::testing::stopped;
 using namespace std::chrono_literals;
 
 namespace {
@@ -31,47 +34,6 @@ hdevice_descriptor_t loopback(std::uint16_t port) {
     d.port = port;
     return d;
 }
-
-// What leaves a wait the hook ended, as a canceled task's token raises.
-struct stopped {};
-
-// Stands in for a procedure's progress token: `interrupt_after` calls the
-// function the transport installed, and from then on install and remove
-// raise, as the token's do after a cancel.
-class interrupter {
-public:
-    ~interrupter() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-    device_connection_interruption_hook hook() {
-        return {[this](std::function<void()> wake) {
-                    const std::lock_guard lock(mutex_);
-                    wake_ = std::move(wake);
-                    if (interrupted_) throw stopped{};
-                },
-                [this] {
-                    const std::lock_guard lock(mutex_);
-                    wake_ = nullptr;
-                    if (interrupted_) throw stopped{};
-                }};
-    }
-
-    void interrupt_after(std::chrono::milliseconds delay) {
-        thread_ = std::thread([this, delay] {
-            std::this_thread::sleep_for(delay);
-            const std::lock_guard lock(mutex_);
-            interrupted_ = true;
-            if (wake_) wake_();
-        });
-    }
-
-private:
-    std::mutex mutex_;
-    std::function<void()> wake_;
-    bool interrupted_ = false;
-    std::thread thread_;
-};
 
 // Every wait here would last 5 s: ended by the hook, it is over well within 2 s.
 void ends_when_interrupted(const std::function<void()>& wait) {

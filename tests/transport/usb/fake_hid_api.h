@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pals/usb/hid_api.h"
@@ -24,6 +26,9 @@ struct fake_hid_device {
     int write_result = 64;
     std::vector<std::vector<std::uint8_t>> written;
     std::deque<std::vector<std::uint8_t>> inbox;
+    /// An empty inbox makes a read wait out its timeout in real time (else it
+    /// returns at once).
+    bool waits = false;
     int opens = 0;
     int closes = 0;
 };
@@ -59,7 +64,10 @@ public:
 
     int read_timeout(unsigned char* data, std::size_t length, int timeout_ms) override {
         last_timeout = timeout_ms;
-        if (d_->inbox.empty()) return 0;
+        if (d_->inbox.empty()) {
+            if (d_->waits) std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+            return 0;
+        }
         auto r = std::move(d_->inbox.front());
         d_->inbox.pop_front();
         const std::size_t n = std::min(length, r.size());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pals/usb/usb_api.h"
@@ -22,8 +24,9 @@ struct fake_usb_device {
     int claim_result = 0;
 
     /// Packets the device sends, one per input transfer; empty: the transfer
-    /// waits out its timeout.
+    /// waits out its timeout (in real time when `waits` is set, else at once).
     std::deque<std::vector<std::uint8_t>> in_packets;
+    bool waits = false;
     /// Result of the next output transfers; `write_accepts` bytes are taken
     /// (-1: all).
     int write_result = 0;
@@ -105,7 +108,10 @@ public:
         }
         d_->transfers.push_back(t);
         d_->events.push_back("read");
-        if (d_->in_packets.empty()) return usb_result::error_timeout;
+        if (d_->in_packets.empty()) {
+            if (d_->waits) std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+            return usb_result::error_timeout;
+        }
         auto packet = std::move(d_->in_packets.front());
         d_->in_packets.pop_front();
         if (static_cast<int>(packet.size()) > length) return usb_result::error_overflow;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "transport/expect_dc_exception.h"
 #include "fake_hid_api.h"
+#include "transport/interrupter.h"
 #include "transport/usb/hid_device_connection.h"
 #include "transport/usb/hid_device_finder.h"
+#include "transport/usb/hid_report.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
 using vyk_test::fake_hid_api;
@@ -205,6 +208,23 @@ TEST_F(hid_fixture, CommandsAndReplies) {
     EXPECT_EQ(dev->written.size(), written);
     dev->write_result = 63;
     expect_dc_exception([&] { c.sendBytes("01", 2); }, "hid_write failed", "sendBytes");
+}
+
+// A subwoofer that stopped answering holds a cancel no longer than one slice
+// of the read: the wait ends when the hook asks, not when its second runs out.
+TEST_F(hid_fixture, AReadFromADeviceThatNeverAnswersEndsWhenTheHookAsks) {
+    auto dev = api->add("/dev/hidraw1", L"", 0, "n", code);
+    dev->waits = true;
+    hdevice_descriptor_t d;
+    d.address = "/dev/hidraw1";
+    hid_device_connection c(d, api);
+    vyk::testing::interrupter cancel;
+    cancel.interrupt_after(std::chrono::milliseconds(100));
+    char buf[64];
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(c.read_interruptibly(buf, sizeof buf, 5000, cancel.hook()), vyk::testing::stopped);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(hid_read_timeout_ms));
+    EXPECT_TRUE(c.is_open());
 }
 
 TEST_F(hid_fixture, OpenCloseReconnect) {

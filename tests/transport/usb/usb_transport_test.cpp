@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "transport/expect_dc_exception.h"
 #include "fake_usb_api.h"
+#include "transport/interrupter.h"
 #include "transport/usb/libusb_device_connection.h"
 #include "transport/usb/usb_device_finder.h"
 #include "transport/usb/usb_string_descriptor.h"
@@ -332,6 +334,21 @@ TEST_F(usb_fixture, Timeouts) {
                         "sendBytes");
     EXPECT_EQ(d->transfers.back().timeout_ms, 700u);
     EXPECT_FALSE(c->is_open());
+}
+
+// A device that stopped answering holds a cancel no longer than one slice of
+// the read: the wait ends when the hook asks, not when its 5 s run out.
+TEST_F(usb_fixture, AReadFromADeviceThatNeverAnswersEndsWhenTheHookAsks) {
+    auto d = add_device(*api, row("DQ8"), "usb:1-1");
+    auto c = open(row("DQ8"), "usb:1-1");
+    d->waits = true;
+    vyk::testing::interrupter cancel;
+    cancel.interrupt_after(std::chrono::milliseconds(100));
+    char buf[512];
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(c->read_interruptibly(buf, sizeof buf, 5000, cancel.hook()), vyk::testing::stopped);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(c->is_open());
 }
 
 TEST_F(usb_fixture, ReadTimeoutKeepsWhatArrived) {
