@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/grid_kernels.h"
 #include "model/curve.h"
 #include "model/filter_set.h"
 
@@ -238,6 +239,8 @@ private:
     void FitSections(std::uint64_t idx_lo, std::uint64_t idx_hi, double qmax);
     /// Reflects the zero and pole pairs of the first k rows; true when any moved.
     static bool ReflectRows(dense_matrix& set, std::uint64_t k);
+    /// The fitting grid's trigonometry, for the kernels.
+    grid_kernels::trig_grid FittingGrid() const;
     /// The fit error and, from its residuals, the gradient (4k) of the set.
     double ErrorAndGradient(const dense_matrix& set, std::uint64_t k, double* gradient);
 

@@ -3,15 +3,12 @@
 #include <utility>
 
 #include "calculation/cdsp_engine.h"
-#include "calculation/section_terms.h"
 
 namespace vyk {
 namespace {
 
 constexpr double two_pi = 6.283185307179586;
 constexpr std::size_t response_points = 2048;
-// A pole pair on the unit circle at a grid frequency: the factor stays finite.
-constexpr double vanishing_denominator_scale = 1e80;
 
 }  // namespace
 
@@ -142,34 +139,17 @@ void CDSPEngine::SetFittingGrid(std::span<const double> omega, std::span<const d
     m_vNegResidual.assign(m, 0.0);
 }
 
+grid_kernels::trig_grid CDSPEngine::FittingGrid() const {
+    return {m_vCos1.data(), m_vCos2.data(), m_vNegSin1.data(), m_vNegSin2.data(), m_vOmega.size()};
+}
+
 double CDSPEngine::FitError(const dense_matrix& set, std::uint64_t k) {
-    const std::size_t m = m_vOmega.size();
-    double* h = m_vModel.data();
-    std::fill_n(h, m, 1.0);
-    // Section by section over the whole grid: the inner loop has no branches
-    // and runs over contiguous memory.
-    for (std::uint64_t s = 0; s < k; ++s) {
-        const double* row = set.row(s);
-        for (std::size_t i = 0; i < m; ++i) {
-            const auto t = section_terms::at(row, m_vCos1[i], m_vCos2[i], m_vNegSin1[i], m_vNegSin2[i]);
-            h[i] *= std::sqrt(t.a2 > 0.0 ? t.b2 / t.a2 : t.b2 * vanishing_denominator_scale);
-        }
-    }
-    double cross = 0.0;
-    double power = 0.0;
-    for (std::size_t i = 0; i < m; ++i) {
-        cross += m_vTarget[i] * h[i];
-        power += h[i] * h[i];
-    }
-    const double g = cross / power;
+    const grid_kernels::kernel_set& kernels = grid_kernels::active();
+    double sums[2];
+    kernels.model(FittingGrid(), set.values.data(), k, m_vTarget.data(), m_vModel.data(), sums);
+    const double g = sums[0] / sums[1];
     m_dGain = g;
-    double error = 0.0;
-    for (std::size_t i = 0; i < m; ++i) {
-        const double r = g * h[i] - m_vTarget[i];
-        m_vResidual[i] = r;
-        error += r * r;
-    }
-    return error;
+    return kernels.residuals(m_vOmega.size(), g, m_vModel.data(), m_vTarget.data(), m_vResidual.data());
 }
 
 bool CDSPEngine::ReflectRows(dense_matrix& set, std::uint64_t k) {

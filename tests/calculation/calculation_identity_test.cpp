@@ -3,7 +3,8 @@
 // copy kept in golden/calculation_dump.txt: every level, customization value,
 // error, filter gain and coefficient as a hexadecimal double ("%a"), and every
 // intermediate curve as a 64-bit hash of its bits. The calculation's results
-// are fixed, so a change of any bit anywhere fails here.
+// are fixed, so a change of any bit anywhere fails here. It runs once on the
+// vector forms of the design's kernels and once on the plain forms.
 //
 // The project passes through every kind of design: crossed-over and
 // full-range speakers (with and without a natural roll-off, one corrected
@@ -32,6 +33,7 @@
 #include "calculation/correction_optimisation.h"
 #include "calculation/customization_detection.h"
 #include "calculation/filter_coefficients.h"
+#include "calculation/grid_kernels.h"
 #include "calculation/profile_mapping.h"
 #include "calculation/speaker_levels.h"
 #include "calculation_fixture.h"
@@ -256,6 +258,28 @@ void expect_same_as_golden(const std::string& dump) {
     EXPECT_EQ(differing, 0u) << "of " << expected.size() << " lines";
 }
 
+/// Allows or forbids the vector kernels for one scope.
+class kernel_forms {
+public:
+    explicit kernel_forms(bool vector) { vyk::grid_kernels::allow_vector_forms(vector); }
+    ~kernel_forms() { vyk::grid_kernels::allow_vector_forms(true); }
+    kernel_forms(const kernel_forms&) = delete;
+    kernel_forms& operator=(const kernel_forms&) = delete;
+};
+
 }  // namespace
 
-TEST(calculation_identity, every_result_bit_stays_as_it_was) { expect_same_as_golden(calculate_and_dump()); }
+TEST(calculation_identity, every_result_bit_stays_as_it_was_with_the_vector_kernels) {
+    if (vyk::grid_kernels::avx2() == nullptr) {
+        GTEST_SKIP() << "this processor has no AVX2";
+    }
+    const kernel_forms forms(true);
+    ASSERT_STREQ(vyk::grid_kernels::active().name, "avx2");
+    expect_same_as_golden(calculate_and_dump());
+}
+
+TEST(calculation_identity, every_result_bit_stays_as_it_was_with_the_plain_kernels) {
+    const kernel_forms forms(false);
+    ASSERT_STREQ(vyk::grid_kernels::active().name, "plain");
+    expect_same_as_golden(calculate_and_dump());
+}
