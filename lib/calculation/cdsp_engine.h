@@ -156,6 +156,8 @@ public:
 
     /// Squared linear-magnitude error of the first k rows of `set` after the
     /// optimal gain; leaves the model magnitudes, the gain and the residuals.
+    /// Called again with the same k and coefficients (bit for bit) it only
+    /// gives back what it left.
     double FitError(const dense_matrix& set, std::uint64_t k);
 
     /// Places row j - 1 of the working set as a peaking section where the
@@ -195,7 +197,8 @@ public:
     /// Brackets a minimum along the direction, starting from ax and bx.
     void BracketStep(double& ax, double& bx, double& cx, double& fa, double& fb, double& fc);
     /// Minimises along the direction inside the bracket; x receives the
-    /// minimum's position and the result is its fit error.
+    /// minimum's position and the result is its fit error. The gradient at
+    /// that point is kept for the step that follows.
     double BrentStep(double ax, double bx, double cx, double& x);
 
     /// Locates two consecutive logarithmic sweeps (each `length` samples from
@@ -210,6 +213,8 @@ public:
                                                                       double fa, double fb);
 
     std::uint64_t BiquadCount() const { return m_nBiquads; }
+    /// How many fit errors were computed (not given back again) so far.
+    std::uint64_t FitEvaluations() const { return m_nFitEvaluations; }
     double Gain() const { return m_dGain; }
     dense_matrix& WorkingSet() { return m_WorkingSet; }
     const dense_matrix& BestSet() const { return m_BestSet; }
@@ -243,6 +248,9 @@ private:
     grid_kernels::trig_grid FittingGrid() const;
     /// The fit error and, from its residuals, the gradient (4k) of the set.
     double ErrorAndGradient(const dense_matrix& set, std::uint64_t k, double* gradient);
+    /// The negated residuals and the Jacobian of the last `FitError`, which
+    /// was taken of the first k rows of `set`.
+    void JacobianOfLastFit(const dense_matrix& set, std::uint64_t k);
 
     /// |B_z / A_p| at arrangement grid point i.
     double GridMagnitude(std::uint64_t z, std::uint64_t p, std::uint64_t i) const;
@@ -265,6 +273,14 @@ private:
     // The fitting grid.
     std::vector<double> m_vOmega, m_vCos1, m_vCos2, m_vNegSin1, m_vNegSin2;
     std::vector<double> m_vTarget, m_vModel, m_vResidual;
+    // What the last `FitError` was taken of (its rows and k), its result and
+    // gain; the model magnitudes and residuals above are still its own.
+    std::vector<double> m_vFitRows;
+    std::uint64_t m_nFitRows = 0;
+    bool m_bFitValid = false;
+    double m_dFitError = 0.0;
+    double m_dFitGain = 1.0;
+    std::uint64_t m_nFitEvaluations = 0;
 
     dense_matrix m_WorkingSet;
     dense_matrix m_BestSet;
@@ -282,6 +298,8 @@ private:
     dense_matrix m_LineSet;
     std::vector<double> m_vGradient, m_vGradientNext, m_vGradientChange, m_vHy, m_vUpdate, m_vDirection,
         m_vLineGradient;
+    // The gradient at the best point of the last `BrentStep`.
+    std::vector<double> m_vLineBestGradient;
     const dense_matrix* m_pLineBase = nullptr;
     std::uint64_t m_nLineRows = 0;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "calculation/cdsp_engine.h"
@@ -123,6 +124,8 @@ void CDSPEngine::SetFittingGrid(std::span<const double> omega, std::span<const d
     }
     m_vModel.assign(m, 1.0);
     m_vResidual.assign(m, 0.0);
+    m_vFitRows.assign(p, 0.0);
+    m_bFitValid = false;
 
     m_WorkingSet.resize(n, 4);
     m_BestSet.resize(n, 4);
@@ -133,7 +136,7 @@ void CDSPEngine::SetFittingGrid(std::span<const double> omega, std::span<const d
     m_Damped.resize(p, p);
     m_InverseHessian.resize(p, p);
     for (auto* v : {&m_vRhs, &m_vStep, &m_vQrC, &m_vQrD, &m_vGradient, &m_vGradientNext, &m_vGradientChange, &m_vHy,
-                    &m_vUpdate, &m_vDirection, &m_vLineGradient}) {
+                    &m_vUpdate, &m_vDirection, &m_vLineGradient, &m_vLineBestGradient}) {
         v->assign(p, 0.0);
     }
     m_vNegResidual.assign(m, 0.0);
@@ -144,12 +147,31 @@ grid_kernels::trig_grid CDSPEngine::FittingGrid() const {
 }
 
 double CDSPEngine::FitError(const dense_matrix& set, std::uint64_t k) {
+    const std::size_t values = 4 * k;
+    // The line search asks for the slope where it has just taken the value,
+    // and the solvers start where the caller has just fitted: the same rows
+    // give the same bits, so what the last call left is the answer.
+    if (m_bFitValid && k == m_nFitRows && values <= m_vFitRows.size() &&
+        std::memcmp(set.values.data(), m_vFitRows.data(), values * sizeof(double)) == 0) {
+        m_dGain = m_dFitGain;
+        return m_dFitError;
+    }
+    ++m_nFitEvaluations;
     const grid_kernels::kernel_set& kernels = grid_kernels::active();
     double sums[2];
     kernels.model(FittingGrid(), set.values.data(), k, m_vTarget.data(), m_vModel.data(), sums);
     const double g = sums[0] / sums[1];
     m_dGain = g;
-    return kernels.residuals(m_vOmega.size(), g, m_vModel.data(), m_vTarget.data(), m_vResidual.data());
+    const double error =
+        kernels.residuals(m_vOmega.size(), g, m_vModel.data(), m_vTarget.data(), m_vResidual.data());
+    m_bFitValid = values <= m_vFitRows.size();
+    if (m_bFitValid) {
+        std::copy_n(set.values.data(), values, m_vFitRows.data());
+        m_nFitRows = k;
+        m_dFitError = error;
+        m_dFitGain = g;
+    }
+    return error;
 }
 
 bool CDSPEngine::ReflectRows(dense_matrix& set, std::uint64_t k) {

@@ -72,13 +72,17 @@ void QrSolve(const dense_matrix& a, std::uint64_t n, const double* c, const doub
 
 double CDSPEngine::ModelJacobian(const dense_matrix& candidate, std::uint64_t k) {
     const double error = FitError(candidate, k);
+    JacobianOfLastFit(candidate, k);
+    return error;
+}
+
+void CDSPEngine::JacobianOfLastFit(const dense_matrix& set, std::uint64_t k) {
     const std::size_t m = m_vOmega.size();
     for (std::size_t i = 0; i < m; ++i) {
         m_vNegResidual[i] = -m_vResidual[i];
     }
-    grid_kernels::active().jacobian(FittingGrid(), candidate.values.data(), k, m_dGain, m_vModel.data(),
+    grid_kernels::active().jacobian(FittingGrid(), set.values.data(), k, m_dGain, m_vModel.data(),
                                     m_Jacobian.values.data(), m_Jacobian.columns);
-    return error;
 }
 
 std::uint64_t CDSPEngine::RefineLevenbergMarquardt(std::uint64_t k, dense_matrix& set, double& cost, double tol) {
@@ -111,7 +115,8 @@ std::uint64_t CDSPEngine::RefineLevenbergMarquardt(std::uint64_t k, dense_matrix
                     m_Candidate(s, j) = set(s, j) + m_vStep[4 * s + j];
                 }
             }
-            const double trial = ModelJacobian(m_Candidate, k);
+            // The Jacobian is taken only where the solver goes on from.
+            const double trial = FitError(m_Candidate, k);
             if (trial < current) {
                 lambda *= damping_after_success;
                 std::copy_n(m_Candidate.values.data(), p, set.values.data());
@@ -125,7 +130,8 @@ std::uint64_t CDSPEngine::RefineLevenbergMarquardt(std::uint64_t k, dense_matrix
                     cost = current;
                     return t;
                 }
-                break;  // a new Jacobian, already taken at the accepted set
+                JacobianOfLastFit(set, k);
+                break;  // new normal equations at the accepted set
             }
             lambda *= damping_after_failure;
             if (lambda + 1.0 != lambda && t < max_iterations) {

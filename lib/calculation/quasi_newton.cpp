@@ -125,6 +125,8 @@ double CDSPEngine::BrentStep(double ax, double bx, double cx, double& xmin) {
     double fw = fx, fv = fx;
     double dx = FitSlopeAlongStep(x);
     double dw = dx, dv = dx;
+    const std::uint64_t p = 4 * m_nLineRows;
+    std::copy_n(m_vLineGradient.data(), p, m_vLineBestGradient.data());
     double d = 0.0;
     double e = 0.0;
     for (std::uint64_t iteration = 0; iteration < line_iterations; ++iteration) {
@@ -185,6 +187,7 @@ double CDSPEngine::BrentStep(double ax, double bx, double cx, double& xmin) {
         }
         const double du = FitSlopeAlongStep(u);
         if (fu <= fx) {
+            std::copy_n(m_vLineGradient.data(), p, m_vLineBestGradient.data());
             if (u >= x) {
                 a = x;
             } else {
@@ -243,8 +246,10 @@ std::uint64_t CDSPEngine::RefineQuasiNewton(std::uint64_t k, dense_matrix& set, 
         if (2.0 * std::abs(f_new - f) <= (std::abs(f_new) + std::abs(f) + 1e-15) * tol) {
             return iteration + 1;
         }
+        // The new set is the line's best point bit for bit (base + x d):
+        // its error and gradient are the line search's.
         f = f_new;
-        cost = ErrorAndGradient(set, k, next);
+        std::copy_n(m_vLineBestGradient.data(), p, next);
 
         // BFGS update of the inverse Hessian from the step and the gradient change.
         for (std::uint64_t i = 0; i < p; ++i) {
