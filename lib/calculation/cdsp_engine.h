@@ -34,6 +34,14 @@ struct dense_matrix {
 /// |H(e^(j omega))| of one section (omega in radians per sample).
 double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, double omega);
 
+/// cos omega, sin omega, cos 2 omega and sin 2 omega.
+struct angle_trig {
+    double c1, s1, c2, s2;
+};
+angle_trig AngleTrig(double omega);
+/// `BiquadMagnitude` at the angle whose trigonometry is given.
+double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, const angle_trig& at);
+
 /// Mirrors the roots of c + y z^-1 + z z^-2 that lie outside the unit circle
 /// into it (the magnitude shape changes only by a constant). Returns false and
 /// leaves the triple alone when the polynomial already has its roots inside.
@@ -122,11 +130,13 @@ public:
     /// The sum of every section's own spread.
     double TotalSpread() const;
     /// Scales each numerator to a largest coefficient of 2 (into the gain);
-    /// peaks (n) receive each section's largest magnitude.
+    /// peaks (n) receive each section's largest magnitude. Keeps every
+    /// section's magnitudes on the grid for `OrderBiquads`.
     void NormaliseNumerators(std::span<double> peaks);
     /// Orders the sections so that the running level rises as little as it
-    /// can; buffer (1024) is working storage, peaks come from
-    /// `NormaliseNumerators` and travel with their sections.
+    /// can; buffer (1024) is working storage, peaks and the sections'
+    /// magnitudes come from `NormaliseNumerators` (just before, with no
+    /// change to the sections since) and travel with their sections.
     void OrderBiquads(std::span<double> buffer, std::span<double> peaks);
     /// Moves the gain into the sections so that the running level after each
     /// peaks at most at 1 and its numerator stays within 2; returns what is
@@ -252,8 +262,12 @@ private:
     /// was taken of the first k rows of `set`.
     void JacobianOfLastFit(const dense_matrix& set, std::uint64_t k);
 
-    /// |B_z / A_p| at arrangement grid point i.
-    double GridMagnitude(std::uint64_t z, std::uint64_t p, std::uint64_t i) const;
+    /// The arrangement grid's trigonometry, for the kernels.
+    grid_kernels::trig_grid ArrangementGrid() const;
+    /// b0, b1, b2 of section z and a0, a1, a2 of section p.
+    void PairCoefficients(std::uint64_t z, std::uint64_t p, double out[6]) const;
+    /// |B_z / A_p| at the pole angle of section p.
+    double MagnitudeAtPoleAngle(std::uint64_t z, std::uint64_t p) const;
     /// Searches pairings from the current arrangement, keeping the best one
     /// (total spread below `best_spread`, which it lowers), and ends on it.
     void SearchPairings(double& best_spread);
@@ -307,9 +321,16 @@ private:
     // peaks and running level, and the best arrangement found with its gain.
     std::vector<double> m_vArrangeOmega, m_vArrangeCos1, m_vArrangeCos2, m_vArrangeNegSin1, m_vArrangeNegSin2;
     std::vector<double> m_vZeroRadius, m_vZeroAngle, m_vPoleRadius, m_vPoleAngle;
-    std::vector<double> m_vPeak, m_vRunning;
+    // The pole angles' trigonometry, taken once and moved with the angles.
+    std::vector<angle_trig> m_vPoleTrig;
+    std::vector<double> m_vPeak, m_vRunning, m_vScratch;
+    // Each section's magnitudes on the grid as `NormaliseNumerators` left
+    // them: section s in the row m_vMagnitudeRow[s] of 1024 doubles.
+    std::vector<double> m_vSectionMagnitudes;
+    std::vector<std::uint64_t> m_vMagnitudeRow;
     struct arrangement {
         std::vector<double> b0, b1, b2, a0, a1, a2, zero_radius, zero_angle, pole_radius, pole_angle;
+        std::vector<angle_trig> pole_trig;
         double gain = 1.0;
     } m_BestArrangement;
 };

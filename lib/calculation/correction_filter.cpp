@@ -13,16 +13,20 @@ constexpr std::size_t response_points = 2048;
 
 }  // namespace
 
-double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, double omega) {
-    const double c1 = std::cos(omega);
-    const double s1 = std::sin(omega);
-    const double c2 = std::cos(2.0 * omega);
-    const double s2 = std::sin(2.0 * omega);
-    const double nr = b0 + b1 * c1 + b2 * c2;
-    const double ni = b1 * s1 + b2 * s2;
-    const double dr = a0 + a1 * c1 + a2 * c2;
-    const double di = a1 * s1 + a2 * s2;
+angle_trig AngleTrig(double omega) {
+    return {std::cos(omega), std::sin(omega), std::cos(2.0 * omega), std::sin(2.0 * omega)};
+}
+
+double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, const angle_trig& at) {
+    const double nr = b0 + b1 * at.c1 + b2 * at.c2;
+    const double ni = b1 * at.s1 + b2 * at.s2;
+    const double dr = a0 + a1 * at.c1 + a2 * at.c2;
+    const double di = a1 * at.s1 + a2 * at.s2;
     return std::sqrt((nr * nr + ni * ni) / (dr * dr + di * di));
+}
+
+double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, double omega) {
+    return BiquadMagnitude(b0, b1, b2, a0, a1, a2, AngleTrig(omega));
 }
 
 bool ReflectRootsInside(double& c, double& y, double& z) {
@@ -96,10 +100,10 @@ CCurve CDSPEngine::GetResponseCurve() const {
         x[k] = x[k - 1] * step;
     }
     for (std::size_t k = 0; k < response_points; ++k) {
-        const double omega = two_pi * x[k] / m_dFs;
+        const angle_trig at = AngleTrig(two_pi * x[k] / m_dFs);
         double h = m_dGain;
         for (std::size_t s = 0; s < m_nBiquads; ++s) {
-            h *= BiquadMagnitude(m_vB0[s], m_vB1[s], m_vB2[s], m_vA0[s], m_vA1[s], m_vA2[s], omega);
+            h *= BiquadMagnitude(m_vB0[s], m_vB1[s], m_vB2[s], m_vA0[s], m_vA1[s], m_vA2[s], at);
         }
         magnitude[k] = h;
     }
