@@ -122,6 +122,7 @@ void whole_calculation(benchmark::State& state) {
 
     for (auto _ : state) {
         auto mark = clock_type::now();
+        calc::design_cache designs;
         const auto combined = calc::combine_all_profiles(args, measured);
         const auto mapping = calc::make_speaker_mapping(args, measured);
         auto curves = calc::filter_measurements_to_configuration(combined, mapping);
@@ -138,7 +139,7 @@ void whole_calculation(benchmark::State& state) {
         for (const auto& [profile, profile_balanced] : balanced) {
             const auto& profile_levels = levels.at(profile);
             const auto optimisation = calc::optimize(args)(profile_balanced, microphone, profile_levels.reference_level,
-                                                           customizations.at(profile), profile);
+                                                           customizations.at(profile), profile, &designs);
             t.optimise += since(mark);
             const auto coefficients = calc::make_filter_coefficients(args, optimisation);
             t.rates += since(mark);

@@ -172,6 +172,8 @@ std::string calculate_and_dump() {
     const auto bass_managed = calc::make_bass_managed_all_profiles(args, balanced, customizations, levels);
     const auto targets = calc::make_targets_all_profiles(args, balanced, customizations, levels);
 
+    // As the program calculates every profile: each distinct design once.
+    calc::design_cache designs;
     dump_writer dump;
     for (const auto& [profile, profile_balanced] : balanced) {
         dump.line("profile " + name(profile));
@@ -204,7 +206,7 @@ std::string calculate_and_dump() {
         dump.curves("target", targets.at(profile));
 
         const calc::optimization_result optimisation = calc::optimize(args)(
-            profile_balanced, microphone, profile_levels.reference_level, customization, profile);
+            profile_balanced, microphone, profile_levels.reference_level, customization, profile, &designs);
         dump.line("  errors " + dump_writer::hex(optimisation.error_before) + " " +
                   dump_writer::hex(optimisation.error_after));
         dump.curves("correction", optimisation.correction_curves);
