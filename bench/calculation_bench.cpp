@@ -11,7 +11,13 @@
 // run). For the time on two cores, pin the program:
 //   taskset -c 0,1 build/bench/bench_calculation --benchmark_filter=whole_calculation/2
 //
-// Also the time of one 15-section correction design of a room-like speaker.
+// Also the time of one 15-section correction design of a room-like speaker,
+// on the vector kernels (argument 1, when the processor has them) and on the
+// plain ones (0). The instruction count of one design, which does not depend
+// on the machine's load (one line):
+//   valgrind --tool=callgrind --toggle-collect='vyk::calculations::optimize_speaker::operator()*'
+//   build/bench/bench_calculation --benchmark_filter=one_design_15_sections/1
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,6 +30,7 @@
 #include "calculation/correction_optimisation.h"
 #include "calculation/customization_detection.h"
 #include "calculation/filter_coefficients.h"
+#include "calculation/grid_kernels.h"
 #include "calculation/profile_mapping.h"
 #include "calculation/speaker_levels.h"
 #include "device/context_fixture.h"
@@ -122,6 +129,7 @@ void whole_calculation(benchmark::State& state) {
 
     for (auto _ : state) {
         auto mark = clock_type::now();
+        calc::design_cache designs;
         const auto combined = calc::combine_all_profiles(args, measured);
         const auto mapping = calc::make_speaker_mapping(args, measured);
         auto curves = calc::filter_measurements_to_configuration(combined, mapping);
@@ -138,7 +146,7 @@ void whole_calculation(benchmark::State& state) {
         for (const auto& [profile, profile_balanced] : balanced) {
             const auto& profile_levels = levels.at(profile);
             const auto optimisation = calc::optimize(args)(profile_balanced, microphone, profile_levels.reference_level,
-                                                           customizations.at(profile), profile);
+                                                           customizations.at(profile), profile, &designs);
             t.optimise += since(mark);
             const auto coefficients = calc::make_filter_coefficients(args, optimisation);
             t.rates += since(mark);
@@ -174,6 +182,8 @@ BENCHMARK(whole_calculation)
     ->Iterations(1);
 
 void one_design_15_sections(benchmark::State& state) {
+    vyk::grid_kernels::allow_vector_forms(state.range(0) != 0);
+    state.SetLabel(vyk::grid_kernels::active().name);
     vyk::worker_threadpool pool(vyk::worker_threadpool_config{1, std::chrono::seconds(30)});
     vyk::logger_handle log{"calculation_bench"};
     const vyk::profile_dsp_parameters parameters = receiver();
@@ -206,7 +216,8 @@ void one_design_15_sections(benchmark::State& state) {
     }
     state.counters["error_before"] = r.error_before;
     state.counters["error_after"] = r.error_after;
+    vyk::grid_kernels::allow_vector_forms(true);
 }
-BENCHMARK(one_design_15_sections)->Unit(benchmark::kMillisecond);
+BENCHMARK(one_design_15_sections)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/grid_kernels.h"
 #include "model/curve.h"
 #include "model/filter_set.h"
 
@@ -32,6 +33,14 @@ struct dense_matrix {
 
 /// |H(e^(j omega))| of one section (omega in radians per sample).
 double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, double omega);
+
+/// cos omega, sin omega, cos 2 omega and sin 2 omega.
+struct angle_trig {
+    double c1, s1, c2, s2;
+};
+angle_trig AngleTrig(double omega);
+/// `BiquadMagnitude` at the angle whose trigonometry is given.
+double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, const angle_trig& at);
 
 /// Mirrors the roots of c + y z^-1 + z z^-2 that lie outside the unit circle
 /// into it (the magnitude shape changes only by a constant). Returns false and
@@ -121,11 +130,13 @@ public:
     /// The sum of every section's own spread.
     double TotalSpread() const;
     /// Scales each numerator to a largest coefficient of 2 (into the gain);
-    /// peaks (n) receive each section's largest magnitude.
+    /// peaks (n) receive each section's largest magnitude. Keeps every
+    /// section's magnitudes on the grid for `OrderBiquads`.
     void NormaliseNumerators(std::span<double> peaks);
     /// Orders the sections so that the running level rises as little as it
-    /// can; buffer (1024) is working storage, peaks come from
-    /// `NormaliseNumerators` and travel with their sections.
+    /// can; buffer (1024) is working storage, peaks and the sections'
+    /// magnitudes come from `NormaliseNumerators` (just before, with no
+    /// change to the sections since) and travel with their sections.
     void OrderBiquads(std::span<double> buffer, std::span<double> peaks);
     /// Moves the gain into the sections so that the running level after each
     /// peaks at most at 1 and its numerator stays within 2; returns what is
@@ -159,6 +170,8 @@ public:
 
     /// Squared linear-magnitude error of the first k rows of `set` after the
     /// optimal gain; leaves the model magnitudes, the gain and the residuals.
+    /// Called again with the same k and coefficients (bit for bit) it only
+    /// gives back what it left.
     double FitError(const dense_matrix& set, std::uint64_t k);
 
     /// Places row j - 1 of the working set as a peaking section where the
@@ -198,7 +211,8 @@ public:
     /// Brackets a minimum along the direction, starting from ax and bx.
     void BracketStep(double& ax, double& bx, double& cx, double& fa, double& fb, double& fc);
     /// Minimises along the direction inside the bracket; x receives the
-    /// minimum's position and the result is its fit error.
+    /// minimum's position and the result is its fit error. The gradient at
+    /// that point is kept for the step that follows.
     double BrentStep(double ax, double bx, double cx, double& x);
 
     /// Locates two consecutive logarithmic sweeps (each `length` samples from
@@ -213,6 +227,8 @@ public:
                                                                       double fa, double fb);
 
     std::uint64_t BiquadCount() const { return m_nBiquads; }
+    /// How many fit errors were computed (not given back again) so far.
+    std::uint64_t FitEvaluations() const { return m_nFitEvaluations; }
     double Gain() const { return m_dGain; }
     dense_matrix& WorkingSet() { return m_WorkingSet; }
     const dense_matrix& BestSet() const { return m_BestSet; }
@@ -242,11 +258,20 @@ private:
     void FitSections(std::uint64_t idx_lo, std::uint64_t idx_hi, double qmax);
     /// Reflects the zero and pole pairs of the first k rows; true when any moved.
     static bool ReflectRows(dense_matrix& set, std::uint64_t k);
+    /// The fitting grid's trigonometry, for the kernels.
+    grid_kernels::trig_grid FittingGrid() const;
     /// The fit error and, from its residuals, the gradient (4k) of the set.
     double ErrorAndGradient(const dense_matrix& set, std::uint64_t k, double* gradient);
+    /// The negated residuals and the Jacobian of the last `FitError`, which
+    /// was taken of the first k rows of `set`.
+    void JacobianOfLastFit(const dense_matrix& set, std::uint64_t k);
 
-    /// |B_z / A_p| at arrangement grid point i.
-    double GridMagnitude(std::uint64_t z, std::uint64_t p, std::uint64_t i) const;
+    /// The arrangement grid's trigonometry, for the kernels.
+    grid_kernels::trig_grid ArrangementGrid() const;
+    /// b0, b1, b2 of section z and a0, a1, a2 of section p.
+    void PairCoefficients(std::uint64_t z, std::uint64_t p, double out[6]) const;
+    /// |B_z / A_p| at the pole angle of section p.
+    double MagnitudeAtPoleAngle(std::uint64_t z, std::uint64_t p) const;
     /// Searches pairings from the current arrangement, keeping the best one
     /// (total spread below `best_spread`, which it lowers), and ends on it.
     void SearchPairings(double& best_spread);
@@ -266,6 +291,14 @@ private:
     // The fitting grid.
     std::vector<double> m_vOmega, m_vCos1, m_vCos2, m_vNegSin1, m_vNegSin2;
     std::vector<double> m_vTarget, m_vModel, m_vResidual;
+    // What the last `FitError` was taken of (its rows and k), its result and
+    // gain; the model magnitudes and residuals above are still its own.
+    std::vector<double> m_vFitRows;
+    std::uint64_t m_nFitRows = 0;
+    bool m_bFitValid = false;
+    double m_dFitError = 0.0;
+    double m_dFitGain = 1.0;
+    std::uint64_t m_nFitEvaluations = 0;
 
     dense_matrix m_WorkingSet;
     dense_matrix m_BestSet;
@@ -283,6 +316,8 @@ private:
     dense_matrix m_LineSet;
     std::vector<double> m_vGradient, m_vGradientNext, m_vGradientChange, m_vHy, m_vUpdate, m_vDirection,
         m_vLineGradient;
+    // The gradient at the best point of the last `BrentStep`.
+    std::vector<double> m_vLineBestGradient;
     const dense_matrix* m_pLineBase = nullptr;
     std::uint64_t m_nLineRows = 0;
 
@@ -290,9 +325,16 @@ private:
     // peaks and running level, and the best arrangement found with its gain.
     std::vector<double> m_vArrangeOmega, m_vArrangeCos1, m_vArrangeCos2, m_vArrangeNegSin1, m_vArrangeNegSin2;
     std::vector<double> m_vZeroRadius, m_vZeroAngle, m_vPoleRadius, m_vPoleAngle;
-    std::vector<double> m_vPeak, m_vRunning;
+    // The pole angles' trigonometry, taken once and moved with the angles.
+    std::vector<angle_trig> m_vPoleTrig;
+    std::vector<double> m_vPeak, m_vRunning, m_vScratch;
+    // Each section's magnitudes on the grid as `NormaliseNumerators` left
+    // them: section s in the row m_vMagnitudeRow[s] of 1024 doubles.
+    std::vector<double> m_vSectionMagnitudes;
+    std::vector<std::uint64_t> m_vMagnitudeRow;
     struct arrangement {
         std::vector<double> b0, b1, b2, a0, a1, a2, zero_radius, zero_angle, pole_radius, pole_angle;
+        std::vector<angle_trig> pole_trig;
         double gain = 1.0;
     } m_BestArrangement;
 };

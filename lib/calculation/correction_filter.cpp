@@ -1,30 +1,32 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "calculation/cdsp_engine.h"
-#include "calculation/section_terms.h"
 
 namespace vyk {
 namespace {
 
 constexpr double two_pi = 6.283185307179586;
 constexpr std::size_t response_points = 2048;
-// A pole pair on the unit circle at a grid frequency: the factor stays finite.
-constexpr double vanishing_denominator_scale = 1e80;
 
 }  // namespace
 
-double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, double omega) {
-    const double c1 = std::cos(omega);
-    const double s1 = std::sin(omega);
-    const double c2 = std::cos(2.0 * omega);
-    const double s2 = std::sin(2.0 * omega);
-    const double nr = b0 + b1 * c1 + b2 * c2;
-    const double ni = b1 * s1 + b2 * s2;
-    const double dr = a0 + a1 * c1 + a2 * c2;
-    const double di = a1 * s1 + a2 * s2;
+angle_trig AngleTrig(double omega) {
+    return {std::cos(omega), std::sin(omega), std::cos(2.0 * omega), std::sin(2.0 * omega)};
+}
+
+double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, const angle_trig& at) {
+    const double nr = b0 + b1 * at.c1 + b2 * at.c2;
+    const double ni = b1 * at.s1 + b2 * at.s2;
+    const double dr = a0 + a1 * at.c1 + a2 * at.c2;
+    const double di = a1 * at.s1 + a2 * at.s2;
     return std::sqrt((nr * nr + ni * ni) / (dr * dr + di * di));
+}
+
+double BiquadMagnitude(double b0, double b1, double b2, double a0, double a1, double a2, double omega) {
+    return BiquadMagnitude(b0, b1, b2, a0, a1, a2, AngleTrig(omega));
 }
 
 bool ReflectRootsInside(double& c, double& y, double& z) {
@@ -98,10 +100,10 @@ CCurve CDSPEngine::GetResponseCurve() const {
         x[k] = x[k - 1] * step;
     }
     for (std::size_t k = 0; k < response_points; ++k) {
-        const double omega = two_pi * x[k] / m_dFs;
+        const angle_trig at = AngleTrig(two_pi * x[k] / m_dFs);
         double h = m_dGain;
         for (std::size_t s = 0; s < m_nBiquads; ++s) {
-            h *= BiquadMagnitude(m_vB0[s], m_vB1[s], m_vB2[s], m_vA0[s], m_vA1[s], m_vA2[s], omega);
+            h *= BiquadMagnitude(m_vB0[s], m_vB1[s], m_vB2[s], m_vA0[s], m_vA1[s], m_vA2[s], at);
         }
         magnitude[k] = h;
     }
@@ -126,6 +128,8 @@ void CDSPEngine::SetFittingGrid(std::span<const double> omega, std::span<const d
     }
     m_vModel.assign(m, 1.0);
     m_vResidual.assign(m, 0.0);
+    m_vFitRows.assign(p, 0.0);
+    m_bFitValid = false;
 
     m_WorkingSet.resize(n, 4);
     m_BestSet.resize(n, 4);
@@ -136,38 +140,40 @@ void CDSPEngine::SetFittingGrid(std::span<const double> omega, std::span<const d
     m_Damped.resize(p, p);
     m_InverseHessian.resize(p, p);
     for (auto* v : {&m_vRhs, &m_vStep, &m_vQrC, &m_vQrD, &m_vGradient, &m_vGradientNext, &m_vGradientChange, &m_vHy,
-                    &m_vUpdate, &m_vDirection, &m_vLineGradient}) {
+                    &m_vUpdate, &m_vDirection, &m_vLineGradient, &m_vLineBestGradient}) {
         v->assign(p, 0.0);
     }
     m_vNegResidual.assign(m, 0.0);
 }
 
+grid_kernels::trig_grid CDSPEngine::FittingGrid() const {
+    return {m_vCos1.data(), m_vCos2.data(), m_vNegSin1.data(), m_vNegSin2.data(), m_vOmega.size()};
+}
+
 double CDSPEngine::FitError(const dense_matrix& set, std::uint64_t k) {
-    const std::size_t m = m_vOmega.size();
-    double* h = m_vModel.data();
-    std::fill_n(h, m, 1.0);
-    // Section by section over the whole grid: the inner loop has no branches
-    // and runs over contiguous memory.
-    for (std::uint64_t s = 0; s < k; ++s) {
-        const double* row = set.row(s);
-        for (std::size_t i = 0; i < m; ++i) {
-            const auto t = section_terms::at(row, m_vCos1[i], m_vCos2[i], m_vNegSin1[i], m_vNegSin2[i]);
-            h[i] *= std::sqrt(t.a2 > 0.0 ? t.b2 / t.a2 : t.b2 * vanishing_denominator_scale);
-        }
+    const std::size_t values = 4 * k;
+    // The line search asks for the slope where it has just taken the value,
+    // and the solvers start where the caller has just fitted: the same rows
+    // give the same bits, so what the last call left is the answer.
+    if (m_bFitValid && k == m_nFitRows && values <= m_vFitRows.size() &&
+        std::memcmp(set.values.data(), m_vFitRows.data(), values * sizeof(double)) == 0) {
+        m_dGain = m_dFitGain;
+        return m_dFitError;
     }
-    double cross = 0.0;
-    double power = 0.0;
-    for (std::size_t i = 0; i < m; ++i) {
-        cross += m_vTarget[i] * h[i];
-        power += h[i] * h[i];
-    }
-    const double g = cross / power;
+    ++m_nFitEvaluations;
+    const grid_kernels::kernel_set& kernels = grid_kernels::active();
+    double sums[2];
+    kernels.model(FittingGrid(), set.values.data(), k, m_vTarget.data(), m_vModel.data(), sums);
+    const double g = sums[0] / sums[1];
     m_dGain = g;
-    double error = 0.0;
-    for (std::size_t i = 0; i < m; ++i) {
-        const double r = g * h[i] - m_vTarget[i];
-        m_vResidual[i] = r;
-        error += r * r;
+    const double error =
+        kernels.residuals(m_vOmega.size(), g, m_vModel.data(), m_vTarget.data(), m_vResidual.data());
+    m_bFitValid = values <= m_vFitRows.size();
+    if (m_bFitValid) {
+        std::copy_n(set.values.data(), values, m_vFitRows.data());
+        m_nFitRows = k;
+        m_dFitError = error;
+        m_dFitGain = g;
     }
     return error;
 }

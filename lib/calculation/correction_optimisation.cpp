@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <vector>
 
 #include "calculation/auto_detector.h"
@@ -30,8 +34,8 @@ double rounded(double f) { return std::trunc(f + 0.5); }
 
 using options_t = CDSPEngine::design_options;
 
-optimize_speaker::result design(std::uint64_t sections, const CCurve& target, const CCurve& measured,
-                                std::pair<double, double> band, options_t options, double fs) {
+optimize_speaker::result make_design(std::uint64_t sections, const CCurve& target, const CCurve& measured,
+                                     std::pair<double, double> band, options_t options, double fs) {
     CDSPEngine engine(fs);
     engine.SetBiquadCount(sections);
     engine.m_Target = target;
@@ -46,6 +50,28 @@ optimize_speaker::result design(std::uint64_t sections, const CCurve& target, co
     return out;
 }
 
+/// The design through the calculation's cache, when there is one.
+optimize_speaker::result design(design_cache* designs, std::uint64_t sections, const CCurve& target,
+                                const CCurve& measured, std::pair<double, double> band, options_t options, double fs) {
+    if (designs == nullptr) {
+        return make_design(sections, target, measured, band, options, fs);
+    }
+    return designs->get({&target, &measured, band, options, sections, fs},
+                        [&] { return make_design(sections, target, measured, band, options, fs); });
+}
+
+bool same_bits(const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+bool same_bits(const CCurve& a, const CCurve& b) {
+    return a.m_ivIndex.domain == b.m_ivIndex.domain && a.m_cvData.format == b.m_cvData.format &&
+           a.m_Text == b.m_Text && same_bits(a.m_ivIndex.values, b.m_ivIndex.values) &&
+           same_bits(a.m_cvData.RealVect, b.m_cvData.RealVect) && same_bits(a.m_cvData.ImagVect, b.m_cvData.ImagVect);
+}
+
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 /// Posts one design per speaker and keeps the payloads alive until they ran.
 class design_fan_out : public calculator_base {
 public:
@@ -58,6 +84,73 @@ public:
 };
 
 }  // namespace
+
+/// One design: its inputs (the curves copied) and its result, made or to come.
+struct design_cache::state {
+    struct entry {
+        CCurve target;
+        CCurve measured;
+        inputs key;  // its curves point at the two above
+        std::shared_future<optimize_speaker::result> result;
+
+        bool matches(const inputs& other) const {
+            return same_bits(key.band.first, other.band.first) && same_bits(key.band.second, other.band.second) &&
+                   key.options.level_below_from_curve == other.options.level_below_from_curve &&
+                   key.options.level_above_from_curve == other.options.level_above_from_curve &&
+                   key.options.low_taper_ends_at_fl == other.options.low_taper_ends_at_fl &&
+                   key.options.reduced_max_q == other.options.reduced_max_q &&
+                   key.options.reduced_boost_ceiling == other.options.reduced_boost_ceiling &&
+                   key.sections == other.sections && same_bits(key.fs, other.fs) &&
+                   same_bits(target, *other.target) && same_bits(measured, *other.measured);
+        }
+    };
+
+    mutable std::mutex mutex;
+    std::vector<std::unique_ptr<entry>> entries;
+};
+
+design_cache::design_cache() : state_(std::make_unique<state>()) {}
+
+design_cache::~design_cache() = default;
+
+optimize_speaker::result design_cache::get(const inputs& key, const std::function<optimize_speaker::result()>& make) {
+    std::shared_future<optimize_speaker::result> result;
+    std::promise<optimize_speaker::result> promise;
+    bool mine = false;
+    {
+        const std::lock_guard lock(state_->mutex);
+        for (const auto& e : state_->entries) {
+            if (e->matches(key)) {
+                result = e->result;
+                break;
+            }
+        }
+        if (!result.valid()) {
+            auto& e = state_->entries.emplace_back(std::make_unique<state::entry>());
+            e->target = *key.target;
+            e->measured = *key.measured;
+            e->key = key;
+            e->key.target = &e->target;
+            e->key.measured = &e->measured;
+            e->result = promise.get_future().share();
+            result = e->result;
+            mine = true;
+        }
+    }
+    if (mine) {
+        try {
+            promise.set_value(make());
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    }
+    return result.get();
+}
+
+std::size_t design_cache::designs_made() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->entries.size();
+}
 
 std::pair<double, double> correction_band(const speaker_info_t& info, std::pair<double, double> microphone,
                                           const profile_dsp_parameters& parameters) {
@@ -115,7 +208,7 @@ optimize_speaker::result optimize_speaker::operator()(const optimization_payload
     const CCurve target = AutoDetector(payload.fs).SpeakerTarget(*payload.balanced, info, level, payload.room);
     const CCurve measured =
         apply_bass_management_highpass(*payload.balanced, {payload.room, info, nullptr}, payload.fs);
-    result out = design(payload.sections, target, measured,
+    result out = design(payload.designs, payload.sections, target, measured,
                         correction_band(info, payload.microphone_range, dsp_parameters()),
                         correction_design_options(info, payload.kind), payload.fs);
     out.spkr = payload.spkr;
@@ -127,7 +220,7 @@ optimize_speaker::result optimize_speaker::operator()(const optimization_payload
     const double level = payload.reference.db_spl + payload.reference.db_offset;
     const CCurve target = AutoDetector(payload.fs).SubwooferTarget(*payload.balanced, info, level, payload.room);
     const CCurve measured = raise_by_room_gain(*payload.balanced, payload.room);
-    result out = design(payload.sections, target, measured,
+    result out = design(payload.designs, payload.sections, target, measured,
                         correction_band(info, payload.microphone_range, dsp_parameters()),
                         correction_design_options(info, payload.kind), payload.fs);
     out.spkr = payload.spkr;
@@ -136,9 +229,13 @@ optimize_speaker::result optimize_speaker::operator()(const optimization_payload
 
 optimization_result optimize::operator()(const speaker_curves& balanced, std::pair<double, double> microphone_range,
                                          const level_t& reference, const customization_info& customization,
-                                         const speaker_profile* profile) {
+                                         const speaker_profile* profile, design_cache* designs) {
     const double fs = highest_sampling_frequency(dsp_parameters())->rate();
     const room_curve_t room = customization.room_curve;
+    design_cache profile_designs;
+    if (designs == nullptr) {
+        designs = &profile_designs;
+    }
 
     // Every payload is in place before the first design starts.
     std::vector<optimize_speaker::optimization_payload<speaker_info_t>> speakers;
@@ -155,6 +252,7 @@ optimization_result optimize::operator()(const speaker_curves& balanced, std::pa
         payload.room = room;
         payload.microphone_range = microphone_range;
         payload.fs = fs;
+        payload.designs = designs;
     };
     for (const auto& [spkr, curve] : balanced) {
         const speaker_combination* c = spkr->combination();

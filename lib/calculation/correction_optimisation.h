@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "calculation/calculation_tables.h"
@@ -11,6 +14,8 @@
 #include "model/optimization_result.h"
 
 namespace vyk::calculations {
+
+class design_cache;
 
 /// Designs the correction filter of one speaker at the device's highest
 /// rate: toward its target, from its balanced curve as the device will play
@@ -34,6 +39,8 @@ public:
         room_curve_t room;
         std::pair<double, double> microphone_range;  ///< usable {low, high}, Hz
         double fs = 48000.0;
+        /// Designs already made in this calculation, or null.
+        design_cache* designs = nullptr;
     };
 
     struct result {
@@ -46,6 +53,41 @@ public:
 
     result operator()(const optimization_payload<speaker_info_t>& payload);
     result operator()(const optimization_payload<subwoofer_info_t>& payload);
+};
+
+/// The designs of one calculation. A design whose inputs (target and
+/// measured curves, band, options, section count and rate) are bit for bit
+/// those of an earlier one is made once, and its result goes to every
+/// speaker and profile that needs it. Any thread may use it; a design asked
+/// for while another thread makes it is waited for.
+class design_cache {
+public:
+    /// What a design depends on; the curves are the caller's.
+    struct inputs {
+        const CCurve* target = nullptr;
+        const CCurve* measured = nullptr;
+        std::pair<double, double> band;
+        CDSPEngine::design_options options;
+        std::uint64_t sections = 0;
+        double fs = 0.0;
+    };
+
+    design_cache();
+    ~design_cache();
+    design_cache(const design_cache&) = delete;
+    design_cache& operator=(const design_cache&) = delete;
+
+    /// The result of the design of `key`: `make`'s, called now unless that
+    /// design was made (or is being made) already. A failed design fails
+    /// every caller with its exception.
+    optimize_speaker::result get(const inputs& key, const std::function<optimize_speaker::result()>& make);
+
+    /// How many designs were made.
+    std::size_t designs_made() const;
+
+private:
+    struct state;
+    std::unique_ptr<state> state_;
 };
 
 /// The band [low, high] in Hz a speaker's correction covers: from below its
@@ -76,13 +118,14 @@ double improvement_percent(double before, double after);
 /// Designs every speaker's correction of a profile in parallel and logs the
 /// improvement per speaker and over the profile. Throws std::out_of_range for
 /// a speaker whose combination has no info; a failed design is rethrown once
-/// every design has finished.
+/// every design has finished. With `designs`, the designs of the whole
+/// calculation are shared through it; otherwise those of this profile.
 class optimize : public calculator_base {
 public:
     using calculator_base::calculator_base;
     optimization_result operator()(const speaker_curves& balanced, std::pair<double, double> microphone_range,
                                    const level_t& reference, const customization_info& customization,
-                                   const speaker_profile* profile);
+                                   const speaker_profile* profile, design_cache* designs = nullptr);
 };
 
 }  // namespace vyk::calculations

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "calculation/cdsp_engine.h"
-#include "calculation/section_terms.h"
+#include "calculation/grid_kernels.h"
 
 namespace vyk {
 namespace {
@@ -13,23 +13,6 @@ constexpr double smallest_damping = 1e-12;
 constexpr double damping_after_success = 0.05;
 constexpr double damping_after_failure = 20.0;
 constexpr std::uint64_t min_iterations_before_convergence = 5;
-
-/// Dot product with four partial sums, so that the compiler can keep them in
-/// vector registers.
-double dot(const double* a, const double* b, std::size_t n) {
-    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        s0 += a[i] * b[i];
-        s1 += a[i + 1] * b[i + 1];
-        s2 += a[i + 2] * b[i + 2];
-        s3 += a[i + 3] * b[i + 3];
-    }
-    for (; i < n; ++i) {
-        s0 += a[i] * b[i];
-    }
-    return (s0 + s1) + (s2 + s3);
-}
 
 }  // namespace
 
@@ -58,13 +41,7 @@ bool QrDecompose(dense_matrix& a, std::uint64_t n, double* c, double* d) {
         ck[k] += sigma;
         c[k] = sigma * ck[k];
         d[k] = -scale * sigma;
-        for (std::uint64_t j = k + 1; j < n; ++j) {
-            double* cj = a.row(j);
-            const double tau = dot(ck + k, cj + k, n - k) / c[k];
-            for (std::uint64_t i = k; i < n; ++i) {
-                cj[i] -= tau * ck[i];
-            }
-        }
+        grid_kernels::active().reflect_columns(a.values.data(), a.columns, n, k, c[k]);
     }
     d[n - 1] = a(n - 1, n - 1);
     return d[n - 1] != 0.0;
@@ -77,7 +54,7 @@ void QrSolve(const dense_matrix& a, std::uint64_t n, const double* c, const doub
     // Qt b, one reflection at a time.
     for (std::uint64_t j = 0; j + 1 < n; ++j) {
         const double* cj = a.row(j);
-        const double tau = dot(cj + j, b + j, n - j) / c[j];
+        const double tau = grid_kernels::dot4(cj + j, b + j, n - j) / c[j];
         for (std::uint64_t i = j; i < n; ++i) {
             b[i] -= tau * cj[i];
         }
@@ -95,27 +72,17 @@ void QrSolve(const dense_matrix& a, std::uint64_t n, const double* c, const doub
 
 double CDSPEngine::ModelJacobian(const dense_matrix& candidate, std::uint64_t k) {
     const double error = FitError(candidate, k);
+    JacobianOfLastFit(candidate, k);
+    return error;
+}
+
+void CDSPEngine::JacobianOfLastFit(const dense_matrix& set, std::uint64_t k) {
     const std::size_t m = m_vOmega.size();
-    const double g = m_dGain;
     for (std::size_t i = 0; i < m; ++i) {
         m_vNegResidual[i] = -m_vResidual[i];
     }
-    for (std::uint64_t s = 0; s < k; ++s) {
-        const double* row = candidate.row(s);
-        double* dz1 = m_Jacobian.row(4 * s);
-        double* dz2 = m_Jacobian.row(4 * s + 1);
-        double* dp1 = m_Jacobian.row(4 * s + 2);
-        double* dp2 = m_Jacobian.row(4 * s + 3);
-        for (std::size_t i = 0; i < m; ++i) {
-            const double c1 = m_vCos1[i], c2 = m_vCos2[i], s1 = m_vNegSin1[i], s2 = m_vNegSin2[i];
-            const auto d = section_terms::along(section_terms::at(row, c1, c2, s1, s2), c1, c2, s1, s2, g * m_vModel[i]);
-            dz1[i] = d.z1;
-            dz2[i] = d.z2;
-            dp1[i] = d.p1;
-            dp2[i] = d.p2;
-        }
-    }
-    return error;
+    grid_kernels::active().jacobian(FittingGrid(), set.values.data(), k, m_dGain, m_vModel.data(),
+                                    m_Jacobian.values.data(), m_Jacobian.columns);
 }
 
 std::uint64_t CDSPEngine::RefineLevenbergMarquardt(std::uint64_t k, dense_matrix& set, double& cost, double tol) {
@@ -128,13 +95,9 @@ std::uint64_t CDSPEngine::RefineLevenbergMarquardt(std::uint64_t k, dense_matrix
         if (lambda == 0.0) {
             lambda = smallest_damping;
         }
-        for (std::uint64_t a = 0; a < p; ++a) {
-            const double* ja = m_Jacobian.row(a);
-            for (std::uint64_t b = a; b < p; ++b) {
-                m_Normal(a, b) = m_Normal(b, a) = dot(ja, m_Jacobian.row(b), m);
-            }
-            m_vRhs[a] = dot(ja, m_vNegResidual.data(), m);
-        }
+        grid_kernels::active().normal_equations(m_Jacobian.values.data(), m_Jacobian.columns, p, m,
+                                                m_vNegResidual.data(), m_Normal.values.data(), m_Normal.columns,
+                                                m_vRhs.data());
         for (;;) {
             ++t;
             for (std::uint64_t a = 0; a < p; ++a) {
@@ -152,7 +115,8 @@ std::uint64_t CDSPEngine::RefineLevenbergMarquardt(std::uint64_t k, dense_matrix
                     m_Candidate(s, j) = set(s, j) + m_vStep[4 * s + j];
                 }
             }
-            const double trial = ModelJacobian(m_Candidate, k);
+            // The Jacobian is taken only where the solver goes on from.
+            const double trial = FitError(m_Candidate, k);
             if (trial < current) {
                 lambda *= damping_after_success;
                 std::copy_n(m_Candidate.values.data(), p, set.values.data());
@@ -166,7 +130,8 @@ std::uint64_t CDSPEngine::RefineLevenbergMarquardt(std::uint64_t k, dense_matrix
                     cost = current;
                     return t;
                 }
-                break;  // a new Jacobian, already taken at the accepted set
+                JacobianOfLastFit(set, k);
+                break;  // new normal equations at the accepted set
             }
             lambda *= damping_after_failure;
             if (lambda + 1.0 != lambda && t < max_iterations) {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "calculation/cdsp_engine.h"
-#include "calculation/section_terms.h"
+#include "calculation/grid_kernels.h"
 
 namespace vyk {
 namespace {
@@ -30,25 +30,8 @@ double with_sign(double a, double b) { return b >= 0.0 ? std::abs(a) : -std::abs
 
 double CDSPEngine::ErrorAndGradient(const dense_matrix& set, std::uint64_t k, double* gradient) {
     const double error = FitError(set, k);
-    const std::size_t m = m_vOmega.size();
-    const double g = m_dGain;
-    for (std::uint64_t s = 0; s < k; ++s) {
-        const double* row = set.row(s);
-        double gz1 = 0.0, gz2 = 0.0, gp1 = 0.0, gp2 = 0.0;
-        for (std::size_t i = 0; i < m; ++i) {
-            const double c1 = m_vCos1[i], c2 = m_vCos2[i], s1 = m_vNegSin1[i], s2 = m_vNegSin2[i];
-            const double weight = 2.0 * m_vResidual[i] * g * m_vModel[i];
-            const auto d = section_terms::along(section_terms::at(row, c1, c2, s1, s2), c1, c2, s1, s2, weight);
-            gz1 += d.z1;
-            gz2 += d.z2;
-            gp1 += d.p1;
-            gp2 += d.p2;
-        }
-        gradient[4 * s] = gz1;
-        gradient[4 * s + 1] = gz2;
-        gradient[4 * s + 2] = gp1;
-        gradient[4 * s + 3] = gp2;
-    }
+    grid_kernels::active().gradient(FittingGrid(), set.values.data(), k, m_dGain, m_vModel.data(),
+                                    m_vResidual.data(), gradient);
     return error;
 }
 
@@ -142,6 +125,8 @@ double CDSPEngine::BrentStep(double ax, double bx, double cx, double& xmin) {
     double fw = fx, fv = fx;
     double dx = FitSlopeAlongStep(x);
     double dw = dx, dv = dx;
+    const std::uint64_t p = 4 * m_nLineRows;
+    std::copy_n(m_vLineGradient.data(), p, m_vLineBestGradient.data());
     double d = 0.0;
     double e = 0.0;
     for (std::uint64_t iteration = 0; iteration < line_iterations; ++iteration) {
@@ -202,6 +187,7 @@ double CDSPEngine::BrentStep(double ax, double bx, double cx, double& xmin) {
         }
         const double du = FitSlopeAlongStep(u);
         if (fu <= fx) {
+            std::copy_n(m_vLineGradient.data(), p, m_vLineBestGradient.data());
             if (u >= x) {
                 a = x;
             } else {
@@ -260,8 +246,10 @@ std::uint64_t CDSPEngine::RefineQuasiNewton(std::uint64_t k, dense_matrix& set, 
         if (2.0 * std::abs(f_new - f) <= (std::abs(f_new) + std::abs(f) + 1e-15) * tol) {
             return iteration + 1;
         }
+        // The new set is the line's best point bit for bit (base + x d):
+        // its error and gradient are the line search's.
         f = f_new;
-        cost = ErrorAndGradient(set, k, next);
+        std::copy_n(m_vLineBestGradient.data(), p, next);
 
         // BFGS update of the inverse Hessian from the step and the gradient change.
         for (std::uint64_t i = 0; i < p; ++i) {

@@ -39,6 +39,11 @@ room_curve_t& AutoDetector::OptRoomGain(room_curve_t& result, const std::vector<
         }
     }
 
+    // Every level's sections are evaluated on the curves' points.
+    std::vector<section_grid> grids;
+    for (const CCurve& curve : measured) {
+        grids.emplace_back(curve, m_dFs);
+    }
     const double nyquist = m_dFs / 2.0;
     double best = std::numeric_limits<double>::infinity();
     double found = 0.0;
@@ -53,12 +58,12 @@ room_curve_t& AutoDetector::OptRoomGain(room_curve_t& result, const std::vector<
             const speaker_info_t& info = speakers[k];
             const auto ordinal = static_cast<std::int32_t>(info.high_pass_order_ordinal);
             CCurve target = detection::unit_curve(curve);
-            shelf.response_into(target);
+            shelf.response_into(target, grids[k]);
             double normaliser = 1.0;
             double band_bottom = std::max(static_cast<double>(info.fx / 2), 15.0);
             if (ordinal == 0) {
                 const monic_section highpass = highpass_section(info.fx);
-                highpass.apply_magnitude(target);
+                highpass.apply_magnitude(target, grids[k]);
                 normaliser = highpass.magnitude(nyquist);
             } else if (ordinal >= 2) {
                 highpass_rolloff{info.fx, static_cast<std::uint32_t>(ordinal - 1)}.apply_db(target);

@@ -23,8 +23,6 @@ constexpr std::uint64_t passes_before_restart = 5;
 constexpr double second_attempt_gain = 2.0;
 // The device's numerators hold magnitudes up to 2.
 constexpr double numerator_half_range = 0.5;
-// As in the fit: a pole pair on the unit circle at a grid point stays finite.
-constexpr double vanishing_denominator_scale = 1e80;
 
 /// Radius and angle of the roots of 1 + x1 z^-1 + x2 z^-2: for real roots the
 /// larger magnitude (angle 0 when that root is positive, pi when negative),
@@ -69,29 +67,35 @@ void CDSPEngine::MakeTrigGrid() {
     }
 }
 
-double CDSPEngine::GridMagnitude(std::uint64_t z, std::uint64_t p, std::uint64_t i) const {
-    const double c1 = m_vArrangeCos1[i], c2 = m_vArrangeCos2[i];
-    const double s1 = m_vArrangeNegSin1[i], s2 = m_vArrangeNegSin2[i];
-    const double br = m_vB0[z] + m_vB1[z] * c1 + m_vB2[z] * c2;
-    const double bi = m_vB1[z] * s1 + m_vB2[z] * s2;
-    const double ar = m_vA0[p] + m_vA1[p] * c1 + m_vA2[p] * c2;
-    const double ai = m_vA1[p] * s1 + m_vA2[p] * s2;
-    const double b2 = br * br + bi * bi;
-    const double a2 = ar * ar + ai * ai;
-    return std::sqrt(a2 > 0.0 ? b2 / a2 : b2 * vanishing_denominator_scale);
+grid_kernels::trig_grid CDSPEngine::ArrangementGrid() const {
+    return {m_vArrangeCos1.data(), m_vArrangeCos2.data(), m_vArrangeNegSin1.data(), m_vArrangeNegSin2.data(),
+            m_vArrangeOmega.size()};
+}
+
+void CDSPEngine::PairCoefficients(std::uint64_t z, std::uint64_t p, double out[6]) const {
+    out[0] = m_vB0[z];
+    out[1] = m_vB1[z];
+    out[2] = m_vB2[z];
+    out[3] = m_vA0[p];
+    out[4] = m_vA1[p];
+    out[5] = m_vA2[p];
+}
+
+double CDSPEngine::MagnitudeAtPoleAngle(std::uint64_t z, std::uint64_t p) const {
+    return BiquadMagnitude(m_vB0[z], m_vB1[z], m_vB2[z], m_vA0[p], m_vA1[p], m_vA2[p], m_vPoleTrig[p]);
 }
 
 double CDSPEngine::PairSpread(std::uint64_t z, std::uint64_t p) const {
-    double lo = 1e300;
-    double hi = 0.0;
-    for (std::size_t i = 0; i < grid_points; ++i) {
-        const double m = GridMagnitude(z, p, i);
-        lo = std::min(lo, m);
-        hi = std::max(hi, m);
-    }
+    // The extremes of the squared magnitude, then one square root each: the
+    // root is monotonic, so these are the roots' extremes bit for bit.
+    double q[6];
+    PairCoefficients(z, p, q);
+    double range[2];
+    grid_kernels::active().squared_magnitude_range(ArrangementGrid(), q, range);
+    const double lo = std::min(1e300, std::sqrt(range[0]));
+    const double hi = std::sqrt(range[1]);
     // The grid may step over a sharp resonance; its own angle may not.
-    const double at_pole =
-        BiquadMagnitude(m_vB0[z], m_vB1[z], m_vB2[z], m_vA0[p], m_vA1[p], m_vA2[p], m_vPoleAngle[p]);
+    const double at_pole = MagnitudeAtPoleAngle(z, p);
     return std::sqrt(std::max(hi, at_pole) / std::min(lo, at_pole));
 }
 
@@ -104,15 +108,21 @@ double CDSPEngine::TotalSpread() const {
 }
 
 void CDSPEngine::NormaliseNumerators(std::span<double> peaks) {
+    const grid_kernels::kernel_set& kernels = grid_kernels::active();
     for (std::uint64_t s = 0; s < m_nBiquads; ++s) {
         const double scale = largest_numerator(m_vB0[s], m_vB1[s], m_vB2[s]) * numerator_half_range;
         m_dGain *= scale;
         m_vB0[s] /= scale;
         m_vB1[s] /= scale;
         m_vB2[s] /= scale;
-        double peak = BiquadMagnitude(m_vB0[s], m_vB1[s], m_vB2[s], m_vA0[s], m_vA1[s], m_vA2[s], m_vPoleAngle[s]);
+        double peak = MagnitudeAtPoleAngle(s, s);
+        double q[6];
+        PairCoefficients(s, s, q);
+        m_vMagnitudeRow[s] = s;
+        double* magnitudes = m_vSectionMagnitudes.data() + s * grid_points;
+        kernels.section_magnitudes(ArrangementGrid(), q, magnitudes);
         for (std::size_t i = 0; i < grid_points; ++i) {
-            peak = std::max(peak, GridMagnitude(s, s, i));
+            peak = std::max(peak, magnitudes[i]);
         }
         peaks[s] = peak;
     }
@@ -122,6 +132,15 @@ void CDSPEngine::OrderBiquads(std::span<double> buffer, std::span<double> peaks)
     const std::uint64_t n = m_nBiquads;
     const auto half_numerator = [&](std::uint64_t s) {
         return largest_numerator(m_vB0[s], m_vB1[s], m_vB2[s]) * numerator_half_range;
+    };
+    // The sections' magnitudes as `NormaliseNumerators` took them.
+    const auto magnitudes = [&](std::uint64_t s) {
+        return m_vSectionMagnitudes.data() + m_vMagnitudeRow[s] * grid_points;
+    };
+    const auto exchange = [&](std::uint64_t a, std::uint64_t b) {
+        SwapSections(a, b);
+        std::swap(peaks[a], peaks[b]);
+        std::swap(m_vMagnitudeRow[a], m_vMagnitudeRow[b]);
     };
     std::uint64_t first = 0;
     double first_key = 0.0;
@@ -133,21 +152,22 @@ void CDSPEngine::OrderBiquads(std::span<double> buffer, std::span<double> peaks)
         }
     }
     if (n > 0 && first != 0) {
-        SwapSections(first, 0);
-        std::swap(peaks[first], peaks[0]);
+        exchange(first, 0);
     }
     std::fill(buffer.begin(), buffer.end(), 1.0);
     // Each next place goes to the section that raises the running level least.
     for (std::uint64_t i = 1; i < n; ++i) {
+        const double* previous = magnitudes(i - 1);
         for (std::size_t k = 0; k < grid_points; ++k) {
-            buffer[k] *= GridMagnitude(i - 1, i - 1, k);
+            buffer[k] *= previous[k];
         }
         std::uint64_t best = i;
         double best_key = 0.0;
         for (std::uint64_t s = i; s < n; ++s) {
+            const double* candidate = magnitudes(s);
             double level = 0.0;
             for (std::size_t k = 0; k < grid_points; ++k) {
-                level = std::max(level, buffer[k] * GridMagnitude(s, s, k));
+                level = std::max(level, buffer[k] * candidate[k]);
             }
             const double key = std::max(half_numerator(s), level);
             if (s == i || key < best_key) {
@@ -156,20 +176,24 @@ void CDSPEngine::OrderBiquads(std::span<double> buffer, std::span<double> peaks)
             }
         }
         if (best != i) {
-            SwapSections(best, i);
-            std::swap(peaks[best], peaks[i]);
+            exchange(best, i);
         }
     }
 }
 
 double CDSPEngine::ScaleCascade(std::span<double> buffer, std::span<double> peaks) {
     const std::uint64_t n = m_nBiquads;
+    const grid_kernels::kernel_set& kernels = grid_kernels::active();
+    double* magnitudes = m_vScratch.data();
     double c = m_dGain;
     std::fill(buffer.begin(), buffer.end(), 1.0);
     for (std::uint64_t i = 0; i < n; ++i) {
+        double q[6];
+        PairCoefficients(i, i, q);
+        kernels.section_magnitudes(ArrangementGrid(), q, magnitudes);
         double g = 0.0;
         for (std::size_t k = 0; k < grid_points; ++k) {
-            buffer[k] *= GridMagnitude(i, i, k);
+            buffer[k] *= magnitudes[k];
             g = std::max(g, buffer[k]);
         }
         peaks[i] = g;
@@ -223,8 +247,12 @@ void CDSPEngine::ArrangeBiquads() {
     m_vZeroAngle.resize(n);
     m_vPoleRadius.resize(n);
     m_vPoleAngle.resize(n);
+    m_vPoleTrig.resize(n);
     m_vPeak.resize(n);
     m_vRunning.resize(grid_points);
+    m_vScratch.resize(grid_points);
+    m_vSectionMagnitudes.resize(n * grid_points);
+    m_vMagnitudeRow.resize(n);
     for (std::uint64_t s = 0; s < n; ++s) {
         const double* row = m_BestSet.row(s);
         m_vB0[s] = 1.0;
@@ -236,6 +264,7 @@ void CDSPEngine::ArrangeBiquads() {
         ReflectRootsInside(m_vB0[s], m_vB1[s], m_vB2[s]);
         std::tie(m_vZeroRadius[s], m_vZeroAngle[s]) = radius_and_angle(m_vB1[s], m_vB2[s]);
         std::tie(m_vPoleRadius[s], m_vPoleAngle[s]) = radius_and_angle(m_vA1[s], m_vA2[s]);
+        m_vPoleTrig[s] = AngleTrig(m_vPoleAngle[s]);
     }
     SortByPoleRadius(true, false);
     MakeTrigGrid();
@@ -307,6 +336,7 @@ void CDSPEngine::SwapPoles(std::uint64_t i, std::uint64_t j) {
     std::swap(m_vA2[i], m_vA2[j]);
     std::swap(m_vPoleRadius[i], m_vPoleRadius[j]);
     std::swap(m_vPoleAngle[i], m_vPoleAngle[j]);
+    std::swap(m_vPoleTrig[i], m_vPoleTrig[j]);
 }
 
 void CDSPEngine::SwapSections(std::uint64_t i, std::uint64_t j) {
@@ -326,6 +356,7 @@ void CDSPEngine::SaveArrangement() {
     a.zero_angle = m_vZeroAngle;
     a.pole_radius = m_vPoleRadius;
     a.pole_angle = m_vPoleAngle;
+    a.pole_trig = m_vPoleTrig;
     a.gain = m_dGain;
 }
 
@@ -341,6 +372,7 @@ void CDSPEngine::RestoreArrangement() {
     m_vZeroAngle = a.zero_angle;
     m_vPoleRadius = a.pole_radius;
     m_vPoleAngle = a.pole_angle;
+    m_vPoleTrig = a.pole_trig;
     m_dGain = a.gain;
 }
 

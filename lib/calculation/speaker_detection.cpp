@@ -42,6 +42,8 @@ struct speaker_comparison {
     const room_curve_t& room;
     monic_section room_gain;
     monic_section deep_bass;
+    /// The curves' points' trigonometry at the detector's rate, one per curve.
+    std::vector<section_grid> grids;
 };
 
 // The lowest candidates at which a curve reaches 3 dB (less the room gain)
@@ -87,11 +89,11 @@ std::int32_t rolloff_ordinal(const speaker_comparison& c, freq_t fx, freq_t m) {
     int smallest_order = 0;
     for (int k = 1; k <= highest_rolloff_order; ++k) {
         std::vector<CCurve> targets;
-        for (const CCurve& curve : c.curves) {
-            CCurve target = detection::unit_curve(curve);
+        for (std::size_t n = 0; n < c.curves.size(); ++n) {
+            CCurve target = detection::unit_curve(c.curves[n]);
             highpass_rolloff{fx, static_cast<std::uint32_t>(k)}.apply_db(target);
-            c.room_gain.apply_magnitude(target);
-            c.deep_bass.apply_magnitude(target);
+            c.room_gain.apply_magnitude(target, c.grids[n]);
+            c.deep_bass.apply_magnitude(target, c.grids[n]);
             AutoDetector::ApplyTilt(c.room.high_freq_tilt_freq, c.room.high_freq_tilt_level, target);
             target.scale(scale);
             target.m_cvData.to_polar_db();
@@ -167,11 +169,12 @@ freq_t crossover_frequency(const speaker_comparison& c, const std::vector<freq_t
         double sum_y = 0.0;
         double sum_n = 0.0;
         double run = 0.0;  // L: the largest mean over ten neighbouring points
-        for (const CCurve& curve : c.curves) {
+        for (std::size_t n = 0; n < c.curves.size(); ++n) {
+            const CCurve& curve = c.curves[n];
             CCurve target = detection::unit_curve(curve);
-            highpass.response_into(target);
-            c.room_gain.apply_magnitude(target);
-            c.deep_bass.apply_magnitude(target);
+            highpass.response_into(target, c.grids[n]);
+            c.room_gain.apply_magnitude(target, c.grids[n]);
+            c.deep_bass.apply_magnitude(target, c.grids[n]);
             target.m_cvData.to_polar_db();
             AutoDetector::ApplyTilt(c.room.high_freq_tilt_freq, c.room.high_freq_tilt_level, target);
 
@@ -266,9 +269,10 @@ double top_octave_q(const speaker_comparison& c, const std::vector<double>& q_ta
         double t = 0.0;
         double s = 0.0;
         double boost = 0.0;
-        for (const CCurve& curve : c.curves) {
+        for (std::size_t n = 0; n < c.curves.size(); ++n) {
+            const CCurve& curve = c.curves[n];
             CCurve target = detection::unit_curve(curve);
-            lowpass.response_into(target);
+            lowpass.response_into(target, c.grids[n]);
             target.m_cvData.to_polar_db();
             const auto& x = curve.m_ivIndex.values;
             const auto& tv = target.m_cvData.RealVect;
@@ -308,12 +312,16 @@ speaker_info_t& AutoDetector::OptSpkr(speaker_info_t& result, const std::vector<
     result.max_eq_fs = max_eq_fs;
 
     const std::vector<CCurve> measured = detection::db_copies(curves);
-    const speaker_comparison c{*this,
-                               measured,
-                               level,
-                               room,
-                               shelf_section(room.room_gain_f_mid, room.room_gain_level),
-                               shelf_section(room.deep_bass_boost_fmid, room.deep_bass_boost_level)};
+    speaker_comparison c{*this,
+                         measured,
+                         level,
+                         room,
+                         shelf_section(room.room_gain_f_mid, room.room_gain_level),
+                         shelf_section(room.deep_bass_boost_fmid, room.deep_bass_boost_level),
+                         {}};
+    for (const CCurve& curve : measured) {
+        c.grids.emplace_back(curve, m_dFs);
+    }
 
     // Without candidates or curves there is nothing to choose from or judge by.
     if (!candidates.empty() && !measured.empty()) {

@@ -30,11 +30,12 @@ subwoofer_info_t::order_t order_code(std::int32_t i) { return static_cast<subwoo
 
 /// The fourth-order Linkwitz-Riley low-pass at fc on the curve's points,
 /// 0 dB at 0 Hz, scaled to `level`; polar form.
-CCurve lowpass_target(const AutoDetector& detector, const CCurve& curve, double fc, double level) {
+CCurve lowpass_target(const AutoDetector& detector, const CCurve& curve, const section_grid& grid, double fc,
+                      double level) {
     const monic_section lowpass = detector.lowpass_section(fc);
     const double d0 = lowpass.magnitude(0.0);
     CCurve target = detection::unit_curve(curve);
-    lowpass.response_into(target);
+    lowpass.response_into(target, grid);
     target.square_magnitudes();
     target.scale(std::pow(10.0, level / 20.0) / (d0 * d0));
     return target;
@@ -89,7 +90,8 @@ peak_points find_peak_points(const std::vector<CCurve>& curves, double nyquist) 
 // The crossover candidate whose Linkwitz-Riley low-pass fits the curves best
 // around it; 120 Hz when no candidate can be compared.
 freq_t crossover_frequency(const AutoDetector& detector, const std::vector<CCurve>& curves,
-                           const std::vector<freq_t>& candidates, double level, double n0) {
+                           const std::vector<section_grid>& grids, const std::vector<freq_t>& candidates,
+                           double level, double n0) {
     freq_t chosen = default_crossover;
     freq_t fallback = default_crossover;
     bool any = false;
@@ -103,8 +105,9 @@ freq_t crossover_frequency(const AutoDetector& detector, const std::vector<CCurv
         double i_max = 0.0;
         double sum = 0.0;
         double total = 0.0;
-        for (const CCurve& curve : curves) {
-            CCurve target = lowpass_target(detector, curve, s, level);
+        for (std::size_t c = 0; c < curves.size(); ++c) {
+            const CCurve& curve = curves[c];
+            CCurve target = lowpass_target(detector, curve, grids[c], s, level);
             target.m_cvData.to_polar_db();
             const auto& x = curve.m_ivIndex.values;
             const auto& t = target.m_cvData.RealVect;
@@ -153,8 +156,13 @@ subwoofer_info_t& AutoDetector::OptSub(subwoofer_info_t& result, const std::vect
         return result;
     }
 
+    // Every candidate's sections are evaluated on the curves' points.
+    std::vector<section_grid> grids;
+    for (const CCurve& curve : measured) {
+        grids.emplace_back(curve, m_dFs);
+    }
     const peak_points peak = find_peak_points(measured, nyquist);
-    const freq_t d = crossover_frequency(*this, measured, candidates, level, peak.n0);
+    const freq_t d = crossover_frequency(*this, measured, grids, candidates, level, peak.n0);
     const double fd = static_cast<double>(d);
 
     // Where each curve comes within 3 dB of the level and reaches it, scanning
@@ -198,10 +206,15 @@ subwoofer_info_t& AutoDetector::OptSub(subwoofer_info_t& result, const std::vect
     std::int32_t fallback = 0;
     double best = infinity;
     double smallest = infinity;
+    // The low-pass part of every order's target is the same.
+    std::vector<CCurve> lowpassed;
+    for (std::size_t c = 0; c < measured.size(); ++c) {
+        lowpassed.push_back(lowpass_target(*this, measured[c], grids[c], fd, level));
+    }
     for (std::int32_t order = 1; order <= highest_infrasonic_order; ++order) {
         std::vector<CCurve> targets;
-        for (const CCurve& curve : measured) {
-            CCurve target = lowpass_target(*this, curve, fd, level);
+        for (const CCurve& lowpass : lowpassed) {
+            CCurve target = lowpass;
             highpass_rolloff{r, static_cast<std::uint32_t>(order)}.apply_db(target);
             targets.push_back(std::move(target));
         }

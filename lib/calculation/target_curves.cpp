@@ -100,12 +100,13 @@ CCurve AutoDetector::SpeakerTarget(const CCurve& axis, const speaker_info_t& inf
                                    const room_curve_t& room) const {
     const double nyquist = m_dFs / 2.0;
     CCurve target = detection::unit_curve(axis, points_up_to(axis, nyquist));
+    const section_grid grid(target, m_dFs);
 
     const monic_section room_gain = shelf_section(room.room_gain_f_mid, room.room_gain_level);
-    room_gain.apply_magnitude(target);
+    room_gain.apply_magnitude(target, grid);
     const double m1 = room_gain.magnitude(nyquist);
     const monic_section deep_bass = shelf_section(room.deep_bass_boost_fmid, room.deep_bass_boost_level);
-    deep_bass.apply_magnitude(target);
+    deep_bass.apply_magnitude(target, grid);
     const double m2 = deep_bass.magnitude(nyquist);
     ApplyTilt(room.high_freq_tilt_freq, room.high_freq_tilt_level, target);
 
@@ -116,14 +117,14 @@ CCurve AutoDetector::SpeakerTarget(const CCurve& axis, const speaker_info_t& inf
     } else if (ordinal == 0) {
         // Crossed over: a fourth-order Linkwitz-Riley high-pass.
         const monic_section highpass = highpass_section(info.fx);
-        highpass.apply_magnitude(target);
-        highpass.apply_magnitude(target);
+        highpass.apply_magnitude(target, grid);
+        highpass.apply_magnitude(target, grid);
         const double h = highpass.magnitude(nyquist);
         m3 = h * h;
     }
 
     const monic_section top = top_octave_section(info.low_pass_q);
-    top.apply_magnitude(target);
+    top.apply_magnitude(target, grid);
     const double t0 = top.magnitude(0.0);
 
     target.scale(std::pow(10.0, level / 20.0) / (m1 * m2 * m3 * t0));
@@ -135,6 +136,7 @@ CCurve AutoDetector::SubwooferTarget(const CCurve& axis, const subwoofer_info_t&
                                      const room_curve_t& room) const {
     const double nyquist = m_dFs / 2.0;
     CCurve target = detection::unit_curve(axis, points_up_to(axis, nyquist));
+    const section_grid grid(target, m_dFs);
 
     const auto ordinal = static_cast<std::int32_t>(info.high_pass_order_ordinal);
     // A negative order (only a damaged file holds one) means no roll-off.
@@ -142,12 +144,12 @@ CCurve AutoDetector::SubwooferTarget(const CCurve& axis, const subwoofer_info_t&
         highpass_rolloff{info.high_pass_freq, static_cast<std::uint32_t>(ordinal)}.apply_db(target);
     }
     const monic_section lowpass = lowpass_section(info.fx);
-    lowpass.apply_magnitude(target);
-    lowpass.apply_magnitude(target);
+    lowpass.apply_magnitude(target, grid);
+    lowpass.apply_magnitude(target, grid);
     const double d0 = lowpass.magnitude(0.0);
 
     const monic_section deep_bass = shelf_section(room.deep_bass_boost_fmid, room.deep_bass_boost_level);
-    deep_bass.apply_magnitude(target);
+    deep_bass.apply_magnitude(target, grid);
     const double m2 = deep_bass.magnitude(nyquist);
     ApplyTilt(room.high_freq_tilt_freq, room.high_freq_tilt_level, target);
 

@@ -1,6 +1,7 @@
 #include "dsp/biquad.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "model/curve.h"
 
@@ -15,13 +16,8 @@ struct complex_value {
     double im;
 };
 
-// H(e^(j omega)) of a monic section.
-complex_value monic_response(const monic_section& s, double f) {
-    const double w = two_pi * f / s.fs;
-    const double c1 = std::cos(w);
-    const double s1 = std::sin(w);
-    const double c2 = std::cos(2.0 * w);
-    const double s2 = std::sin(2.0 * w);
+// H(e^(j omega)) of a monic section, from the cos and sin of omega and 2 omega.
+complex_value monic_response(const monic_section& s, double c1, double s1, double c2, double s2) {
     const double nr = 1.0 + s.z1 * c1 + s.z2 * c2;
     const double ni = -(s.z1 * s1 + s.z2 * s2);
     const double dr = 1.0 + s.p1 * c1 + s.p2 * c2;
@@ -68,36 +64,97 @@ double resonance_pole_pair(const monic_section& section, double f0, double q, do
     return r2;
 }
 
-double monic_section::magnitude(double f) const {
-    const double w = two_pi * f / fs;
-    const double c1 = std::cos(w);
-    const double s1 = std::sin(w);
-    const double c2 = std::cos(2.0 * w);
-    const double s2 = std::sin(2.0 * w);
-    const double numerator = std::hypot(1.0 + z1 * c1 + z2 * c2, z1 * s1 + z2 * s2);
-    const double denominator = std::hypot(1.0 + p1 * c1 + p2 * c2, p1 * s1 + p2 * s2);
+namespace {
+
+// |H(e^(j omega))| likewise.
+double monic_magnitude(const monic_section& s, double c1, double s1, double c2, double s2) {
+    const double numerator = std::hypot(1.0 + s.z1 * c1 + s.z2 * c2, s.z1 * s1 + s.z2 * s2);
+    const double denominator = std::hypot(1.0 + s.p1 * c1 + s.p2 * c2, s.p1 * s1 + s.p2 * s2);
     return numerator / denominator;
 }
 
-std::size_t monic_section::response_into(CCurve& curve) const {
+struct trig_values {
+    double c1, s1, c2, s2;
+};
+
+trig_values trig_at(double f, double fs) {
+    const double w = two_pi * f / fs;
+    return {std::cos(w), std::sin(w), std::cos(2.0 * w), std::sin(2.0 * w)};
+}
+
+bool serves(const section_grid& grid, const CCurve& curve, double fs) {
+    const auto& f = curve.m_ivIndex.values;
+    return grid.fs == fs && grid.f.size() == f.size() &&
+           (f.empty() || std::memcmp(grid.f.data(), f.data(), f.size() * sizeof(double)) == 0);
+}
+
+}  // namespace
+
+section_grid::section_grid(const CCurve& axis, double rate) : fs(rate), f(axis.m_ivIndex.values) {
+    const std::size_t n = f.size();
+    c1.resize(n);
+    s1.resize(n);
+    c2.resize(n);
+    s2.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const trig_values t = trig_at(f[i], fs);
+        c1[i] = t.c1;
+        s1[i] = t.s1;
+        c2[i] = t.c2;
+        s2[i] = t.s2;
+    }
+}
+
+namespace {
+
+void response_with(const monic_section& s, CCurve& curve, const section_grid* grid) {
     curve.m_cvData.to_rectangular();
     const std::size_t n = curve.m_ivIndex.values.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const complex_value h = monic_response(*this, curve.m_ivIndex.values[i]);
+        const trig_values t = grid != nullptr ? trig_values{grid->c1[i], grid->s1[i], grid->c2[i], grid->s2[i]}
+                                              : trig_at(curve.m_ivIndex.values[i], s.fs);
+        const complex_value h = monic_response(s, t.c1, t.s1, t.c2, t.s2);
         curve.m_cvData.RealVect[i] = h.re;
         curve.m_cvData.ImagVect[i] = h.im;
     }
-    return n;
 }
 
-std::size_t monic_section::apply_magnitude(CCurve& curve) const {
+void magnitude_with(const monic_section& s, CCurve& curve, const section_grid* grid) {
     curve.m_cvData.to_polar();
     const std::size_t n = curve.m_ivIndex.values.size();
     for (std::size_t i = 0; i < n; ++i) {
-        curve.m_cvData.RealVect[i] *= magnitude(curve.m_ivIndex.values[i]);
+        const trig_values t = grid != nullptr ? trig_values{grid->c1[i], grid->s1[i], grid->c2[i], grid->s2[i]}
+                                              : trig_at(curve.m_ivIndex.values[i], s.fs);
+        curve.m_cvData.RealVect[i] *= monic_magnitude(s, t.c1, t.s1, t.c2, t.s2);
         curve.m_cvData.ImagVect[i] = 0.0;
     }
-    return n;
+}
+
+}  // namespace
+
+double monic_section::magnitude(double f) const {
+    const trig_values t = trig_at(f, fs);
+    return monic_magnitude(*this, t.c1, t.s1, t.c2, t.s2);
+}
+
+std::size_t monic_section::response_into(CCurve& curve) const {
+    response_with(*this, curve, nullptr);
+    return curve.m_ivIndex.values.size();
+}
+
+std::size_t monic_section::apply_magnitude(CCurve& curve) const {
+    magnitude_with(*this, curve, nullptr);
+    return curve.m_ivIndex.values.size();
+}
+
+std::size_t monic_section::response_into(CCurve& curve, const section_grid& grid) const {
+    response_with(*this, curve, serves(grid, curve, fs) ? &grid : nullptr);
+    return curve.m_ivIndex.values.size();
+}
+
+std::size_t monic_section::apply_magnitude(CCurve& curve, const section_grid& grid) const {
+    magnitude_with(*this, curve, serves(grid, curve, fs) ? &grid : nullptr);
+    return curve.m_ivIndex.values.size();
 }
 
 void highpass_rolloff::apply_db(CCurve& curve) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/biquad.h"
 
@@ -20,6 +21,17 @@ struct biquad_df2_state {
 void biquad_filter_block(const biquad_t& coefficients, double* samples, std::size_t count,
                          biquad_df2_state& state);
 
+/// cos w, sin w, cos 2w and sin 2w with w = 2 pi f / fs at every point f of a
+/// curve: what every evaluation of a section at rate fs on those points
+/// starts with. Taken once, it serves every section evaluated there.
+struct section_grid {
+    section_grid(const CCurve& axis, double fs);
+
+    double fs;
+    std::vector<double> f;  ///< the points, Hz
+    std::vector<double> c1, s1, c2, s2;
+};
+
 /// A section with monic numerator and denominator at sampling rate fs (Hz):
 /// H(z) = (1 + z1 z^-1 + z2 z^-2) / (1 + p1 z^-1 + p2 z^-2), z = e^(j 2 pi f / fs).
 struct monic_section {
@@ -37,6 +49,11 @@ struct monic_section {
     /// Switches the curve to polar form, multiplies every magnitude by |H| at
     /// its frequency and sets every phase to 0. Returns the point count.
     std::size_t apply_magnitude(CCurve& curve) const;
+    /// The same two with the cos and sin `grid` took of the curve's points,
+    /// when it was made for these points at this section's rate (otherwise
+    /// they are taken again).
+    std::size_t response_into(CCurve& curve, const section_grid& grid) const;
+    std::size_t apply_magnitude(CCurve& curve, const section_grid& grid) const;
 };
 
 /// Pole (or zero) pair of the analogue resonance at f0 Hz with quality Q moved

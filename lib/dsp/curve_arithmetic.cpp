@@ -24,6 +24,23 @@ CCurve& on_grid_of(const CCurve& curve, CCurve& other, std::optional<CCurve>& st
     return *storage;
 }
 
+/// Adds to one point holding power `a` and phase `b` the power of a value of
+/// magnitude `magnitude` and phase `phase` (both phases in [0, 2 pi)).
+void add_power_at(double& a, double& b, double magnitude, double phase) {
+    const double p_power = a;
+    const double q_power = magnitude * magnitude;
+    const double p = b;
+    double q = phase;
+    while (p - q > pi) {
+        q += two_pi;
+    }
+    while (p - q < -pi) {
+        q -= two_pi;
+    }
+    a = p_power + q_power;
+    b = (p * p_power + q * q_power) / (p_power + q_power);
+}
+
 }  // namespace
 
 void add_power(CCurve& curve, CCurve& other) {
@@ -37,24 +54,29 @@ void add_power(CCurve& curve, CCurve& other) {
     const auto& ob = o.m_cvData.ImagVect;
     const std::size_t n = curve.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const double p_power = a[i];
-        const double q_power = oa[i] * oa[i];
-        const double p = b[i];
-        double q = ob[i];
-        while (p - q > pi) {
-            q += two_pi;
-        }
-        while (p - q < -pi) {
-            q -= two_pi;
-        }
-        a[i] = p_power + q_power;
-        b[i] = (p * p_power + q * q_power) / (p_power + q_power);
+        add_power_at(a[i], b[i], oa[i], ob[i]);
     }
 }
 
 void add_power(CCurve& curve, const CCurve& other) {
-    CCurve copy = other;
-    add_power(curve, copy);
+    if (!same_grid(curve, other)) {
+        CCurve copy = other;  // resampling rewrites it
+        add_power(curve, copy);
+        return;
+    }
+    // On the same grid the other curve is read in place, each point taken
+    // to polar form and its phase into [0, 2 pi) as the curve-wide
+    // conversions would.
+    curve.wrap_phase_positive();
+    auto& a = curve.m_cvData.RealVect;
+    auto& b = curve.m_cvData.ImagVect;
+    const std::size_t n = curve.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        double magnitude = 0.0;
+        double phase = 0.0;
+        other.m_cvData.polar_at(i, magnitude, phase);
+        add_power_at(a[i], b[i], magnitude, CCurve::positive_phase(phase));
+    }
 }
 
 void multiply(CCurve& curve, CCurve& other) {

@@ -47,7 +47,8 @@ void file::prepare_targets(const calculations::calculator_base_args& args, const
     profile_progress.insert_or_assign(profile, progress_t::customizing_targets);
 }
 
-void file::calculate_profile(const calculations::calculator_base_args& args, const speaker_profile* profile) {
+void file::calculate_profile(const calculations::calculator_base_args& args, const speaker_profile* profile,
+                             calculations::design_cache* designs) {
     const speaker_curves& balanced = balanced_curves.at(profile);
     const levels_t& profile_levels = levels.at(profile);
     const customization_info& customization = target_customizations_map.at(profile);
@@ -58,7 +59,7 @@ void file::calculate_profile(const calculations::calculator_base_args& args, con
                                    calculations::make_targets(args)(balanced, customization, profile_levels, profile));
     optimisation_results.insert_or_assign(
         profile, calculations::optimize(args)(balanced, measurement_metadata.mic_eq_range,
-                                              profile_levels.reference_level, customization, profile));
+                                              profile_levels.reference_level, customization, profile, designs));
     const auto& optimisation = optimisation_results.at(profile);
     filter_sets.insert_or_assign(profile, calculations::make_filter_coefficients(args, optimisation));
     filter_response_curves.insert_or_assign(profile, calculations::eq_curves(args, optimisation));
@@ -123,6 +124,9 @@ void file::calculate(const calculations::calculator_base_args& args) {
         calculations::update_profile_mapping(args, speaker_mapping, configuration_of(*this), measurements);
     reconcile_progress_with_mapping(previous);
 
+    // Profiles that take the same measurements and choices need the same
+    // designs: each is made once.
+    calculations::design_cache designs;
     const auto stages = profile_progress;
     for (const auto& [profile, reached] : stages) {
         progress_t now = reached;
@@ -135,7 +139,7 @@ void file::calculate(const calculations::calculator_base_args& args) {
             now = profile_progress.at(profile);
         }
         if (now == progress_t::customizing_targets || now == progress_t::calculate) {
-            calculate_profile(args, profile);
+            calculate_profile(args, profile, &designs);
             static_cast<void>(profile_progress.at(profile));
         }
     }

@@ -9,6 +9,7 @@
 #include "calculation/bass_management.h"
 #include "calculation/calculator_base.h"
 #include "calculation/combine_positions.h"
+#include "calculation/correction_optimisation.h"
 #include "calculation/profile_mapping.h"
 #include "calculation/speaker_distances.h"
 #include "device/target_profile.h"
@@ -109,6 +110,9 @@ bool prepare_up_to_progress(file& f, worker_threadpool& pool, logger_handle& log
     }
 
     const int units = static_cast<int>(f.distance_units);
+    // Finished profiles that take the same measurements and choices share
+    // their designs.
+    calculations::design_cache designs;
     // A copy: the calculation stage writes its progress back into the table.
     const auto progress = f.profile_progress;
     for (const auto& [profile, value] : progress) {
@@ -144,7 +148,7 @@ bool prepare_up_to_progress(file& f, worker_threadpool& pool, logger_handle& log
                 calculations::make_targets(args)(f.bass_managed_curves.at(profile), customization, levels, profile));
         }
         if (value == progress_t::done) {
-            f.calculate_profile(args, profile);
+            f.calculate_profile(args, profile, &designs);
         }
     }
 

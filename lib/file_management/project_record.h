@@ -30,6 +30,7 @@ class logger_handle;
 class worker_threadpool;
 namespace calculations {
 struct calculator_base_args;
+class design_cache;
 }
 
 /// How far the wizard got with one speaker profile.
@@ -154,7 +155,10 @@ struct file : persisted_file {
 
     void prepare_levels(const calculations::calculator_base_args& args, const speaker_profile* profile);
     void prepare_targets(const calculations::calculator_base_args& args, const speaker_profile* profile);
-    void calculate_profile(const calculations::calculator_base_args& args, const speaker_profile* profile);
+    /// The calculation of one profile; `designs` shares the designs of a
+    /// calculation of several profiles.
+    void calculate_profile(const calculations::calculator_base_args& args, const speaker_profile* profile,
+                           calculations::design_cache* designs = nullptr);
     /// Runs the stages `profile` still lacks, up to `highest` progress.
     void prepare_targets_and_levels(const calculations::calculator_base_args& args, const speaker_profile* profile,
                                     int highest);

@@ -14,19 +14,26 @@ CComplexVect::CComplexVect(std::size_t count, int fmt, const double* real, const
     }
 }
 
+void CComplexVect::polar_at(std::size_t i, double& magnitude, double& phase) const {
+    if (format == cv_rectangular) {
+        const double a = RealVect[i];
+        const double b = ImagVect[i];
+        magnitude = std::hypot(a, b);
+        phase = magnitude != 0.0 ? std::atan2(b, a) : 0.0;
+    } else if (format == cv_polar_db) {
+        magnitude = std::pow(10.0, RealVect[i] * 0.05);
+        phase = ImagVect[i];
+    } else {
+        magnitude = RealVect[i];
+        phase = ImagVect[i];
+    }
+}
+
 std::size_t CComplexVect::to_polar() {
     const std::size_t n = RealVect.size();
-    if (format == cv_rectangular) {
+    if (format != cv_polar) {
         for (std::size_t i = 0; i < n; ++i) {
-            const double a = RealVect[i];
-            const double b = ImagVect[i];
-            const double m = std::hypot(a, b);
-            ImagVect[i] = m != 0.0 ? std::atan2(b, a) : 0.0;
-            RealVect[i] = m;
-        }
-    } else if (format == cv_polar_db) {
-        for (std::size_t i = 0; i < n; ++i) {
-            RealVect[i] = std::pow(10.0, RealVect[i] * 0.05);
+            polar_at(i, RealVect[i], ImagVect[i]);
         }
     }
     format = cv_polar;

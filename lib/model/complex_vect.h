@@ -25,6 +25,8 @@ public:
 
     /// Converts in place to format 1 (magnitude, phase). Returns the point count.
     std::size_t to_polar();
+    /// Point i in format 1, as `to_polar` makes it, leaving the values alone.
+    void polar_at(std::size_t i, double& magnitude, double& phase) const;
     /// Converts in place to format 0 (real, imaginary). Returns the point count.
     std::size_t to_rectangular();
     /// Converts in place to format 2 (dB, phase); a zero magnitude becomes -800 dB.

@@ -109,15 +109,19 @@ void CCurve::wrap_phase() {
     }
 }
 
+double CCurve::positive_phase(double phase) {
+    double p = std::fmod(phase, two_pi);
+    if (p < 0.0) {
+        p += two_pi;
+    }
+    return p;
+}
+
 void CCurve::wrap_phase_positive() {
     m_cvData.to_polar();
     const std::size_t n = size();
     for (std::size_t i = 0; i < n; ++i) {
-        double p = std::fmod(m_cvData.ImagVect[i], two_pi);
-        if (p < 0.0) {
-            p += two_pi;
-        }
-        m_cvData.ImagVect[i] = p;
+        m_cvData.ImagVect[i] = positive_phase(m_cvData.ImagVect[i]);
     }
 }
 

@@ -60,6 +60,8 @@ public:
     void wrap_phase();
     /// Maps every phase into [0, 2 pi). Polar form after.
     void wrap_phase_positive();
+    /// One phase mapped into [0, 2 pi) as `wrap_phase_positive` maps it.
+    static double positive_phase(double phase);
 
     /// A new curve of the points start .. start + count - 1, with this curve's
     /// domain and format and no name; count < 1 takes the rest of the curve.

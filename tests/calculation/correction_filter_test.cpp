@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <utility>
 #include <iterator>
 #include <vector>
 
@@ -219,4 +221,42 @@ TEST(correction_filter, jacobian_and_gradient_match_difference_quotients) {
             EXPECT_NEAR(jacobian[p * m + i], expected, 1e-6 * (1.0 + std::abs(expected))) << p << " " << i;
         }
     }
+}
+
+TEST(correction_filter, fit_error_is_computed_again_only_for_other_rows_or_another_grid) {
+    CDSPEngine engine(48000.0);
+    engine.SetBiquadCount(3);
+    engine.SetFittingGrid(fit_omega, fit_target);
+    vyk::dense_matrix set;
+    set.resize(3, 4);
+    set.values.assign(std::begin(fit_set), std::end(fit_set));
+    const auto fresh_error = [](const vyk::dense_matrix& rows, std::uint64_t k, const std::vector<double>& target) {
+        CDSPEngine fresh(48000.0);
+        fresh.SetBiquadCount(3);
+        fresh.SetFittingGrid(std::vector<double>(std::begin(fit_omega), std::end(fit_omega)), target);
+        const double error = fresh.FitError(rows, k);
+        return std::pair{error, fresh.Gain()};
+    };
+    const std::vector<double> target(std::begin(fit_target), std::end(fit_target));
+
+    const double error = engine.FitError(set, 3);
+    const double gain = engine.Gain();
+    std::vector<double> gradient(12);
+    engine.FitGradient(set, 3, gradient.data());  // its error is the one just taken
+    EXPECT_EQ(engine.FitError(set, 3), error);
+    EXPECT_EQ(engine.Gain(), gain);
+    EXPECT_EQ(engine.FitEvaluations(), 1u);
+
+    // The same rows changed in place, fewer rows, another target.
+    set(1, 2) = std::nextafter(set(1, 2), 1.0);
+    EXPECT_EQ(engine.FitError(set, 3), fresh_error(set, 3, target).first);
+    EXPECT_EQ(engine.FitError(set, 2), fresh_error(set, 2, target).first);
+    EXPECT_EQ(engine.Gain(), fresh_error(set, 2, target).second);
+    std::vector<double> doubled = target;
+    for (double& t : doubled) {
+        t *= 2.0;
+    }
+    engine.SetFittingGrid(std::vector<double>(std::begin(fit_omega), std::end(fit_omega)), doubled);
+    EXPECT_EQ(engine.FitError(set, 2), fresh_error(set, 2, doubled).first);
+    EXPECT_EQ(engine.FitEvaluations(), 4u);
 }

@@ -351,3 +351,32 @@ TEST(improvement_percent, is_rounded_down_to_a_tenth) {
     EXPECT_NEAR(vyk::calculations::improvement_percent(1.0, 0.6667), 33.3, 1e-9);
     EXPECT_EQ(vyk::calculations::improvement_percent(0.0, 0.0), 0.0);
 }
+
+TEST(optimize, makes_each_distinct_design_once_for_every_profile_that_shares_the_calculation) {
+    environment env;
+    vyk::calculations::design_cache designs;
+    speaker_curves same;
+    same.insert_or_assign(s::front_left(), balanced_at(80.0));
+    same.insert_or_assign(s::front_right(), balanced_at(80.0));
+    const optimization_result first =
+        optimize(env.args())(same, microphone, reference, customization(), profile(), &designs);
+    EXPECT_EQ(designs.designs_made(), 1u);
+    EXPECT_EQ(first.filter_sets.at(s::front_right()), first.filter_sets.at(s::front_left()));
+
+    // Another profile: the same front left, a front right measured 1 dB up.
+    speaker_curves other = same;
+    other.at(s::front_right()) = balanced_at(81.0);
+    const optimization_result second = optimize(env.args())(other, microphone, reference, customization(),
+                                                            vyk::speaker_profiles::profile_2(), &designs);
+    EXPECT_EQ(designs.designs_made(), 2u);
+    EXPECT_EQ(second.filter_sets.at(s::front_left()), first.filter_sets.at(s::front_left()));
+    const optimization_result alone = optimize(env.args())(other, microphone, reference, customization(), profile());
+    EXPECT_EQ(second.filter_sets.at(s::front_right()), alone.filter_sets.at(s::front_right()));
+    EXPECT_NE(second.filter_sets.at(s::front_right()), first.filter_sets.at(s::front_right()));
+    EXPECT_EQ(second.correction_curves.at(s::front_right()).m_cvData.RealVect,
+              alone.correction_curves.at(s::front_right()).m_cvData.RealVect);
+
+    // Another target level makes other targets.
+    optimize(env.args())(same, microphone, level_t{76.0, 1.0}, customization(), profile(), &designs);
+    EXPECT_EQ(designs.designs_made(), 3u);
+}

@@ -88,6 +88,28 @@ TEST(monic_section, matches_scipy_freqz) {
     }
 }
 
+TEST(monic_section, on_a_section_grid_gives_the_same_bits_and_ignores_a_grid_of_other_points_or_rate) {
+    const vyk::monic_section s{freqz_zeros[1], freqz_zeros[2], freqz_poles[1], freqz_poles[2], biquad_fs};
+    const std::vector<double> f(std::begin(freqz_f), std::end(freqz_f));
+    std::vector<double> shifted = f;
+    shifted[3] = std::nextafter(shifted[3], 1e9);
+    const vyk::section_grid own(frequency_curve(f), biquad_fs);
+    const vyk::section_grid other_points(frequency_curve(shifted), biquad_fs);
+    const vyk::section_grid other_rate(frequency_curve(f), biquad_fs / 2.0);
+    for (const vyk::section_grid* grid : {&own, &other_points, &other_rate}) {
+        vyk::CCurve plain = frequency_curve(f);
+        vyk::CCurve gridded = frequency_curve(f);
+        s.response_into(plain);
+        EXPECT_EQ(s.response_into(gridded, *grid), f.size());
+        EXPECT_EQ(gridded.m_cvData.RealVect, plain.m_cvData.RealVect);
+        EXPECT_EQ(gridded.m_cvData.ImagVect, plain.m_cvData.ImagVect);
+        s.apply_magnitude(plain);
+        EXPECT_EQ(s.apply_magnitude(gridded, *grid), f.size());
+        EXPECT_EQ(gridded.m_cvData.RealVect, plain.m_cvData.RealVect);
+        EXPECT_EQ(gridded.m_cvData.ImagVect, plain.m_cvData.ImagVect);
+    }
+}
+
 TEST(monic_section, equal_zero_and_pole_pairs_give_unity) {
     const vyk::monic_section s{-1.3, 0.6, -1.3, 0.6, 44100.0};
     const std::vector<double> f{0.0, 50.0, 1234.5, 22050.0};

@@ -47,6 +47,25 @@ TEST(add_power, equal_curves_and_phases_across_zero) {
     EXPECT_EQ(same.m_cvData.ImagVect[1], 2 * pi - 0.1);  // const form: untouched
 }
 
+TEST(add_power, reads_a_curve_it_may_not_change_in_every_form_as_the_converting_form_does) {
+    const std::vector<double> x{50.0, 100.0, 200.0, 400.0};
+    const std::vector<double> a{0.5, -1.5, 0.0, 2.0};
+    const std::vector<double> b{-0.3, 7.0, -9.5, 0.0};  // phases below 0 and past 2 pi
+    for (const int format : {vyk::cv_rectangular, vyk::cv_polar, vyk::cv_polar_db}) {
+        SCOPED_TRACE(format);
+        const CCurve other = make(x, a, b, format);
+        CCurve converted = other;
+        CCurve reference = make(x, {1.0, 2.0, 0.5, 3.0}, {0.2, 6.0, -1.0, 3.0}, vyk::cv_polar);
+        CCurve acc = reference;
+        vyk::add_power(reference, converted);
+        vyk::add_power(acc, other);
+        EXPECT_EQ(acc.m_cvData.RealVect, reference.m_cvData.RealVect);
+        EXPECT_EQ(acc.m_cvData.ImagVect, reference.m_cvData.ImagVect);
+        EXPECT_EQ(other.m_cvData.RealVect, a);
+        EXPECT_EQ(other.m_cvData.ImagVect, b);
+    }
+}
+
 TEST(multiply_divide, products_quotients_and_other_grids) {
     CCurve a = make({100.0, 200.0, 400.0}, {2.0, 4.0, 1.0}, {0.5, -0.5, 1.0}, vyk::cv_polar);
     CCurve b = make({100.0, 200.0, 400.0}, {0.0, 6.0, -6.0}, {0.25, 0.25, 0.25}, vyk::cv_polar_db);
