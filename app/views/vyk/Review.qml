@@ -7,14 +7,15 @@ import "../windows"
 
 // The wizard's review: a column with the summary and the four actions, the
 // corrected speakers' graphs beside it and the legend in the footer. The
-// curve viewer is made afresh each time the window controller shows it; the
-// export window lives in the main window, which opens it from its `shown`
-// flag.
+// step hosts the two windows its actions open: the export window, which opens
+// from its `shown` flag, and the curve viewer, made afresh each time the
+// window controller shows it.
 FocusScope {
     id: root
     property var current_screen: (typeof controller !== "undefined" && controller) ? controller.review_screen : null
     readonly property alias grid: grid
     readonly property alias uploadButton: uploadButton
+    readonly property alias exportPdf: exportPdf
 
     Rectangle {
         anchors.fill: parent
@@ -117,6 +118,10 @@ FocusScope {
             legend_model: root.current_screen ? root.current_screen.legend : null
             background_color: footer.color
         }
+    }
+
+    ExportPDF {
+        id: exportPdf
     }
 
     // The curve viewer, 85 % of the step's size, exists only while shown:

@@ -7,8 +7,9 @@ import "../components"
 import "../components/headers"
 
 // The export window: which parts go into the PDF report, then the file. It is
-// shown while the window's `shown` is set and clears it however it closes; a
-// running export goes on and opens its file when it is done.
+// shown while the window's `shown` is set and clears it however it closes,
+// the review step that hosts it being left included; a running export goes
+// on and opens its file when it is done.
 WindowPopup {
     id: root
     objectName: "export_pdf"
@@ -34,6 +35,9 @@ WindowPopup {
 
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
+    // The step that hosts the window is left: the window goes with it and
+    // does not come back open on the next visit; a running export goes on.
+    Component.onDestruction: if (shown) window.hide()
     onVisibleChanged: {
         if (visible)
             cancel_button.forceActiveFocus()

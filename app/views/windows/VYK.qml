@@ -53,7 +53,6 @@ ApplicationWindow {
     readonly property alias save_dialog: save_dialog
     readonly property var popups: ({ about: about_popup, license: license_popup,
                                      preferences: preferences_popup, supported_devices: supported_devices_popup })
-    readonly property alias export_pdf_popup: export_pdf_popup
 
     title: qsTr("VYK Solvane") + back_end.formatted_file_path
     minimumWidth: Style.dimen.minimumWindowWidth
@@ -378,10 +377,6 @@ ApplicationWindow {
     }
     SupportedDevices {
         id: supported_devices_popup
-        back_end: root.back_end
-    }
-    ExportPDF {
-        id: export_pdf_popup
         back_end: root.back_end
     }
 

@@ -271,22 +271,6 @@ TestCase {
         demo.leave(fixture.back_end)
     }
 
-    // The PDF export window over the main window, with its option rows.
-    function test_5d_export_pdf_window() {
-        var window = fixture.window
-        verify(window)
-        var export_window = fixture.back_end.window_controller.window_export_pdf
-        verify(export_window)
-        var popup = window.export_pdf_popup
-        verify(popup)
-        export_window.shown = true
-        tryCompare(popup, "opened", true)
-        compare(popup.list.count, 6)
-        save(window, "27_export_pdf.png")
-        popup.close()
-        tryCompare(export_window, "shown", false)
-    }
-
     // The review step of a calculated project, after its upload prompt.
     function test_5g_review() {
         if (!fixture.window) {
@@ -316,6 +300,17 @@ TestCase {
         wait(3000)
         save(window, "24_curve_viewer.png")
         viewer.hide()
+        // The PDF export window over the step, from its button, with its
+        // option rows.
+        var export_window = back_end.window_controller.window_export_pdf
+        back_end.run_vyk_controller.review_screen.export_to_pdf_button.invoke_action()
+        tryCompare(export_window, "shown", true)
+        var popup = findChild(window.contentItem, "run_vyk_loader").item.exportPdf
+        tryCompare(popup, "opened", true)
+        compare(popup.list.count, 6)
+        save(window, "27_export_pdf.png")
+        popup.close()
+        tryCompare(export_window, "shown", false)
         demo.leave(back_end)
     }
 

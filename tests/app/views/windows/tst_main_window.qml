@@ -204,14 +204,26 @@ TestCase {
         tryCompare(prompt, "active", false)
     }
 
+    // The review step hosts the export window.
     function test_the_export_windows_help_shows_its_help_prompt() {
         var export_window = fixture.back_end.window_controller.window_export_pdf
-        var popup = window.export_pdf_popup
+        fixture.set_state(APP_STATE.RUN_VYK)
+        fixture.set_run_vyk_state(RUN_VYK_STATE.REVIEW)
+        var steps = findChild(window.contentItem, "run_vyk_loader")
+        tryCompare(steps, "status", Loader.Ready)
+        var popup = findChild(steps.item, "export_pdf")
+        verify(popup, "the review step hosts no export window")
         export_window.shown = true
         tryCompare(popup, "opened", true)
         press_help_and_see(popup, "Create a PDF of VYK Results Help")
         verify(popup.opened, "the window stays")
         popup.close()
+        tryCompare(export_window, "shown", false)
+
+        // Ended with the step while shown: it does not come back open.
+        export_window.shown = true
+        tryCompare(popup, "opened", true)
+        fixture.set_run_vyk_state(RUN_VYK_STATE.DISCOVERY)
         tryCompare(export_window, "shown", false)
     }
 
