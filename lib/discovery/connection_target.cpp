@@ -220,7 +220,8 @@ std::shared_ptr<connection_helper::device_connection> connection_target_handler:
         if (!target.finder) {
             throw dc_exception("finder was null", "connect_impl");
         }
-        auto connection = target.finder->connect(target.descriptor);
+        // A device that does not answer holds a cancel no longer than the hook takes.
+        auto connection = target.finder->connect_interruptibly(target.descriptor, target.token->make_hook());
         if (!connection) {
             throw dc_exception("connection was null", "connect_impl");
         }

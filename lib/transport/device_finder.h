@@ -18,6 +18,14 @@ public:
     virtual bool next(hdevice_descriptor_t& descriptor) = 0;
     /// Opens a connection to the described device; throws dc_exception on failure.
     virtual std::shared_ptr<device_connection> connect(const hdevice_descriptor_t& descriptor) = 0;
+    /// As connect, but a wait for the device's answer ends when the hook asks
+    /// (raising what the hook raises). A finder whose connections do not wait
+    /// connects as connect does.
+    virtual std::shared_ptr<device_connection> connect_interruptibly(const hdevice_descriptor_t& descriptor,
+                                                                     const device_connection_interruption_hook& hook) {
+        static_cast<void>(hook);
+        return connect(descriptor);
+    }
 
 protected:
     ~device_finder() = default;

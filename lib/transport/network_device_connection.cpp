@@ -30,6 +30,13 @@ network_device_connection::network_device_connection(const hdevice_descriptor_t&
       state_(open(descriptor, connect_wait_ms, nullptr)),
       connect_wait_ms_(connect_wait_ms) {}
 
+network_device_connection::network_device_connection(const hdevice_descriptor_t& descriptor,
+                                                     const device_connection_interruption_hook& hook,
+                                                     int connect_wait_ms)
+    : wake_(make_wakeup()), connect_wait_ms_(connect_wait_ms) {
+    interruptible(hook, [&] { state_ = open(descriptor, connect_wait_ms_, wake_.get()); });
+}
+
 network_device_connection::~network_device_connection() = default;
 
 std::unique_ptr<network_device_connection::socket_state> network_device_connection::open(

@@ -18,6 +18,10 @@ public:
     /// Connects at once; throws dc_exception when that fails.
     explicit network_device_connection(const hdevice_descriptor_t& descriptor,
                                        int connect_wait_ms = default_connect_wait_ms);
+    /// Connects at once; the wait for the device's answer ends when the hook
+    /// asks (raising what the hook raises).
+    network_device_connection(const hdevice_descriptor_t& descriptor, const device_connection_interruption_hook& hook,
+                              int connect_wait_ms = default_connect_wait_ms);
     virtual ~network_device_connection();
 
     hdevice_descriptor_t info() override;

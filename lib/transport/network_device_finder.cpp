@@ -76,4 +76,9 @@ std::shared_ptr<device_connection> network_device_finder::connect(const hdevice_
     return std::make_shared<network_device_connection>(descriptor);
 }
 
+std::shared_ptr<device_connection> network_device_finder::connect_interruptibly(
+    const hdevice_descriptor_t& descriptor, const device_connection_interruption_hook& hook) {
+    return std::make_shared<network_device_connection>(descriptor, hook);
+}
+
 }  // namespace vyk::mini_pals::discovery_and_connection

@@ -22,6 +22,8 @@ public:
     void search() override;
     bool next(hdevice_descriptor_t& descriptor) override;
     std::shared_ptr<device_connection> connect(const hdevice_descriptor_t& descriptor) override;
+    std::shared_ptr<device_connection> connect_interruptibly(const hdevice_descriptor_t& descriptor,
+                                                             const device_connection_interruption_hook& hook) override;
 
     /// Number of discovery sockets, open or not (the local addresses and the wildcard).
     std::size_t socket_count() const noexcept { return sockets_.size(); }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "discovery/discovery_fixture.h"
@@ -124,6 +126,22 @@ TEST_F(connecting, an_unreadable_passcode_state_is_error_3) {
     settle();
     EXPECT_NE(logs.text().find("Could not verify the current passcode state"), std::string::npos);
     EXPECT_FALSE(cancel()) << "the attempt is over";
+}
+
+// A device that never answers the connect holds a cancel no longer than the
+// hook takes to end the wait, instead of the connect's whole time.
+TEST_F(connecting, a_cancel_ends_a_connect_the_device_never_answers_at_once) {
+    fake_device device;
+    finder->unanswered_connect = std::chrono::seconds(5);
+    attempt_probe probe;
+    const auto cancel = connect(probe, device, descriptor("Sub", "TP1", demo));
+    vyk::testing::happens_in_time([&] { return finder->connects.load() > 0; }, "the connect");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(cancel());
+    EXPECT_EQ(probe.end(), "canceled");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    settle();
 }
 
 TEST_F(connecting, a_locked_device_without_a_passcode_prompt_is_error_3_instead_of_a_wait_for_ever) {

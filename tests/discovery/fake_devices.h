@@ -55,9 +55,28 @@ public:
         return true;
     }
     std::shared_ptr<dac::device_connection> connect(const hdevice_descriptor_t& descriptor) override {
+        ++connects;
+        if (unanswered_connect.count() > 0) {
+            std::this_thread::sleep_for(unanswered_connect);
+            throw dac::dc_exception("got system error code 110", "connect");
+        }
         std::lock_guard lock(mutex_);
         if (!on_connect) throw dac::dc_exception("nothing to connect to", "connect");
         return on_connect(descriptor);
+    }
+    std::shared_ptr<dac::device_connection> connect_interruptibly(
+        const hdevice_descriptor_t& descriptor, const dac::device_connection_interruption_hook& hook) override {
+        if (unanswered_connect.count() == 0) return connect(descriptor);
+        ++connects;
+        // As a network connect to a device that never answers: the hook ends the wait.
+        const auto woken = std::make_shared<std::atomic<bool>>(false);
+        dac::run_interruptible(hook, [woken] { woken->store(true); }, [&] {
+            const auto until = std::chrono::steady_clock::now() + unanswered_connect;
+            while (!woken->load() && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        throw dac::dc_exception("got system error code 110", "connect");
     }
 
     /// The next `next` reports this device.
@@ -70,6 +89,9 @@ public:
         on_connect = std::move(f);
     }
 
+    /// When set, a connect waits this long for a device that never answers, then fails.
+    std::chrono::milliseconds unanswered_connect{0};
+    std::atomic<int> connects{0};
     std::atomic<int> searches{0};
     std::atomic<int> nexts{0};
     std::atomic<int> stops{0};

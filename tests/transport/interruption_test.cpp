@@ -18,6 +18,7 @@
 #include "transport/interrupter.h"
 #include "transport/connection_helper.h"
 #include "transport/network_device_connection.h"
+#include "transport/network_device_finder.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
 using vyk::test::fake_device;
@@ -56,6 +57,16 @@ TEST(interruption, a_reconnect_nobody_answers_ends_when_the_hook_asks) {
     cancel.interrupt_after(100ms);
     ends_when_interrupted([&] { c.reconnect(cancel.hook()); });
     EXPECT_TRUE(c.is_open()) << "the connection it had stays";
+}
+
+TEST(interruption, a_connect_nobody_answers_ends_when_the_hook_asks) {
+    full_listener listener;
+    ASSERT_NE(listener.port(), 0);
+    network_device_connection first(loopback(listener.port()));  // takes the one place
+    network_device_finder finder(1);
+    interrupter cancel;
+    cancel.interrupt_after(100ms);
+    ends_when_interrupted([&] { finder.connect_interruptibly(loopback(listener.port()), cancel.hook()); });
 }
 
 TEST(interruption, a_read_from_a_device_that_never_answers_ends_when_the_hook_asks) {

@@ -49,6 +49,15 @@ std::shared_ptr<device_connection> multi_device_finder::connect(const hdevice_de
     return slots_[index]->connect(descriptor);
 }
 
+std::shared_ptr<device_connection> multi_device_finder::connect_interruptibly(
+    const hdevice_descriptor_t& descriptor, const device_connection_interruption_hook& hook) {
+    const auto index = descriptor.finder_index;
+    if (index >= slot_count || !slots_[index]) {
+        throw dc_exception("Invalid connection index selected", "connect");
+    }
+    return slots_[index]->connect_interruptibly(descriptor, hook);
+}
+
 std::shared_ptr<device_finder> make_multi_device_finder(
     const std::vector<int>& kinds, std::vector<std::shared_ptr<vyk::device_shim::device_shim>>&& demo_devices) {
     const auto wanted = [&](int kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };

@@ -27,6 +27,9 @@ public:
     /// Throws dc_exception "Invalid connection index selected" (where "connect") for a
     /// finder index of 5 or more or one that names an empty slot.
     std::shared_ptr<device_connection> connect(const hdevice_descriptor_t& descriptor) override;
+    /// As connect, through the slot's own interruptible connect.
+    std::shared_ptr<device_connection> connect_interruptibly(const hdevice_descriptor_t& descriptor,
+                                                             const device_connection_interruption_hook& hook) override;
     virtual ~multi_device_finder() = default;
 
     const std::shared_ptr<device_finder>& slot(std::size_t index) const { return slots_.at(index); }

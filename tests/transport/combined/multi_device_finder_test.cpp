@@ -39,6 +39,11 @@ public:
         calls_.push_back(name_ + ".connect " + d.friendly_name);
         return nullptr;
     }
+    std::shared_ptr<dac::device_connection> connect_interruptibly(
+        const hdevice_descriptor_t& d, const dac::device_connection_interruption_hook&) override {
+        calls_.push_back(name_ + ".connect_interruptibly " + d.friendly_name);
+        return nullptr;
+    }
 
     std::deque<hdevice_descriptor_t> pending;
 
@@ -96,6 +101,17 @@ TEST(multi_device_finder, forwards_stop_and_search_in_slot_order_and_connects_th
             EXPECT_STREQ(e.where(), "connect");
         }
     }
+}
+
+// A connect the user may cancel stays one in the slot's finder.
+TEST(multi_device_finder, connects_interruptibly_through_the_named_slot) {
+    std::vector<std::string> calls;
+    auto a = std::make_shared<fake_finder>("a", calls);
+    auto b = std::make_shared<fake_finder>("b", calls);
+    multi_device_finder finder({a, nullptr, nullptr, nullptr, b});
+    finder.connect_interruptibly(device(4, "x"), {});
+    EXPECT_EQ(calls, std::vector<std::string>{"b.connect_interruptibly x"});
+    EXPECT_THROW(finder.connect_interruptibly(device(1, "z"), {}), dac::dc_exception);
 }
 
 TEST(make_multi_device_finder, fills_the_slots_of_the_kinds_asked_for) {

@@ -395,7 +395,10 @@ TEST_F(real_report, a_missing_part_of_the_project_is_named_by_its_speaker_and_pr
         // The name the user gave the profile, or else its own.
         const std::string* given = project->speaker_mapping.profile_names.find(named);
         const QString profile = QString::fromStdString(given ? *given : std::string(named->name()));
-        EXPECT_EQ(result.error.toStdString(), c.reason.arg(profile, front_left).toStdString());
+        // Filled by hand: most reasons name no speaker, which arg() would warn about.
+        const QString expected =
+            QString(c.reason).replace(QStringLiteral("%1"), profile).replace(QStringLiteral("%2"), front_left);
+        EXPECT_EQ(result.error.toStdString(), expected.toStdString());
         EXPECT_FALSE(QFile::exists(destination)) << "no unfinished document is left";
     }
 }
