@@ -56,6 +56,17 @@ function(vyk_use_pch name)
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
+# The tests' own code (test programs, their mains and fakes) is compiled at -O1
+# in optimised builds: it runs once per test, so -O2's code generation costs more
+# than it saves. The libraries under test keep the project's optimisation.
+set(VYK_TEST_OPTIMISATION "-O1" CACHE STRING
+  "Optimisation of the tests' own code in optimised builds (empty: the same as the libraries)")
+function(vyk_test_code_options target)
+  if(VYK_TEST_OPTIMISATION)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${VYK_TEST_OPTIMISATION}>)
+  endif()
+endfunction()
+
 # One precompiled header of GoogleTest and nlohmann::json for every test program,
 # compiled once in a small program of its own (a program, so that it is built
 # with the same position-independence flags as the programs that reuse it).
@@ -66,6 +77,7 @@ function(vyk_test_pch_carrier)
   file(WRITE ${CMAKE_BINARY_DIR}/pch/test_pch_carrier.cpp "// carries the test programs' precompiled header\n")
   add_executable(vyk_test_pch_carrier ${CMAKE_BINARY_DIR}/pch/test_pch_carrier.cpp)
   target_compile_options(vyk_test_pch_carrier PRIVATE ${VYK_WARNINGS})
+  vyk_test_code_options(vyk_test_pch_carrier)
   target_link_libraries(vyk_test_pch_carrier PRIVATE GTest::gtest GTest::gmock GTest::gtest_main nlohmann_json::nlohmann_json)
   target_precompile_headers(vyk_test_pch_carrier PRIVATE <gtest/gtest.h> <nlohmann/json.hpp>)
 endfunction()
@@ -82,6 +94,7 @@ function(vyk_add_gtest target)
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${target} PRIVATE ${VYK_WARNINGS})
+  vyk_test_code_options(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)

@@ -24,6 +24,7 @@ function(vyk_add_quick_test)
   set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${ARG_NAME} PRIVATE ${VYK_WARNINGS})
+  vyk_test_code_options(${ARG_NAME})
   target_compile_definitions(${ARG_NAME} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
   target_link_libraries(${ARG_NAME} PRIVATE
     vyk_bridge_resources vyk_bridge_registration vyk_bridge_enums vyk_bridge_widgets vyk_bridge_models
