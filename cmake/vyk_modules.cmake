@@ -67,9 +67,10 @@ function(vyk_test_code_options target)
   endif()
 endfunction()
 
-# One precompiled header of GoogleTest and nlohmann::json for every test program,
-# compiled once in a small program of its own (a program, so that it is built
-# with the same position-independence flags as the programs that reuse it).
+# One precompiled header of GoogleTest, nlohmann::json and the standard headers
+# most tests include, for every test program, compiled once in a small program
+# of its own (a program, so that it is built with the same position-independence
+# and optimisation flags as the programs that reuse it).
 function(vyk_test_pch_carrier)
   if(TARGET vyk_test_pch_carrier)
     return()
@@ -79,7 +80,10 @@ function(vyk_test_pch_carrier)
   target_compile_options(vyk_test_pch_carrier PRIVATE ${VYK_WARNINGS})
   vyk_test_code_options(vyk_test_pch_carrier)
   target_link_libraries(vyk_test_pch_carrier PRIVATE GTest::gtest GTest::gmock GTest::gtest_main nlohmann_json::nlohmann_json)
-  target_precompile_headers(vyk_test_pch_carrier PRIVATE <gtest/gtest.h> <nlohmann/json.hpp>)
+  target_precompile_headers(vyk_test_pch_carrier PRIVATE <gtest/gtest.h> <nlohmann/json.hpp>
+    <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <filesystem> <fstream> <functional>
+    <future> <limits> <map> <memory> <mutex> <optional> <set> <sstream> <stdexcept> <string>
+    <string_view> <thread> <utility> <variant> <vector>)
 endfunction()
 
 # vyk_add_gtest(<target> [OWN_MAIN] SOURCES <files...> LIBS <targets...>)
