@@ -42,7 +42,11 @@ function(vyk_add_quick_test)
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${ARG_NAME} PRIVATE ${VYK_WARNINGS})
   vyk_test_code_options(${ARG_NAME})
-  target_compile_definitions(${ARG_NAME} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
+  # Only the runner's file has the folder on its compile line: a path there keeps
+  # ccache from reusing a unit in a clone in another folder.
+  set_target_properties(${ARG_NAME} PROPERTIES VYK_QUICK_TEST_DIR "${dir}")
+  set_source_files_properties(${VYK_QUICK_TEST_RUNNER_DIR}/quick_test_main.cpp PROPERTIES
+    COMPILE_DEFINITIONS "QUICK_TEST_SOURCE_DIR=\"$<TARGET_PROPERTY:VYK_QUICK_TEST_DIR>\"")
   target_link_libraries(${ARG_NAME} PRIVATE
     vyk_quick_test_fixtures vyk_bridge_resources vyk_bridge_registration vyk_bridge_enums vyk_bridge_widgets vyk_bridge_models
     Qt5::QuickTest Qt5::Quick Qt5::Qml Qt5::Gui ${ARG_LINKS})
