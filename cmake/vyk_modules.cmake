@@ -56,9 +56,21 @@ function(vyk_use_pch name)
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
-# One precompiled header of GoogleTest and nlohmann::json for every test program,
-# compiled once in a small program of its own (a program, so that it is built
-# with the same position-independence flags as the programs that reuse it).
+# The tests' own code (test programs, their mains and fakes) is compiled at -O1
+# in optimised builds: it runs once per test, so -O2's code generation costs more
+# than it saves. The libraries under test keep the project's optimisation.
+set(VYK_TEST_OPTIMISATION "-O1" CACHE STRING
+  "Optimisation of the tests' own code in optimised builds (empty: the same as the libraries)")
+function(vyk_test_code_options target)
+  if(VYK_TEST_OPTIMISATION)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${VYK_TEST_OPTIMISATION}>)
+  endif()
+endfunction()
+
+# One precompiled header of GoogleTest, nlohmann::json and the standard headers
+# most tests include, for every test program, compiled once in a small program
+# of its own (a program, so that it is built with the same position-independence
+# and optimisation flags as the programs that reuse it).
 function(vyk_test_pch_carrier)
   if(TARGET vyk_test_pch_carrier)
     return()
@@ -66,8 +78,12 @@ function(vyk_test_pch_carrier)
   file(WRITE ${CMAKE_BINARY_DIR}/pch/test_pch_carrier.cpp "// carries the test programs' precompiled header\n")
   add_executable(vyk_test_pch_carrier ${CMAKE_BINARY_DIR}/pch/test_pch_carrier.cpp)
   target_compile_options(vyk_test_pch_carrier PRIVATE ${VYK_WARNINGS})
+  vyk_test_code_options(vyk_test_pch_carrier)
   target_link_libraries(vyk_test_pch_carrier PRIVATE GTest::gtest GTest::gmock GTest::gtest_main nlohmann_json::nlohmann_json)
-  target_precompile_headers(vyk_test_pch_carrier PRIVATE <gtest/gtest.h> <nlohmann/json.hpp>)
+  target_precompile_headers(vyk_test_pch_carrier PRIVATE <gtest/gtest.h> <nlohmann/json.hpp>
+    <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <filesystem> <fstream> <functional>
+    <future> <limits> <map> <memory> <mutex> <optional> <set> <sstream> <stdexcept> <string>
+    <string_view> <thread> <utility> <variant> <vector>)
 endfunction()
 
 # vyk_add_gtest(<target> [OWN_MAIN] SOURCES <files...> LIBS <targets...>)
@@ -79,9 +95,35 @@ function(vyk_add_gtest target)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  add_executable(${target} ${ARG_SOURCES})
+  # A main of several programs (a file named *test_main.cpp) is compiled once,
+  # into a library of its own that each of them links.
+  set(sources "")
+  set(mains "")
+  foreach(s IN LISTS ARG_SOURCES)
+    get_filename_component(abs "${s}" ABSOLUTE)
+    if(abs MATCHES "test_main\\.cpp$")
+      file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${abs}")
+      string(MAKE_C_IDENTIFIER "vyk_main_${rel}" main)
+      if(NOT TARGET ${main})
+        add_library(${main} STATIC ${abs})
+        target_include_directories(${main} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+        target_compile_options(${main} PRIVATE ${VYK_WARNINGS})
+        vyk_test_code_options(${main})
+        target_link_libraries(${main} PRIVATE ${ARG_LIBS} GTest::gtest)
+        get_filename_component(main_folder "${abs}" DIRECTORY)
+        set_target_properties(${main} PROPERTIES VYK_FOLDER "${main_folder}")
+        set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS ${main})
+      endif()
+      list(APPEND mains ${main})
+    else()
+      list(APPEND sources "${s}")
+    endif()
+  endforeach()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${mains})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${target} PRIVATE ${VYK_WARNINGS})
+  vyk_test_code_options(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)

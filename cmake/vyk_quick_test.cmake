@@ -9,7 +9,26 @@
 # ctest runs it without a display: the offscreen platform with Qt Quick's
 # software renderer, so no OpenGL is needed. WIDGETS runs the tests under a
 # QApplication, which Qt Charts' ChartView needs.
-set(VYK_QUICK_TEST_RUNNER_DIR "${CMAKE_CURRENT_LIST_DIR}/../tests/quick_test")
+get_filename_component(VYK_QUICK_TEST_RUNNER_DIR "${CMAKE_CURRENT_LIST_DIR}/../tests/quick_test" ABSOLUTE)
+
+# The native types the documents name, compiled once for every program.
+function(vyk_quick_test_fixtures)
+  if(TARGET vyk_quick_test_fixtures)
+    return()
+  endif()
+  add_library(vyk_quick_test_fixtures STATIC
+    ${VYK_QUICK_TEST_RUNNER_DIR}/quick_fixtures.h
+    ${VYK_QUICK_TEST_RUNNER_DIR}/quick_fixtures.cpp)
+  set_target_properties(vyk_quick_test_fixtures PROPERTIES AUTOMOC ON)
+  target_include_directories(vyk_quick_test_fixtures PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(vyk_quick_test_fixtures PRIVATE ${VYK_WARNINGS})
+  vyk_test_code_options(vyk_quick_test_fixtures)
+  target_link_libraries(vyk_quick_test_fixtures PUBLIC
+    vyk_bridge_registration vyk_bridge_widgets vyk_bridge_models Qt5::Quick Qt5::Qml Qt5::Gui)
+  # The layering test holds it to its links like a test program.
+  set_target_properties(vyk_quick_test_fixtures PROPERTIES VYK_FOLDER "${VYK_QUICK_TEST_RUNNER_DIR}")
+  set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS vyk_quick_test_fixtures)
+endfunction()
 
 function(vyk_add_quick_test)
   cmake_parse_arguments(ARG "WIDGETS" "NAME;DIR" "LINKS" ${ARGN})
@@ -17,16 +36,19 @@ function(vyk_add_quick_test)
     message(FATAL_ERROR "vyk_add_quick_test needs NAME and DIR")
   endif()
   get_filename_component(dir "${ARG_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-  add_executable(${ARG_NAME}
-    ${VYK_QUICK_TEST_RUNNER_DIR}/quick_test_main.cpp
-    ${VYK_QUICK_TEST_RUNNER_DIR}/quick_fixtures.h
-    ${VYK_QUICK_TEST_RUNNER_DIR}/quick_fixtures.cpp)
+  vyk_quick_test_fixtures()
+  add_executable(${ARG_NAME} ${VYK_QUICK_TEST_RUNNER_DIR}/quick_test_main.cpp)
   set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${ARG_NAME} PRIVATE ${VYK_WARNINGS})
-  target_compile_definitions(${ARG_NAME} PRIVATE QUICK_TEST_SOURCE_DIR="${dir}")
+  vyk_test_code_options(${ARG_NAME})
+  # Only the runner's file has the folder on its compile line: a path there keeps
+  # ccache from reusing a unit in a clone in another folder.
+  set_target_properties(${ARG_NAME} PROPERTIES VYK_QUICK_TEST_DIR "${dir}")
+  set_source_files_properties(${VYK_QUICK_TEST_RUNNER_DIR}/quick_test_main.cpp PROPERTIES
+    COMPILE_DEFINITIONS "QUICK_TEST_SOURCE_DIR=\"$<TARGET_PROPERTY:VYK_QUICK_TEST_DIR>\"")
   target_link_libraries(${ARG_NAME} PRIVATE
-    vyk_bridge_resources vyk_bridge_registration vyk_bridge_enums vyk_bridge_widgets vyk_bridge_models
+    vyk_quick_test_fixtures vyk_bridge_resources vyk_bridge_registration vyk_bridge_enums vyk_bridge_widgets vyk_bridge_models
     Qt5::QuickTest Qt5::Quick Qt5::Qml Qt5::Gui ${ARG_LINKS})
   set_target_properties(${ARG_NAME} PROPERTIES VYK_FOLDER "${CMAKE_CURRENT_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS ${ARG_NAME})

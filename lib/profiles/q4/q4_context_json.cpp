@@ -23,6 +23,7 @@
 #include "file_management/name_json.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
+#include "profiles/q4/q4_selection_json.h"
 #include "profiles/shared/positions_json.h"
 #include "runtime/json_number.h"
 #include "runtime/json_text.h"

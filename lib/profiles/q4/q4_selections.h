@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "device/commands/command_generators.h"
 #include "device/commands/command_kinds.h"
 #include "model/distance_units.h"
@@ -256,28 +254,6 @@ E selection_from_text(std::string_view text) {
         }
     }
     return unset_value<E>();
-}
-
-/// Reads the selection stored under its key in `values`: unset when `values`
-/// is not an object or lacks the key, or when the text matches no option. A
-/// value that is not a string raises the JSON library's type error.
-template <q4_selection E>
-void read_selection_text(const nlohmann::json& values, E& result) {
-    const char* key = selection_traits<E>::json_key;
-    if (!values.is_object() || !values.contains(key)) {
-        result = unset_value<E>();
-        return;
-    }
-    result = selection_from_text<E>(values.at(key).template get<std::string>());
-}
-
-/// Writes the option text under the selection's key; an unset selection is not
-/// written at all.
-template <q4_selection E>
-void write_selection_text(nlohmann::json& values, E value) {
-    if (has_option(value)) {
-        values[selection_traits<E>::json_key] = option_text(value);
-    }
 }
 
 /// The value as a setter sends it (decimal), or nothing for a value that is no

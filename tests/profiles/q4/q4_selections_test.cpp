@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "profiles/q4/q4_selection_json.h"
 #include "profiles/q4/q4_selections.h"
 
 using namespace vyk::q4_priv;
