@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the FFT benchmarks side by side and prints, per size, the median time of
-each and the ratio of ours to each FFTW plan.
+each (processor time, which a shared machine disturbs less than wall time)
+and the ratio of ours to each FFTW plan.
 
     bench/fft_ratios.py build/bench/bench_fft [repetitions] [extra benchmark arguments]
 
@@ -28,7 +29,7 @@ def main():
         if run.get("run_type") != "iteration":
             continue
         name, size = run["run_name"].rsplit("/", 1)
-        times.setdefault((name.removeprefix("BM_"), int(size)), []).append(run["real_time"])
+        times.setdefault((name.removeprefix("BM_"), int(size)), []).append(run["cpu_time"])
     medians = {key: statistics.median(values) for key, values in times.items()}
     ours = "fft_radix2"
     others = sorted({name for name, _ in medians if name != ours})
