@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <complex>
 #include <cstring>
 #include <random>
@@ -129,6 +132,57 @@ bool bitwise_equal(const std::vector<double>& a, const std::vector<double>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
+// A signal whose bits depend on nothing but the standard's definition of the
+// Mersenne twister: values k / 2^52 - 1 in [-1, 1).
+test_signal exact_signal(int n, unsigned seed) {
+    std::mt19937_64 gen(seed);
+    test_signal s{std::vector<double>(static_cast<std::size_t>(n)), std::vector<double>(static_cast<std::size_t>(n))};
+    for (auto* part : {&s.re, &s.im}) {
+        for (double& v : *part) v = std::ldexp(static_cast<double>(gen() >> 11), -52) - 1.0;
+    }
+    return s;
+}
+
+// FNV-1a over the bytes of both arrays: any changed bit changes it.
+std::uint64_t digest(const test_signal& s) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const auto* part : {&s.re, &s.im}) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(part->data());
+        for (std::size_t i = 0; i < part->size() * sizeof(double); ++i) {
+            h = (h ^ bytes[i]) * 0x100000001b3ULL;
+        }
+    }
+    return h;
+}
+
+// The digests of exact_signal(2^e, e) after a forward and a backward transform,
+// e = 1 .. 17, as the transform gave them before its small blocks were vectorised.
+// The results of the transform are fixed: these never change.
+struct stored_output {
+    int log2n;
+    std::uint64_t forward;
+    std::uint64_t backward;
+};
+constexpr stored_output stored_outputs[] = {
+    {1, 0x9ebc45119a9ef9b1ULL, 0xf21f38b5fbad72f1ULL},
+    {2, 0x3e43158b5108d6bfULL, 0xaa83e394b090b6efULL},
+    {3, 0x92ca8a8271304c67ULL, 0x77db9d24ad0d7b46ULL},
+    {4, 0x96f58e83d904136aULL, 0x7f3536480894f2caULL},
+    {5, 0x68506b0b54b7db0dULL, 0x1cb9fb097606042eULL},
+    {6, 0xb46d7c58a5f74fffULL, 0x02c6810c5c202b85ULL},
+    {7, 0x34b694d4e08b10a9ULL, 0xd6e3436b616a0869ULL},
+    {8, 0xb8ccadcce7c84d46ULL, 0xed73e3f3b99f5e32ULL},
+    {9, 0xc6fb8f79b985e448ULL, 0x4aa42fa63834808dULL},
+    {10, 0xec94b36760dccaf7ULL, 0x7984ff72644f26f1ULL},
+    {11, 0x7f738e72014d5136ULL, 0x2c8a2878cf9f7929ULL},
+    {12, 0x349dfc25714e38e3ULL, 0x85af04ea9be1b672ULL},
+    {13, 0x42fa17561f9ffb95ULL, 0xe19ed5330b41b879ULL},
+    {14, 0xaff9d48cc6902f7eULL, 0x578f2b5c6f770432ULL},
+    {15, 0x33fd47bceffaa528ULL, 0x8d9fb1a1b92ca1fbULL},
+    {16, 0x22ecd86a510ef300ULL, 0x17fd2c44502fb711ULL},
+    {17, 0xa8d0c6e9e4b96edcULL, 0x464b7aeac41387a9ULL},
+};
+
 }  // namespace
 
 TEST(fft_radix2, rejects_sizes_that_are_not_powers_of_two) {
@@ -229,6 +283,46 @@ TEST(fft_radix2, equals_the_stagewise_split_radix_bit_for_bit) {
     }
 }
 
+// Each form against the stored outputs, and against the plain form for any
+// x86-64, bit for bit at every size up to 2^17.
+TEST(fft_radix2, every_form_gives_the_stored_outputs_bit_for_bit) {
+    using vyk::detail::fft_form;
+    std::string table;
+    for (int e = 1; e <= 17; ++e) {
+        const int n = 1 << e;
+        const test_signal in = exact_signal(n, static_cast<unsigned>(e));
+        std::uint64_t got[2] = {};
+        for (const int direction : {0, -1}) {
+            test_signal plain = in;
+            ASSERT_EQ(vyk::detail::fft_radix2_with(fft_form::sse2, direction, n, plain.re.data(), plain.im.data()), 0);
+            for (const fft_form form : {fft_form::avx}) {
+                if (!vyk::detail::fft_form_supported(form)) continue;
+                test_signal wide = in;
+                ASSERT_EQ(vyk::detail::fft_radix2_with(form, direction, n, wide.re.data(), wide.im.data()), 0);
+                EXPECT_TRUE(bitwise_equal(wide.re, plain.re) && bitwise_equal(wide.im, plain.im))
+                    << "form " << static_cast<int>(form) << ", n " << n << ", direction " << direction;
+            }
+            test_signal chosen = in;
+            ASSERT_EQ(vyk::fft_radix2(direction, n, chosen.re.data(), chosen.im.data()), 0);
+            EXPECT_TRUE(bitwise_equal(chosen.re, plain.re) && bitwise_equal(chosen.im, plain.im));
+            got[direction == -1 ? 1 : 0] = digest(plain);
+        }
+        char line[96];
+        std::snprintf(line, sizeof line, "    {%d, 0x%016llxULL, 0x%016llxULL},\n", e,
+                      static_cast<unsigned long long>(got[0]), static_cast<unsigned long long>(got[1]));
+        table += line;
+        const auto* stored = std::find_if(std::begin(stored_outputs), std::end(stored_outputs),
+                                          [e](const stored_output& s) { return s.log2n == e; });
+        if (stored == std::end(stored_outputs)) {
+            ADD_FAILURE() << "no stored output for n " << n;
+            continue;
+        }
+        EXPECT_EQ(got[0], stored->forward) << "forward, n " << n;
+        EXPECT_EQ(got[1], stored->backward) << "backward, n " << n;
+    }
+    if (HasFailure()) std::printf("The digests this build gives:\n%s", table.c_str());
+}
+
 // The start-up choice runs only the widest form the CPU has; each form is run
 // here by name so that the narrower one is checked on any machine.
 class fft_radix2_form : public ::testing::TestWithParam<vyk::detail::fft_form> {};
@@ -238,8 +332,8 @@ TEST_P(fft_radix2_form, equals_the_stagewise_split_radix_bit_for_bit) {
     if (!vyk::detail::fft_form_supported(form)) {
         GTEST_SKIP() << "this CPU cannot run the form";
     }
-    const vyk::fft_sine_table big(1 << 13);
-    for (int n = 2; n <= (1 << 13); n *= 2) {
+    const vyk::fft_sine_table big(1 << 17);
+    for (int n = 2; n <= (1 << 17); n *= 2) {
         for (const int direction : {0, -1}) {
             const test_signal in = random_signal(n, static_cast<unsigned>(3 * n + direction));
             test_signal expected = in;

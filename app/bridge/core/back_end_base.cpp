@@ -1,6 +1,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "facade/vyk_lib.h"
 #include "file_management/app_settings.h"
+#include "pals/memory.h"
 #include "runtime/worker_threadpool.h"
 
 #include "bridge/core/back_end_base.h"
@@ -41,7 +42,12 @@ back_end_base::back_end_base(const server_addresses& servers)
       settings_controller(std::make_shared<vyk::app_settings_controller>(config_folder())),
       preferences(std::make_unique<application_preferences>(*settings_controller)),
       file_manager(std::make_unique<vyk::file_manager>(config_folder(), worker_pool.get())),
-      auto_save_writer([this](const vyk::persisted_file& project) { file_manager->update_auto_save(project); }) {
+      auto_save_writer([this](const vyk::persisted_file& project) { file_manager->update_auto_save(project); }),
+      release_free_memory(vyk::mini_pals::release_free_memory) {
+    memory_release_.setSingleShot(true);
+    connect(&memory_release_, &QTimer::timeout, this, [this]() {
+        if (release_free_memory) release_free_memory();
+    });
     file_controller_ = new file_controller(this, QString::fromStdString(config_folder()));
     download_controller_ = new download_controller(*file_controller_, servers, this);
     window_controller_ = new window_controller(this, prompt.get(), library->models_by_brand(), settings_controller,
@@ -50,6 +56,11 @@ back_end_base::back_end_base(const server_addresses& servers)
     // program started (the first launch writes the mode after that).
     connect(window_controller_, &window_controller::show_preferences_changed, this, [this]() {
         if (window_controller_->show_preferences()) preferences->refresh();
+    });
+    // A finished report leaves its pages and charts behind as free memory.
+    qwindow_export_pdf* export_window = window_controller_->window_export_pdf();
+    connect(export_window, &qwindow_export_pdf::busy_changed, this, [this, export_window]() {
+        if (!export_window->busy()) memory_release_.start(memory_release_delay);
     });
     library->set_demo_mode(settings_controller->get_settings().is_demo_mode);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "bridge/core/back_end_initializer.h"
 // Whole, not declared: the `header` property hands QML a qheaders*, whose
@@ -183,6 +185,13 @@ public:
     /// Writes the auto-save copy of the open project; the file manager's by
     /// default, replaceable so that the writes can be observed.
     std::function<void(const vyk::persisted_file&)> auto_save_writer;
+    /// Hands the memory the allocator holds free back to the system; run once
+    /// things have settled (`memory_release_delay` after the last) after a
+    /// change of screen, when the documents of the screen left are gone, and
+    /// after a PDF report. The platform's by default, replaceable so that the
+    /// calls can be observed.
+    std::function<void()> release_free_memory;
+    std::chrono::milliseconds memory_release_delay{2000};
 
 public slots:
     QString get_application_version() const;
@@ -233,6 +242,8 @@ private:
     void set_tool_state(const std::vector<std::pair<S, qscreen_base*>>& table, APP_STATE app_state, S& stored,
                         S state, void (back_end_base::*changed)());
     void auto_save();
+
+    QTimer memory_release_;
 };
 
 }  // namespace vyk3_qml_cpp

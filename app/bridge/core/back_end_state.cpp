@@ -75,6 +75,9 @@ void back_end_base::show_screen(APP_STATE state, qscreen_base* screen) {
     if (screen) {
         screen->activate();
     }
+    // The documents of the screen left go on the next turns of the event
+    // loop, and with them the pictures and charts they held.
+    memory_release_.start(memory_release_delay);
 }
 
 void back_end_base::set_current_run_vyk_state(RUN_VYK_STATE step, const vyk::speaker_profile* profile) {

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Writes the room drawing's pictures: four room layers, one picture per
 speaker place and ten position markers. Every picture has the same canvas, so
-the view can stack them all at its full size. Run it from this folder."""
+the view can stack them all at its full size. Beside them it writes the part
+of the canvas each picture draws on (views/components/room_pictures.js), so
+that the view renders only that part of a picture. Run it from this folder."""
 import os
 
 W, H = 800, 600
@@ -22,6 +24,11 @@ def poly(points, fill, stroke="none", extra=""):
     return f'  <polygon points="{p}" fill="{fill}" stroke="{stroke}" {extra}/>\n'
 
 
+# The part of the canvas each picture draws on, strokes included, as
+# (x, y, width, height); pictures missing here cover the whole canvas.
+BOUNDS = {}
+
+
 def room_layers():
     write("background.svg",
           f'  <rect width="{W}" height="{H}" fill="#f4f4f6"/>\n'
@@ -37,11 +44,13 @@ def room_layers():
           'stroke="#9aa0ab" stroke-width="2"/>\n'
           # a screen on the front wall
           + f'  <rect x="330" y="170" width="140" height="80" rx="3" fill="#3a3f4a" opacity="0.35"/>\n')
+    BOUNDS["couch"] = (275 - 2, 430 - 2, 250 + 4, 100 + 4)
     write("couch.svg",
           '  <rect x="290" y="455" width="220" height="70" rx="16" fill="#7d8697"/>\n'
           '  <rect x="300" y="430" width="200" height="40" rx="12" fill="#939bab"/>\n'
           '  <rect x="275" y="440" width="32" height="90" rx="12" fill="#6e7788"/>\n'
           '  <rect x="493" y="440" width="32" height="90" rx="12" fill="#6e7788"/>\n')
+    BOUNDS["table"] = (330 - 2, 385 - 2, 140 + 4, 44 + 4)
     write("table.svg",
           poly([(345, 385), (455, 385), (470, 415), (330, 415)], "#b08a62")
           + '  <rect x="335" y="415" width="6" height="14" fill="#8a6a4a"/>\n'
@@ -110,12 +119,22 @@ POSITIONS = [(400, 470), (345, 470), (455, 470), (400, 435), (345, 435), (455, 4
 def main():
     room_layers()
     for name, (cx, cy, w, h, kind) in SPEAKERS.items():
+        BOUNDS[f"speakers/{name}"] = (cx - w / 2 - 2, cy - h / 2 - 2, w + 4, h + 4)
         write(f"speakers/{name}.svg", box(cx, cy, w, h, kind))
     for k, (cx, cy) in enumerate(POSITIONS, start=1):
+        BOUNDS[f"positions/{k}"] = (cx - 17, cy - 17, 34, 34)
         write(f"positions/{k}.svg",
               f'  <circle cx="{cx}" cy="{cy}" r="14" fill="#0066ff" stroke="white" stroke-width="2"/>\n'
               f'  <text x="{cx}" y="{cy + 5}" font-family="sans-serif" font-size="14" font-weight="bold" '
               f'text-anchor="middle" fill="white">{k}</text>\n')
+    with open("../../views/components/room_pictures.js", "w") as f:
+        f.write("// Written by app/imgs/room/make_room_svgs.py: the part of the 800 x 600 canvas\n"
+                "// each room picture draws on, [x, y, width, height]; the others cover it all.\n"
+                ".pragma library\n\n"
+                f"var canvas = [{W}, {H}]\n\n"
+                "var bounds = {\n"
+                + ",\n".join(f'    "{name}": [{", ".join(f"{v:g}" for v in b)}]' for name, b in BOUNDS.items())
+                + "\n}\n")
 
 
 if __name__ == "__main__":

@@ -1,12 +1,52 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtGraphicalEffects 1.15
+import "room_pictures.js" as Pictures
 
 // The listening room of a qt_3d_room (`room_3d`): the room drawn in layers, the
 // room's speakers shown, the one being measured tinted red, and the marker of
-// the position being measured. Every picture fills the view.
+// the position being measured. Every picture is drawn on the same canvas,
+// rendered at the view's size and centred in it; a picture that draws on a
+// part of the canvas only (a speaker, a marker) renders just that part, put
+// where the whole picture would show it, so a room holds a few full-size
+// images rather than one per layer.
 Item {
     id: root
     property var room_3d: null
+
+    // The whole pictures' size as rendered, in device pixels, and where and
+    // at which scale they are painted. Asked for the view's size with
+    // PreserveAspectFit, a picture is rendered to cover that size times the
+    // screen's pixel ratio and painted scaled down to fit, centred on whole
+    // pixels.
+    readonly property size renderRequest: Qt.size(width, height)
+    // Nothing is loaded before the view has a size: a picture would be
+    // rendered whole at its own size.
+    readonly property bool sized: Math.round(width) > 0 && Math.round(height) > 0
+    readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+    readonly property real renderScale: Math.max(Math.round(Math.round(width) * pixelRatio) / Pictures.canvas[0],
+                                                 Math.round(Math.round(height) * pixelRatio) / Pictures.canvas[1])
+    readonly property int renderWidth: Math.round(Pictures.canvas[0] * renderScale)
+    readonly property int renderHeight: Math.round(Pictures.canvas[1] * renderScale)
+    // View units per rendered pixel.
+    readonly property real paintScale: renderWidth > 0 && renderHeight > 0
+                                       ? Math.min(width / renderWidth, height / renderHeight) : 0
+    readonly property real paintX: Math.trunc((width - renderWidth * paintScale) / 2)
+    readonly property real paintY: Math.trunc((height - renderHeight * paintScale) / 2)
+
+    // The rendered pixels of `picture` that hold its drawing, a pixel to
+    // spare on each side; an empty rectangle for a picture that covers the
+    // whole canvas.
+    function renderedPart(picture) {
+        var part = Pictures.bounds[picture]
+        if (part === undefined || renderWidth <= 0 || renderHeight <= 0)
+            return Qt.rect(0, 0, 0, 0)
+        var left = Math.max(0, Math.floor(part[0] * renderScale) - 1)
+        var top = Math.max(0, Math.floor(part[1] * renderScale) - 1)
+        var right = Math.min(renderWidth, Math.ceil((part[0] + part[2]) * renderScale) + 1)
+        var bottom = Math.min(renderHeight, Math.ceil((part[1] + part[3]) * renderScale) + 1)
+        return Qt.rect(left, top, Math.max(0, right - left), Math.max(0, bottom - top))
+    }
 
     // Bottom to top. Speakers carry their SPEAKER_ID; room layers carry 0.
     readonly property var layers: [
@@ -118,9 +158,14 @@ Item {
             ]
             Image {
                 id: picture
-                anchors.fill: parent
-                source: "qrc:/imgs/room/" + modelData.picture + ".svg"
-                sourceSize: Qt.size(root.width, root.height)
+                readonly property rect part: root.renderedPart(modelData.picture)
+                x: part.width > 0 ? root.paintX + part.x * root.paintScale : 0
+                y: part.width > 0 ? root.paintY + part.y * root.paintScale : 0
+                width: part.width > 0 ? part.width * root.paintScale : root.width
+                height: part.width > 0 ? part.height * root.paintScale : root.height
+                source: root.sized ? "qrc:/imgs/room/" + modelData.picture + ".svg" : ""
+                sourceSize: root.renderRequest
+                sourceClipRect: part
                 fillMode: Image.PreserveAspectFit
                 smooth: true
             }
@@ -144,9 +189,14 @@ Item {
             model: 10
             delegate: Image {
                 objectName: "marker_" + (index + 1)
-                anchors.fill: parent
-                source: "qrc:/imgs/room/positions/" + (index + 1) + ".svg"
-                sourceSize: Qt.size(root.width, root.height)
+                readonly property rect part: root.renderedPart("positions/" + (index + 1))
+                x: part.width > 0 ? root.paintX + part.x * root.paintScale : 0
+                y: part.width > 0 ? root.paintY + part.y * root.paintScale : 0
+                width: part.width > 0 ? part.width * root.paintScale : root.width
+                height: part.width > 0 ? part.height * root.paintScale : root.height
+                source: root.sized ? "qrc:/imgs/room/positions/" + (index + 1) + ".svg" : ""
+                sourceSize: root.renderRequest
+                sourceClipRect: part
                 fillMode: Image.PreserveAspectFit
                 visible: false
             }

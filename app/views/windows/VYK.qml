@@ -216,10 +216,12 @@ ApplicationWindow {
         }
     }
 
+    // A full-screen picture: loaded only while shown, so that the steps
+    // without it do not hold its pixels.
     Image {
         objectName: "background"
         anchors.fill: parent
-        source: "../../imgs/backgrounds/welcome.png"
+        source: root.background_shown ? "../../imgs/backgrounds/welcome.png" : ""
         fillMode: Image.PreserveAspectCrop
         visible: root.background_shown
     }

@@ -1,11 +1,13 @@
 // The library's headers (through the fixture) come before Qt's keyword macros.
 #include "back_end_fixture.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include "bridge/core/qheaders.h"
 
@@ -224,6 +226,40 @@ TEST_F(state_machine, state_change_is_announced_also_when_the_state_stays) {
     EXPECT_EQ(step_changes.count(), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"activate launch", "request_leave launch", "deactivate launch",
                                              "activate launch", "request_leave launch", "deactivate launch"}));
+}
+
+TEST_F(state_machine, free_memory_is_released_once_the_screens_have_settled) {
+    recording_screen launch(*be, A::LAUNCH, "launch", log);
+    int releases = 0;
+    be->release_free_memory = [&releases] { ++releases; };
+    be->memory_release_delay = std::chrono::milliseconds(20);
+
+    be->set_current_state(A::LAUNCH, {});
+    make_project(*be->open_file, {2}, true);
+    be->set_current_run_vyk_state(S::SPEAKER_PROFILES, nullptr);
+    be->set_current_run_vyk_state(S::SPEAKER_ENABLES, nullptr);
+    EXPECT_EQ(releases, 0);  // not while the screens are changing
+    EXPECT_TRUE(QTest::qWaitFor([&releases] { return releases > 0; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(releases, 1);
+
+    be->set_current_run_vyk_state(S::LEVELS, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&releases] { return releases > 1; }, 5000));
+    EXPECT_EQ(releases, 2);
+}
+
+TEST_F(state_machine, free_memory_is_released_after_a_report) {
+    int releases = 0;
+    be->release_free_memory = [&releases] { ++releases; };
+    be->memory_release_delay = std::chrono::milliseconds(20);
+    qwindow_export_pdf& export_window = *be->get_window_controller()->window_export_pdf();
+
+    export_window.set_busy(true);
+    QTest::qWait(100);
+    EXPECT_EQ(releases, 0);  // not while writing
+    export_window.set_busy(false);
+    EXPECT_TRUE(QTest::qWaitFor([&releases] { return releases > 0; }, 5000));
+    EXPECT_EQ(releases, 1);
 }
 
 TEST_F(state_machine, tool_state_changes_while_the_screen_is_busy) {

@@ -76,6 +76,20 @@ TestCase {
         compare(window.visible, data.visible)
     }
 
+    function test_the_background_picture_is_held_only_while_shown() {
+        var background = findChild(window.contentItem, "background")
+        verify(background)
+        compare(background.visible, true)
+        compare(background.status, Image.Ready)
+        fixture.set_state(APP_STATE.RUN_VYK)
+        fixture.set_run_vyk_state(RUN_VYK_STATE.LEVELS)
+        compare(background.visible, false)
+        compare(background.status, Image.Null)
+        fixture.set_run_vyk_state(RUN_VYK_STATE.CALCULATING)
+        compare(background.visible, true)
+        compare(background.status, Image.Ready)
+    }
+
     // Open, Save, Save As, Close, Data Terminal (and with it the Tools menu's
     // visibility).
     function test_file_entries_enabled_by_state_data() {

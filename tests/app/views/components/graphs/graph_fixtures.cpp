@@ -1,8 +1,11 @@
 #include "graph_fixtures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QQmlEngine>
 
 #include "bridge/graphs/curve_color.h"
@@ -41,6 +44,22 @@ void room_fixture::set_current_speaker(int id) {
 void room_fixture::set_positions(int count, int current) {
     room_.set_number_of_positions(count);
     room_.set_current_position(current);
+}
+
+int room_fixture::largest_difference(const QVariant& a, const QVariant& b) const {
+    const QImage first = qvariant_cast<QImage>(a).convertToFormat(QImage::Format_ARGB32);
+    const QImage second = qvariant_cast<QImage>(b).convertToFormat(QImage::Format_ARGB32);
+    if (first.isNull() || first.size() != second.size()) return -1;
+    int largest = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
 }
 
 card_fixture::card_fixture(QObject* parent) : QObject(parent) {}

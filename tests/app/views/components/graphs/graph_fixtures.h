@@ -51,6 +51,10 @@ public:
     Q_INVOKABLE void set_speakers(const QVariantList& ids);
     Q_INVOKABLE void set_current_speaker(int id);
     Q_INVOKABLE void set_positions(int count, int current);
+    /// The largest difference of a colour or alpha channel (0 to 255) between
+    /// two grabbed images (QImage) pixel by pixel; -1 when their sizes differ
+    /// or either is empty.
+    Q_INVOKABLE int largest_difference(const QVariant& a, const QVariant& b) const;
 
 private:
     vyk3_qml_cpp::qt_3d_room room_{this};

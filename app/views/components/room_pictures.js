@@ -1,0 +1,53 @@
+// Written by app/imgs/room/make_room_svgs.py: the part of the 800 x 600 canvas
+// each room picture draws on, [x, y, width, height]; the others cover it all.
+.pragma library
+
+var canvas = [800, 600]
+
+var bounds = {
+    "couch": [273, 428, 254, 104],
+    "table": [328, 383, 144, 48],
+    "speakers/front_left": [285, 221, 30, 82],
+    "speakers/front_right": [485, 221, 30, 82],
+    "speakers/center": [363, 268, 74, 28],
+    "speakers/front_left_wide": [157, 312, 36, 96],
+    "speakers/front_right_wide": [607, 312, 36, 96],
+    "speakers/subwoofer_left": [221, 306, 48, 48],
+    "speakers/subwoofer_right": [531, 306, 48, 48],
+    "speakers/subwoofer_back_left": [61, 521, 68, 68],
+    "speakers/subwoofer_back_right": [671, 521, 68, 68],
+    "speakers/surround_left": [105, 376, 30, 48],
+    "speakers/surround_right": [665, 376, 30, 48],
+    "speakers/surround_left_shifted": [48, 428, 34, 54],
+    "speakers/surround_right_shifted": [718, 428, 34, 54],
+    "speakers/back_left": [235, 538, 40, 54],
+    "speakers/back_right": [525, 538, 40, 54],
+    "speakers/height_front_left": [269, 127, 32, 26],
+    "speakers/height_front_right": [499, 127, 32, 26],
+    "speakers/height_surround_left": [135, 130, 30, 40],
+    "speakers/height_surround_right": [635, 130, 30, 40],
+    "speakers/height_surround_left_shifted": [84, 98, 32, 44],
+    "speakers/height_surround_right_shifted": [684, 98, 32, 44],
+    "speakers/height_back_left": [27, 35, 36, 50],
+    "speakers/height_back_right": [737, 35, 36, 50],
+    "speakers/ceiling_front_left": [316, 81, 28, 28],
+    "speakers/ceiling_front_right": [456, 81, 28, 28],
+    "speakers/ceiling_surround_left": [268, 38, 34, 34],
+    "speakers/ceiling_surround_right": [498, 38, 34, 34],
+    "speakers/ceiling_back_left": [221, -1, 38, 38],
+    "speakers/ceiling_back_right": [541, -1, 38, 38],
+    "speakers/wall_front_left": [192, 193, 26, 44],
+    "speakers/wall_front_right": [582, 193, 26, 44],
+    "speakers/wall_back_left": [38, 261, 34, 58],
+    "speakers/wall_back_right": [728, 261, 34, 58],
+    "positions/1": [383, 453, 34, 34],
+    "positions/2": [328, 453, 34, 34],
+    "positions/3": [438, 453, 34, 34],
+    "positions/4": [383, 418, 34, 34],
+    "positions/5": [328, 418, 34, 34],
+    "positions/6": [438, 418, 34, 34],
+    "positions/7": [283, 478, 34, 34],
+    "positions/8": [483, 478, 34, 34],
+    "positions/9": [383, 503, 34, 34],
+    "positions/10": [383, 378, 34, 34]
+}
