@@ -1834,24 +1834,26 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Calculation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Berechnung</translation>
     </message>
     <message>
         <source>Calculate is the step where your VYK correction curves are created. Here, the custom settings you configured in the last step are applied to your real in-room measurements to  adjust the output of each speaker or subwoofer so it matches its target curve as closely as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Schritt „Berechnen“ werden Ihre VYK-Korrekturkurven erstellt. Dabei werden die Einstellungen, die Sie im letzten Schritt gewählt haben, auf Ihre realen Messungen im Raum angewendet, um die Wiedergabe jedes Lautsprechers und Subwoofers so anzupassen, dass sie ihrer Zielkurve so nah wie möglich kommt.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qconfiguration_screen</name>
     <message>
         <source>Configuration Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Konfiguration</translation>
     </message>
     <message>
         <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
 
 You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Messungen konfigurieren“ legen Sie fest, welche Lautsprecher VYK messen soll und an wie vielen Positionen. Für die meisten Räume empfehlen wir 5 Messpositionen. Mehr ist nicht unbedingt besser.
+
+Sie können bis zu zwei Messkonfigurationen anlegen. Das ist nützlich, wenn sich der Raum so deutlich verändert, dass sich sein akustisches Verhalten ändern kann. Zum Beispiel kann eine Messreihe mit heruntergelassener Leinwand und eine weitere mit eingefahrener Leinwand aufgenommen werden. Oder eine Messreihe bei geschlossenen schweren Vorhängen und eine weitere bei geöffneten Vorhängen.</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -2025,11 +2027,11 @@ You can create up to two measurement configurations. This is useful if some sign
     </message>
     <message>
         <source>Data Terminal Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Datenterminal</translation>
     </message>
     <message>
         <source>The &apos;Data Terminal&apos; tool allows you to manually transmit / receive command to / from a target device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Werkzeug „Datenterminal“ können Sie Befehle manuell an ein Zielgerät senden und von ihm empfangen.</translation>
     </message>
 </context>
 <context>
@@ -2166,11 +2168,11 @@ Bei einer ungeraden Anzahl von Lautsprechern (z. B. einer als Center-Kanal) folg
     </message>
     <message>
         <source>Speaker Levels Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu den Lautsprecherpegeln</translation>
     </message>
     <message>
         <source>Speaker Levels allows you to adjust the target level for the system as a whole and also for each individual speaker in the system, relative to the target level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Lautsprecherpegel“ passen Sie den Zielpegel für das gesamte System sowie für jeden einzelnen Lautsprecher relativ zum Zielpegel an.</translation>
     </message>
 </context>
 <context>
@@ -2181,11 +2183,11 @@ Bei einer ungeraden Anzahl von Lautsprechern (z. B. einer als Center-Kanal) folg
     </message>
     <message>
         <source>Measurement Review Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu „Messungen prüfen“</translation>
     </message>
     <message>
         <source>Review Measurement allows you to view the original (unaltered) measurements of each speaker. Here you can also choose to remeasure a specific speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Messungen prüfen“ sehen Sie die ursprünglichen (unveränderten) Messungen jedes Lautsprechers. Hier können Sie auch einzelne Lautsprecher neu messen.</translation>
     </message>
 </context>
 <context>
@@ -2200,13 +2202,15 @@ Bei einer ungeraden Anzahl von Lautsprechern (z. B. einer als Center-Kanal) folg
     </message>
     <message>
         <source>Measurement Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Messung</translation>
     </message>
     <message>
         <source>The Measurement step plays a series of tones through each speaker channel and records the resulting output for later use when calculating VYK corrections. This process will be repeated at multiple positions (we recommend measuring 5 positions for most rooms).
 
 Please pay careful attention to the onscreen instructions during this process. These instructions vary depending on the model of VYK compatible microphone that is being used. Following these instructions will result in better VYK corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Messschritt wird über jeden Lautsprecherkanal eine Reihe von Messsignalen abgespielt und das Ergebnis aufgezeichnet, das später zur Berechnung der VYK-Korrekturen dient. Dieser Vorgang wird an mehreren Positionen wiederholt (für die meisten Räume empfehlen wir 5 Messpositionen).
+
+Bitte achten Sie während des Vorgangs genau auf die Anweisungen auf dem Bildschirm. Sie unterscheiden sich je nach Modell des verwendeten VYK-kompatiblen Mikrofons. Wenn Sie diese Anweisungen befolgen, erhalten Sie bessere VYK-Korrekturen.</translation>
     </message>
     <message>
         <source>Please wait while measuring...</source>
@@ -2357,13 +2361,15 @@ Please pay careful attention to the onscreen instructions during this process. T
     </message>
     <message>
         <source>Microphone Selection Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Mikrofonauswahl</translation>
     </message>
     <message>
         <source>Microphone Selection tells the VYK software which style of microphone you are using. This step is important because VYK takes the performance of individual microphones into consideration when calculating correction curves.
 
 Some microphones feature a 6-digit serial number that allows the VYK software to download very precise response curves for that specific microphone. If you have one of these microphones, input the serial number found on both the microphone itself and the product carton, hit &apos;Submit&apos;, and VYK will automatically download the response curve for your microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Mikrofonauswahl teilen Sie VYK mit, welche Art von Mikrofon Sie verwenden. Dieser Schritt ist wichtig, weil VYK bei der Berechnung der Korrekturkurven die Eigenschaften des einzelnen Mikrofons berücksichtigt.
+
+Manche Mikrofone haben eine 6-stellige Seriennummer, mit der VYK sehr genaue Frequenzgänge genau dieses Mikrofons herunterladen kann. Wenn Sie ein solches Mikrofon besitzen, geben Sie die Seriennummer ein, die auf dem Mikrofon und auf dem Karton steht, klicken Sie auf „Senden“, und VYK lädt den Frequenzgang Ihres Mikrofons automatisch herunter.</translation>
     </message>
 </context>
 <context>
@@ -2394,11 +2400,11 @@ Klicken Sie auf OK, um eine Verbindung mit einem Gerät herzustellen und die Mes
     </message>
     <message>
         <source>Open File Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Öffnen von Dateien</translation>
     </message>
     <message>
         <source>Open File allows you to open an VYK measurement and correction that was previously saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Datei öffnen“ öffnen Sie eine zuvor gespeicherte VYK-Messung und -Korrektur.</translation>
     </message>
 </context>
 <context>
@@ -2417,11 +2423,11 @@ Klicken Sie auf OK, um eine Verbindung mit einem Gerät herzustellen und die Mes
     </message>
     <message>
         <source>Pairing Tool Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Kopplungswerkzeug</translation>
     </message>
     <message>
         <source>The &apos;Pairing Tool&apos; tool allows you to manually assign the Left/Right state of your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem „Kopplungswerkzeug“ legen Sie manuell fest, ob Ihr Gerät als linker oder rechter Lautsprecher arbeitet.</translation>
     </message>
     <message>
         <source>Select the personality</source>
@@ -2545,7 +2551,7 @@ Abgleich der Phase Ihres Subwoofers (oder Ihrer Subwoofer) mit dem linken und re
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur automatischen Phasenanpassung</translation>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
@@ -2614,13 +2620,15 @@ Schließen Sie ein passendes Messmikrofon an und stellen Sie es an den Hauptplat
     </message>
     <message>
         <source>Quick Measure Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Schnellmessung</translation>
     </message>
     <message>
         <source>Quick Measure plays continuous tone sweeps on one speaker and shows the resulting response curve, so that you can try out speaker positions and settings (for example a subwoofer&apos;s phase and level) while watching the acoustic response.
 
 The snapshot feature keeps the current curve on the graph, so that you can compare it with the curves measured after later changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnellmessung spielt fortlaufend Sweeps über einen Lautsprecher ab und zeigt den gemessenen Frequenzgang, sodass Sie Lautsprecherpositionen und Einstellungen (zum Beispiel Phase und Pegel eines Subwoofers) ausprobieren und dabei die akustische Wirkung beobachten können.
+
+Mit einer Momentaufnahme bleibt die aktuelle Kurve im Diagramm stehen, sodass Sie sie mit den Kurven vergleichen können, die nach späteren Änderungen gemessen werden.</translation>
     </message>
 </context>
 <context>
@@ -2673,11 +2681,11 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Remove VYK Settings from Device Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu „VYK-Einstellungen vom Gerät entfernen“</translation>
     </message>
     <message>
         <source>&apos;Remove VYK Settings from Device&apos; will remove any VYK settings that have been uploaded to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>„VYK-Einstellungen vom Gerät entfernen“ entfernt alle VYK-Einstellungen, die in dieses Gerät übertragen wurden.</translation>
     </message>
     <message>
         <source>Removal Refused</source>
@@ -2732,11 +2740,11 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Review Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Überprüfung</translation>
     </message>
     <message>
         <source>Review displays the VYK correction before you upload it to your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Überprüfung zeigt die VYK-Korrektur, bevor Sie sie in Ihr Gerät übertragen.</translation>
     </message>
 </context>
 <context>
@@ -2755,11 +2763,11 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Speaker Selection Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Lautsprecherauswahl</translation>
     </message>
     <message>
         <source>Speaker Selection allows you to specify which speakers to use in each of the profiles setup in the previous step. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Lautsprecherauswahl legen Sie fest, welche Lautsprecher in jedem der im vorigen Schritt eingerichteten Profile verwendet werden. Zum Beispiel kann Profil A für 7.1.4-Surround-Wiedergabe eingerichtet werden, bei der alle Lautsprecher bei 80 Hz an einen Subwoofer übergeben, während Profil B für 2-Kanal-Wiedergabe über den vollen Frequenzbereich der Frontlautsprecher ohne Subwoofer eingerichtet wird.</translation>
     </message>
 </context>
 <context>
@@ -2778,11 +2786,11 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Speaker Profile(s) Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu Lautsprecherprofilen</translation>
     </message>
     <message>
         <source>Speaker Profiles allow you to create up to four system profiles which can be uploaded to devices that support multiple VYK profiles. This allows you to create multiple VYK correction scenarios. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Lautsprecherprofilen können Sie bis zu vier Systemprofile anlegen, die in Geräte übertragen werden können, die mehrere VYK-Profile unterstützen. So lassen sich mehrere VYK-Korrekturszenarien einrichten. Zum Beispiel kann Profil A für 7.1.4-Surround-Wiedergabe eingerichtet werden, bei der alle Lautsprecher bei 80 Hz an einen Subwoofer übergeben, während Profil B für 2-Kanal-Wiedergabe über den vollen Frequenzbereich der Frontlautsprecher ohne Subwoofer eingerichtet wird.</translation>
     </message>
 </context>
 <context>
@@ -2828,11 +2836,11 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Target Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu den Zielkurven</translation>
     </message>
     <message>
         <source>Adjust target allows you to adjust the room gain target, set the maximum frequency to which VYK will apply corrections. For speakers you can adjust crossover settings, slopes, and low-pass Q factors. For subwoofers you can adjust crossover settings, slopes, and the minimum frequency to which VYK will apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Zielkurve anpassen“ können Sie das Ziel für die Raumverstärkung anpassen und die maximale Frequenz festlegen, bis zu der VYK korrigiert. Bei Lautsprechern können Sie Übergangsfrequenzen, Flankensteilheiten und Tiefpass-Gütefaktoren (Q) anpassen. Bei Subwoofern können Sie Übergangsfrequenzen, Flankensteilheiten und die minimale Frequenz anpassen, ab der VYK korrigiert.</translation>
     </message>
 </context>
 <context>
@@ -2877,11 +2885,11 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Firmware Update Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Firmware-Update</translation>
     </message>
     <message>
         <source>The &apos;Firmware Update&apos; tool allows you to manually update the firmware of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Werkzeug „Firmware-Update“ können Sie die Firmware eines Geräts manuell aktualisieren.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2928,11 +2936,11 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Upload Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Übertragung</translation>
     </message>
     <message>
         <source>Upload sends the VYK correction curves and settings to your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung sendet die VYK-Korrekturkurven und -Einstellungen an Ihr Gerät.</translation>
     </message>
     <message>
         <source>Upload Refused</source>
@@ -2951,11 +2959,11 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Curve Viewer Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Kurvenansicht</translation>
     </message>
     <message>
         <source>The Measurement and Correction Curve Viewer allows you to review the measurement curves, target curves, and VYK correction curves for each speaker in your system. Here you can overlay all of these curves on one graph or view each individually to toggling curves on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Kurvenansicht für Messungen und Korrekturen sehen Sie die Messkurven, Zielkurven und VYK-Korrekturkurven jedes Lautsprechers in Ihrem System. Sie können alle Kurven in einem Diagramm überlagern oder jede einzeln betrachten, indem Sie Kurven ein- und ausblenden.</translation>
     </message>
 </context>
 <context>
@@ -2974,11 +2982,11 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Create a PDF of VYK Results Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu „PDF der VYK-Ergebnisse erstellen“</translation>
     </message>
     <message>
         <source>Create a PDF of VYK Results allows you to save a PDF file detailing VYK corrections. This PDF will include graphs of the measurement curves, target curves, and VYK correction curves. You can select whether to include an overview graph, individual speaker groups, or setting in the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „PDF der VYK-Ergebnisse erstellen“ speichern Sie eine PDF-Datei mit den Einzelheiten der VYK-Korrekturen. Das PDF enthält Diagramme der Messkurven, Zielkurven und VYK-Korrekturkurven. Sie können wählen, ob eine Übersichtsgrafik, einzelne Lautsprechergruppen oder Einstellungen in die PDF-Datei aufgenommen werden.</translation>
     </message>
 </context>
 <context>
