@@ -1491,27 +1491,27 @@ Korrekturfrequenz (Hz)</translation>
     <name>vyk3_qml_cpp::PdfTr</name>
     <message>
         <source>Show Title Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelseite anzeigen</translation>
     </message>
     <message>
         <source>Show Graph(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm(e) anzeigen</translation>
     </message>
     <message>
         <source>Show Speaker Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherprofil-Einstellungen anzeigen</translation>
     </message>
     <message>
         <source>Show Speaker Enabled Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherauswahl anzeigen</translation>
     </message>
     <message>
         <source>Show Level Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegeleinstellungen anzeigen</translation>
     </message>
     <message>
         <source>Show Target Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurveneinstellungen anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1640,63 +1640,63 @@ Korrekturfrequenz (Hz)</translation>
     <name>vyk3_qml_cpp::pdf_controller</name>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The destination is not a local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel ist keine lokale Datei: %1</translation>
     </message>
     <message>
         <source>The file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurve</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>EQ Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>EQ-Kurve</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (Hz)</translation>
     </message>
     <message>
         <source>Level (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel (dB)</translation>
     </message>
     <message>
         <source>Speaker Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherprofil-Einstellungen</translation>
     </message>
     <message>
         <source>%2 uses %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 verwendet %3</translation>
     </message>
     <message>
         <source>List of Speakers Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der aktivierten Lautsprecher</translation>
     </message>
     <message>
         <source>Level Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegeleinstellungen</translation>
     </message>
     <message>
         <source>Profile Wide Level: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilweiter Pegel: %1 dB</translation>
     </message>
     <message>
         <source>%1: %2 dB, %3</source>
@@ -1708,107 +1708,107 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Target Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurveneinstellungen</translation>
     </message>
     <message>
         <source>Room Gain: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumverstärkung: %1 dB</translation>
     </message>
     <message>
         <source>Room Gain Center Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenfrequenz der Raumverstärkung: %1 Hz</translation>
     </message>
     <message>
         <source>Bass Boost: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassanhebung: %1 dB</translation>
     </message>
     <message>
         <source>Bass Boost Center Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenfrequenz der Bassanhebung: %1 Hz</translation>
     </message>
     <message>
         <source>Tilt Level: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigungspegel: %1 dB</translation>
     </message>
     <message>
         <source>Tilt Start Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Startfrequenz der Neigung: %1 Hz</translation>
     </message>
     <message>
         <source>Crossover Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangsfrequenz: %1 Hz</translation>
     </message>
     <message>
         <source>High-Pass Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochpassfrequenz: %1 Hz</translation>
     </message>
     <message>
         <source>High-Pass Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochpass-Flankensteilheit: %1</translation>
     </message>
     <message>
         <source>Minimum  Correction Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Korrekturfrequenz: %1 Hz</translation>
     </message>
     <message>
         <source>Phase Filter: %1 degrees @ %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenfilter: %1 Grad bei %2 Hz</translation>
     </message>
     <message>
         <source>Phase Filter: %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenfilter: %1 Grad</translation>
     </message>
     <message>
         <source>Crossover Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flankensteilheit (Weiche): %1</translation>
     </message>
     <message>
         <source>Low-Pass Q Factor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefpass-Gütefaktor (Q): %1</translation>
     </message>
     <message>
         <source>Maximum  Correction Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Korrekturfrequenz: %1 Hz</translation>
     </message>
     <message>
         <source>The project has no device profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt hat kein Geräteprofil.</translation>
     </message>
     <message>
         <source>The project has no measurement context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt hat keinen Messkontext.</translation>
     </message>
     <message>
         <source>The project has no levels for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Pegel für das Lautsprecherprofil %1.</translation>
     </message>
     <message>
         <source>The project has no calculated correction for the speaker profile %1. Calculate it before exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine berechnete Korrektur für das Lautsprecherprofil %1. Berechnen Sie sie vor dem Export.</translation>
     </message>
     <message>
         <source>The project has no target curves for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Zielkurven für das Lautsprecherprofil %1.</translation>
     </message>
     <message>
         <source>The project has no measurements for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Messungen für das Lautsprecherprofil %1.</translation>
     </message>
     <message>
         <source>The project has no target curve for %1 in the speaker profile %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Zielkurve für %1 im Lautsprecherprofil %2.</translation>
     </message>
     <message>
         <source>The project has no measurement of %1 in the speaker profile %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Messung von %1 im Lautsprecherprofil %2.</translation>
     </message>
     <message>
         <source>The project does not say which measurements the speaker profile %1 uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt gibt nicht an, welche Messungen das Lautsprecherprofil %1 verwendet.</translation>
     </message>
     <message>
         <source>The project has no speaker selection for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Lautsprecherauswahl für das Lautsprecherprofil %1.</translation>
     </message>
 </context>
 <context>
