@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>%1</source>
@@ -36,57 +36,59 @@
     </message>
     <message>
         <source>Reset graph zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom des Diagramms zurücksetzen</translation>
     </message>
     <message>
         <source>Zoom in graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm vergrößern</translation>
     </message>
     <message>
         <source>Zoom out graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm verkleinern</translation>
     </message>
     <message>
         <source>Subwoofer Crossover Frequency
 (or Low-Frequency Extension)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer-Übergangsfrequenz
+(oder untere Grenzfrequenz)</translation>
     </message>
     <message>
         <source>Crossover Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Flankensteilheit (Weiche)</translation>
     </message>
     <message>
         <source>Low-Pass Q Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefpass-Gütefaktor (Q)</translation>
     </message>
     <message>
         <source>High-Frequency Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Grenzfrequenz</translation>
     </message>
     <message>
         <source>High-Pass Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochpassfrequenz (Hz)</translation>
     </message>
     <message>
         <source>High-Pass Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochpass-Flankensteilheit</translation>
     </message>
     <message>
         <source>Minimum Correction
 Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale
+Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Profile Wide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilweite Einstellungen</translation>
     </message>
     <message>
         <source>Auto-detect (system wide target)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erkennen (systemweites Ziel)</translation>
     </message>
     <message>
         <source>Autodetect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>
@@ -116,387 +118,387 @@ Frequency (Hz)</source>
     <name>Calculate</name>
     <message>
         <source>Please wait while calculating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Berechnung läuft</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
 </context>
 <context>
     <name>ConfigureTr</name>
     <message>
         <source>Measurement A</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung A</translation>
     </message>
     <message>
         <source>Measurement B</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung B</translation>
     </message>
     <message>
         <source>Measurement C</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung C</translation>
     </message>
     <message>
         <source>Measurement D</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung D</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Number of positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Positionen</translation>
     </message>
     <message>
         <source>Height 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 1</translation>
     </message>
     <message>
         <source>Height 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 2</translation>
     </message>
     <message>
         <source>Height 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 3</translation>
     </message>
     <message>
         <source>Front Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärker Front</translation>
     </message>
     <message>
         <source>Surround Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärker Surround</translation>
     </message>
     <message>
         <source>Back Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärker Surround-Back</translation>
     </message>
     <message>
         <source>Height 2 Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärker Höhe 2</translation>
     </message>
     <message>
         <source>Fronts</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontlautsprecher</translation>
     </message>
     <message>
         <source>Wides</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide-Lautsprecher</translation>
     </message>
     <message>
         <source>Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Center-Lautsprecher</translation>
     </message>
     <message>
         <source>Surrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Lautsprecher</translation>
     </message>
     <message>
         <source>Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Back-Lautsprecher</translation>
     </message>
     <message>
         <source>Heights 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenlautsprecher 1</translation>
     </message>
     <message>
         <source>Heights 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenlautsprecher 2</translation>
     </message>
     <message>
         <source>Heights 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenlautsprecher 3</translation>
     </message>
     <message>
         <source>Subwoofers</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer</translation>
     </message>
     <message>
         <source>Front In-Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckenlautsprecher vorne</translation>
     </message>
     <message>
         <source>Middle In-Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckenlautsprecher Mitte</translation>
     </message>
     <message>
         <source>Back In-Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckenlautsprecher hinten</translation>
     </message>
     <message>
         <source>Front Dolby</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolby-Lautsprecher vorne</translation>
     </message>
     <message>
         <source>Middle Dolby</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolby-Lautsprecher Mitte</translation>
     </message>
     <message>
         <source>Back Dolby</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolby-Lautsprecher hinten</translation>
     </message>
     <message>
         <source>Front On-Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandlautsprecher vorne</translation>
     </message>
     <message>
         <source>Back On-Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandlautsprecher hinten</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Front</translation>
     </message>
     <message>
         <source>Main Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Back (Hauptzone)</translation>
     </message>
     <message>
         <source>Zone 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 2</translation>
     </message>
     <message>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Back</translation>
     </message>
     <message>
         <source>Zone 2 On Demand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 2 bei Bedarf</translation>
     </message>
     <message>
         <source>Front Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Front-Wide</translation>
     </message>
     <message>
         <source>Front (Bi-Amp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Front (Bi-Amping)</translation>
     </message>
     <message>
         <source>Height 1 Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärker Höhe 1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>One Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Subwoofer</translation>
     </message>
     <message>
         <source>Two Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei (Mono)</translation>
     </message>
     <message>
         <source>Two Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei (Stereo)</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Left and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Links und rechts</translation>
     </message>
     <message>
         <source>Left Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur links</translation>
     </message>
     <message>
         <source>Right Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur rechts</translation>
     </message>
     <message>
         <source>Mono Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono gebrückt</translation>
     </message>
     <message>
         <source>Stereo Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo gebrückt</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß/Zoll</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Height (Atmos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (Atmos)</translation>
     </message>
     <message>
         <source>Back (No Atmos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Back (ohne Atmos)</translation>
     </message>
     <message>
         <source>Front Left Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand Front links</translation>
     </message>
     <message>
         <source>Channel 1 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 1 (Lautsprecher)</translation>
     </message>
     <message>
         <source>Channel 2 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 2 (Lautsprecher)</translation>
     </message>
     <message>
         <source>Channel 1 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 1 (Sub)</translation>
     </message>
     <message>
         <source>Channel 2 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 2 (Sub)</translation>
     </message>
     <message>
         <source>Profile Wide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilweite Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>Connecting</name>
     <message>
         <source>Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangscode</translation>
     </message>
     <message>
         <source>Please enter your passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Zugangscode ein</translation>
     </message>
     <message>
         <source>Enter a passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangscode eingeben</translation>
     </message>
 </context>
 <context>
     <name>CurveViewer</name>
     <message>
         <source>Curve Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenansicht</translation>
     </message>
 </context>
 <context>
     <name>CurveViewerTr</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher</translation>
     </message>
     <message>
         <source>Show All Positions (unaltered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Positionen anzeigen (unverändert)</translation>
     </message>
     <message>
         <source>Show Combined (unaltered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniert anzeigen (unverändert)</translation>
     </message>
     <message>
         <source>Show Combined (with level adjustment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniert anzeigen (mit Pegelanpassung)</translation>
     </message>
     <message>
         <source>Show Combined (with bass management &amp; level adjustment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniert anzeigen (mit Bassmanagement &amp; Pegelanpassung)</translation>
     </message>
     <message>
         <source>Show Target Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurve anzeigen</translation>
     </message>
     <message>
         <source>Show Corrected Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigierte Kurve anzeigen</translation>
     </message>
     <message>
         <source>Show VYK Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK-Anpassung anzeigen</translation>
     </message>
 </context>
 <context>
     <name>DataTerminal</name>
     <message>
         <source>Data Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenterminal</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
         <source>Launch VYK</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK starten</translation>
     </message>
 </context>
 <context>
     <name>DiscoveryColumn</name>
     <message>
         <source>Choose a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät auswählen</translation>
     </message>
 </context>
 <context>
@@ -510,49 +512,49 @@ Frequency (Hz)</source>
     <name>ExportPDF</name>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <source>Please choose an export location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Speicherort für den Export</translation>
     </message>
     <message>
         <source>PDF files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien %1</translation>
     </message>
     <message>
         <source>Please wait while exporting PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, das PDF wird exportiert</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdate</name>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update</translation>
     </message>
     <message>
         <source>Select the update file for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Update-Datei für %1</translation>
     </message>
     <message>
         <source>Firmware update files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update-Dateien %1</translation>
     </message>
 </context>
 <context>
     <name>HeaderAdvanced</name>
     <message>
         <source>Select a profile to review:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zur Überprüfung wählen:</translation>
     </message>
     <message>
         <source>Select Profile to Adjust:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zum Anpassen wählen:</translation>
     </message>
     <message>
         <source>Select a Measurement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung wählen:</translation>
     </message>
 </context>
 <context>
@@ -566,7 +568,7 @@ Frequency (Hz)</source>
     <name>HeaderMain</name>
     <message>
         <source>(optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(optional)</translation>
     </message>
 </context>
 <context>
@@ -592,85 +594,87 @@ Frequency (Hz)</source>
     <name>LegendTr</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinierte Messung
+(mit Pegelanpassung)</translation>
     </message>
     <message>
         <source>Bass Managed Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung mit Bassmanagement</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurve</translation>
     </message>
     <message>
         <source>EQ Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK-Anpassung
+(Entzerrungskurve)</translation>
     </message>
     <message>
         <source>Combined Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinierte Messung</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel</translation>
     </message>
 </context>
 <context>
     <name>LevelsTr</name>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß/Zoll</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel</translation>
     </message>
     <message>
         <source>Phase Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenfrequenz</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Auto-detect (system wide target and all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erkennen (systemweites Ziel und alle Kanäle)</translation>
     </message>
     <message>
         <source>Profile Wide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilweite Einstellungen</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Auto-detect (system wide level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erkennen (systemweiter Pegel)</translation>
     </message>
     <message>
         <source>Auto-detect (system wide level and all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erkennen (systemweiter Pegel und alle Kanäle)</translation>
     </message>
     <message>
         <source>Autodetect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>
@@ -684,14 +688,14 @@ Frequency (Hz)</source>
     <name>ListRowPill</name>
     <message>
         <source> (required)</source>
-        <translation type="unfinished"></translation>
+        <translation> (erforderlich)</translation>
     </message>
 </context>
 <context>
     <name>ListViewDevices</name>
     <message>
         <source>Searching for devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte werden gesucht</translation>
     </message>
 </context>
 <context>
@@ -705,107 +709,107 @@ Frequency (Hz)</source>
     <name>ListViewMicrophone</name>
     <message>
         <source>Microphone not found. Please check that an VYK compatible  microphone is connected to your computer using a USB cable and press &apos;Refresh Mics&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mikrofon gefunden. Bitte prüfen Sie, ob ein VYK-kompatibles Mikrofon über ein USB-Kabel mit Ihrem Computer verbunden ist, und klicken Sie auf „Mikrofone aktualisieren“.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
     <name>ListViewSerialNumber</name>
     <message>
         <source>No serial numbers found. Try and submit a serial number below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Seriennummern gefunden. Geben Sie unten eine Seriennummer ein.</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
 </context>
 <context>
     <name>MeasurementReview</name>
     <message>
         <source>Measurement Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen prüfen</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSelection</name>
     <message>
         <source>Microphone Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonauswahl</translation>
     </message>
     <message>
         <source>Select a microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon auswählen</translation>
     </message>
     <message>
         <source>Refresh Mics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofone aktualisieren</translation>
     </message>
     <message>
         <source>Select a serial number that matches the serial number found on the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Seriennummer, die mit der Seriennummer auf dem Mikrofon übereinstimmt</translation>
     </message>
     <message>
         <source>If VYK does not display the serial number of your VYK compatible microphone, enter it below to download your calibration file or browse for an existing calibration file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falls VYK die Seriennummer Ihres VYK-kompatiblen Mikrofons nicht anzeigt, geben Sie sie unten ein, um Ihre Kalibrierdatei herunterzuladen, oder wählen Sie eine vorhandene Kalibrierdatei aus (%1).</translation>
     </message>
     <message>
         <source>Enter a 6 digit serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>6-stellige Seriennummer eingeben</translation>
     </message>
     <message>
         <source>Web Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Download</translation>
     </message>
     <message>
         <source>Use this link to download a calibration file if the automatic download button on this page is not working correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie diesen Link, um eine Kalibrierdatei herunterzuladen, falls die automatische Download-Schaltfläche auf dieser Seite nicht richtig funktioniert.</translation>
     </message>
     <message>
         <source>Please choose a calibration file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Kalibrierdatei zum Öffnen</translation>
     </message>
     <message>
         <source>Calibration files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdateien %1</translation>
     </message>
 </context>
 <context>
     <name>NotAvailable</name>
     <message>
         <source>Developer mode is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwicklermodus ist in dieser Version nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>OpenFile</name>
     <message>
         <source>Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird geöffnet</translation>
     </message>
     <message>
         <source>Please wait while opening the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Datei wird geöffnet</translation>
     </message>
 </context>
 <context>
     <name>PairingTool</name>
     <message>
         <source>Pairing Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungswerkzeug</translation>
     </message>
 </context>
 <context>
     <name>PhaseAdjust</name>
     <message>
         <source>Automatic Phase Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Phasenanpassung</translation>
     </message>
 </context>
 <context>
@@ -825,11 +829,13 @@ Frequency (Hz)</source>
         <source>Please choose a mode:
 · Auto Mode keeps VYK simple, freeing you from complex settings or adjustments.
 · Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass frequencies, maximum and minimum correction frequencies, configure and name multiple measurement sets and speaker profiles, and much more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Modus:
+· Der Automatikmodus hält VYK einfach und erspart Ihnen komplexe Einstellungen und Anpassungen.
+· Der Profimodus gibt Ihnen volle Kontrolle über VYK. Sie können Pegel und Übergangsfrequenzen festlegen, Tiefpassfrequenzen sowie maximale und minimale Korrekturfrequenzen anpassen, mehrere Messreihen und Lautsprecherprofile einrichten und benennen und vieles mehr.</translation>
     </message>
     <message>
         <source>Enable demo mode which allows connections to demonstration devices. The application must be restarted for this change to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert den Demomodus, der Verbindungen zu Demogeräten erlaubt. Die Anwendung muss neu gestartet werden, damit diese Änderung wirksam wird.</translation>
     </message>
     <message>
         <source>Choose your desired language. The application must be restarted for language changes to take effect.</source>
@@ -837,11 +843,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Enable analytics to improve future versions of VYK Solvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert die Analyse, um künftige Versionen von VYK Solvane zu verbessern.</translation>
     </message>
     <message>
         <source>Enable Beta Update to be notified of new beta versions of the application. Leave this setting off for notifications of more stable versions of the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren Sie Beta-Update, um über neue Betaversionen der Anwendung benachrichtigt zu werden. Lassen Sie diese Einstellung aus, um nur über stabilere Versionen benachrichtigt zu werden.</translation>
     </message>
     <message>
         <source>VYK Mode</source>
@@ -902,78 +908,79 @@ Frequency (Hz)</source>
     <message>
         <source>Maximum Correction
 Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale
+Korrekturfrequenz (Hz)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nein</translation>
     </message>
 </context>
 <context>
     <name>QPITextbox</name>
     <message>
         <source>Enter a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert eingeben</translation>
     </message>
 </context>
 <context>
     <name>QuickMeasure</name>
     <message>
         <source>Quick Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellmessung</translation>
     </message>
     <message>
         <source>Apply Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK-Korrekturen verwenden</translation>
     </message>
     <message>
         <source>Level: %1 db SPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel: %1 dB SPL</translation>
     </message>
 </context>
 <context>
     <name>ReconnectingTo</name>
     <message>
         <source>Select a %1 %2 Device to Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Gerät vom Typ %1 %2, um fortzufahren</translation>
     </message>
     <message>
         <source>Please choose a %1 %2 device from the column on the left to reconnect to. If no devices have been discovered, check to make sure your computer is on the same network as your VYK compatible devcies or that an VYK compatible device is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie in der Spalte links das Gerät vom Typ %1 %2, mit dem die Verbindung wiederhergestellt werden soll. Wurden keine Geräte gefunden, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre VYK-kompatiblen Geräte ist oder ob ein VYK-kompatibles Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotes</name>
     <message>
         <source>The program runs on Linux desktops, with its menus inside the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm läuft auf Linux-Desktops, mit seinen Menüs im Hauptfenster.</translation>
     </message>
     <message>
         <source>Demo devices let you try every step without hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Demogeräten können Sie jeden Schritt ohne Hardware ausprobieren.</translation>
     </message>
     <message>
         <source>Projects can be opened from the desktop by passing them to the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte lassen sich vom Desktop aus öffnen, indem sie dem Programm übergeben werden.</translation>
     </message>
     <message>
         <source>Quick measurement of a single listening position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellmessung einer einzelnen Hörposition.</translation>
     </message>
     <message>
         <source>Phase adjustment between the subwoofer and the main speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenanpassung zwischen Subwoofer und Hauptlautsprechern.</translation>
     </message>
     <message>
         <source>Speaker profiles: keep several corrections for one room and switch between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherprofile: mehrere Korrekturen für einen Raum speichern und zwischen ihnen wechseln.</translation>
     </message>
     <message>
         <source>Target curves can be edited point by point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurven lassen sich Punkt für Punkt bearbeiten.</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
@@ -988,241 +995,241 @@ Frequency (Hz)</source>
     <name>RemeasureTr</name>
     <message>
         <source>Remeasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu messen</translation>
     </message>
 </context>
 <context>
     <name>ResetEqualization</name>
     <message>
         <source>Reset Equalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Entzerrung zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Überprüfung</translation>
     </message>
     <message>
         <source>Summary &amp; Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht &amp; Übertragung</translation>
     </message>
     <message>
         <source>Thank you for using Velqor Room Correction (VYK). If your measurements are complete, you may upload results to your device. Furthermore, you can view your measurement and correction curves or save a PDF of your measurement and correction curves to easily reference at a later time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank, dass Sie Velqor Room Correction (VYK) verwenden. Wenn Ihre Messungen abgeschlossen sind, können Sie die Ergebnisse in Ihr Gerät übertragen. Außerdem können Sie Ihre Mess- und Korrekturkurven ansehen oder als PDF speichern, um später bequem darauf zurückzugreifen.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerEnables</name>
     <message>
         <source>Speaker Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherauswahl</translation>
     </message>
 </context>
 <context>
     <name>SpeakerProfile</name>
     <message>
         <source>Speaker Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherprofil</translation>
     </message>
 </context>
 <context>
     <name>SpeakerProfilesTr</name>
     <message>
         <source>Rename: </source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen: </translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen</translation>
     </message>
 </context>
 <context>
     <name>StringHelperTr</name>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ordnung</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ordnung</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Ordnung</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Ordnung</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Ordnung</translation>
     </message>
     <message>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Ordnung</translation>
     </message>
     <message>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Ordnung</translation>
     </message>
     <message>
         <source>8th</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Ordnung</translation>
     </message>
     <message>
         <source>9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Ordnung</translation>
     </message>
     <message>
         <source>10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Ordnung</translation>
     </message>
     <message>
         <source>11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Ordnung</translation>
     </message>
     <message>
         <source>12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Ordnung</translation>
     </message>
     <message>
         <source>13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Ordnung</translation>
     </message>
     <message>
         <source>14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Ordnung</translation>
     </message>
     <message>
         <source>15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Ordnung</translation>
     </message>
     <message>
         <source>16th</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Ordnung</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Front Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Front links</translation>
     </message>
     <message>
         <source>Front Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Front rechts</translation>
     </message>
     <message>
         <source>Left Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide links</translation>
     </message>
     <message>
         <source>Right Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide rechts</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>Surround Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround links</translation>
     </message>
     <message>
         <source>Surround Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround rechts</translation>
     </message>
     <message>
         <source>Back Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Back links</translation>
     </message>
     <message>
         <source>Back Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Back rechts</translation>
     </message>
     <message>
         <source>Height 1 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 1 links</translation>
     </message>
     <message>
         <source>Height 1 Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 1 rechts</translation>
     </message>
     <message>
         <source>Height 2 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 2 links</translation>
     </message>
     <message>
         <source>Height 2 Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 2 rechts</translation>
     </message>
     <message>
         <source>Height 3 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 3 links</translation>
     </message>
     <message>
         <source>Height 3 Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 3 rechts</translation>
     </message>
     <message>
         <source>Subwoofer</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer</translation>
     </message>
     <message>
         <source>Subwoofer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer 1</translation>
     </message>
     <message>
         <source>Subwoofer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer 2</translation>
     </message>
     <message>
         <source>Subwoofer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer 3</translation>
     </message>
     <message>
         <source>Subwoofer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer 4</translation>
     </message>
     <message>
         <source>Subwoofer Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer links</translation>
     </message>
     <message>
         <source>Subwoofer Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer rechts</translation>
     </message>
     <message>
         <source>Left Woofer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieftöner links</translation>
     </message>
     <message>
         <source>Right Woofer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieftöner rechts</translation>
     </message>
     <message>
         <source>Keelson 90T</source>
@@ -1230,63 +1237,63 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Keelson 90T - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T - Links</translation>
     </message>
     <message>
         <source>Keelson 90T - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T - Rechts</translation>
     </message>
     <message>
         <source>Channel 1 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 1 (Lautsprecher)</translation>
     </message>
     <message>
         <source>Channel 2 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 2 (Lautsprecher)</translation>
     </message>
     <message>
         <source>Channel 1 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 1 (Sub)</translation>
     </message>
     <message>
         <source>Channel 2 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 2 (Sub)</translation>
     </message>
     <message>
         <source>Fronts</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontlautsprecher</translation>
     </message>
     <message>
         <source>Wides</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide-Lautsprecher</translation>
     </message>
     <message>
         <source>Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Center-Lautsprecher</translation>
     </message>
     <message>
         <source>Surrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Lautsprecher</translation>
     </message>
     <message>
         <source>Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Back-Lautsprecher</translation>
     </message>
     <message>
         <source>Heights 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenlautsprecher 1</translation>
     </message>
     <message>
         <source>Heights 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenlautsprecher 2</translation>
     </message>
     <message>
         <source>Heights 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenlautsprecher 3</translation>
     </message>
     <message>
         <source>Subwoofers</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer</translation>
     </message>
     <message>
         <source>Keelson(s) 90T</source>
@@ -1294,11 +1301,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Height 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe 2</translation>
     </message>
 </context>
 <context>
@@ -1316,26 +1323,26 @@ Frequency (Hz)</source>
     <name>Targets</name>
     <message>
         <source>Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurven</translation>
     </message>
 </context>
 <context>
     <name>Upload</name>
     <message>
         <source>Uploading to</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung an</translation>
     </message>
     <message>
         <source>Uploaded to</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragen an</translation>
     </message>
     <message>
         <source>%1% Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % abgeschlossen</translation>
     </message>
     <message>
         <source>Upload Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -1484,27 +1491,27 @@ Frequency (Hz)</source>
     <name>vyk3_qml_cpp::PdfTr</name>
     <message>
         <source>Show Title Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelseite anzeigen</translation>
     </message>
     <message>
         <source>Show Graph(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm(e) anzeigen</translation>
     </message>
     <message>
         <source>Show Speaker Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherprofil-Einstellungen anzeigen</translation>
     </message>
     <message>
         <source>Show Speaker Enabled Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherauswahl anzeigen</translation>
     </message>
     <message>
         <source>Show Level Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegeleinstellungen anzeigen</translation>
     </message>
     <message>
         <source>Show Target Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurveneinstellungen anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1551,39 +1558,39 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Removing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei entfernen</translation>
     </message>
     <message>
         <source>Would you like to remove the actual file source too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie auch die Datei selbst löschen?</translation>
     </message>
     <message>
         <source>Unable to Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates nicht möglich</translation>
     </message>
     <message>
         <source>Unable to check for updates because an error occured. Please report this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche nach Updates ist wegen eines Fehlers fehlgeschlagen. Bitte melden Sie diesen Fehler.</translation>
     </message>
     <message>
         <source>VYK Solvane Beta is up-to-date</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane Beta ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>You have the latest version of VYK Solvane Beta, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die neueste Version von VYK Solvane Beta, %1</translation>
     </message>
     <message>
         <source>VYK Solvane is up-to-date</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>You have the latest version of VYK Solvane, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die neueste Version von VYK Solvane, %1</translation>
     </message>
     <message>
         <source>Unable to check for updates. Please check your network connection or try again at a later time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche nach Updates ist nicht möglich. Bitte prüfen Sie Ihre Netzwerkverbindung oder versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Autosave exists</source>
@@ -1614,11 +1621,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>There is a beta update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für VYK Solvane ist ein Beta-Update verfügbar. Klicken Sie auf „Herunterladen“, um von Version %1 auf Version %2 zu aktualisieren.</translation>
     </message>
     <message>
         <source>There is an update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für VYK Solvane ist ein Update verfügbar. Klicken Sie auf „Herunterladen“, um von Version %1 auf Version %2 zu aktualisieren.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1633,63 +1640,63 @@ Frequency (Hz)</source>
     <name>vyk3_qml_cpp::pdf_controller</name>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The destination is not a local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel ist keine lokale Datei: %1</translation>
     </message>
     <message>
         <source>The file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurve</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>EQ Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>EQ-Kurve</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (Hz)</translation>
     </message>
     <message>
         <source>Level (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel (dB)</translation>
     </message>
     <message>
         <source>Speaker Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherprofil-Einstellungen</translation>
     </message>
     <message>
         <source>%2 uses %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 verwendet %3</translation>
     </message>
     <message>
         <source>List of Speakers Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der aktivierten Lautsprecher</translation>
     </message>
     <message>
         <source>Level Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegeleinstellungen</translation>
     </message>
     <message>
         <source>Profile Wide Level: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilweiter Pegel: %1 dB</translation>
     </message>
     <message>
         <source>%1: %2 dB, %3</source>
@@ -1701,107 +1708,107 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Target Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurveneinstellungen</translation>
     </message>
     <message>
         <source>Room Gain: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumverstärkung: %1 dB</translation>
     </message>
     <message>
         <source>Room Gain Center Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenfrequenz der Raumverstärkung: %1 Hz</translation>
     </message>
     <message>
         <source>Bass Boost: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassanhebung: %1 dB</translation>
     </message>
     <message>
         <source>Bass Boost Center Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenfrequenz der Bassanhebung: %1 Hz</translation>
     </message>
     <message>
         <source>Tilt Level: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigungspegel: %1 dB</translation>
     </message>
     <message>
         <source>Tilt Start Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Startfrequenz der Neigung: %1 Hz</translation>
     </message>
     <message>
         <source>Crossover Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangsfrequenz: %1 Hz</translation>
     </message>
     <message>
         <source>High-Pass Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochpassfrequenz: %1 Hz</translation>
     </message>
     <message>
         <source>High-Pass Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochpass-Flankensteilheit: %1</translation>
     </message>
     <message>
         <source>Minimum  Correction Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Korrekturfrequenz: %1 Hz</translation>
     </message>
     <message>
         <source>Phase Filter: %1 degrees @ %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenfilter: %1 Grad bei %2 Hz</translation>
     </message>
     <message>
         <source>Phase Filter: %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenfilter: %1 Grad</translation>
     </message>
     <message>
         <source>Crossover Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flankensteilheit (Weiche): %1</translation>
     </message>
     <message>
         <source>Low-Pass Q Factor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefpass-Gütefaktor (Q): %1</translation>
     </message>
     <message>
         <source>Maximum  Correction Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Korrekturfrequenz: %1 Hz</translation>
     </message>
     <message>
         <source>The project has no device profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt hat kein Geräteprofil.</translation>
     </message>
     <message>
         <source>The project has no measurement context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt hat keinen Messkontext.</translation>
     </message>
     <message>
         <source>The project has no levels for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Pegel für das Lautsprecherprofil %1.</translation>
     </message>
     <message>
         <source>The project has no calculated correction for the speaker profile %1. Calculate it before exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine berechnete Korrektur für das Lautsprecherprofil %1. Berechnen Sie sie vor dem Export.</translation>
     </message>
     <message>
         <source>The project has no target curves for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Zielkurven für das Lautsprecherprofil %1.</translation>
     </message>
     <message>
         <source>The project has no measurements for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Messungen für das Lautsprecherprofil %1.</translation>
     </message>
     <message>
         <source>The project has no target curve for %1 in the speaker profile %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Zielkurve für %1 im Lautsprecherprofil %2.</translation>
     </message>
     <message>
         <source>The project has no measurement of %1 in the speaker profile %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Messung von %1 im Lautsprecherprofil %2.</translation>
     </message>
     <message>
         <source>The project does not say which measurements the speaker profile %1 uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt gibt nicht an, welche Messungen das Lautsprecherprofil %1 verwendet.</translation>
     </message>
     <message>
         <source>The project has no speaker selection for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält keine Lautsprecherauswahl für das Lautsprecherprofil %1.</translation>
     </message>
 </context>
 <context>
@@ -1819,210 +1826,212 @@ Frequency (Hz)</source>
     <name>vyk3_qml_cpp::qcalculate_screen</name>
     <message>
         <source>Calculation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung fehlgeschlagen</translation>
     </message>
     <message>
         <source>The VYK corrections could not be calculated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VYK-Korrekturen konnten nicht berechnet werden: %1</translation>
     </message>
     <message>
         <source>Calculation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Berechnung</translation>
     </message>
     <message>
         <source>Calculate is the step where your VYK correction curves are created. Here, the custom settings you configured in the last step are applied to your real in-room measurements to  adjust the output of each speaker or subwoofer so it matches its target curve as closely as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Schritt „Berechnen“ werden Ihre VYK-Korrekturkurven erstellt. Dabei werden die Einstellungen, die Sie im letzten Schritt gewählt haben, auf Ihre realen Messungen im Raum angewendet, um die Wiedergabe jedes Lautsprechers und Subwoofers so anzupassen, dass sie ihrer Zielkurve so nah wie möglich kommt.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qconfiguration_screen</name>
     <message>
         <source>Configuration Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Konfiguration</translation>
     </message>
     <message>
         <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
 
 You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Messungen konfigurieren“ legen Sie fest, welche Lautsprecher VYK messen soll und an wie vielen Positionen. Für die meisten Räume empfehlen wir 5 Messpositionen. Mehr ist nicht unbedingt besser.
+
+Sie können bis zu zwei Messkonfigurationen anlegen. Das ist nützlich, wenn sich der Raum so deutlich verändert, dass sich sein akustisches Verhalten ändern kann. Zum Beispiel kann eine Messreihe mit heruntergelassener Leinwand und eine weitere mit eingefahrener Leinwand aufgenommen werden. Oder eine Messreihe bei geschlossenen schweren Vorhängen und eine weitere bei geöffneten Vorhängen.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>The configuration could not be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht angezeigt werden: %1</translation>
     </message>
     <message>
         <source>The configuration could not be applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht übernommen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qconnecting_screen</name>
     <message>
         <source>Connecting to %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit %1 %2 wird hergestellt</translation>
     </message>
     <message>
         <source>Please wait while connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>Disconnecting from %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit %1 %2 wird getrennt</translation>
     </message>
     <message>
         <source>Please wait while cancelling connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Verbindung wird abgebrochen</translation>
     </message>
     <message>
         <source>%1 %2 is checking for an OTA firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 sucht nach einem OTA-Firmware-Update</translation>
     </message>
     <message>
         <source>New firmware available</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Firmware verfügbar</translation>
     </message>
     <message>
         <source>Would you like to update from version %1 to version %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie von Version %1 auf Version %2 aktualisieren?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Updating firmware from %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware wird von %1 auf %2 aktualisiert ...</translation>
     </message>
     <message>
         <source>Updating %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 wird aktualisiert</translation>
     </message>
     <message>
         <source>Please wait while updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Aktualisierung läuft</translation>
     </message>
     <message>
         <source>Waiting for version %1 to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den Neustart mit Version %1.</translation>
     </message>
     <message>
         <source>Please wait while restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, das Gerät wird neu gestartet</translation>
     </message>
     <message>
         <source>Updating device %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wird aktualisiert: %1 %</translation>
     </message>
     <message>
         <source>%1 needs a firmware update to work with this version of VYK Solvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benötigt ein Firmware-Update, um mit dieser Version von VYK Solvane zu funktionieren</translation>
     </message>
     <message>
         <source>A network error has occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Netzwerkfehler ist aufgetreten</translation>
     </message>
     <message>
         <source>Unable to connect to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Gerät nicht möglich</translation>
     </message>
     <message>
         <source>An internal error has occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein interner Fehler ist aufgetreten</translation>
     </message>
     <message>
         <source>Unable to update the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät kann nicht aktualisiert werden</translation>
     </message>
     <message>
         <source>Connection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Connected to device %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit Gerät %1 %2</translation>
     </message>
     <message>
         <source>Connection complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung hergestellt</translation>
     </message>
     <message>
         <source>Querying configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird abgefragt ...</translation>
     </message>
     <message>
         <source>Connection Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung hergestellt</translation>
     </message>
     <message>
         <source>A connection error has occured. Would you like to retry connecting to the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verbindungsfehler ist aufgetreten. Möchten Sie erneut versuchen, eine Verbindung mit dem Gerät herzustellen?</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qdata_terminal_screen</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Send Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to send the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte nicht gesendet werden</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Lost connection to device. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Gerät verloren. Prüfen Sie die Netzwerkverbindungen.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Data Terminal Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Datenterminal</translation>
     </message>
     <message>
         <source>The &apos;Data Terminal&apos; tool allows you to manually transmit / receive command to / from a target device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Werkzeug „Datenterminal“ können Sie Befehle manuell an ein Zielgerät senden und von ihm empfangen.</translation>
     </message>
 </context>
 <context>
@@ -2031,21 +2040,21 @@ You can create up to two measurement configurations. This is useful if some sign
         <source>To start using VYK, please choose a device from the column to the left. If VYK discovers no devices, check to make sure your computer is on the same network as your VYK compatible devices or that an VYK compatible device is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.<byte value="xd"/>
 <byte value="xd"/>
 Before continuing be sure to disconnect any IP or RS-232 control systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um VYK zu verwenden, wählen Sie bitte in der Spalte links ein Gerät. Findet VYK keine Geräte, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre VYK-kompatiblen Geräte ist oder ob ein VYK-kompatibles Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.</translation>
     </message>
     <message>
         <source>To get started with Quick Measure, please choose a device from the column to the left. If VYK discovers no devices, check to make sure your computer is on the same network as your your computer using a USB cable. Make sure that the devices are plugged in and turned on.<byte value="xd"/>
 <byte value="xd"/>
 Before continuing be sure to disconnect any IP or RS-232 control systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um mit der Schnellmessung zu beginnen, wählen Sie bitte in der Spalte links ein Gerät. Findet VYK keine Geräte, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre Geräte ist oder ob ein Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.</translation>
     </message>
     <message>
         <source>Please chose from the column to the left the device in which you wish to remove VYK Setting from. If VYK discovers no devices, check to make sure your computer is on the same network as your devices or that a device is connected to Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie in der Spalte links das Gerät, von dem Sie die VYK-Einstellungen entfernen möchten. Findet VYK keine Geräte, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre Geräte ist oder ob ein Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.</translation>
     </message>
     <message>
         <source>To perform a firmware update using VYK, please choose a device from the column to the left. If VYK discovers no compatible devices, check to make sure your computer is on the same network as your VYK firmware updateable devices or that an VYK firmware updateable is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um mit VYK ein Firmware-Update durchzuführen, wählen Sie bitte in der Spalte links ein Gerät. Findet VYK keine kompatiblen Geräte, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre mit VYK aktualisierbaren Geräte ist oder ob ein mit VYK aktualisierbares Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.</translation>
     </message>
     <message>
         <source>
@@ -2063,43 +2072,57 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
 4. From the drop down menu set the &quot;Type&quot; to be &quot;Right&quot; 
 5. Click &quot;Apply Changes&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Bitte wählen Sie in der Spalte links das Gerät, das Sie koppeln möchten. Findet VYK keine Geräte, prüfen Sie, ob Ihr Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist.
+
+Alle Keelson 90T-Lautsprecher sind ab Werk als „Links“-Lautsprecher eingestellt und suchen automatisch nach einem „Rechts“-Lautsprecher, mit dem sie sich koppeln können. Um ein Paar 90T für VYK einzurichten, müssen Sie einen davon als „Rechts“-Lautsprecher einstellen. Lautsprecher lassen sich nur koppeln, wenn sie denselben Namen tragen.
+
+Wenn Sie mehrere 90T-Paare koppeln, müssen Sie für jedes weitere Paar einen anderen Namen verwenden. Sie können Ihren Keelson 90T-Lautsprechern eigene Namen mit bis zu 14 Zeichen geben, solange der Name mit dem des Lautsprechers übereinstimmt, mit dem sie gekoppelt werden sollen.
+
+Bei einer ungeraden Anzahl von Lautsprechern (z. B. einer als Center-Kanal) folgen Sie den Schritten unten, geben dem einzelnen Lautsprecher im Kopplungsmenü aber einen anderen Namen, damit er nicht versucht, sich mit dem „Rechts“-Lautsprecher zu koppeln.
+
+1. Schließen Sie beide Lautsprecher an das Stromnetz an
+2. Verbinden Sie Ihren Laptop mit dem mitgelieferten USB-Kabel mit dem Lautsprecher, den Sie rechts aufgestellt haben
+3. Klicken Sie auf das Symbol des 90T-Lautsprechers
+4. Stellen Sie im Auswahlmenü „Typ“ auf „Rechts“
+5. Klicken Sie auf „Änderungen übernehmen“
+</translation>
     </message>
     <message>
         <source>Please chose from the column to the left the device in which you wish to control. If VYK discovers no devices, check to make sure your computer is on the same network as your devices or that a device is connected to Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie in der Spalte links das Gerät, das Sie steuern möchten. Findet VYK keine Geräte, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre Geräte ist oder ob ein Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.</translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler</translation>
     </message>
     <message>
         <source>A network error has occurred. Please check your network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Netzwerkfehler ist aufgetreten. Bitte prüfen Sie Ihre Netzwerkverbindungen.</translation>
     </message>
     <message>
         <source>Connection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler</translation>
     </message>
     <message>
         <source>Unable to connect to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Gerät nicht möglich</translation>
     </message>
     <message>
         <source>Internal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>An internal error has occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein interner Fehler ist aufgetreten</translation>
     </message>
     <message>
         <source>Update Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Fehler</translation>
     </message>
     <message>
         <source>Unable to update the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät kann nicht aktualisiert werden</translation>
     </message>
 </context>
 <context>
@@ -2133,385 +2156,394 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     <name>vyk3_qml_cpp::qlevels_screen</name>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel</translation>
     </message>
     <message>
         <source>The levels could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pegel konnten nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>The levels could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pegel konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Speaker Levels Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu den Lautsprecherpegeln</translation>
     </message>
     <message>
         <source>Speaker Levels allows you to adjust the target level for the system as a whole and also for each individual speaker in the system, relative to the target level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Lautsprecherpegel“ passen Sie den Zielpegel für das gesamte System sowie für jeden einzelnen Lautsprecher relativ zum Zielpegel an.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmeasurement_review_screen</name>
     <message>
         <source>Measurement Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen prüfen</translation>
     </message>
     <message>
         <source>Measurement Review Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu „Messungen prüfen“</translation>
     </message>
     <message>
         <source>Review Measurement allows you to view the original (unaltered) measurements of each speaker. Here you can also choose to remeasure a specific speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Messungen prüfen“ sehen Sie die ursprünglichen (unveränderten) Messungen jedes Lautsprechers. Hier können Sie auch einzelne Lautsprecher neu messen.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmeasurement_screen</name>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten ...</translation>
     </message>
     <message>
         <source>Measurement Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Messung</translation>
     </message>
     <message>
         <source>The Measurement step plays a series of tones through each speaker channel and records the resulting output for later use when calculating VYK corrections. This process will be repeated at multiple positions (we recommend measuring 5 positions for most rooms).
 
 Please pay careful attention to the onscreen instructions during this process. These instructions vary depending on the model of VYK compatible microphone that is being used. Following these instructions will result in better VYK corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Messschritt wird über jeden Lautsprecherkanal eine Reihe von Messsignalen abgespielt und das Ergebnis aufgezeichnet, das später zur Berechnung der VYK-Korrekturen dient. Dieser Vorgang wird an mehreren Positionen wiederholt (für die meisten Räume empfehlen wir 5 Messpositionen).
+
+Bitte achten Sie während des Vorgangs genau auf die Anweisungen auf dem Bildschirm. Sie unterscheiden sich je nach Modell des verwendeten VYK-kompatiblen Mikrofons. Wenn Sie diese Anweisungen befolgen, erhalten Sie bessere VYK-Korrekturen.</translation>
     </message>
     <message>
         <source>Please wait while measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Messung läuft ...</translation>
     </message>
     <message>
         <source>Measuring %1 from position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von Position %2 aus gemessen</translation>
     </message>
     <message>
         <source>speaker(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lautsprecher</translation>
     </message>
     <message>
         <source>front of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>die Vorderseite Ihres Raums</translation>
     </message>
     <message>
         <source>ceiling of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>die Decke Ihres Raums</translation>
     </message>
     <message>
         <source>back left of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>die hintere linke Ecke Ihres Raums</translation>
     </message>
     <message>
         <source>back right of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>die hintere rechte Ecke Ihres Raums</translation>
     </message>
     <message>
         <source>invalid region of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>einen ungültigen Bereich Ihres Raums</translation>
     </message>
     <message>
         <source>Measuring from position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung von Position %1 aus</translation>
     </message>
     <message>
         <source>From position %1 hold the microphone at ear level and point it directly towards the ceiling. Adjust the microphone&apos;s front face towards the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie das Mikrofon an Position %1 auf Ohrhöhe und richten Sie es senkrecht zur Decke. Richten Sie die Vorderseite des Mikrofons auf %2 aus.</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1</translation>
     </message>
     <message>
         <source>Measurements Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen abgeschlossen</translation>
     </message>
     <message>
         <source>Resuming momentarily...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es geht gleich weiter ...</translation>
     </message>
     <message>
         <source>The measurements could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Measurement Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Attention Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Excessive background noise or insufficient volume level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu starke Hintergrundgeräusche oder zu geringe Lautstärke.</translation>
     </message>
     <message>
         <source>VYK is ready to measure relative delays. Place the microphone in the primary listening position and click resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK ist bereit, die relativen Verzögerungen zu messen. Stellen Sie das Mikrofon an die Haupthörposition und klicken Sie auf „Fortsetzen“.</translation>
     </message>
     <message>
         <source>Speaker distance measurement failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung der Lautsprecherabstände fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>VYKS will switch to relative delays. This is not an issue, your system will be properly time aligned. Click Continue to move forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYKS wechselt zu relativen Verzögerungen. Das ist kein Problem, Ihr System wird trotzdem zeitlich richtig abgestimmt. Klicken Sie auf „Weiter“, um fortzufahren.</translation>
     </message>
     <message>
         <source>Your subwoofer&apos;s volume is too low. Please turn its volume up by about %1dB and retry or click continue to move forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautstärke Ihres Subwoofers ist zu gering. Bitte erhöhen Sie sie um etwa %1 dB und wiederholen Sie die Messung, oder klicken Sie auf „Weiter“, um fortzufahren.</translation>
     </message>
     <message>
         <source>Your subwoofer&apos;s volume is too high. Please turn its volume down by about %1dB and retry or click continue to move forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautstärke Ihres Subwoofers ist zu hoch. Bitte verringern Sie sie um etwa %1 dB und wiederholen Sie die Messung, oder klicken Sie auf „Weiter“, um fortzufahren.</translation>
     </message>
     <message>
         <source>Continuing measurement from previous position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messung wird an der vorherigen Position fortgesetzt.</translation>
     </message>
     <message>
         <source>VYK could not complete measuring due to a critical audio problem. Check microphone and speaker connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK konnte die Messung wegen eines schwerwiegenden Audioproblems nicht abschließen. Prüfen Sie die Anschlüsse von Mikrofon und Lautsprechern.</translation>
     </message>
     <message>
         <source>Unable to discover audio devices. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiogeräte konnten nicht gefunden werden. Prüfen Sie die Netzwerkverbindungen.</translation>
     </message>
     <message>
         <source>Measurement is paused, press resume to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messung ist angehalten. Klicken Sie auf „Fortsetzen“, um weiterzumachen.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmicrophone_selection_screen</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Browse for a calibration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer Kalibrierdatei suchen</translation>
     </message>
     <message>
         <source>Microphone Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonfehler</translation>
     </message>
     <message>
         <source>Microphone Selection was unable to enumerate avaialble micrphones. this could be caused if you have previously denied VYK Solvane access to audio capture devices or if the current user does not have sufficient access rights to give this permission. Contact your system administrator for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mikrofonauswahl konnte die verfügbaren Mikrofone nicht ermitteln. Das kann daran liegen, dass Sie VYK Solvane den Zugriff auf Audioaufnahmegeräte zuvor verweigert haben oder dass der aktuelle Benutzer nicht über ausreichende Rechte verfügt, um diese Berechtigung zu erteilen. Wenden Sie sich an Ihren Systemadministrator.</translation>
     </message>
     <message>
         <source>Microphone Selection was unable to configure your selected microphone. It is possible the microphone is in use by another applicaiton or it has been disconnected. Press &apos;refresh devices&apos; and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mikrofonauswahl konnte das gewählte Mikrofon nicht einrichten. Möglicherweise wird das Mikrofon von einer anderen Anwendung verwendet oder es wurde getrennt. Klicken Sie auf „Mikrofone aktualisieren“ und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Calibration file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei nicht gefunden</translation>
     </message>
     <message>
         <source>Error: Unable to download calibration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Kalibrierdatei kann nicht heruntergeladen werden</translation>
     </message>
     <message>
         <source>Microphone Selection Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Mikrofonauswahl</translation>
     </message>
     <message>
         <source>Microphone Selection tells the VYK software which style of microphone you are using. This step is important because VYK takes the performance of individual microphones into consideration when calculating correction curves.
 
 Some microphones feature a 6-digit serial number that allows the VYK software to download very precise response curves for that specific microphone. If you have one of these microphones, input the serial number found on both the microphone itself and the product carton, hit &apos;Submit&apos;, and VYK will automatically download the response curve for your microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Mikrofonauswahl teilen Sie VYK mit, welche Art von Mikrofon Sie verwenden. Dieser Schritt ist wichtig, weil VYK bei der Berechnung der Korrekturkurven die Eigenschaften des einzelnen Mikrofons berücksichtigt.
+
+Manche Mikrofone haben eine 6-stellige Seriennummer, mit der VYK sehr genaue Frequenzgänge genau dieses Mikrofons herunterladen kann. Wenn Sie ein solches Mikrofon besitzen, geben Sie die Seriennummer ein, die auf dem Mikrofon und auf dem Karton steht, klicken Sie auf „Senden“, und VYK lädt den Frequenzgang Ihres Mikrofons automatisch herunter.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qopen_file_screen</name>
     <message>
         <source>Incomplete Measurements Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständige Messungen erkannt</translation>
     </message>
     <message>
         <source>The file you have opened has an incomplete measurement.
 
 Click OK to connect to a device and resume measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geöffnete Datei enthält eine unvollständige Messung.
+
+Klicken Sie auf OK, um eine Verbindung mit einem Gerät herzustellen und die Messungen fortzusetzen.</translation>
     </message>
     <message>
         <source>Unable to open the file. The file location is not found or the file is corrupt.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geöffnet werden. Der Speicherort wurde nicht gefunden oder die Datei ist beschädigt.
+
+%1</translation>
     </message>
     <message>
         <source>File Corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei beschädigt</translation>
     </message>
     <message>
         <source>Open File Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Öffnen von Dateien</translation>
     </message>
     <message>
         <source>Open File allows you to open an VYK measurement and correction that was previously saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Datei öffnen“ öffnen Sie eine zuvor gespeicherte VYK-Messung und -Korrektur.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qpairing_tool_screen</name>
     <message>
         <source>Play ID Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Ton abspielen</translation>
     </message>
     <message>
         <source>Apply Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übernehmen</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Pairing Tool Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Kopplungswerkzeug</translation>
     </message>
     <message>
         <source>The &apos;Pairing Tool&apos; tool allows you to manually assign the Left/Right state of your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem „Kopplungswerkzeug“ legen Sie manuell fest, ob Ihr Gerät als linker oder rechter Lautsprecher arbeitet.</translation>
     </message>
     <message>
         <source>Select the personality</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle auswählen</translation>
     </message>
     <message>
         <source>Playing ID Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Ton wird abgespielt</translation>
     </message>
     <message>
         <source>tone complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton beendet</translation>
     </message>
     <message>
         <source>Configuring personality</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle wird eingestellt</translation>
     </message>
     <message>
         <source>changes complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übernommen</translation>
     </message>
     <message>
         <source>Press continue to go to the launch screen or cancel to make additional changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Weiter“, um zum Startbildschirm zu gelangen, oder auf „Abbrechen“, um weitere Änderungen vorzunehmen.</translation>
     </message>
     <message>
         <source>Changes Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übernommen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schalten Sie das Audiogerät aus und wieder ein und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Gerät verloren.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Update Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qphase_adjust_screen</name>
     <message>
         <source>Automatic Phase Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Phasenanpassung:
+Abgleich der Phase Ihres Subwoofers (oder Ihrer Subwoofer) mit dem linken und rechten Frontlautsprecher</translation>
     </message>
     <message>
         <source>Please wait while initializing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, Initialisierung läuft ...</translation>
     </message>
     <message>
         <source>Please wait while measuring ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Messung läuft ...</translation>
     </message>
     <message>
         <source>From the primary listening position adjust the microphone so that its front faces towards the front of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie das Mikrofon an der Haupthörposition so aus, dass seine Vorderseite zur Vorderseite Ihres Raums zeigt</translation>
     </message>
     <message>
         <source>VYK could not complete measuring due to a critical audio problem. Check microphone and speaker connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK konnte die Messung wegen eines schwerwiegenden Audioproblems nicht abschließen. Prüfen Sie die Anschlüsse von Mikrofon und Lautsprechern.</translation>
     </message>
     <message>
         <source>Excessive background noise or insufficient volume level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu starke Hintergrundgeräusche oder zu geringe Lautstärke.</translation>
     </message>
     <message>
         <source>Continuing measurement from the primary position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messung wird an der Haupthörposition fortgesetzt.</translation>
     </message>
     <message>
         <source>Unable to discover audio devices. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiogeräte konnten nicht gefunden werden. Prüfen Sie die Netzwerkverbindungen.</translation>
     </message>
     <message>
         <source>Auto phase is paused, press resume to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Phasenanpassung ist angehalten. Klicken Sie auf „Fortsetzen“, um weiterzumachen.</translation>
     </message>
     <message>
         <source>You must upload VYK corrections to your device before proceeding with phase adjusments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen die VYK-Korrekturen in Ihr Gerät übertragen, bevor Sie die Phase anpassen können.</translation>
     </message>
     <message>
         <source>VYK Corrections Upload Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung der VYK-Korrekturen erforderlich</translation>
     </message>
     <message>
         <source>Upload Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt übertragen</translation>
     </message>
     <message>
         <source>Return to Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Überprüfung</translation>
     </message>
     <message>
         <source>Phase adjust complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenanpassung abgeschlossen</translation>
     </message>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
@@ -2519,7 +2551,7 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur automatischen Phasenanpassung</translation>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
@@ -2532,228 +2564,233 @@ Schließen Sie ein passendes Messmikrofon an und stellen Sie es an den Hauptplat
     <name>vyk3_qml_cpp::qquick_measure_screen</name>
     <message>
         <source>Quick Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellmessung</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentaufnahme erstellen</translation>
     </message>
     <message>
         <source>Clear Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentaufnahme löschen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The connected device offers nothing to measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das verbundene Gerät bietet nichts zum Messen.</translation>
     </message>
     <message>
         <source>Snapshot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentaufnahme %1</translation>
     </message>
     <message>
         <source>Lost connection to device. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Gerät verloren. Prüfen Sie die Netzwerkverbindungen.</translation>
     </message>
     <message>
         <source>VYK could not complete measuring due to a critical audio problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK konnte die Messung wegen eines schwerwiegenden Audioproblems nicht abschließen.</translation>
     </message>
     <message>
         <source>Selected device does not support Quick Measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Gerät unterstützt keine Schnellmessung.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Quick Measure Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Schnellmessung</translation>
     </message>
     <message>
         <source>Quick Measure plays continuous tone sweeps on one speaker and shows the resulting response curve, so that you can try out speaker positions and settings (for example a subwoofer&apos;s phase and level) while watching the acoustic response.
 
 The snapshot feature keeps the current curve on the graph, so that you can compare it with the curves measured after later changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnellmessung spielt fortlaufend Sweeps über einen Lautsprecher ab und zeigt den gemessenen Frequenzgang, sodass Sie Lautsprecherpositionen und Einstellungen (zum Beispiel Phase und Pegel eines Subwoofers) ausprobieren und dabei die akustische Wirkung beobachten können.
+
+Mit einer Momentaufnahme bleibt die aktuelle Kurve im Diagramm stehen, sodass Sie sie mit den Kurven vergleichen können, die nach späteren Änderungen gemessen werden.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qreset_equalization_screen</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>You are about to remove all VYK settings from this device. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, alle VYK-Einstellungen von diesem Gerät zu entfernen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please wait while removing the vyk setting from the device: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die VYK-Einstellungen werden vom Gerät entfernt: %1 %</translation>
     </message>
     <message>
         <source>VYK Settings Removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK-Einstellungen entfernt.</translation>
     </message>
     <message>
         <source>VYK equalization parameters have been removed from the connected audio device.
 Certain adjustments made by VYK Solvane such as Crossovers, Levels and Distances have been maintained.
 For changes to take effect, the device must be power cycled (turn it off and on).
 Click OK to return to the welcome screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VYK-Entzerrungsparameter wurden vom verbundenen Audiogerät entfernt.
+Bestimmte Anpassungen von VYK Solvane wie Übergangsfrequenzen, Pegel und Abstände bleiben erhalten.
+Damit die Änderungen wirksam werden, muss das Gerät aus- und wieder eingeschaltet werden.
+Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Gerät verloren.</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schalten Sie das Audiogerät aus und wieder ein und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Remove VYK Settings from Device Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu „VYK-Einstellungen vom Gerät entfernen“</translation>
     </message>
     <message>
         <source>&apos;Remove VYK Settings from Device&apos; will remove any VYK settings that have been uploaded to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>„VYK-Einstellungen vom Gerät entfernen“ entfernt alle VYK-Einstellungen, die in dieses Gerät übertragen wurden.</translation>
     </message>
     <message>
         <source>Removal Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen abgelehnt</translation>
     </message>
     <message>
         <source>The VYK settings could not be removed from this device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VYK-Einstellungen konnten nicht von diesem Gerät entfernt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qreview_screen</name>
     <message>
         <source>Curve Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenansicht</translation>
     </message>
     <message>
         <source>Create a PDF of VYK results</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF der VYK-Ergebnisse erstellen</translation>
     </message>
     <message>
         <source>Automatic Phase Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Phasenanpassung</translation>
     </message>
     <message>
         <source>Upload to Your Device</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ihr Gerät übertragen</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Überprüfen</translation>
     </message>
     <message>
         <source>Upload Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung möglich</translation>
     </message>
     <message>
         <source>VYK Solvane is ready to upload corrections to your device. Select &apos;Upload Now&apos; to proceed with the upload. Select &apos;Adjust Settings&apos; to edit your configuration before uploading. Select &apos;Review&apos; to use curve viewer and PDF exporting features.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane ist bereit, die Korrekturen in Ihr Gerät zu übertragen. Wählen Sie „Jetzt übertragen“, um die Übertragung zu starten. Wählen Sie „Einstellungen anpassen“, um Ihre Konfiguration vor der Übertragung zu bearbeiten. Wählen Sie „Überprüfen“, um die Kurvenansicht und den PDF-Export zu nutzen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt übertragen</translation>
     </message>
     <message>
         <source>Adjust Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen anpassen</translation>
     </message>
     <message>
         <source>VYK Solvane is ready to upload corrections to your device. Select &apos;Upload Now&apos; to proceed with the upload. Select &apos;Review&apos; to use curve viewer and PDF exporting features.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane ist bereit, die Korrekturen in Ihr Gerät zu übertragen. Wählen Sie „Jetzt übertragen“, um die Übertragung zu starten. Wählen Sie „Überprüfen“, um die Kurvenansicht und den PDF-Export zu nutzen.</translation>
     </message>
     <message>
         <source>Review Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Überprüfung</translation>
     </message>
     <message>
         <source>Review displays the VYK correction before you upload it to your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Überprüfung zeigt die VYK-Korrektur, bevor Sie sie in Ihr Gerät übertragen.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qspeaker_enables_screen</name>
     <message>
         <source>Speaker Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherauswahl</translation>
     </message>
     <message>
         <source>The speaker selection could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautsprecherauswahl konnte nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>The speaker selection could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautsprecherauswahl konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Speaker Selection Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Lautsprecherauswahl</translation>
     </message>
     <message>
         <source>Speaker Selection allows you to specify which speakers to use in each of the profiles setup in the previous step. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Lautsprecherauswahl legen Sie fest, welche Lautsprecher in jedem der im vorigen Schritt eingerichteten Profile verwendet werden. Zum Beispiel kann Profil A für 7.1.4-Surround-Wiedergabe eingerichtet werden, bei der alle Lautsprecher bei 80 Hz an einen Subwoofer übergeben, während Profil B für 2-Kanal-Wiedergabe über den vollen Frequenzbereich der Frontlautsprecher ohne Subwoofer eingerichtet wird.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qspeaker_profiles_screen</name>
     <message>
         <source>Speaker Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherprofil</translation>
     </message>
     <message>
         <source>The speaker profiles could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautsprecherprofile konnten nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>The speaker profiles could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautsprecherprofile konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Speaker Profile(s) Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu Lautsprecherprofilen</translation>
     </message>
     <message>
         <source>Speaker Profiles allow you to create up to four system profiles which can be uploaded to devices that support multiple VYK profiles. This allows you to create multiple VYK correction scenarios. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Lautsprecherprofilen können Sie bis zu vier Systemprofile anlegen, die in Geräte übertragen werden können, die mehrere VYK-Profile unterstützen. So lassen sich mehrere VYK-Korrekturszenarien einrichten. Zum Beispiel kann Profil A für 7.1.4-Surround-Wiedergabe eingerichtet werden, bei der alle Lautsprecher bei 80 Hz an einen Subwoofer übergeben, während Profil B für 2-Kanal-Wiedergabe über den vollen Frequenzbereich der Frontlautsprecher ohne Subwoofer eingerichtet wird.</translation>
     </message>
 </context>
 <context>
@@ -2783,27 +2820,27 @@ Click OK to return to the welcome screen.</source>
     <name>vyk3_qml_cpp::qtargets_screen</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkurven</translation>
     </message>
     <message>
         <source>The targets could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zielkurven konnten nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>The targets could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zielkurven konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Target Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu den Zielkurven</translation>
     </message>
     <message>
         <source>Adjust target allows you to adjust the room gain target, set the maximum frequency to which VYK will apply corrections. For speakers you can adjust crossover settings, slopes, and low-pass Q factors. For subwoofers you can adjust crossover settings, slopes, and the minimum frequency to which VYK will apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Zielkurve anpassen“ können Sie das Ziel für die Raumverstärkung anpassen und die maximale Frequenz festlegen, bis zu der VYK korrigiert. Bei Lautsprechern können Sie Übergangsfrequenzen, Flankensteilheiten und Tiefpass-Gütefaktoren (Q) anpassen. Bei Subwoofern können Sie Übergangsfrequenzen, Flankensteilheiten und die minimale Frequenz anpassen, ab der VYK korrigiert.</translation>
     </message>
 </context>
 <context>
@@ -2811,144 +2848,145 @@ Click OK to return to the welcome screen.</source>
     <message>
         <source>Update in progress.
 %1% complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update läuft.
+%1 % abgeschlossen.</translation>
     </message>
     <message>
         <source>%1 updated to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2 aktualisiert</translation>
     </message>
     <message>
         <source>Firmware update complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update abgeschlossen</translation>
     </message>
     <message>
         <source>Your %1 has been updated to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr %1 wurde auf %2 aktualisiert.</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schalten Sie das Audiogerät aus und wieder ein und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Gerät verloren.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Update Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Firmware Update Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Firmware-Update</translation>
     </message>
     <message>
         <source>The &apos;Firmware Update&apos; tool allows you to manually update the firmware of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Werkzeug „Firmware-Update“ können Sie die Firmware eines Geräts manuell aktualisieren.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The chosen update file is not a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Update-Datei ist keine lokale Datei.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qupload_screen</name>
     <message>
         <source>Upload Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen</translation>
     </message>
     <message>
         <source>The upload has been successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung wurde erfolgreich abgeschlossen.</translation>
     </message>
     <message>
         <source>Upload Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen</translation>
     </message>
     <message>
         <source>The upload was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Gerät verloren.</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schalten Sie das Audiogerät aus und wieder ein und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Upload Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Übertragung</translation>
     </message>
     <message>
         <source>Upload sends the VYK correction curves and settings to your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung sendet die VYK-Korrekturkurven und -Einstellungen an Ihr Gerät.</translation>
     </message>
     <message>
         <source>Upload Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgelehnt</translation>
     </message>
     <message>
         <source>The correction cannot be uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Korrektur kann nicht übertragen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qwindow_curve_viewer</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Curve Viewer Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Kurvenansicht</translation>
     </message>
     <message>
         <source>The Measurement and Correction Curve Viewer allows you to review the measurement curves, target curves, and VYK correction curves for each speaker in your system. Here you can overlay all of these curves on one graph or view each individually to toggling curves on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Kurvenansicht für Messungen und Korrekturen sehen Sie die Messkurven, Zielkurven und VYK-Korrekturkurven jedes Lautsprechers in Ihrem System. Sie können alle Kurven in einem Diagramm überlagern oder jede einzeln betrachten, indem Sie Kurven ein- und ausblenden.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qwindow_export_pdf</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create a PDF of VYK results</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF der VYK-Ergebnisse erstellen</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <source>Create a PDF of VYK Results Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu „PDF der VYK-Ergebnisse erstellen“</translation>
     </message>
     <message>
         <source>Create a PDF of VYK Results allows you to save a PDF file detailing VYK corrections. This PDF will include graphs of the measurement curves, target curves, and VYK correction curves. You can select whether to include an overview graph, individual speaker groups, or setting in the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „PDF der VYK-Ergebnisse erstellen“ speichern Sie eine PDF-Datei mit den Einzelheiten der VYK-Korrekturen. Das PDF enthält Diagramme der Messkurven, Zielkurven und VYK-Korrekturkurven. Sie können wählen, ob eine Übersichtsgrafik, einzelne Lautsprechergruppen oder Einstellungen in die PDF-Datei aufgenommen werden.</translation>
     </message>
 </context>
 <context>
@@ -2971,7 +3009,7 @@ Click OK to return to the welcome screen.</source>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 </TS>
