@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -29,13 +29,18 @@ bool write_recent_files(const std::string& path, const std::vector<recent_file_e
 recent_files::recent_files(std::string_view folder) : path_(fmt::format("{}/recent_files.json", folder)) {}
 
 void recent_files::read_recent_files() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
+    const auto file = mini_pals::read_regular_file(path_);
+    if (file.failure == mini_pals::read_failure::not_regular) {
+        VYK_LOG_ERROR(log_, "not a regular file {}", path_);
+        return;
+    }
+    if (!file) {
         VYK_LOG_INFO(log_, "file does not exist {}", path_);
         return;
     }
     try {
         nlohmann::json j;
+        std::istringstream in(file.bytes);
         in >> j;
         auto list = j.get<std::vector<recent_file_entry>>();
         std::lock_guard lock(mutex_);
