@@ -1,5 +1,6 @@
 #include "audio/calibration_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -33,6 +34,19 @@ constexpr double version_3_gain_db = -25.3;
 
 constexpr double smoothing_fraction = 3.0;     // 1/3 octave
 constexpr double smoothing_density = 25.0;     // points per octave
+
+// What a measurement microphone's correction (the working curve, which every
+// take is divided by) may be. Its level sits where the file's version puts it:
+// a few tens of dB either side of 0 dB for the files (a flat version 3 file at
+// -25.3 dB), and the built-in tables lie between about -150 and -100 dB. A
+// correction anywhere beyond +-200 dB (a factor of 1e10 either way) is no
+// microphone's: a zero, tiny or huge response that would lift every take by
+// hundreds of dB. Over the band a microphone's response varies by a few dB,
+// a cheap one's by some 20 dB at the ends of its range; one whose level spans
+// more than 60 dB would bend the takes just as badly.
+constexpr double lowest_correction_db = -200.0;
+constexpr double highest_correction_db = 200.0;
+constexpr double widest_correction_span_db = 60.0;
 
 std::uint32_t read_u32(const std::uint8_t* p) {
     std::uint32_t v;
@@ -178,6 +192,25 @@ ManagerImpl::ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std
     smooth(working_, smoothing_fraction, smoothing_density);
     if (working_.size() == 0) {
         fail(invalid_file);  // no frequency of the file lies on the smoothing grid
+    }
+    require_plausible_correction();
+}
+
+void ManagerImpl::require_plausible_correction() const {
+    CCurve levels = working_;
+    levels.m_cvData.to_polar_db();
+    double lowest = highest_correction_db;
+    double highest = lowest_correction_db;
+    for (const double db : levels.m_cvData.RealVect) {
+        // NaN fails the range test too.
+        if (!(db >= lowest_correction_db && db <= highest_correction_db)) {
+            fail(invalid_file);
+        }
+        lowest = std::min(lowest, db);
+        highest = std::max(highest, db);
+    }
+    if (highest - lowest > widest_correction_span_db) {
+        fail(invalid_file);
     }
 }
 

@@ -74,7 +74,9 @@ public:
     /// Loads the first `length` bytes of `file` (the buffer is released before
     /// returning) as the file of the microphone with serial numbers a and b.
     /// Throws std::runtime_error "Invalid calibration file" or "Calibration
-    /// file version is newer than this program. Check for updates.".
+    /// file version is newer than this program. Check for updates.". A file
+    /// that passes every check of its form but holds a response no measurement
+    /// microphone has (see require_plausible_correction) is invalid too.
     ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std::uint32_t a, std::uint32_t b);
 
     void apply(CCurve& measured) const override;
@@ -91,6 +93,9 @@ public:
 
 private:
     void load_calibration_file(std::vector<std::uint8_t>& file, std::size_t length, std::uint32_t a, std::uint32_t b);
+    /// Refuses ("Invalid calibration file") a working curve no microphone has:
+    /// a level beyond +-200 dB anywhere, or one spanning more than 60 dB.
+    void require_plausible_correction() const;
     template <std::size_t R>
     void apply_builtin_adjustment(const std::array<correction_row, R>& table);
 

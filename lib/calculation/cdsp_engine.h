@@ -145,6 +145,10 @@ public:
     /// Hz with `m_nBiquads` sections. errors[0] is the fit error of the gain
     /// alone, errors[1] that of the best section set, which is kept with its
     /// gain; `m_Correction` becomes the shaped correction target in dB form.
+    /// The fitting grid is the target's axis: a target with fewer than two
+    /// points at or below half the rate, or whose frequencies (or those of
+    /// `measured`) are not finite and strictly ascending, throws
+    /// std::invalid_argument before anything is read from them.
     void DesignCorrection(std::array<double, 2>& errors, const CCurve& measured, double fl, double fu,
                           design_options options);
 

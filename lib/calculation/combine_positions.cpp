@@ -17,6 +17,22 @@ constexpr double smoothing_fraction = 6.0;   // 1/6 octave
 constexpr double points_per_octave = 50.0;
 constexpr double neper_per_db = 0.1151292546497023;  // ln 10 / 20
 
+/// Where every position has magnitude 0 at a point (the microphone correction
+/// leaves such a point at 0 Hz) the power-weighted phase is 0 / 0. Such a
+/// point gets phase 0, as a zero magnitude gets it everywhere else (the
+/// curve's own conversions, a single position): NaN would spread through the
+/// smoothing's phase spline over the lowest octaves and into the detection
+/// and the filter. Every other point is left exactly as it is.
+void settle_silent_points(CCurve& power_sum) {
+    auto& power = power_sum.m_cvData.RealVect;
+    auto& phase = power_sum.m_cvData.ImagVect;
+    for (std::size_t i = 0; i < phase.size(); ++i) {
+        if (power[i] == 0.0 && std::isnan(phase[i])) {
+            phase[i] = 0.0;
+        }
+    }
+}
+
 /// Runs a step once per profile on the pool and gathers the results in the
 /// profiles' order.
 class profile_fan_out : public calculator_base {
@@ -74,6 +90,7 @@ speaker_curves combine_all::operator()(const speaker_measurements& measured, con
             for (std::size_t i = 1; i < positions.size(); ++i) {
                 add_power(curve, *positions[i]);
             }
+            settle_silent_points(curve);
             if (positions.size() >= 2) {
                 curve.scale(1.0 / static_cast<double>(positions.size()));
             }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "calculation/cdsp_engine.h"
@@ -37,12 +39,32 @@ constexpr std::uint64_t pass_quasi_newton_iterations = 5;
 constexpr std::uint64_t replacement_quasi_newton_iterations = 50;
 constexpr double pass_end_improvement = 1e-8;
 
+// The grid the design indexes into: at least two finite, strictly ascending
+// frequencies.
+void require_grid(const CCurve& curve, const char* what) {
+    const auto& x = curve.m_ivIndex.values;
+    if (x.size() < 2) {
+        throw std::invalid_argument(std::string("correction design: ") + what + " has fewer than two points");
+    }
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (!std::isfinite(x[i]) || (i > 0 && !(x[i] > x[i - 1]))) {
+            throw std::invalid_argument(std::string("correction design: ") + what +
+                                        " frequencies are not finite and ascending");
+        }
+    }
+}
+
 }  // namespace
 
 std::pair<std::uint64_t, std::uint64_t> CDSPEngine::ShapeCorrectionTarget(const CCurve& measured, double fl,
                                                                           double fu, design_options options) {
-    m_Correction = m_Target;
+    require_grid(m_Target, "the target");
+    require_grid(measured, "the measurement");
     const double nyq = m_dFs * 0.5;
+    if (!(m_Target.m_ivIndex.values[1] <= nyq)) {
+        throw std::invalid_argument("correction design: the target has fewer than two points below half the rate");
+    }
+    m_Correction = m_Target;
     const std::uint64_t idx_hi = axis_index_at_or_below(m_Correction, std::min(nyq, fu));
     const double lo0 = fl * inv_sqrt2;
     const double low_taper_end = options.low_taper_ends_at_fl ? fl : fl * sqrt2;

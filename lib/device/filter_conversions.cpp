@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace vyk {
 namespace {
@@ -38,6 +39,21 @@ std::vector<biquad_t> distribute_gain(const filter_set_t& filter, double limit, 
 }
 
 }  // namespace
+
+double finite_for_device(double value, std::string_view what) {
+    if (!std::isfinite(value)) {
+        throw std::out_of_range(std::string(what) + " is not a finite number");
+    }
+    return value;
+}
+
+float to_device_float(double value) {
+    const auto single = static_cast<float>(value);
+    if (!std::isfinite(value) || !std::isfinite(single)) {
+        throw std::out_of_range("coefficient does not fit a device float");
+    }
+    return single;
+}
 
 fixed_point_biquad_t biquad_to_fixed_point(const biquad_t& section) {
     constexpr double numerator_scale = 2147483647.0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string_view>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -39,6 +40,19 @@ Word to_device_word(double value) {
     }
     return static_cast<Word>(rounded);
 }
+
+/// A setting on its way to a device (a level, a phase, a gain), returned as it
+/// is when it is a finite number. NaN would pass every clamp and comparison
+/// unnoticed and leave as text such as "nan" or as whatever rounding makes of
+/// it, an infinity as the limit of a clamp; so either throws
+/// std::out_of_range ("<what> is not a finite number") while the commands are
+/// still being built, and nothing reaches the device.
+double finite_for_device(double value, std::string_view what);
+
+/// A coefficient as the device's IEEE single-precision float. A value that is
+/// not finite, or that lies beyond the float's range (which would round to an
+/// infinity), throws std::out_of_range before any command is built.
+float to_device_float(double value);
 
 /// Scales the numerator so that its largest coefficient lies in [0.5, 1] of the
 /// stored range. A section whose numerator is all zero gives zero numerator

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
 #include "pals/common/logger.h"
 #include "pals/file_functions.h"
 #include "runtime/json_number.h"
+#include "runtime/json_text.h"
 
 namespace vyk {
 namespace {
@@ -65,8 +67,9 @@ void from_json(const nlohmann::json& j, app_settings& s) {
     s.is_demo_mode = j.at("is_demo_mode").get<bool>();
     s.is_opted_in_for_analytics = j.at("is_opted_in_for_analytics").get<bool>();
     s.is_first_time_launch = j.at("is_first_time_launch").get<bool>();
-    s.is_professional_app_mode = static_cast<app_mode>(read_int(j.at("is_professional_app_mode"), false));
-    s.version = j.at("version").get<std::string>();
+    const auto mode = read_int(j.at("is_professional_app_mode"), false);
+    s.is_professional_app_mode = mode == 1 ? app_mode::professional_mode : app_mode::auto_mode;
+    s.version = json_name(j.at("version"));
 
     s.language_code = language::english;
     if (const auto it = j.find("language_code"); it != j.end()) {
@@ -75,15 +78,15 @@ void from_json(const nlohmann::json& j, app_settings& s) {
     }
     s.grid_zoom = 100;
     if (const auto it = j.find("grid_zoom"); it != j.end()) {
-        s.grid_zoom = read_int(*it, true);
+        s.grid_zoom = std::clamp(read_int(*it, true), app_settings::grid_zoom_min, app_settings::grid_zoom_max);
     }
     s.last_used_file_path.clear();
     if (const auto it = j.find("last_used_file_path"); it != j.end()) {
-        s.last_used_file_path = it->get<std::string>();
+        s.last_used_file_path = json_path(*it);
     }
     s.last_used_export_pdf_file_path.clear();
     if (const auto it = j.find("last_used_export_pdf_file_path"); it != j.end()) {
-        s.last_used_export_pdf_file_path = it->get<std::string>();
+        s.last_used_export_pdf_file_path = json_path(*it);
     }
     s.beta_update = false;
     if (const auto it = j.find("beta_update"); it != j.end()) {

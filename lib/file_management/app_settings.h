@@ -32,6 +32,10 @@ std::string language_display_name(language value);
 
 /// The program's preferences, as kept in "app_settings.json".
 struct app_settings {
+    /// The zooms of the graph grid the program steps through, in percent.
+    static constexpr std::int32_t grid_zoom_min = 70;
+    static constexpr std::int32_t grid_zoom_max = 280;
+
     bool is_demo_mode = false;
     bool is_opted_in_for_analytics = false;
     bool is_first_time_launch = true;
@@ -48,7 +52,11 @@ struct app_settings {
 
 void to_json(nlohmann::json& j, const app_settings& s);
 /// Throws nlohmann::json exceptions (or std::out_of_range) on a missing or
-/// mistyped member.
+/// mistyped member, std::length_error on a "version" longer than longest_name
+/// or a folder longer than longest_path (runtime/json_text.h). What the
+/// program relies on holds after reading: a language or application mode the
+/// program does not know becomes the first one (English, the wizard), and
+/// the grid zoom is held within [grid_zoom_min, grid_zoom_max].
 void from_json(const nlohmann::json& j, app_settings& s);
 
 /// Writes the record compact, members sorted; failures are only logged.

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
+#include "runtime/json_text.h"
+
 namespace vyk {
 
 void to_json(nlohmann::json& j, const device_info& info) {
@@ -12,10 +16,12 @@ void to_json(nlohmann::json& j, const device_info& info) {
 }
 
 void from_json(const nlohmann::json& j, device_info& info) {
-    info.brand_name = j.at("brand_name").get<std::string>();
-    info.friendly_name = j.at("friendly_name").get<std::string>();
-    info.model_name = j.at("model_name").get<std::string>();
-    info.serial_number = j.at("serial_number").get<std::string>();
+    device_info read;
+    read.brand_name = json_name(j.at("brand_name"));
+    read.friendly_name = json_name(j.at("friendly_name"));
+    read.model_name = json_name(j.at("model_name"));
+    read.serial_number = json_name(j.at("serial_number"));
+    info = std::move(read);
 }
 
 }  // namespace vyk

@@ -17,7 +17,9 @@ struct device_info {
 };
 
 void to_json(nlohmann::json& j, const device_info& info);
-/// All four members are required strings.
+/// All four members are required strings, each a name of at most
+/// longest_name bytes (runtime/json_text.h); `info` is assigned only when all
+/// four were read.
 void from_json(const nlohmann::json& j, device_info& info);
 
 }  // namespace vyk

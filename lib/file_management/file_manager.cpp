@@ -55,11 +55,12 @@ file_manager::file_manager(std::string_view working_folder, worker_threadpool* p
 file_manager::~file_manager() { finish_auto_save(); }
 
 bool file_manager::save_file(std::string_view path, const file& f) {
-    // The whole text exists before the disk is touched: a record that cannot
-    // be serialised must not cost the user the project saved before.
+    // The whole text exists, and is known to open again, before the disk is
+    // touched: a record that cannot be serialised, or would not read back,
+    // must not cost the user the project saved before.
     std::string text;
     try {
-        text = write_project(f).dump();
+        text = write_project_text(f);
     } catch (const std::exception& e) {
         VYK_LOG_INFO(log_, "write error: file data corrupted {}: {}", path, e.what());
         return false;
@@ -101,7 +102,7 @@ void file_manager::update_auto_save(const persisted_file& p) {
     // Written like a project file, so a failed or interrupted auto-save leaves
     // the previous snapshot for the next start to offer.
     pending_auto_save_ = pool_->emplace_rt([copy = persisted_file(p), path = auto_save_path_]() {
-        return mini_pals::write_whole_file(path, write_project(copy).dump());
+        return mini_pals::write_whole_file(path, write_project_text(copy));
     });
 }
 

@@ -42,7 +42,10 @@ public:
 
     /// Writes the project's saved part to `path`. Only when that succeeded is
     /// the auto-save removed and the path recorded in the recent list; on
-    /// false the previous file, the auto-save and the list are untouched.
+    /// false the previous file, the auto-save and the list are untouched. A
+    /// project the program could not open again (a value that is not a
+    /// number, anything read_project refuses) is not written: false, with the
+    /// reason in the log (write_project_text).
     bool save_file(std::string_view path, const file& f);
 
     /// Waits for the pending auto-save, then deletes the auto-save file (a
@@ -50,7 +53,9 @@ public:
     void remove_auto_save();
 
     /// Waits for the pending auto-save, then writes a copy of `p` (taken now,
-    /// on the caller's thread) to the auto-save file on the pool.
+    /// on the caller's thread) to the auto-save file on the pool, checked as
+    /// save_file checks a project: one that would not open again leaves the
+    /// previous auto-save as it was.
     void update_auto_save(const persisted_file& p);
 
     /// Reads the auto-save file on the pool. The future throws

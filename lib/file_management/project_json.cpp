@@ -1,8 +1,10 @@
 #include "file_management/project_json.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "device/target_profile.h"
@@ -12,7 +14,9 @@
 #include "file_management/record_json.h"
 #include "file_management/scalar_json.h"
 #include "model/curve_json.h"
+#include "model/frequency_response.h"
 #include "runtime/json_number.h"
+#include "runtime/json_text.h"
 
 namespace vyk {
 namespace {
@@ -34,7 +38,7 @@ const std::array<std::pair<progress_t, const char*>, 8>& progress_json_table() {
 }
 
 const target_profile& profile_of(const nlohmann::json& model, const profile_lookup& lookup) {
-    const auto name = model.get<std::string>();
+    const auto name = json_name(model);
     const target_profile* profile = lookup(name);
     if (!profile) {
         throw std::invalid_argument("error: target profile lookup failed");
@@ -70,8 +74,40 @@ vyk::measurement_metadata read_metadata_members(const nlohmann::json& m, const p
         *measurements = read_measurements(m.at("original_measurements"));
     }
     metadata.measurement_date = ticks_from_milliseconds(m.at("measurement_date"));
-    metadata.context = profile.read_measurement_context(m.at("measurement_context"));
+    // null is what the writer stores for a project without a device
+    // configuration, whatever the family; only a configuration is the
+    // family's to read.
+    const auto& context = m.at("measurement_context");
+    metadata.context = context.is_null() ? nullptr : profile.read_measurement_context(context);
     return metadata;
+}
+
+// A measured curve: what frequency_response_fault asks of every frequency
+// response read from outside, so that opening the project and calculating it
+// never meet an empty, unordered or overflowing curve.
+CCurve measured_curve_from_json(const nlohmann::json& j) {
+    auto curve = j.get<CCurve>();
+    if (auto fault = frequency_response_fault(curve)) {
+        throw std::invalid_argument(*fault);
+    }
+    return curve;
+}
+
+// Where the first number that is not finite sits, as a JSON pointer.
+std::optional<std::string> first_non_finite(const nlohmann::json& j, const std::string& where) {
+    if (j.is_number_float()) {
+        return std::isfinite(j.get<double>()) ? std::nullopt : std::optional<std::string>(where);
+    }
+    if (j.is_object()) {
+        for (const auto& [key, value] : j.items()) {
+            if (auto found = first_non_finite(value, where + "/" + key)) return found;
+        }
+    } else if (j.is_array()) {
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (auto found = first_non_finite(j[i], where + "/" + std::to_string(i))) return found;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -145,14 +181,14 @@ measurement_file read_measurement_file(const nlohmann::json& j, const profile_lo
 
 std::pair<const measurement_position*, CCurve> position_curve_from_json(const nlohmann::json& entry) {
     const auto* position = measurement_position_from_json(entry.at("key"));
-    return {position, entry.at("value").get<CCurve>()};
+    return {position, measured_curve_from_json(entry.at("value"))};
 }
 
 measurements_t read_measurements(const nlohmann::json& j) {
     return dictionary_from_json(j, speaker_profile_from_json, [](const nlohmann::json& speakers) {
         return dictionary_from_json(speakers, speaker_from_json, [](const nlohmann::json& positions) {
             return dictionary_from_json(positions, measurement_position_from_json,
-                                        [](const nlohmann::json& c) { return c.get<CCurve>(); });
+                                        measured_curve_from_json);
         });
     });
 }
@@ -180,8 +216,7 @@ vyk::speaker_mapping read_speaker_mapping(const nlohmann::json& s) {
         }
     }
     if (s.contains("profile_names")) {
-        mapping.profile_names = dictionary_from_json(s.at("profile_names"), speaker_profile_from_json,
-                                                     [](const nlohmann::json& v) { return v.get<std::string>(); });
+        mapping.profile_names = dictionary_from_json(s.at("profile_names"), speaker_profile_from_json, json_name);
     } else {
         for (const auto& [p, enabled] : mapping.profile_enables) {
             (void)enabled;
@@ -222,6 +257,20 @@ nlohmann::json write_project(const persisted_file& p, const profile_lookup& look
             dictionary_to_json(p.delays_ms, [&](const auto& inner) { return dictionary_to_json(inner, number); });
     }
     return j;
+}
+
+std::string write_project_text(const persisted_file& project, const profile_lookup& lookup) {
+    const nlohmann::json j = write_project(project, lookup);
+    if (auto where = first_non_finite(j, "")) {
+        throw std::runtime_error("a value that is not a finite number at " + *where);
+    }
+    try {
+        persisted_file again;
+        read_project(j, again, lookup);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("the project would not read back: ") + e.what());
+    }
+    return j.dump();
 }
 
 void read_project(const nlohmann::json& j, persisted_file& out, const profile_lookup& lookup) {

@@ -44,10 +44,13 @@ vyk::measurement_metadata read_measurement_metadata(const nlohmann::json& j,
 measurement_file read_measurement_file(const nlohmann::json& j, const profile_lookup& lookup = registered_profile);
 
 /// One {"key": position name, "value": curve} entry: the position is resolved
-/// first, then the curve is read.
+/// first, then the curve is read and checked as read_measurements checks it.
 std::pair<const measurement_position*, CCurve> position_curve_from_json(const nlohmann::json& entry);
 
-/// profile -> speaker -> position -> curve, names resolved through the current serializer.
+/// profile -> speaker -> position -> curve, names resolved through the current
+/// serializer. Every curve must keep the rules of frequency_response_fault
+/// (model/frequency_response.h); one that breaks them fails the read with
+/// std::invalid_argument.
 measurements_t read_measurements(const nlohmann::json& j);
 
 nlohmann::json write_speaker_mapping(const vyk::speaker_mapping& mapping);
@@ -56,8 +59,30 @@ vyk::speaker_mapping read_speaker_mapping(const nlohmann::json& j);
 /// The project object: compact members in sorted order, as files store it.
 nlohmann::json write_project(const persisted_file& project, const profile_lookup& lookup = registered_profile);
 
+/// The text a project file or the auto-save holds, checked so that no save
+/// ever writes a file the program cannot open again: every number must be
+/// finite (the JSON text would hold null in its place), and the text must
+/// read back with read_project. Throws std::runtime_error naming the first
+/// fault (for a number, where it sits in the file) and what write_project
+/// throws.
+std::string write_project_text(const persisted_file& project, const profile_lookup& lookup = registered_profile);
+
 /// Reads a project into `out` while holding the serializer mutex. Throws on the
 /// first failure; `out` is assigned only when the whole file was read.
+///
+/// What a read project keeps, so that opening it and every step after can
+/// rely on it:
+/// - every number finite and within its type (runtime/json_number.h), every
+///   name of a model object one the device's profile knows;
+/// - every name the file gives (the device's texts, the model code, the
+///   profile names, the curves' names) at most longest_name bytes
+///   (runtime/json_text.h);
+/// - every measured curve a frequency response the calculation can work on
+///   (model/frequency_response.h);
+/// - a device configuration that is either absent (null, as write_project
+///   stores a project without one) or one the device's family accepts, each
+///   family checking what it relies on in its own reader;
+/// - progress values within the table, room curves clamped (record_json.h).
 void read_project(const nlohmann::json& j, persisted_file& out, const profile_lookup& lookup = registered_profile);
 
 }  // namespace vyk

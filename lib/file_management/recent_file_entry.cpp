@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "runtime/json_number.h"
+#include "runtime/json_text.h"
 
 namespace vyk {
 namespace {
@@ -28,6 +29,16 @@ recent_file_entry make_recent_file_entry(std::string_view path, const device_inf
                              info};
 }
 
+std::optional<std::string> recent_file_entry_fault(const recent_file_entry& entry) {
+    if (entry.file_name.size() > longest_path) return "file_name longer than " + std::to_string(longest_path) + " bytes";
+    if (entry.file_path.size() > longest_path) return "file_path longer than " + std::to_string(longest_path) + " bytes";
+    for (const std::string* name : {&entry.info.brand_name, &entry.info.friendly_name, &entry.info.model_name,
+                                    &entry.info.serial_number}) {
+        if (name->size() > longest_name) return "a device text longer than " + std::to_string(longest_name) + " bytes";
+    }
+    return std::nullopt;
+}
+
 void to_json(nlohmann::json& j, const recent_file_entry& entry) {
     j = nlohmann::json{{"file_name", entry.file_name},
                        {"file_path", entry.file_path},
@@ -37,8 +48,8 @@ void to_json(nlohmann::json& j, const recent_file_entry& entry) {
 
 void from_json(const nlohmann::json& j, recent_file_entry& entry) {
     recent_file_entry read;
-    read.file_name = j.at("file_name").get<std::string>();
-    read.file_path = j.at("file_path").get<std::string>();
+    read.file_name = json_path(j.at("file_name"));
+    read.file_path = json_path(j.at("file_path"));
     read.info = j.at("info").get<device_info>();
     // Whole milliseconds; refuse what would overflow the ticks.
     const auto ms = json_number<std::int64_t>(j.at("last_access"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,18 @@ std::int64_t current_tick_count();
 /// up to the first ".vyk3".
 recent_file_entry make_recent_file_entry(std::string_view path, const device_info& info);
 
+/// What every entry of the list keeps, so that the list file stays small and
+/// whatever the list writes it reads back: "file_name" and "file_path" of at
+/// most longest_path bytes, the four device texts of at most longest_name
+/// bytes (runtime/json_text.h), and a "last_access" whose ticks fit 64 bits.
+/// The rule the entry breaks, or nothing.
+std::optional<std::string> recent_file_entry_fault(const recent_file_entry& entry);
+
 /// "last_access" is stored in whole milliseconds.
 void to_json(nlohmann::json& j, const recent_file_entry& entry);
-/// "last_access" must be a whole number (json_number); `entry` is only
-/// assigned when the whole object was read.
+/// "last_access" must be a whole number (json_number); an entry that breaks
+/// recent_file_entry_fault's rules is refused (std::length_error). `entry` is
+/// only assigned when the whole object was read.
 void from_json(const nlohmann::json& j, recent_file_entry& entry);
 
 }  // namespace vyk

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -42,7 +43,17 @@ void recent_files::read_recent_files() {
         nlohmann::json j;
         std::istringstream in(file.bytes);
         in >> j;
-        auto list = j.get<std::vector<recent_file_entry>>();
+        if (!j.is_array()) {
+            throw nlohmann::json::type_error::create(302, std::string("type must be array, but is ") + j.type_name(),
+                                                     &j);
+        }
+        std::vector<recent_file_entry> list;
+        for (const auto& element : j) {
+            if (list.size() == most_entries) {
+                break;
+            }
+            list.push_back(element.get<recent_file_entry>());
+        }
         std::lock_guard lock(mutex_);
         list_ = std::move(list);
     } catch (const std::exception& e) {
@@ -56,13 +67,36 @@ std::vector<recent_file_entry>::iterator recent_files::find_locked(std::string_v
 
 void recent_files::write_locked() const { write_recent_files(path_, list_); }
 
+void recent_files::insert_first_locked(recent_file_entry entry) {
+    list_.insert(list_.begin(), std::move(entry));
+    if (list_.size() > most_entries) {
+        list_.resize(most_entries);
+    }
+}
+
+namespace {
+
+// An entry the list file could not read back is never recorded.
+bool recordable(const recent_file_entry& entry) {
+    if (auto fault = recent_file_entry_fault(entry)) {
+        VYK_LOG_INFO(log_, "not recorded in the recent files: {}", *fault);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void recent_files::record_saved(std::string_view path, const device_info& info) {
     auto entry = make_recent_file_entry(path, info);
+    if (!recordable(entry)) {
+        return;
+    }
     std::lock_guard lock(mutex_);
     if (auto it = find_locked(path); it != list_.end()) {
         *it = std::move(entry);
     } else {
-        list_.insert(list_.begin(), std::move(entry));
+        insert_first_locked(std::move(entry));
     }
     write_locked();
 }
@@ -72,7 +106,11 @@ void recent_files::record_opened(std::string_view path, const device_info& info)
     if (auto it = find_locked(path); it != list_.end()) {
         it->last_access = current_tick_count();
     } else {
-        list_.insert(list_.begin(), make_recent_file_entry(path, info));
+        auto entry = make_recent_file_entry(path, info);
+        if (!recordable(entry)) {
+            return;
+        }
+        insert_first_locked(std::move(entry));
     }
     write_locked();
 }

@@ -237,6 +237,32 @@ TEST(manager_impl, points_that_cannot_make_a_correction_are_rejected) {
     EXPECT_EQ(load_error(audio_test::calibration_file(3, flat_points(1.0), a, b)), "accepted");
 }
 
+TEST(manager_impl, a_response_no_measurement_microphone_has_is_rejected) {
+    // Every check of the file's form passes; each response would lift every
+    // take by hundreds of dB, or bend it by far more than any microphone.
+    struct row {
+        const char* what;
+        calibration_points points;
+    };
+    calibration_points notch = flat_points(1.0);
+    for (std::size_t i = 20; i < 30; ++i) notch.re[i] = 1e-5;  // -100 dB over more than an octave
+    const row rows[] = {
+        {"a zero response", flat_points(0.0)},
+        {"a tiny response", flat_points(1e-15)},
+        {"a huge response", flat_points(1e15)},
+        {"a response spanning 100 dB", notch},
+    };
+    for (const auto& r : rows) {
+        for (const std::uint32_t version : {1u, 3u}) {
+            EXPECT_EQ(load_error(audio_test::calibration_file(version, r.points, a, b)), invalid)
+                << r.what << ", version " << version;
+        }
+    }
+    // At the edges of the range: a plausible microphone.
+    EXPECT_EQ(load_error(audio_test::calibration_file(3, flat_points(1e-7), a, b)), "accepted");
+    EXPECT_EQ(load_error(audio_test::calibration_file(3, flat_points(1e8), a, b)), "accepted");
+}
+
 TEST(manager_impl, a_length_beyond_the_buffer_is_rejected) {
     // The whole file is still in the buffer's storage, past its end.
     std::vector<std::uint8_t> file = python_file();

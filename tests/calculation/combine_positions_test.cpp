@@ -88,6 +88,30 @@ TEST(combine_all, averages_power_over_positions_with_a_power_weighted_phase) {
     }
 }
 
+TEST(combine_all, points_where_every_position_is_silent_leave_no_nan_and_the_rest_as_one_position_gives_it) {
+    // A take as the recorder hands it over: an FFT grid from 0 Hz, coarse at
+    // the bottom, where the microphone correction leaves 0 Hz at magnitude 0.
+    std::vector<double> x, re, im;
+    for (std::size_t k = 0; k < 2049; ++k) {
+        x.push_back(11.71875 * static_cast<double>(k));
+        re.push_back(k == 0 ? 0.0 : 1.0 + 0.5 * std::sin(0.7 * static_cast<double>(k)));
+        im.push_back(k == 0 ? 0.0 : -0.002 * static_cast<double>(k));
+    }
+    const vyk::CCurve take(x.size(), 0, vyk::cv_polar, re.data(), im.data(), x.data());
+    environment env;
+    const auto one = combine(env, {{s::front_left(), {{position(1), take}}}}).at(s::front_left());
+    const auto two = combine(env, {{s::front_left(), {{position(1), take}, {position(2), take}}}}).at(s::front_left());
+    ASSERT_EQ(two.size(), one.size());
+    for (std::size_t i = 0; i < two.size(); ++i) {
+        ASSERT_TRUE(std::isfinite(two.m_cvData.RealVect[i]) && std::isfinite(two.m_cvData.ImagVect[i]))
+            << "at " << two.m_ivIndex.values[i] << " Hz";
+        // Two equal positions are one position.
+        EXPECT_NEAR(two.m_cvData.RealVect[i], one.m_cvData.RealVect[i], 1e-9) << two.m_ivIndex.values[i] << " Hz";
+        EXPECT_NEAR(std::remainder(two.m_cvData.ImagVect[i] - one.m_cvData.ImagVect[i], 2 * pi), 0.0, 1e-9)
+            << two.m_ivIndex.values[i] << " Hz";
+    }
+}
+
 TEST(combine_all, keeps_the_speaker_order_and_refuses_a_speaker_without_positions) {
     environment env;
     const auto out = combine(env, calculation_fixture::flat_measurements({s::surround_left(), s::front_left()}, 2));

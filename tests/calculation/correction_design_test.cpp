@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +239,31 @@ TEST(correction_target, grid_shape_is_read_before_the_boost_limit_and_levels_aft
     const design r(48000.0, 0, curve(x, one), rising, 1.0, 20000.0);
     EXPECT_EQ(r.engine.GridOmega().size(), x.size() + 2);
     EXPECT_DOUBLE_EQ(r.engine.GridOmega()[0], 2.0 * pi * 10.0 / 48000.0);
+}
+
+TEST(correction_design, refuses_a_grid_it_cannot_index_instead_of_reading_past_it) {
+    const auto good = log_axis(20.0, 20000.0, 12.0);
+    const vyk::CCurve fine = curve(good, one);
+    struct row {
+        const char* what;
+        std::vector<double> target;
+        std::vector<double> measured;
+    };
+    const row rows[] = {
+        {"an empty target", {}, good},
+        {"an empty measurement", good, {}},
+        {"a one-point target", {100.0}, good},
+        {"a target out of order", {100.0, 50.0, 200.0, 400.0}, good},
+        {"two points at 0 Hz", {0.0, 0.0, 100.0, 1000.0}, good},
+        {"a measurement out of order", good, {1000.0, 100.0, 10000.0}},
+        {"a target above half the rate but for one point", {100.0, 30000.0, 40000.0}, good},
+    };
+    for (const auto& r : rows) {
+        EXPECT_THROW(design(48000.0, 4, curve(r.target, one), curve(r.measured, one), 40.0, 16000.0),
+                     std::invalid_argument)
+            << r.what;
+    }
+    EXPECT_NO_THROW(design(48000.0, 1, fine, fine, 40.0, 16000.0));
 }
 
 TEST(correction_design, without_sections_both_errors_are_the_gain_alone) {

@@ -101,13 +101,20 @@ TEST_F(app_settings_test, optional_members_and_number_forms) {
         int grid_zoom;
         vyk::language language;
         bool beta;
+        vyk::app_mode mode = vyk::app_mode::professional_mode;
     };
     using L = vyk::language;
     for (const auto& r : {
              row{"grid_zoom", "", 100, L::german, true},
              row{"grid_zoom", "120.0", 120, L::german, true},
-             row{"grid_zoom", "-5", -5, L::german, true},
-             row{"grid_zoom", "true", 1, L::german, true},
+             // The zoom stays within the steps the program offers.
+             row{"grid_zoom", "-5", 70, L::german, true},
+             row{"grid_zoom", "true", 70, L::german, true},
+             row{"grid_zoom", "2147483647", 280, L::german, true},
+             row{"grid_zoom", "280", 280, L::german, true},
+             // A mode the program does not know is the wizard, as an unknown
+             // language is English.
+             row{"is_professional_app_mode", "5", 140, L::german, true, vyk::app_mode::auto_mode},
              row{"language_code", "", 140, L::english, true},
              row{"language_code", "9", 140, L::english, true},
              row{"language_code", "-1", 140, L::english, true},
@@ -121,6 +128,7 @@ TEST_F(app_settings_test, optional_members_and_number_forms) {
         EXPECT_EQ(s.grid_zoom, r.grid_zoom) << r.member << "=" << r.value;
         EXPECT_EQ(s.language_code, r.language) << r.member << "=" << r.value;
         EXPECT_EQ(s.beta_update, r.beta) << r.member << "=" << r.value;
+        EXPECT_EQ(s.is_professional_app_mode, r.mode) << r.member << "=" << r.value;
         EXPECT_EQ(s.version, "1.2.3") << r.member << "=" << r.value;
     }
 }
@@ -144,6 +152,10 @@ TEST_F(app_settings_test, a_malformed_file_reads_as_the_defaults_as_a_whole) {
              edit("language_code", "4294967299"),
              edit("is_professional_app_mode", "-1.5"),
              edit("is_professional_app_mode", "4294967297"),
+             // Texts within their limits: a version is a name, folders are paths.
+             edit("version", "\"" + std::string(257, '9') + "\""),
+             edit("last_used_file_path", "\"/" + std::string(4096, 'd') + "\""),
+             edit("last_used_export_pdf_file_path", "\"/" + std::string(4096, 'd') + "\""),
              std::string("[1,2]"),
              std::string("{\"is_demo_mode\":"),
              std::string(""),

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -206,6 +208,12 @@ TEST_F(file_manager_test, a_failed_save_keeps_the_old_file_the_auto_save_and_the
 
     file unwritable = project("Living room");
     unwritable.info.friendly_name = "Living \xff room";  // not UTF-8: the JSON text cannot be made
+    // The text would hold null in its place, and the file would never open.
+    file not_a_number = project("Living room");
+    not_a_number.measurements.begin()->second.begin()->second.begin()->second.m_cvData.RealVect[1] = std::nan("");
+    // What the reader refuses is not written either.
+    file unreadable = project("Living room");
+    unreadable.info.serial_number = std::string(300, '7');
     struct failure {
         const char* what;
         fs::path target;
@@ -216,6 +224,8 @@ TEST_F(file_manager_test, a_failed_save_keeps_the_old_file_the_auto_save_and_the
         {"the folder is missing", dir_ / "missing" / "Living.vyk3", project("Living room"), false},
         {"the target is a folder", dir_ / "Folder.vyk3", project("Living room"), false},
         {"the record cannot be serialised", dir_ / "Living.vyk3", unwritable, false},
+        {"a value is not a number", dir_ / "Living.vyk3", not_a_number, false},
+        {"the project would not read back", dir_ / "Living.vyk3", unreadable, false},
         {"the disk takes only part of the bytes", dir_ / "Living.vyk3", project("Living room"), true},
     };
     put(dir_ / "Living.vyk3", "the project saved before");
@@ -238,6 +248,11 @@ TEST_F(file_manager_test, a_failed_save_keeps_the_old_file_the_auto_save_and_the
         EXPECT_EQ(manager_->recent_list().entries().size(), 1u) << c.what;
         EXPECT_EQ(names(), before) << c.what << ": no temporary file is left";
     }
+    EXPECT_NE(logs_->text().find("a value that is not a finite number at "
+                                 "/measurements/0/value/0/value/0/value/m_cvData/RealVect/1"),
+              std::string::npos)
+        << "the reason names where the number sits";
+    EXPECT_NE(logs_->text().find("the project would not read back: name longer than 256 bytes"), std::string::npos);
 }
 
 TEST_F(file_manager_test, a_failed_auto_save_keeps_the_previous_snapshot_and_throws_nothing_on_the_gui_thread) {
@@ -251,6 +266,14 @@ TEST_F(file_manager_test, a_failed_auto_save_keeps_the_previous_snapshot_and_thr
     EXPECT_FALSE(manager_->finish_auto_save()) << "the task's exception comes back as a failure";
     EXPECT_EQ(contents(auto_save()), text_of(first));
     EXPECT_NE(logs_->text().find("auto save error"), std::string::npos);
+
+    file not_a_number = project("Second");
+    not_a_number.delays_ms.find_or_insert(speaker_profiles::profile_1())
+        .insert_or_assign(speakers::front_left(), std::numeric_limits<double>::infinity());
+    not_a_number.measure_delays_ms = true;
+    manager_->update_auto_save(not_a_number);
+    EXPECT_FALSE(manager_->finish_auto_save()) << "an auto-save that would not open again is not written";
+    EXPECT_EQ(contents(auto_save()), text_of(first));
 
     {
         const vyk::testing::file_size_limit limit(256);

@@ -107,6 +107,16 @@ json golden_with(const char* pointer, json value) {
     return j;
 }
 
+// The golden file with its one curve's points and values replaced.
+json with_curve(std::vector<double> f, std::vector<double> re, std::vector<double> im) {
+    json j = json::parse(golden);
+    auto& curve = j["measurements"][0]["value"][0]["value"][0]["value"];
+    curve["m_ivIndex"]["values"] = std::move(f);
+    curve["m_cvData"]["RealVect"] = std::move(re);
+    curve["m_cvData"]["ImagVect"] = std::move(im);
+    return j;
+}
+
 json golden_without(const std::string& member) {
     json j = json::parse(golden);
     j.erase(member);
@@ -173,7 +183,7 @@ TEST(project_json, older_layouts) {
 TEST(project_json, malformed_files_fail_cleanly) {
     struct row {
         json file;
-        const char* failure;
+        std::string failure;
     };
     const row rows[] = {
         {golden_without("info"), "json 403"},
@@ -216,10 +226,28 @@ TEST(project_json, malformed_files_fail_cleanly) {
          "other curve \"Front Left\": unknown format -1"},
         {json::array(), "json 304"},
         {json(nullptr), "json 304"},
+        // A stored measurement is a frequency response the calculation can
+        // work on (model/frequency_response.h).
+        {with_curve({}, {}, {}), "other curve \"Front Left\": 0 points, fewer than two"},
+        {with_curve({40.0, 20.0}, {0.0, 0.0}, {0.0, 0.0}),
+         "other curve \"Front Left\": frequencies not ascending at point 1"},
+        {with_curve({0.0, 0.0, 20.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}),
+         "other curve \"Front Left\": frequencies not ascending at point 1"},
+        {with_curve({20.0, 40.0}, {0.0, 3001.0}, {0.0, 0.0}),
+         "other curve \"Front Left\": a level above 3000 dB at point 1"},
+        // Names within 256 bytes, so that no file hands a huge text to the
+        // recent list, the auto-save and the screens.
+        {golden_with("/info/friendly_name", std::string(257, 'n')), "other name longer than 256 bytes"},
+        {golden_with("/speaker_mapping/profile_names/0/value", std::string(257, 'n')),
+         "other name longer than 256 bytes"},
+        {golden_with("/measurement_metadata/model_name", std::string(257, 'n')), "other name longer than 256 bytes"},
+        {golden_with("/measurements/0/value/0/value/0/value/m_Text", std::string(257, 'n')),
+         "other curve \"" + std::string(256, 'n') + "\": a name longer than 256 bytes"},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(failure_of(r.file), r.failure) << r.file.dump().substr(0, 120);
     }
+    EXPECT_EQ(failure_of(golden_with("/info/friendly_name", std::string(256, 'n'))), "read");
     // Whole numbers written in floating-point form still read.
     EXPECT_EQ(failure_of(golden_with("/measurement_metadata/measurement_date", 1700000000123.0)), "read");
     EXPECT_EQ(failure_of(golden_with("/target_customizations_map/0/value/room_curve/room_gain_f_mid", 250.0)), "read");

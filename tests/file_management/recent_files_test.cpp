@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -180,6 +181,46 @@ TEST_F(recent_files_test, a_fifo_in_place_of_the_list_is_refused_at_once_and_log
     EXPECT_NE(logs_->text().find("not a regular file " + list_file()), std::string::npos) << logs_->text();
 }
 
+TEST_F(recent_files_test, the_list_keeps_fifty_entries_of_bounded_texts) {
+    // A file of sixty entries: the first fifty, the newest, are kept.
+    auto many = nlohmann::json::array();
+    for (int i = 0; i < 60; ++i) {
+        many.push_back(vyk::make_recent_file_entry("/p/" + std::to_string(i) + ".vyk3", amp));
+    }
+    put(many.dump());
+    recent_files list(dir_.string());
+    list.read_recent_files();
+    ASSERT_EQ(list.entries().size(), recent_files::most_entries);
+    EXPECT_EQ(list.entries().front().file_path, "/p/0.vyk3");
+    EXPECT_EQ(list.entries().back().file_path, "/p/49.vyk3");
+
+    // A new entry pushes the oldest out.
+    list.record_saved("/p/new.vyk3", amp);
+    ASSERT_EQ(list.entries().size(), recent_files::most_entries);
+    EXPECT_EQ(list.entries().front().file_path, "/p/new.vyk3");
+    EXPECT_EQ(list.entries().back().file_path, "/p/48.vyk3");
+
+    // A device text beyond 256 bytes is neither recorded nor read.
+    const std::string before = contents();
+    device_info huge = amp;
+    huge.friendly_name = std::string(257, 'x');
+    list.record_saved("/p/huge.vyk3", huge);
+    list.record_opened("/p/huge_opened.vyk3", huge);
+    EXPECT_EQ(list.entries().front().file_path, "/p/new.vyk3");
+    EXPECT_EQ(contents(), before);
+    EXPECT_NE(logs_->text().find("not recorded in the recent files: a device text longer than 256 bytes"),
+              std::string::npos);
+    for (const auto& [member, text] : {std::pair{"/0/info/friendly_name", std::string(257, 'x')},
+                                       std::pair{"/0/file_path", "/" + std::string(4096, 'p')}}) {
+        auto damaged = nlohmann::json::parse(before);
+        damaged[nlohmann::json::json_pointer(member)] = text;
+        put(damaged.dump());
+        recent_files refused(dir_.string());
+        refused.read_recent_files();
+        EXPECT_TRUE(refused.entries().empty()) << member;
+    }
+}
+
 TEST_F(recent_files_test, removing_entries_and_files) {
     const auto project = (dir_ / "proj.vyk3").string();
     std::ofstream(project) << "{}";
@@ -235,19 +276,19 @@ TEST_F(recent_files_test, a_worker_may_change_the_list_while_the_gui_thread_save
     }
     worker.join();
 
-    // Each path once, each thread's paths newest first, and the file holds the same list.
+    // The newest entries, each path once, each thread's paths newest first
+    // and without a gap, and the file holds the same list.
     const auto entries = list.entries();
-    ASSERT_EQ(entries.size(), 2u * per_thread);
-    int next_opened = per_thread - 1;
-    int next_saved = per_thread - 1;
+    ASSERT_EQ(entries.size(), recent_files::most_entries);
+    int next_opened = -1;
+    int next_saved = -1;
     for (const auto& e : entries) {
-        if (e.file_path.starts_with("/p/opened")) {
-            EXPECT_EQ(e.file_path, path("opened", next_opened--));
-            EXPECT_EQ(e.info, amp);
-        } else {
-            EXPECT_EQ(e.file_path, path("saved", next_saved--));
-            EXPECT_EQ(e.info, sub);
-        }
+        const bool opened = e.file_path.starts_with("/p/opened");
+        int& next = opened ? next_opened : next_saved;
+        const std::string kind = opened ? "opened" : "saved";
+        if (next < 0) next = std::stoi(e.file_path.substr(3 + kind.size()));
+        EXPECT_EQ(e.file_path, path(kind.c_str(), next--));
+        EXPECT_EQ(e.info, opened ? amp : sub);
     }
     EXPECT_EQ(contents(), nlohmann::json(entries).dump());
 }

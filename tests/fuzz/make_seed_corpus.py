@@ -107,15 +107,54 @@ put("project_file", "q4_processor", q4_project("TVP-E7", {"type": 3, "version": 
     "sound3DHeight3Selection": "Off",
     "profiles": [q4_entry("Profile 1"), q4_entry("Profile 2", enabled=False, backs=True, heights_3=True),
                  q4_entry("Profile 1", num_pos=10)]}}))
+def older_q4_entry(profile):
+    return {"key": profile, "value": {"backs": False, "centers": False, "enabled": profile == "Profile 1",
+                                      "heights_1": True, "heights_2": False, "heights_3": False, "num_pos": 5,
+                                      "subwoofers_count": 1, "surrounds": False, "wides": False}}
+
+
 put("project_file", "q4_compact_older_file", q4_project("MNI-11", {"type": 5, "version": 1, "values": {
     "chirp_level_offset": 0.0, "sound3DHeightSelection_1H_mni": "Front Dolby", "frontAmpSelection_c7": "zone 2",
-    "profiles": [{"key": "Profile 1", "value": {"backs": False, "centers": False, "enabled": True, "heights_1": True,
-                                               "heights_2": False, "heights_3": False, "num_pos": 5,
-                                               "subwoofers_count": 1, "surrounds": False, "wides": False}}]}}))
+    "profiles": [older_q4_entry("Profile %d" % n) for n in range(1, 5)]}}))
 put("project_file", "q4_two_channel", q4_project("STR-2CH", {"type": 6, "version": 1, "values": {
     "chirp_level_offset": -1.5, "units": 1,
     "profiles": [q4_entry("Profile 3"), q4_entry("Profile 1", ch1_type=1, ch2=True, ch2_type=2)]}}))
 put("project_file", "q4_before_first_version", q4_project("KVR-C7", {"type": 1, "version": 0}))
+# Projects without a device configuration, of every family that stores one.
+for model in ["KVR-C7", "KVR-C11B", "VENPRE01", "RZN4", "Hx Aria", "MNI-11"]:
+    put("project_file", "no_configuration_" + model.replace(" ", "_"), q4_project(model, None))
+
+
+# Files a reader refuses: what the code behind it could not work with.
+def golden_with(change):
+    project = json.loads(golden_project)
+    change(project)
+    return json.dumps(project, separators=(",", ":"))
+
+
+def stored_curve(project):
+    return project["measurements"][0]["value"][0]["value"][0]["value"]
+
+
+def set_points(f, re, im):
+    def change(project):
+        curve = stored_curve(project)
+        curve["m_ivIndex"]["values"] = f
+        curve["m_cvData"]["RealVect"] = re
+        curve["m_cvData"]["ImagVect"] = im
+    return change
+
+
+put("project_file", "curve_without_points", golden_with(set_points([], [], [])))
+put("project_file", "curve_out_of_order", golden_with(set_points([40.0, 20.0], [0.0, 0.0], [0.0, 0.0])))
+put("project_file", "curve_two_points_at_0_hz", golden_with(set_points([0.0, 0.0, 20.0], [0.0] * 3, [0.0] * 3)))
+put("project_file", "curve_level_above_3000_db", golden_with(set_points([20.0, 40.0], [0.0, 3001.0], [0.0, 0.0])))
+put("project_file", "friendly_name_too_long",
+    golden_with(lambda p: p["info"].update(friendly_name="n" * 257)))
+put("project_file", "q4_without_profile_1", q4_project("TVP-E7", {"type": 3, "version": 1, "values": {
+    "chirp_level_offset": -6.0, "profiles": [q4_entry("Profile %d" % n) for n in range(2, 5)]}}))
+put("project_file", "q4_no_positions", q4_project("TVP-E7", {"type": 3, "version": 1, "values": {
+    "chirp_level_offset": -6.0, "profiles": [q4_entry("Profile %d" % n, num_pos=0) for n in range(1, 5)]}}))
 
 put("settings_files", "settings_defaults",
     '{"beta_update":false,"grid_zoom":100,"is_demo_mode":false,"is_first_time_launch":true,'
@@ -125,6 +164,17 @@ put("settings_files", "settings_changed",
     '{"beta_update":true,"grid_zoom":140,"is_demo_mode":true,"is_first_time_launch":false,'
     '"is_opted_in_for_analytics":true,"is_professional_app_mode":1,"language_code":3,'
     '"last_used_export_pdf_file_path":"/pdf","last_used_file_path":"/proj","version":"1.2.3"}')
+put("settings_files", "settings_beyond_the_steps",
+    '{"beta_update":true,"grid_zoom":2147483647,"is_demo_mode":true,"is_first_time_launch":false,'
+    '"is_opted_in_for_analytics":true,"is_professional_app_mode":5,"language_code":3,'
+    '"last_used_export_pdf_file_path":"/pdf","last_used_file_path":"/proj","version":"1.2.3"}')
+put("settings_files", "settings_version_too_long",
+    '{"beta_update":true,"grid_zoom":140,"is_demo_mode":true,"is_first_time_launch":false,'
+    '"is_opted_in_for_analytics":true,"is_professional_app_mode":1,"language_code":3,'
+    '"last_used_export_pdf_file_path":"/pdf","last_used_file_path":"/proj","version":"' + "9" * 257 + '"}')
+put("settings_files", "recent_files_name_too_long",
+    '[{"file_name":"Living","file_path":"/r/Living.vyk3","info":{"brand_name":"B","friendly_name":"'
+    + "F" * 257 + '","model_name":"M","serial_number":"S"},"last_access":17000000123}]')
 put("settings_files", "recent_files",
     '[{"file_name":"Living","file_path":"/r/Living.vyk3","info":{"brand_name":"B","friendly_name":"F",'
     '"model_name":"M","serial_number":"S"},"last_access":17000000123},'
@@ -246,6 +296,11 @@ put("calibration_file", "other_serials", bytes([0]) + serials(1234, 5679)
 put("calibration_file", "newer_version", bytes([0]) + serials(1, 2)
     + struct.pack("<II", 4, 28) + bytes(20))
 put("calibration_file", "serial_text", bytes([0]) + serials(0, 0) + b"1234_5678Velqor.cal")
+# Files of a sound form whose response no measurement microphone has.
+put("calibration_file", "zero_response", bytes([0]) + serials(1234, 5678)
+    + cal_file.calibration_file(3, cal_freqs, [0.0] * 4, [0.0] * 4, 1234, 5678))
+put("calibration_file", "huge_response", bytes([0]) + serials(1234, 5678)
+    + cal_file.calibration_file(3, cal_freqs, [1e15] * 4, [0.0] * 4, 1234, 5678))
 
 # A sound card's USB id text, as the kernel writes it, and some it never should.
 for name, text in [("usb_microphone", "7c4e:1005\n"), ("upper_case", "7C4E:100F"), ("cut_short", "7c4e:10\n"),

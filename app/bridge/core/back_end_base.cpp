@@ -1,5 +1,6 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "facade/vyk_lib.h"
+#include "file_management/app_settings.h"
 #include "runtime/worker_threadpool.h"
 
 #include "bridge/core/back_end_base.h"
@@ -27,8 +28,8 @@ std::string config_folder() {
     return QDir(folder).absolutePath().toStdString();
 }
 
-constexpr int grid_zoom_min = 70;
-constexpr int grid_zoom_max = 280;
+constexpr int grid_zoom_min = vyk::app_settings::grid_zoom_min;
+constexpr int grid_zoom_max = vyk::app_settings::grid_zoom_max;
 constexpr int grid_zoom_step = 15;
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "device/measurement_bindings.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
-#include "runtime/json_number.h"
+#include "profiles/shared/positions_json.h"
 
 namespace vyk {
 namespace hx {
@@ -31,9 +31,8 @@ hx_measurement_context::hx_measurement_context(bool single)
     : single_unit(single), has_subwoofer(single), left(!single), right(!single) {}
 
 hx_measurement_context::hx_measurement_context(bool single, const nlohmann::json& j) : hx_measurement_context(single) {
-    // A file may hold -1, 2.9 or 1e300 here; the library's own conversion would
-    // wrap or truncate it into some count of positions.
-    positions_ = j.contains("num_pos") ? json_number<std::size_t>(j.at("num_pos")) : default_positions;
+    // The count keeps the rule every stored context keeps (positions_json.h).
+    positions_ = read_positions(j, default_positions);
     has_subwoofer = j.at("hassub").get<bool>();
     left = j.at("left").get<bool>();
     right = j.at("right").get<bool>();

@@ -29,8 +29,8 @@ public:
     explicit hx_measurement_context(bool single_unit);
     /// The stored form: "num_pos" (5 when missing) and the required "hassub",
     /// "left" and "right"; a missing or mistyped flag throws the JSON error, a
-    /// "num_pos" that is not a whole number within range std::out_of_range or
-    /// std::invalid_argument (json_number).
+    /// "num_pos" that is not a whole number from 1 to 20 std::out_of_range or
+    /// std::invalid_argument (position_count_from_json).
     hx_measurement_context(bool single_unit, const nlohmann::json& j);
 
     nlohmann::json to_json() const;

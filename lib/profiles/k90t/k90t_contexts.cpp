@@ -9,7 +9,7 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "profiles/k90t/k90t_builders.h"
-#include "runtime/json_number.h"
+#include "profiles/shared/positions_json.h"
 
 namespace vyk::keelsons_90t_detail {
 
@@ -26,7 +26,8 @@ std::vector<const speaker*> measured_speakers(bool paired) {
 // ---- measurement context ----------------------------------------------------
 
 k90t_measurement_context_implementation::k90t_measurement_context_implementation(const nlohmann::json& j) {
-    positions_ = j.contains("num_pos") ? json_number<std::size_t>(j.at("num_pos")) : default_positions;
+    // The count keeps the rule every stored context keeps (positions_json.h).
+    positions_ = read_positions(j, default_positions);
     pair = j.contains("pair") ? j.at("pair").get<bool>() : false;
 }
 

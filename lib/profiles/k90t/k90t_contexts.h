@@ -26,8 +26,8 @@ class k90t_measurement_context_implementation final : public single_profile_meas
 public:
     k90t_measurement_context_implementation() = default;
     /// "num_pos" (5 when missing) and "pair" (false when missing); a value of
-    /// the wrong type throws the JSON error, a count out of range
-    /// std::out_of_range or std::invalid_argument.
+    /// the wrong type throws the JSON error, a count outside 1 to 20
+    /// std::out_of_range or std::invalid_argument (position_count_from_json).
     explicit k90t_measurement_context_implementation(const nlohmann::json& j);
     /// {"version": 1, "num_pos", "pair"}.
     nlohmann::json to_json() const;

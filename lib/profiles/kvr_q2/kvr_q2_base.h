@@ -26,8 +26,10 @@ public:
     /// "Invalid kvr q2 model type" for a context of another model; version 1
     /// or less gives the defaults; otherwise the values read (names left empty
     /// take their profile's default name) normalised. std::out_of_range when
-    /// the values lack one of the model's profiles; the JSON library's errors
-    /// for missing or mistyped members.
+    /// the values lack one of the model's profiles; what q2_context_json.cpp
+    /// refuses (a count of positions outside 1 to 20, a name longer than
+    /// longest_name bytes); the JSON library's errors for missing or mistyped
+    /// members.
     std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j) const override;
     /// `context` must be a q2 context (std::bad_cast otherwise).
     void write_measurement_context(nlohmann::json& j, const measurement_context& context) const override;

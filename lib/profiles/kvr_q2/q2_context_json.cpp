@@ -1,10 +1,15 @@
-// The "values" object of a q2 context's file form.
+// The "values" object of a q2 context's file form. What a read context keeps
+// beside its types (kvr_q2_base.cpp adds the rest: an entry for every profile
+// the model offers): 1 to 20 positions per entry (positions_json.h) and names
+// of at most longest_name bytes (runtime/json_text.h).
 #include <nlohmann/json.hpp>
 
 #include "file_management/name_json.h"
 #include "model/speaker_profile.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
+#include "profiles/shared/positions_json.h"
 #include "runtime/json_number.h"
+#include "runtime/json_text.h"
 
 namespace vyk::q2_priv {
 namespace {
@@ -12,7 +17,7 @@ namespace {
 kvr_profile_entry read_entry(const nlohmann::json& j) {
     kvr_profile_entry entry;
     entry.enabled = j.at("enabled").get<bool>();
-    entry.num_pos = json_number<std::size_t>(j.at("num_pos"));
+    entry.num_pos = position_count_from_json(j.at("num_pos"));
     entry.centers = j.at("centers").get<bool>();
     entry.surrounds = j.at("surrounds").get<bool>();
     entry.backs = j.at("backs").get<bool>();
@@ -20,7 +25,7 @@ kvr_profile_entry read_entry(const nlohmann::json& j) {
     entry.heights_2 = j.at("heights_2").get<bool>();
     entry.subwoofers = j.at("subwoofers").get<bool>();
     if (j.contains("name")) {
-        entry.name = j.at("name").get<std::string>();
+        entry.name = json_name(j.at("name"));
     }
     return entry;
 }

@@ -26,9 +26,9 @@ std::vector<const speaker*> measured_speakers(bool pair);
 class measurement_context_implementation final : public single_profile_measurement_context {
 public:
     measurement_context_implementation(std::size_t positions, bool pair);
-    /// "num_pos" (5 when missing); a count that is not a whole number in
-    /// range throws std::out_of_range or std::invalid_argument, one that is
-    /// not a number the JSON error.
+    /// "num_pos" (5 when missing); a count that is not a whole number from 1
+    /// to 20 throws std::out_of_range or std::invalid_argument, one that is
+    /// not a number the JSON error (position_count_from_json).
     static std::unique_ptr<measurement_context_implementation> from_json(const nlohmann::json& j, bool pair);
     /// {"version": 1, "num_pos"}.
     nlohmann::json to_json() const;

@@ -22,7 +22,8 @@ class pe_tq_subs final : public parameter_block_profile {
 public:
     pe_tq_subs(std::string model_code, std::string model_name);
 
-    /// "num_pos" (5 when missing) and nothing else.
+    /// "num_pos" (5 when missing, else 1 to 20: position_count_from_json) and
+    /// nothing else.
     std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j) const override;
     /// {"version": 1, "num_pos"}; `context` must come from this family
     /// (std::bad_cast otherwise).

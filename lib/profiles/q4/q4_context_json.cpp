@@ -3,6 +3,15 @@
 // check (the JSON library's out-of-range error), every number with a range
 // check, so a damaged file fails to open instead of yielding a context that
 // would be sent to a device.
+//
+// What a read context keeps, so that the configuration step, the plan and the
+// upload can look entries up without guarding against their absence:
+// - one entry per profile the model type offers (the first of a profile in
+//   the file wins; entries of profiles it does not offer are dropped), so a
+//   file of a version before the first, which holds no entries, is refused;
+// - 1 to 20 positions per entry (positions_json.h);
+// - names of at most longest_name bytes (runtime/json_text.h);
+// - enumerations within what a device reply may set.
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -13,7 +22,10 @@
 
 #include "file_management/name_json.h"
 #include "profiles/q4/q4_measurement_context.h"
+#include "profiles/q4/q4_model.h"
+#include "profiles/shared/positions_json.h"
 #include "runtime/json_number.h"
+#include "runtime/json_text.h"
 
 namespace vyk::q4_priv {
 namespace {
@@ -40,7 +52,7 @@ q4_profile_configuration read_entry(const nlohmann::json& element) {
     if (v.contains("front_left_distance")) {
         e.front_left_distance = json_number<double>(v.at("front_left_distance"));
     }
-    e.num_pos = json_number<std::size_t>(v.at("num_pos"));
+    e.num_pos = position_count_from_json(v.at("num_pos"));
     e.wides = v.at("wides").get<bool>();
     e.centers = v.at("centers").get<bool>();
     e.surrounds = v.at("surrounds").get<bool>();
@@ -59,7 +71,7 @@ q4_profile_configuration read_entry(const nlohmann::json& element) {
         e.ch2_type = enumeration_from_json<ChannelType>(v.at("ch2_type"), "ch2_type");
     }
     if (v.contains("name")) {
-        e.name = v.at("name").get<std::string>();
+        e.name = json_name(v.at("name"));
     }
     return e;
 }
@@ -128,10 +140,18 @@ kvr_q4_measurement_context::kvr_q4_measurement_context(int model_type, const nlo
         throw std::runtime_error("Invalid kvr q4 model type");
     }
     if (json_number<std::int64_t>(j.at("version")) < file_version) {
-        return;  // a file before the first version holds no configuration
+        // A file before the first version holds no configuration, and a
+        // context without entries has nothing the family could look up.
+        throw std::invalid_argument("q4 measurement context of a version before the first");
     }
     config_ = read_configuration(j.at("values"));
     drop_foreign_profiles();
+    for (const speaker_profile* profile : q4_profiles_for(model_type)) {
+        if (find_entry(profile) == nullptr) {
+            throw std::out_of_range(std::string("q4 measurement context without an entry for ") +
+                                    std::string(profile->name()));
+        }
+    }
 }
 
 nlohmann::json kvr_q4_measurement_context::to_json() const {

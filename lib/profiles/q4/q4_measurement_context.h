@@ -89,7 +89,11 @@ public:
     /// the file's type differs, the JSON library's errors for a missing key or a
     /// value of the wrong type, lookup_error for an unknown profile name and
     /// std::out_of_range or std::invalid_argument for a number the context
-    /// cannot hold.
+    /// cannot hold. What the rest of the family relies on is checked here too
+    /// (q4_context_json.cpp): every profile the model type offers has its entry
+    /// (a file without any, of a version before the first, is refused), every
+    /// entry measures 1 to 20 positions and has a name of at most longest_name
+    /// bytes.
     kvr_q4_measurement_context(int model_type, const nlohmann::json& j);
     kvr_q4_measurement_context(const kvr_q4_measurement_context&) = default;
     kvr_q4_measurement_context& operator=(const kvr_q4_measurement_context&) = delete;

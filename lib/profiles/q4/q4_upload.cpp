@@ -74,8 +74,10 @@ public:
     explicit block_writer(std::span<std::uint8_t> block, std::size_t position = 0)
         : block_(block), position_(position) {}
 
-    // Rounded to the nearest float; beyond the float range that is infinity.
-    void put_float(double value) { put_u32(std::bit_cast<std::uint32_t>(static_cast<float>(value))); }
+    // Rounded to the nearest float; what is no number or beyond the float
+    // range (a section with b0 = 0 makes both) fails the upload before any
+    // command is sent.
+    void put_float(double value) { put_u32(std::bit_cast<std::uint32_t>(to_device_float(value))); }
     void put_u32(std::uint32_t value) { position_ = write_u32_le(block_, position_, value); }
     void put_bytes(std::span<const std::uint8_t> bytes) {
         if (bytes.size() > block_.size() - std::min(position_, block_.size())) {
@@ -307,6 +309,7 @@ private:
                 db += custom.room_curve.room_gain_level - 2.0 / 3.0 * subwoofer_sum_db[static_cast<std::size_t>(
                                                                           subwoofers)];
             }
+            finite_for_device(db, fmt::format("{}: the level of the {}", profile->name(), spkr->name()));
             db = static_cast<double>(std::lround(db * steps)) / steps;
             db = std::clamp(std::clamp(db, -half_range, half_range), -level_limit_db, level_limit_db);
             writer_.set_level(profile, spkr, db);
@@ -324,7 +327,9 @@ private:
         const levels_t& levels = data_.levels.at(source);
         if (parameters_.level_mode != 1) return;
         const double nominal = parameters_.nominal_reference_level;
-        const double reference = levels.reference_level.db_spl + levels.reference_level.db_offset;
+        const double reference =
+            finite_for_device(levels.reference_level.db_spl + levels.reference_level.db_offset,
+                              fmt::format("{}: the reference level", profile->name()));
         if (reference == nominal) return;
         double db = 0.0;
         if (nominal - reference < 0.0) {
@@ -462,6 +467,7 @@ void q4_upload_writer::set_subwoofer_phase(const speaker_profile* profile, const
                                            const basic_phase_filter& phase) {
     const int number = q4_profile_number(profile);
     const char channel = q4_channel_code(spkr);
+    finite_for_device(phase.phase, fmt::format("{}: the phase of the {}", profile->name(), spkr->name()));
     const bool inverted = phase.phase > polarity_flip_degrees;
     const freq_t hz = std::clamp(phase.freq, min_phase_hz, max_phase_hz);
     const double degrees = inverted ? phase.phase - polarity_flip_degrees : phase.phase;

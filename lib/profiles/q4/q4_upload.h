@@ -47,7 +47,8 @@ struct q4_upload_data {
 /// of `parameters`; a channel without a filter set gets the neutral one.
 /// Throws std::runtime_error "Critical internal error, EQ capability
 /// mismatch" when a channel's section count (elevation sections included)
-/// differs from the filter count.
+/// differs from the filter count, std::out_of_range when a coefficient is not
+/// a finite number or beyond the float range (to_device_float).
 std::vector<std::uint8_t> q4_coefficient_image(int model_type, const profile_dsp_parameters& parameters,
                                                const kvr_q4_measurement_context& context,
                                                const profile_filter_sets& filters,
@@ -92,7 +93,8 @@ private:
 
 /// The whole upload of a calculated correction, built before anything is
 /// sent. `parameters` is the profile's block; the context must be of
-/// `model_type`.
+/// `model_type`. A coefficient, level or phase that is not a finite number
+/// throws std::out_of_range, and nothing is built.
 std::unique_ptr<basic_command_generator> q4_upload_commands(
     int model_type, const profile_dsp_parameters& parameters, const std::string& correction_name,
     const q4_upload_data& data, std::chrono::system_clock::time_point now = std::chrono::system_clock::now());

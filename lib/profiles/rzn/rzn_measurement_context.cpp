@@ -11,6 +11,7 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "runtime/json_number.h"
+#include "runtime/json_text.h"
 
 namespace vyk::rzn_internal {
 namespace {
@@ -36,7 +37,7 @@ zone_t read_zone(const nlohmann::json& j) {
     zone.bridged_sub = j.at("bridged_sub").get<bool>();
     zone.mode = static_cast<audio_mode_t>(read_choice(j.at("mode"), 3));
     zone.sub = j.at("sub").get<bool>();
-    zone.name = j.at("name").get<std::string>();
+    zone.name = json_name(j.at("name"));
     zone.chirp_level_offset = json_number<double>(j.at("chirp_level_offset"));
     zone.zone_index = json_number<std::uint64_t>(j.at("zone_index"));
     return zone;
@@ -119,7 +120,9 @@ std::unique_ptr<measurement_context_implementation> measurement_context_implemen
     if (context->measured_zone_index >= context->zones.size()) {
         throw std::invalid_argument("measured_zone_index is out of range");
     }
-    if (context->positions_ > most_positions) throw std::invalid_argument("number_of_positions was out of range");
+    if (context->positions_ < 1 || context->positions_ > most_positions) {
+        throw std::invalid_argument("number_of_positions was out of range");
+    }
     return context;
 }
 

@@ -24,8 +24,10 @@ public:
     /// "invalid value" (a mode outside 0 to 3, a measured mode outside 0 to 2,
     /// a zone index at or past the model's zone count, or one that repeats),
     /// "z8 variant selector did not match", "too many zones",
-    /// "measured_zone_index is out of range", "number_of_positions was out of
-    /// range"; the JSON library's errors for a missing key or a wrong type.
+    /// "measured_zone_index is out of range" (so at least the measured zone is
+    /// listed), "number_of_positions was out of range" (1 to 10), a zone name
+    /// longer than longest_name bytes (std::length_error); the JSON library's
+    /// errors for a missing key or a wrong type.
     static std::unique_ptr<measurement_context_implementation> read(const nlohmann::json& j, bool profile_z8);
     nlohmann::json to_json() const;
 

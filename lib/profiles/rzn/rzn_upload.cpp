@@ -9,6 +9,7 @@
 
 #include "device/command_builders.h"
 #include "device/commands/reply_wait.h"
+#include "device/filter_conversions.h"
 #include "device/property_builders.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
@@ -97,6 +98,7 @@ std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, c
 
 basic_command set_level_command(std::uint64_t zone_number, const speaker* spkr, double level_db) {
     const int channel = level_channel_code(spkr);
+    finite_for_device(level_db, fmt::format("the level of the {}", spkr->name()));
     const double clamped = std::clamp(level_db, -level_limit_db, level_limit_db);
     const double v = static_cast<double>(std::lround(2.0 * clamped)) / 2.0;
     return basic_command(0, fmt::format("Setting the level for the {} to {:3.1f} dB", spkr->name(), v),

@@ -30,7 +30,9 @@ struct upload_tables {
 std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, const upload_tables& tables);
 
 /// "Z{n}SLO{d}" for a speaker: the level clamped to +-12 dB and rounded to
-/// 0.5 dB steps, halves away from zero.
+/// 0.5 dB steps, halves away from zero. A level that is not a finite number
+/// throws std::out_of_range (finite_for_device), so the upload that would
+/// send it is never built.
 basic_command set_level_command(std::uint64_t zone_number, const speaker* spkr, double level_db);
 
 /// The whole upload into the measured zone: the image in program blocks, the

@@ -14,10 +14,16 @@ namespace vyk {
 /// {"version": 1, "num_pos": positions}.
 nlohmann::json positions_json(std::size_t positions);
 
-/// "num_pos" of a stored context, `fallback` when it is missing. A value that
-/// is not a number throws the JSON type error, one that is not a whole number
-/// in range std::invalid_argument or std::out_of_range (a file may hold -1 or
-/// 2.5, which a plain conversion would wrap or cut).
+/// A stored number of measurement positions, the one rule every family's
+/// stored context keeps for it: a whole number from 1 to the count of the
+/// static measurement positions (20). Fewer leave a plan without a take, more
+/// name positions that do not exist. A value that is not a number throws the
+/// JSON type error, any other std::invalid_argument or std::out_of_range (a
+/// file may hold -1 or 2.5, which a plain conversion would wrap or cut).
+std::size_t position_count_from_json(const nlohmann::json& j);
+
+/// "num_pos" of a stored context (position_count_from_json), `fallback` when
+/// it is missing.
 std::size_t read_positions(const nlohmann::json& j, std::size_t fallback);
 
 }  // namespace vyk

@@ -11,6 +11,7 @@
 #include "device/measurement_bindings.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
+#include "profiles/shared/positions_json.h"
 #include "profiles/shared/reply_parsers.h"
 #include "runtime/json_number.h"
 
@@ -44,10 +45,9 @@ measurement_context_implementation::measurement_context_implementation(std::size
 
 std::unique_ptr<measurement_context_implementation> measurement_context_implementation::from_json(
     const nlohmann::json& j, bool extended_dsp) {
-    // A file may hold -1, 2.9 or 1e300 as the count; the library's own
-    // conversion would wrap or truncate it into some number of positions.
-    const std::size_t positions = j.contains("num_pos") ? json_number<std::size_t>(j.at("num_pos")) : default_positions;
-    const double level = j.contains("level") ? j.at("level").get<double>() : 0.0;
+    // The count keeps the rule every stored context keeps (positions_json.h).
+    const std::size_t positions = read_positions(j, default_positions);
+    const double level = j.contains("level") ? json_number<double>(j.at("level")) : 0.0;
     return std::make_unique<measurement_context_implementation>(positions, extended_dsp, level);
 }
 

@@ -48,9 +48,10 @@ class measurement_context_implementation final : public subwoofer_measurement_co
 public:
     measurement_context_implementation(std::size_t positions, bool extended_dsp, double offset_db);
     /// The stored form: "num_pos" (5 when missing) and "level" (0 when
-    /// missing). A "num_pos" that is not a whole number in range throws
-    /// std::out_of_range or std::invalid_argument, a "level" that is not a
-    /// number the JSON error.
+    /// missing). A "num_pos" that is not a whole number from 1 to 20 throws
+    /// std::out_of_range or std::invalid_argument (position_count_from_json),
+    /// a "level" that is not a finite number the JSON error or
+    /// std::out_of_range.
     static std::unique_ptr<measurement_context_implementation> from_json(const nlohmann::json& j, bool extended_dsp);
     /// {"version": 1, "num_pos", "level"}; the stored offset even when it is
     /// not reported.

@@ -21,8 +21,10 @@ public:
     /// Version 3 and later read the memories from "profiles" (every memory
     /// must be there); older versions keep the defaults. Throws
     /// std::invalid_argument "invalid value" for units outside 0 to 1 or an
-    /// arrangement outside 0 to 3, std::out_of_range for a missing memory, the
-    /// JSON library's errors for a missing key or a wrong type.
+    /// arrangement outside 0 to 3, std::out_of_range for a missing memory or a
+    /// count of positions outside 1 to 20, std::length_error for a name longer
+    /// than longest_name bytes, the JSON library's errors for a missing key or
+    /// a wrong type.
     std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j) const override;
     /// `context` must be a context of this family (std::bad_cast otherwise).
     void write_measurement_context(nlohmann::json& j, const measurement_context& context) const override;

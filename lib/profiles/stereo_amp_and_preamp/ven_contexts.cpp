@@ -17,7 +17,9 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/shared/distance_steps.h"
+#include "profiles/shared/positions_json.h"
 #include "runtime/json_number.h"
+#include "runtime/json_text.h"
 #include "runtime/type_erased_bindings.h"
 
 namespace vyk::ven_amp_and_preamp {
@@ -146,13 +148,13 @@ profile_entry read_profile_entry(const nlohmann::json& v, const speaker_profile*
     profile_entry e;
     e.profile = profile;
     e.enabled = v.at("enabled").get<bool>();
-    e.num_pos = json_number<std::size_t>(v.at("num_pos"));
+    e.num_pos = position_count_from_json(v.at("num_pos"));
     // The arrangement goes to the device as it is ("VYKSM"): a value the
     // device does not know must not leave the file.
     const auto subs = json_number<std::int64_t>(v.at("centers"));
     if (subs < 0 || subs > largest_sub_state) throw std::invalid_argument("invalid value");
     e.subs = static_cast<sub_state>(subs);
-    if (v.contains("name")) e.name = v.at("name").get<std::string>();
+    if (v.contains("name")) e.name = json_name(v.at("name"));
     if (v.contains("front_left_distance")) e.front_left_distance = json_number<double>(v.at("front_left_distance"));
     return e;
 }

@@ -64,7 +64,9 @@ struct profile_entry {
 };
 
 /// The entry object of a file. Throws std::invalid_argument "invalid value"
-/// for a sub_state outside 0 to 3 (the device would be told it); the JSON
+/// for a sub_state outside 0 to 3 (the device would be told it), what
+/// position_count_from_json throws for a count outside 1 to 20,
+/// std::length_error for a name longer than longest_name bytes; the JSON
 /// library's errors for a missing required member or a wrong type.
 profile_entry read_profile_entry(const nlohmann::json& value, const speaker_profile* profile);
 nlohmann::json write_profile_entry(const profile_entry& entry);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "device/command_builders.h"
+#include "device/filter_conversions.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
@@ -163,6 +164,7 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
             const std::string_view spkr_name = g.data->name();
             double level = g.extra + level_of(tables, memory, g.data);
             if (g.data->is_subwoofer()) level += customization.room_curve.room_gain_level;
+            finite_for_device(level, fmt::format("{}: the level of the {}", shown, spkr_name));
             const double clamped = std::clamp(level, -level_limit_db, level_limit_db);
             const double sent = static_cast<double>(std::lround(2.0 * clamped)) / 2.0;
             generator->add(0, fmt::format("{}: Setting the level for the {} to {:3.1f} dB", shown, spkr_name, sent),
@@ -177,6 +179,7 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
             }
 
             if (const auto* phase = find_nested(tables.phases, memory, g.data->combination())) {
+                finite_for_device(phase->phase, fmt::format("{}: the phase of the {}", shown, spkr_name));
                 const bool inverted = phase->phase > 180.0;
                 const double value = inverted ? phase->phase - 180.0 : phase->phase;
                 const int polarity = inverted ? 1 : 0;

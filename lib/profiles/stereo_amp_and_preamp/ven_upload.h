@@ -29,7 +29,8 @@ struct upload_tables {
 /// own name, levels, distances and phases. Throws std::out_of_range for a
 /// memory missing from the enables, names, customizations or context,
 /// std::runtime_error "Critical internal error, EQ capability mismatch" for a
-/// filter of the wrong size; nothing is returned then.
+/// filter of the wrong size, std::out_of_range for a level or phase that is
+/// not a finite number (finite_for_device); nothing is returned then.
 std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_parameters& parameters,
                                                          const std::string& correction_name,
                                                          const measurement_context_implementation& context,

@@ -145,7 +145,8 @@ public:
 };
 
 std::unique_ptr<measurement_context> make_measurement_context(std::size_t positions);
-/// Reads "num_pos" (5 when missing) and nothing else.
+/// Reads "num_pos" (5 when missing, else 1 to 20: position_count_from_json)
+/// and nothing else.
 std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j);
 /// {"version": 1, "num_pos"}; `context` must come from this family
 /// (std::bad_cast otherwise).

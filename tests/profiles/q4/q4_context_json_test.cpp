@@ -37,6 +37,15 @@ json entry_of(const char* profile, json value = entry_value()) {
     return json{{"key", profile}, {"value", std::move(value)}};
 }
 
+// An entry for each profile the model type offers, `first` as the first one.
+json every_profile(int type, json first = entry_of("Profile 1")) {
+    json list = json::array({std::move(first)});
+    if (type != 6) {
+        for (const char* p : {"Profile 2", "Profile 3", "Profile 4"}) list.push_back(entry_of(p, entry_value(false)));
+    }
+    return list;
+}
+
 strings profile_names(const kvr_q4_measurement_context& context) {
     strings out;
     for (const auto& e : context.configuration().profiles) out.emplace_back(e.profile->name());
@@ -112,12 +121,25 @@ TEST(q4_context_file, writing_then_reading_gives_an_equal_context_both_ways) {
     EXPECT_TRUE(two.equals(read));
 }
 
-TEST(q4_context_file, a_file_with_fewer_profiles_equals_a_context_with_more_but_not_the_reverse) {
+TEST(q4_context_file, a_file_without_an_entry_for_a_profile_the_model_offers_is_refused) {
+    // The configuration step, the plan and the upload look every offered
+    // profile up; a context read without one would throw there instead.
     const kvr_q4_measurement_context full(1);
-    json j = full.to_json();
-    j["values"]["profiles"].erase(1);
-    const kvr_q4_measurement_context partial(1, j);
-    EXPECT_EQ(profile_names(partial), (strings{"Profile 1", "Profile 3", "Profile 4"}));
+    for (const std::size_t missing : {0u, 1u, 3u}) {
+        json j = full.to_json();
+        j["values"]["profiles"].erase(missing);
+        EXPECT_THROW(kvr_q4_measurement_context(1, j), std::out_of_range) << missing;
+    }
+    json profile_1_only = full.to_json();
+    profile_1_only["values"]["profiles"] = every_profile(6);
+    EXPECT_THROW(kvr_q4_measurement_context(1, profile_1_only), std::out_of_range);
+    EXPECT_NO_THROW(kvr_q4_measurement_context(6, file_of(6, every_profile(6))));
+}
+
+TEST(q4_context_file, a_context_with_fewer_profiles_equals_one_with_more_but_not_the_reverse) {
+    const kvr_q4_measurement_context full(1);
+    kvr_q4_measurement_context partial(1);
+    partial.configuration().profiles.erase(partial.configuration().profiles.begin() + 1);
     EXPECT_TRUE(partial.equals(full)) << "an extra profile only on the other side is not examined";
     EXPECT_FALSE(full.equals(partial));
 }
@@ -138,26 +160,24 @@ TEST(q4_context_file, another_model_type_is_refused) {
     EXPECT_THROW(kvr_q4_measurement_context(2, text), json::type_error);
 }
 
-TEST(q4_context_file, a_file_before_the_first_version_holds_no_profiles) {
+TEST(q4_context_file, a_file_before_the_first_version_is_refused) {
+    // It holds no configuration, so no entry a profile could be looked up in.
     json j = configured(1).to_json();
     j["version"] = 0;
-    const kvr_q4_measurement_context read(1, j);
-    EXPECT_TRUE(read.configuration().profiles.empty());
-    EXPECT_TRUE(read.speakers().empty());
-    EXPECT_TRUE(read.measurements().empty());
-    EXPECT_EQ(read.chirp_level_offset(), 0.0);
-    EXPECT_EQ(read.configuration().height1, Sound3DHeight1Selection::unset);
+    EXPECT_THROW(kvr_q4_measurement_context(1, j), std::invalid_argument);
     j.erase("values");
     j["version"] = -3;
-    EXPECT_TRUE(kvr_q4_measurement_context(1, j).configuration().profiles.empty());
+    EXPECT_THROW(kvr_q4_measurement_context(1, j), std::invalid_argument);
 }
 
 TEST(q4_context_file, the_first_entry_of_a_profile_wins) {
     json later = entry_value(false);
     later["num_pos"] = 10;
-    const kvr_q4_measurement_context read(
-        2, file_of(2, json::array({entry_of("Profile 2"), entry_of("Profile 1"), entry_of("Profile 2", later)})));
-    EXPECT_EQ(profile_names(read), (strings{"Profile 2", "Profile 1"}));
+    json list = every_profile(2, entry_of("Profile 2"));
+    list[1] = entry_of("Profile 1");
+    list.push_back(entry_of("Profile 2", later));
+    const kvr_q4_measurement_context read(2, file_of(2, list));
+    EXPECT_EQ(profile_names(read), (strings{"Profile 2", "Profile 1", "Profile 3", "Profile 4"}));
     EXPECT_TRUE(read.entry_at(p2).enabled);
     EXPECT_EQ(read.number_of_positions(p2), 7u);
 }
@@ -170,17 +190,17 @@ TEST(q4_context_file, profiles_the_model_type_does_not_offer_are_dropped) {
 
 TEST(q4_context_file, an_option_text_must_match_exactly) {
     const kvr_q4_measurement_context lower(
-        1, file_of(1, json::array(), {{"frontAmpSelection_c7", "zone 2"}, {"sound3DHeight1Selection", "Off"}}));
+        1, file_of(1, every_profile(1), {{"frontAmpSelection_c7", "zone 2"}, {"sound3DHeight1Selection", "Off"}}));
     EXPECT_EQ(lower.configuration().front_amp_c7, FrontAmpSelection_c7::unset);
     EXPECT_EQ(lower.configuration().height1, Sound3DHeight1Selection::off);
-    const kvr_q4_measurement_context exact(1, file_of(1, json::array(), {{"frontAmpSelection_c7", "Zone 2"}}));
+    const kvr_q4_measurement_context exact(1, file_of(1, every_profile(1), {{"frontAmpSelection_c7", "Zone 2"}}));
     EXPECT_EQ(exact.configuration().front_amp_c7, FrontAmpSelection_c7::zone_2);
-    EXPECT_THROW(kvr_q4_measurement_context(1, file_of(1, json::array(), {{"frontAmpSelection_c7", 1}})),
+    EXPECT_THROW(kvr_q4_measurement_context(1, file_of(1, every_profile(1), {{"frontAmpSelection_c7", 1}})),
                  json::type_error);
 }
 
 TEST(q4_context_file, keys_an_older_file_lacks_keep_their_defaults) {
-    const kvr_q4_measurement_context read(0, file_of(0, json::array({entry_of("Profile 1")})));
+    const kvr_q4_measurement_context read(0, file_of(0, every_profile(0)));
     const auto& c = read.configuration();
     EXPECT_EQ(c.units, vyk::distance_units::metric);
     EXPECT_EQ(c.chirp_level_offset, -4.5);
@@ -194,11 +214,11 @@ TEST(q4_context_file, keys_an_older_file_lacks_keep_their_defaults) {
     EXPECT_TRUE(e.fronts);
     EXPECT_EQ(read.profile_name(p1), "");
     EXPECT_EQ(e.subwoofers_count, SubwoofersCount::two);
-    EXPECT_TRUE(kvr_q4_measurement_context(0, file_of(0, nullptr)).configuration().profiles.empty());
+    EXPECT_THROW(kvr_q4_measurement_context(0, file_of(0, nullptr)), std::out_of_range) << "no entries at all";
 }
 
 TEST(q4_context_file, a_missing_required_key_fails_the_file) {
-    const json good = file_of(1, json::array({entry_of("Profile 1")}));
+    const json good = file_of(1, every_profile(1));
     ASSERT_NO_THROW(kvr_q4_measurement_context(1, good));
     const std::vector<json::json_pointer> required{
         json::json_pointer("/type"),
@@ -236,6 +256,9 @@ TEST(q4_context_file, a_value_of_the_wrong_kind_or_range_fails_the_file) {
         {"/values/profiles/0/value/num_pos", "5"},
         {"/values/profiles/0/value/num_pos", -1},
         {"/values/profiles/0/value/num_pos", 2.5},
+        {"/values/profiles/0/value/num_pos", 0},
+        {"/values/profiles/0/value/num_pos", 21},
+        {"/values/profiles/0/value/name", std::string(257, 'n')},
         {"/values/profiles/0/value/subwoofers_count", 6},
         {"/values/profiles/0/value/subwoofers_count", true},
         {"/values/profiles/0/value/ch1_type", 5},
@@ -253,17 +276,23 @@ TEST(q4_context_file, a_value_of_the_wrong_kind_or_range_fails_the_file) {
         {"/version", 1.5},
     };
     for (const auto& c : cases) {
-        json damaged = file_of(1, json::array({entry_of("Profile 1")}));
+        json damaged = file_of(1, every_profile(1));
+        ASSERT_NO_THROW(kvr_q4_measurement_context(1, damaged));
         damaged[json::json_pointer(c.pointer)] = c.value;
         EXPECT_ANY_THROW(kvr_q4_measurement_context(1, damaged)) << c.pointer << " = " << c.value.dump();
     }
-    EXPECT_THROW(kvr_q4_measurement_context(1, file_of(1, json::array({entry_of("Profile 5")}))),
+    json unknown = every_profile(1);
+    unknown.push_back(entry_of("Profile 5"));
+    EXPECT_THROW(kvr_q4_measurement_context(1, file_of(1, unknown)),
                  vyk::target_profile_serializer::lookup_error);
 }
 
 TEST(q4_context_file, profiles_given_as_an_object_read_its_member_values) {
     const kvr_q4_measurement_context read(
-        1, file_of(1, json{{"b", entry_of("Profile 2")}, {"a", entry_of("Profile 1", entry_value(false))}}));
-    EXPECT_EQ(profile_names(read), (strings{"Profile 1", "Profile 2"}));
+        1, file_of(1, json{{"b", entry_of("Profile 2")},
+                           {"a", entry_of("Profile 1", entry_value(false))},
+                           {"c", entry_of("Profile 3")},
+                           {"d", entry_of("Profile 4")}}));
+    EXPECT_EQ(profile_names(read), (strings{"Profile 1", "Profile 2", "Profile 3", "Profile 4"}));
     EXPECT_FALSE(read.entry_at(p1).enabled);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -302,19 +303,37 @@ TEST(q4_coefficient_image, parsed_back_it_gives_the_filter_floats) {
     }
 }
 
-TEST(q4_coefficient_image, coefficients_beyond_the_float_range_round_to_infinity) {
+TEST(q4_coefficient_image, coefficients_that_are_no_float_fail_the_image) {
     // Round to nearest: just below half a step past the largest float stays
-    // the largest float, from the half step on it is infinity.
+    // the largest float and goes out; from the half step on it would be an
+    // infinity, which the device must never get, and neither NaN.
     const double halfway = 0x1.ffffffp127;
     const double below = std::nextafter(halfway, 0.0);
-    vyk::filter_set_t filter = plain_filter(15);
-    filter.sections.back() = {1e300, -1e39, below, -halfway, -below};
-    q4::kvr_q4_measurement_context context(5);
-    inputs in(5);
-    in.filters.find_or_insert(profile(1)).insert_or_assign(s::center(), at_all_rates(filter));
-    const bytes image = image_of(5, context, in);
-    EXPECT_EQ(words_at(image, 300 + 14 * 20, 5),
-              (std::vector<std::uint32_t>{0x7F800000u, 0xFF800000u, 0x7F7FFFFFu, 0x7F800000u, 0x7F7FFFFFu}));
+    const auto image_with = [](int type, const vyk::biquad_t& last) {
+        vyk::filter_set_t filter = plain_filter(15);
+        filter.sections.back() = last;
+        q4::kvr_q4_measurement_context context(type);
+        inputs in(type);
+        in.filters.find_or_insert(profile(1)).insert_or_assign(s::center(), at_all_rates(filter));
+        return image_of(type, context, in);
+    };
+    EXPECT_EQ(words_at(image_with(5, {1.0, -1.0, below, 0.5, -below}), 300 + 14 * 20, 5),
+              (std::vector<std::uint32_t>{0x3F800000u, 0xBF800000u, 0x7F7FFFFFu, 0xBF000000u, 0x7F7FFFFFu}));
+    struct row {
+        const char* what;
+        int type;
+        vyk::biquad_t section;
+    };
+    const row rows[] = {
+        {"beyond the float range", 5, {1e300, 0.0, 0.0, 0.0, 0.0}},
+        {"half a step past the largest float", 5, {1.0, 0.0, halfway, 0.0, 0.0}},
+        {"not a number", 5, {1.0, std::nan(""), 0.0, 0.0, 0.0}},
+        {"b0 = 0, which the full form divides by", 3, {0.0, 1.0, 0.5, 0.1, 0.2}},
+        {"an infinite denominator", 3, {1.0, 0.0, 0.0, HUGE_VAL, 0.0}},
+    };
+    for (const auto& r : rows) {
+        EXPECT_THROW(image_with(r.type, r.section), std::out_of_range) << r.what;
+    }
 }
 
 TEST(q4_coefficient_image, a_section_count_off_the_capability_is_a_critical_error) {
@@ -625,6 +644,29 @@ TEST(q4_upload, subwoofer_phase_frequency_phase_and_polarity) {
     EXPECT_EQ(texts(listed(*generator)), (strings{"BMSP23040;", "BMSP23190;", "BMSP2321;",     //
                                                   "BMSP230120;", "BMSP231180;", "BMSP2320;",  //
                                                   "BMSP23085;", "BMSP23142.5;", "BMSP2320;"}));
+}
+
+TEST(q4_upload, levels_and_phases_that_are_not_numbers_refuse_the_upload) {
+    const double nan = std::nan("");
+    const struct {
+        const char* what;
+        std::function<void(inputs&)> change;
+    } rows[] = {
+        {"a level", [nan](inputs& in) { in.levels.at(profile(1)).speaker_level = {{s::center(), {0.0, nan}}}; }},
+        {"the reference level", [](inputs& in) { in.levels.at(profile(1)).reference_level.db_offset = HUGE_VAL; }},
+    };
+    for (const auto& r : rows) {
+        q4::kvr_q4_measurement_context context(3);
+        inputs in(3);
+        in.customizations.at(profile(1)).speaker_combination_infos = {{g::centers(), {90, {}}}};
+        ASSERT_NO_THROW(upload(3, context, in)) << r.what;
+        r.change(in);
+        EXPECT_THROW(upload(3, context, in), std::out_of_range) << r.what;
+    }
+    auto generator = vyk::make_basic_command_generator();
+    q4::q4_upload_writer writer(*generator, 4);
+    EXPECT_THROW(writer.set_subwoofer_phase(profile(2), s::subwoofer_3(), {30, nan}), std::out_of_range);
+    EXPECT_EQ(generator->size(), 0u) << "nothing of the phase was added";
 }
 
 TEST(q4_upload, no_distances_send_no_units) {

@@ -2,6 +2,7 @@
 // property table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -142,6 +143,18 @@ TEST(rzn_upload, levels_are_clamped_and_sent_in_half_decibels) {
     }
     EXPECT_EQ(set_level_command(1, s::left(), 2.0).name(), "Setting the level for the Left to 2.0 dB");
     EXPECT_THROW(set_level_command(1, s::center(), 0.0), std::invalid_argument);
+}
+
+TEST(rzn_upload, a_level_that_is_not_a_number_refuses_the_upload) {
+    // A NaN would pass the clamp and be sent as whatever rounding makes of it.
+    for (const double level : {std::nan(""), HUGE_VAL}) {
+        tables t;
+        t.set_level(s::right(), level);
+        EXPECT_THROW(t.upload(), std::out_of_range) << level;
+    }
+    tables room;
+    room.customizations.at(p1()).room_curve.room_gain_level = std::nan("");
+    EXPECT_THROW(room.upload(), std::out_of_range) << "the subwoofer's room gain";
 }
 
 TEST(rzn_upload, the_crossover_is_the_fronts_frequency_unless_fronts_run_full_range) {

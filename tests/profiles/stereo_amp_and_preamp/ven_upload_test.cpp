@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -247,6 +248,25 @@ TEST(ven_upload, a_crossover_with_a_high_pass_slope_is_sent_as_0) {
     k.customizations.at(sp::profile_4()).speaker_combination_infos.at(c::fronts()).high_pass_order_ordinal =
         vyk::speaker_info_t::order_t{2};
     EXPECT_EQ(with_prefix(k.settings(), "VYKXOS30"), strings{"VYKXOS300;"});
+}
+
+TEST(ven_upload, refuses_levels_and_phases_that_are_not_numbers_before_anything_is_sent) {
+    // A NaN would pass the clamp and leave as "nan" or as whatever rounding
+    // makes of it.
+    upload_case level;
+    level.levels.find_or_insert(sp::profile_2()).speaker_level.find_or_insert(s::front_right()).db_offset =
+        std::nan("");
+    EXPECT_THROW(level.run(), std::out_of_range);
+    upload_case room;
+    room.customizations.at(sp::profile_1()).room_curve.room_gain_level = HUGE_VAL;
+    EXPECT_THROW(room.run(), std::out_of_range);
+    upload_case phase;
+    phase.context.entry(sp::profile_2()).subs = ven::sub_state::two_stereo;
+    phase.levels.find_or_insert(sp::profile_2()).speaker_level.find_or_insert(s::subwoofer_right());
+    phase.phases.find_or_insert(sp::profile_2()).find_or_insert(c::subwoofers()).phase = 90.0;
+    ASSERT_NO_THROW(phase.run());
+    phase.phases.find_or_insert(sp::profile_2()).find_or_insert(c::subwoofers()).phase = std::nan("");
+    EXPECT_THROW(phase.run(), std::out_of_range);
 }
 
 TEST(ven_upload, refuses_wrong_filter_sizes_and_missing_memories_before_anything_is_sent) {
