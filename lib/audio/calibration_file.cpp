@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <span>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "device/commands/crc32_mpeg2.h"
 #include "dsp/curve_arithmetic.h"
 #include "dsp/curve_smoothing.h"
+#include "pals/file_functions.h"
 
 namespace vyk {
 namespace {
@@ -132,22 +132,14 @@ binary_file read_binary_file(const std::string& path) {
     if (!valid_utf8(path)) {
         return out;
     }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
+    // Only a regular file: a FIFO or a device in its place is refused unread.
+    auto file = mini_pals::read_regular_file(path, largest_file);
+    if (!file) {
         return out;
     }
-    if (::fseeko(f, 0, SEEK_END) == 0) {
-        const off_t size = ::ftello(f);
-        if (size >= 0 && static_cast<std::uint64_t>(size) <= largest_file && ::fseeko(f, 0, SEEK_SET) == 0) {
-            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-            if (std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size()) {
-                out.ok = true;
-                out.length = bytes.size();
-                out.bytes = std::move(bytes);
-            }
-        }
-    }
-    std::fclose(f);
+    out.ok = true;
+    out.length = file.bytes.size();
+    out.bytes.assign(file.bytes.begin(), file.bytes.end());
     return out;
 }
 

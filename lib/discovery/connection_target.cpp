@@ -98,6 +98,15 @@ void connection_target_handler::apply(const hdevice_descriptor_t& descriptor, ti
     if (descriptor.withdrawn || profile == nullptr) {
         return;
     }
+    if (items_.size() >= max_listed_devices) {
+        if (!full_logged_) {
+            VYK_LOG_WARN(log_, "{} devices listed: further devices are ignored until one is lost",
+                         max_listed_devices);
+            full_logged_ = true;
+        }
+        return;
+    }
+    full_logged_ = false;
     items_.push_back(std::make_shared<dev_info_impl>(descriptor, profile, now));
     post(found_, items_.back());
 }

@@ -78,6 +78,13 @@ public:
     using device_callback = discovery_and_query_proc::device_callback;
     using time_point = dev_info_impl::time_point;
 
+    /// At most this many devices are listed. A home network holds a few
+    /// dozen devices at most; a flood of made-up discovery answers must not
+    /// grow the list, and the screens' callbacks with it, without bound. A
+    /// new device found while the list is full is dropped, with one log line
+    /// until the list has room again.
+    static constexpr std::size_t max_listed_devices = 256;
+
     connection_target_handler(dispatcher_t* dispatcher, const target_profile_manager& registry);
     connection_target_handler(const connection_target_handler&) = delete;
     connection_target_handler& operator=(const connection_target_handler&) = delete;
@@ -130,6 +137,8 @@ private:
     device_callback found_;
     device_callback updated_;
     device_callback lost_;
+    /// A full list has been logged since it last had room.
+    bool full_logged_ = false;
     /// Tokens of the attempts queued or running, so that destruction can end
     /// them instead of waiting for an answer that never comes.
     std::vector<std::shared_ptr<progress_token>> live_;

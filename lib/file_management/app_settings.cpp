@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "pals/common/logger.h"
@@ -110,13 +110,18 @@ void write(std::string_view path, const app_settings& settings) {
 }
 
 app_settings read(std::string_view path, app_settings defaults) {
-    std::ifstream in{std::string(path), std::ios::binary};
-    if (!in) {
+    const auto file = mini_pals::read_regular_file(std::string(path));
+    if (file.failure == mini_pals::read_failure::not_regular) {
+        VYK_LOG_INFO(log_, "read error: not a regular file {}", path);
+        return defaults;
+    }
+    if (!file) {
         VYK_LOG_INFO(log_, "read error: file does not exist {}", path);
         return defaults;
     }
     try {
         nlohmann::json j;
+        std::istringstream in(file.bytes);
         in >> j;  // the first JSON value; what follows it is not looked at
         app_settings filled{};
         from_json(j, filled);

@@ -1,10 +1,9 @@
 #include "file_management/app_settings_controller.h"
 
-#include <fstream>
-
 #include <fmt/format.h>
 
 #include "pals/common/logger.h"
+#include "pals/file_functions.h"
 
 namespace vyk {
 namespace {
@@ -15,7 +14,9 @@ app_settings_controller::app_settings_controller(std::string_view working_folder
     : path_(fmt::format("{}/app_settings.json", working_folder)) {
     current_.version.clear();
     VYK_LOG_INFO(log_, "working path {}", path_);
-    if (!std::ifstream(path_)) {
+    // Only a missing file gets the defaults: whatever else stands there is
+    // left alone, and reading it gives the defaults.
+    if (mini_pals::kind_of_path(path_) == mini_pals::path_kind::missing) {
         current_ = defaults_;
         write(path_, current_);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -26,13 +27,18 @@ constinit logger_handle log_{"FILE_MANAGER"};
 template <class T>
     requires std::same_as<T, file> || std::same_as<T, persisted_file>
 std::optional<T> read(std::string_view path) {
-    std::ifstream in{std::string(path), std::ios::binary};
-    if (!in) {
+    const auto file = mini_pals::read_regular_file(std::string(path));
+    if (file.failure == mini_pals::read_failure::not_regular) {
+        VYK_LOG_INFO(log_, "read error: not a regular file {}", path);
+        return std::nullopt;
+    }
+    if (!file) {
         VYK_LOG_INFO(log_, "read error: file does not exist {}", path);
         return std::nullopt;
     }
     try {
         nlohmann::json j;
+        std::istringstream in(file.bytes);
         in >> j;  // the first JSON value; what follows it is not looked at
         T out;
         read_project(j, out);

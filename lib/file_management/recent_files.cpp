@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -32,13 +32,18 @@ recent_files::recent_files(std::string_view folder, list_writer writer)
     : path_(fmt::format("{}/recent_files.json", folder)), writer_(std::move(writer)) {}
 
 void recent_files::read_recent_files() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
+    const auto file = mini_pals::read_regular_file(path_);
+    if (file.failure == mini_pals::read_failure::not_regular) {
+        VYK_LOG_ERROR(log_, "not a regular file {}", path_);
+        return;
+    }
+    if (!file) {
         VYK_LOG_INFO(log_, "file does not exist {}", path_);
         return;
     }
     try {
         nlohmann::json j;
+        std::istringstream in(file.bytes);
         in >> j;
         if (!j.is_array()) {
             throw nlohmann::json::type_error::create(302, std::string("type must be array, but is ") + j.type_name(),

@@ -1,9 +1,38 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace vyk::mini_pals {
+
+/// What stands at a path, links followed.
+enum class path_kind { missing, regular, other };
+
+/// The kind of what the UTF-8 path names; `other` for a folder, a FIFO, a
+/// device or a socket, and for a path that cannot be examined.
+path_kind kind_of_path(const std::string& path);
+
+/// Why a whole file could not be read.
+enum class read_failure { none, missing, not_regular, too_large, unreadable };
+
+/// A whole file's bytes, or why there are none.
+struct whole_file {
+    read_failure failure = read_failure::none;
+    std::string bytes;
+
+    explicit operator bool() const noexcept { return failure == read_failure::none; }
+};
+
+/// Reads the whole file at the UTF-8 path. Every file the program reads from
+/// outside goes through here, so that only a regular file (or a link to one)
+/// is ever read: a FIFO, a device, a socket or a folder is refused as
+/// `not_regular` without being opened for reading, since a read from one may
+/// block the caller for ever or never end. A file longer than `limit` bytes
+/// is refused as `too_large`.
+whole_file read_regular_file(const std::string& path,
+                             std::uint64_t limit = std::numeric_limits<std::uint64_t>::max());
 
 /// Whether anything (of any file type) exists at the UTF-8 path.
 bool path_exists_utf8(std::string path);

@@ -17,6 +17,7 @@
 #include "audio/builtin_microphone_tables.h"
 #include "audio/calibration_file.h"
 #include "calibration_file_writer.h"
+#include "fifo.h"
 #include "reference/calibration_reference.h"
 
 namespace ref = audio_reference;
@@ -392,4 +393,21 @@ TEST(read_binary_file, reads_the_whole_file_and_refuses_invalid_utf8_paths) {
     for (const char* bad : {"\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\x80\xAF", "\xC3", "\x80"}) {
         EXPECT_FALSE(vyk::read_binary_file(file.path() + bad).ok);
     }
+}
+
+TEST(read_binary_file, a_fifo_in_place_of_the_file_is_refused_without_blocking) {
+    vyk::testing::fifo pipe(std::filesystem::temp_directory_path() /
+                            ("vyk_cal_fifo_" + std::to_string(::getpid()) + "_1234_5678.cal"));
+    bool read = true;
+    std::string error;
+    pipe.expect_returns([&] {
+        read = vyk::read_binary_file(pipe.string()).ok;
+        try {
+            vyk::make_file_correction(pipe.string(), "1234_5678.cal");
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+    });
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error, "Could not open/read microphone calibration file");
 }

@@ -191,6 +191,49 @@ TEST_F(logged_discovery, a_failing_finder_operation_reports_error_1_once_and_a_s
     EXPECT_NE(logs.text().find("Got a discovery error: got system error code 10051"), std::string::npos);
 }
 
+// A flood of made-up answers (each a different device) lists no more than the
+// bound; the rest are dropped with one log line, and a listed device still
+// updates. Once one is lost there is room for a new one.
+TEST_F(logged_discovery, a_flood_of_devices_lists_at_most_the_bound_and_logs_the_rest_once) {
+    const std::size_t bound = vyk::discovery_detail::connection_target_handler::max_listed_devices;
+    ASSERT_EQ(bound, 256u);
+    const auto fake = [](std::size_t i) {
+        return descriptor("Fake " + std::to_string(i), "TP1", 2, static_cast<std::uint16_t>(20000 + i));
+    };
+    for (std::size_t i = 0; i < bound + 300; ++i) finder->push(fake(i));
+    vyk::testing::happens_in_time([&] { return finder->pending() == 0; }, "the flood taken in");
+    ticks();
+    const auto found = [&] {
+        int n = 0;
+        for (const auto& e : events.list()) n += e.starts_with("found Fake ") ? 1 : 0;
+        return n;
+    };
+    wait_for("found Fake " + std::to_string(bound - 1));
+    EXPECT_EQ(found(), static_cast<int>(bound));
+    EXPECT_EQ(count("found Fake " + std::to_string(bound)), 0);
+    const auto full = [&] {
+        const std::string text = logs.text();
+        const std::string line = "256 devices listed: further devices are ignored until one is lost";
+        int n = 0;
+        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(full(), 1) << logs.text();
+
+    auto renamed = fake(7);
+    renamed.friendly_name = "Fake 7 renamed";
+    finder->push(renamed);
+    wait_for("updated Fake 7 renamed");
+
+    auto leaving = fake(3);
+    leaving.withdrawn = true;
+    finder->push(leaving);
+    wait_for("lost Fake 3");
+    finder->push(descriptor("Latecomer", "TP1", 2, 19000));
+    wait_for("found Latecomer");
+    EXPECT_EQ(found(), static_cast<int>(bound));
+}
+
 TEST_F(discovery, a_cancel_ends_a_failing_operation) {
     finder->next_failures = -1;
     wait_for("error 1");

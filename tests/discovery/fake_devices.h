@@ -84,6 +84,11 @@ public:
         std::lock_guard lock(mutex_);
         pending_.push_back(std::move(descriptor));
     }
+    /// Devices pushed and not yet reported.
+    std::size_t pending() {
+        std::lock_guard lock(mutex_);
+        return pending_.size();
+    }
     void set_connect(std::function<std::shared_ptr<dac::device_connection>(const hdevice_descriptor_t&)> f) {
         std::lock_guard lock(mutex_);
         on_connect = std::move(f);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fifo.h"
 #include "file_management/app_settings_controller.h"
 #include "log_capture.h"
 
@@ -196,6 +197,19 @@ TEST_F(app_settings_test, missing_file_and_unwritable_folder_are_logged_not_thro
     EXPECT_NE(logs_->text().find("read error: file does not exist " + missing), std::string::npos);
     vyk::write(missing, app_settings{});
     EXPECT_NE(logs_->text().find("write error: could not open file " + missing), std::string::npos);
+}
+
+TEST_F(app_settings_test, a_fifo_in_place_of_the_file_gives_the_defaults_at_once_and_stays) {
+    vyk::testing::fifo pipe(file());
+    app_settings read{};
+    pipe.expect_returns([&] {
+        app_settings_controller controller(dir_.string());
+        read = controller.get_settings();
+    });
+    EXPECT_EQ(read, app_settings{});
+    EXPECT_TRUE(read.is_first_time_launch);
+    EXPECT_NE(logs_->text().find("read error: not a regular file " + file()), std::string::npos) << logs_->text();
+    EXPECT_EQ(fs::status(file()).type(), fs::file_type::fifo) << "left as it was";
 }
 
 TEST(language, codes_and_names) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "device/profile_catalog.h"
+#include "fifo.h"
 #include "file_management/file_manager.h"
 #include "file_management/project_json.h"
 #include "file_size_limit.h"
@@ -373,4 +374,20 @@ TEST_F(file_manager_test, a_missing_or_broken_auto_save_fails_the_future_and_is_
     { auto dropped = manager_->open_auto_save(); }
     manager_->remove_auto_save();
     EXPECT_FALSE(fs::exists(auto_save()));
+}
+
+TEST_F(file_manager_test, a_fifo_is_no_project_and_is_refused_at_once) {
+    vyk::testing::fifo pipe(dir_ / "pipe.vyk3");
+    std::optional<file> opened = file();
+    pipe.expect_returns([&] { opened = read<file>(pipe.string()); });
+    EXPECT_FALSE(opened.has_value());
+    EXPECT_NE(logs_->text().find("read error: not a regular file " + pipe.string()), std::string::npos)
+        << logs_->text();
+
+    // The auto-save too, which is read on the pool.
+    vyk::testing::fifo auto_save_pipe(auto_save());
+    auto_save_pipe.expect_returns([&] {
+        auto future = manager_->open_auto_save();
+        EXPECT_THROW(future.get(), std::runtime_error);
+    });
 }

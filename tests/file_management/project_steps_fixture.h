@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -120,9 +121,12 @@ struct environment {
 
 /// A record of this device with the plan of `profiles` and, as the
 /// measurement screen stores them, every profile's run stored (so it stands
-/// at the speaker-profiles step with the default mapping).
+/// at the speaker-profiles step with the default mapping). `recorded`, when
+/// given, changes each measured response as the recorder would hand it over
+/// (a microphone's correction, say).
 inline vyk::file measured_project(environment& env, const std::vector<planned_profile>& profiles,
-                                  bool with_delays = true) {
+                                  bool with_delays = true,
+                                  const std::function<void(vyk::CCurve&)>& recorded = nullptr) {
     vyk::file record;
     record.dsp_parameters = &env.parameters;
     record.measure_delays_ms = with_delays;
@@ -138,6 +142,11 @@ inline vyk::file measured_project(environment& env, const std::vector<planned_pr
         const vyk::calculations::calculator_base_args args{&env.pool, &env.log, &env.parameters,
                                                            metadata.context.get()};
         auto curves = synthetic_room::measurements(p.speakers, p.positions, short_axis);
+        if (recorded) {
+            for (auto& [spkr, positions] : curves) {
+                for (auto& [position, curve] : positions) recorded(curve);
+            }
+        }
         auto delays = with_delays ? delays_of(p.speakers) : vyk::speaker_delays{};
         record.store_measurement_results(args, p.profile, std::move(metadata), std::move(curves),
                                          std::move(delays));

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "fifo.h"
 #include "file_management/recent_files.h"
 #include "file_size_limit.h"
 #include "log_capture.h"
@@ -173,6 +174,14 @@ TEST_F(recent_files_test, unreadable_lists_are_logged_and_ignored_whole) {
     recent_files reread(dir_.string());
     reread.read_recent_files();
     EXPECT_EQ(reread.entries().size(), 1u);
+}
+
+TEST_F(recent_files_test, a_fifo_in_place_of_the_list_is_refused_at_once_and_logged) {
+    vyk::testing::fifo pipe(list_file());
+    recent_files list(dir_.string());
+    pipe.expect_returns([&] { list.read_recent_files(); });
+    EXPECT_TRUE(list.entries().empty());
+    EXPECT_NE(logs_->text().find("not a regular file " + list_file()), std::string::npos) << logs_->text();
 }
 
 TEST_F(recent_files_test, the_list_keeps_fifty_entries_of_bounded_texts) {

@@ -16,9 +16,9 @@
 #include "device/commands/command_generators.h"
 #include "device/commands/command_kinds.h"
 #include "device/commands/device_text.h"
+#include "fuzz_device.h"
 #include "fuzz_support.h"
 #include "transport/connection_helper.h"
-#include "transport/scripted_connection.h"
 
 namespace {
 
@@ -26,63 +26,8 @@ using vyk::command;
 using vyk::command_message;
 
 constexpr char chunk_end = '\xFF';
-// The scripted peer, gone once its chunks are used up instead of waiting.
-class stream_peer : public vyk::test::scripted_connection {
-public:
-    std::size_t readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) override {
-        if (open && incoming.empty()) {
-            open = false;
-            fail_reconnect = true;
-            throw vyk::mini_pals::discovery_and_connection::dc_exception("connection closed by the device", "recv");
-        }
-        return scripted_connection::readBytes(buffer, capacity, timeout_ms);
-    }
-};
 
-// Any command with its waits cut to a few milliseconds: a re-query pauses a tenth
-// of the timeout, which then rounds to nothing. It remembers the verdicts it gave,
-// so that a success the engine reports can be checked against them.
-class short_waits : public command {
-public:
-    short_waits(std::unique_ptr<command> inner, std::int64_t timeout_ms)
-        : inner_(std::move(inner)), timeout_ms_(timeout_ms) {}
-
-    command_message setter() const override { return shortened(inner_->setter()); }
-    command_message getter() const override { return shortened(inner_->getter()); }
-    VSR verify_setter(std::string_view m) override {
-        const VSR v = inner_->verify_setter(m);
-        setter_confirmed_ = setter_confirmed_ || v == VSR::confirmed;
-        return v;
-    }
-    VGR verify_getter(std::string_view m) override {
-        last_getter_verdict_ = inner_->verify_getter(m);
-        return last_getter_verdict_;
-    }
-    std::string_view result() const override { return inner_->result(); }
-    std::string_view name() const override { return inner_->name(); }
-    bool carries_secret() const noexcept override { return inner_->carries_secret(); }
-    std::string redact(std::string_view text) const override { return inner_->redact(text); }
-
-    // The engine reported this command done: an awaited setter reply was confirmed
-    // and the last awaited getter reply verified.
-    void check_success() {
-        const auto s = inner_->setter();
-        const auto g = inner_->getter();
-        if (!s.text.empty() && s.wait_for_reply) VYK_FUZZ_CHECK(setter_confirmed_);
-        if (!g.text.empty() && g.wait_for_reply) VYK_FUZZ_CHECK(last_getter_verdict_ == VGR::verified);
-        setter_confirmed_ = false;
-    }
-
-private:
-    command_message shortened(command_message m) const {
-        m.timeout_ms = timeout_ms_;
-        return m;
-    }
-    std::unique_ptr<command> inner_;
-    std::int64_t timeout_ms_;
-    bool setter_confirmed_ = false;
-    VGR last_getter_verdict_ = VGR::not_mine;
-};
+using vyk::fuzz::short_waits;
 
 struct command_recipe {
     std::uint8_t kind_and_mode;
@@ -174,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < count; ++i) recipes.push_back({in.byte(), in.byte()});
     const std::string_view stream = in.rest();
 
-    auto peer = std::make_shared<stream_peer>();
+    auto peer = std::make_shared<vyk::fuzz::fuzz_peer>();
     for (std::size_t from = 0; from <= stream.size();) {
         const std::size_t end = std::min(stream.find(chunk_end, from), stream.size());
         peer->incoming.emplace_back(stream.substr(from, end - from));

@@ -34,12 +34,17 @@ golden_project = (
 )
 
 
+# The whole-program targets start from the seeds of the readers they begin with.
+mirrors = {"project_file": "project_open", "calibration_file": "calibrated_measurement"}
+
+
 def put(target, name, data):
-    folder = corpus / target
-    folder.mkdir(parents=True, exist_ok=True)
     if isinstance(data, str):
         data = data.encode("utf-8")
-    (folder / ("seed_" + name)).write_bytes(data)
+    for t in [target] + ([mirrors[target]] if target in mirrors else []):
+        folder = corpus / t
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / ("seed_" + name)).write_bytes(data)
 
 
 def text16(s):
@@ -467,3 +472,40 @@ put("kvr_q2_replies", "negative_positions", q2_file(num_pos=-1))
 put("kvr_q2_replies", "huge_positions", q2_file(num_pos=1e300))
 put("kvr_q2_replies", "boolean_offset", q2_file(chirp_level_offset=True))
 put("kvr_q2_replies", "selection_that_wraps", q2_file(height2AmpSelection=-4294967294))
+
+
+# A device session: byte 0 the model (its index among every model the program
+# knows), byte 1 the options (4: no connecting, 1: answers as sent); the rest
+# one answer per line. The answers of the reply targets' seeds start them, a
+# run of plain answers follows.
+def session(model, options, answers, padding=b"0", count=200):
+    return bytes([model, options]) + answers + b"\n" + b"\n".join([padding] * count)
+
+
+def answers_of(target, name, skip):
+    return (corpus / target / ("seed_" + name)).read_bytes()[skip:]
+
+
+models = {"hx_aria": 0, "pre_amplifier": 8, "integrated_amplifier": 9, "q2_receiver": 10, "q2_a7": 12,
+          "q2_c11b": 15, "q4_compact": 17, "q4_c5": 19, "q4_c7": 20, "q4_c11": 21, "q4_e7": 22, "q4_e9": 23,
+          "multi_zone_4": 24, "multi_zone_8": 25, "firmware_only": 26, "q2_compact": 30, "esl_single": 34,
+          "esl_pair": 35, "usb_sub": 42, "hid_sub": 64, "speaker_pair": 66, "q4_two_channel": 67,
+          "powered_sub": 69, "powered_sub_x": 74}
+for name, target, seed, skip, model, options in [
+        ("q4_c5", "q4_replies", "c5_units_refused", 2, "q4_c5", 4),
+        ("q4_c7", "q4_replies", "c7_metric", 2, "q4_c7", 4),
+        ("q4_c11", "q4_replies", "c11_imperial_back_dolby", 2, "q4_c11", 4),
+        ("q4_compact", "q4_replies", "compact_front_dolby", 2, "q4_compact", 4),
+        ("q4_two_channel", "q4_replies", "two_channel", 2, "q4_two_channel", 4),
+        ("q4_e9_as_sent", "q4_replies", "e9_raw_replies", 2, "q4_e9", 5),
+        ("q2_as_sent", "kvr_q2_replies", "second_series", 2, "q2_a7", 5),
+        ("q2_compact_as_sent", "kvr_q2_replies", "compact_through_the_sweep_start", 2, "q2_compact", 5),
+        ("multi_zone", "rzn_replies", "bridged_first_zone", 2, "multi_zone_4", 4),
+        ("integrated_amplifier", "stereo_amp_replies", "two_mono_metric", 1, "integrated_amplifier", 4),
+        ("wireless_speaker_as_sent", "hx_replies", "regular_speaker", 1, "hx_aria", 5)]:
+    put("device_session", name, session(models[model], options, answers_of(target, seed, skip)))
+for name in ["hx_aria", "pre_amplifier", "integrated_amplifier", "q2_receiver", "q2_c11b", "q4_compact", "q4_e7",
+             "multi_zone_4", "multi_zone_8", "firmware_only", "q2_compact", "esl_single", "esl_pair", "usb_sub",
+             "hid_sub", "speaker_pair", "q4_two_channel", "powered_sub", "powered_sub_x"]:
+    put("device_session", name + "_zeros", session(models[name], 4, b"0"))
+    put("device_session", name + "_connecting_and_ones", session(models[name], 0, b"1"))

@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fuzz_rows.h"
 #include "fuzz_support.h"
 #include "profiles/q4/q4_auto_level_manager.h"
 #include "profiles/q4/q4_device_commands.h"
@@ -73,35 +74,6 @@ void check_setters(const kvr_q4_measurement_context& context) {
     }
 }
 
-// Collects the choices and switches a screen would offer.
-struct row_collector final : vyk::type_erased_bind_handler {
-    struct choice {
-        vyk::basic_property<int>* index;
-        vyk::basic_property<std::vector<std::string>>* options;  // may shrink while others change
-    };
-    std::vector<choice> choices;
-    std::vector<vyk::basic_property<bool>*> switches;
-
-    void handle_static_text(vyk::basic_property<std::string>&, vyk::basic_property<bool>&) override {}
-    void handle_real(vyk::basic_property<std::string>&, vyk::basic_property<bool>&, vyk::basic_property<double>&,
-                     vyk::basic_property<vyk::value_descriptor_t<double>>&) override {}
-    void handle_real_formatted(vyk::basic_property<std::string>&, vyk::basic_property<bool>&,
-                               vyk::basic_property<double>& value, vyk::basic_property<vyk::value_descriptor_t<double>>&,
-                               std::function<std::string(double)> formatter) override {
-        (void)formatter(value.get());
-    }
-    void handle_ranged(vyk::basic_property<std::string>&, vyk::basic_property<bool>&,
-                       vyk::basic_property<int>& index, vyk::basic_property<std::vector<std::string>>& names) override {
-        choices.push_back({&index, &names});
-    }
-    void handle_bool(vyk::basic_property<std::string>&, vyk::basic_property<bool>& enabled,
-                     vyk::basic_property<bool>& value) override {
-        if (enabled.get()) switches.push_back(&value);
-    }
-    void handle_text(vyk::basic_property<std::string>&, vyk::basic_property<bool>&, vyk::basic_property<std::string>&,
-                     const vyk::length_descriptor_t&) override {}
-};
-
 // What the rows must keep true after every change.
 void check_rows(kvr_q4_measurement_context& context, const vyk::measurement_context::customize_results& rows) {
     check_members(context);
@@ -122,21 +94,7 @@ void check_rows(kvr_q4_measurement_context& context, const vyk::measurement_cont
 void work_rows(kvr_q4_measurement_context& context) {
     auto rows = context.customize();
     check_rows(context, rows);
-    row_collector collector;
-    for (auto& row : rows.general) row->accept(collector);
-    for (auto& [profile, list] : rows.per_profile) {
-        for (auto& row : list) row->accept(collector);
-    }
-    for (const auto& choice : collector.choices) {
-        for (std::size_t i = 0; i < choice.options->get().size(); ++i) {
-            choice.index->set(static_cast<int>(i));
-            check_rows(context, rows);
-        }
-    }
-    for (auto* value : collector.switches) {
-        value->set(!value->get());
-        check_rows(context, rows);
-    }
+    vyk::fuzz::work_rows(rows, [&] { check_rows(context, rows); });
     check_setters(context);
 }
 

@@ -9,10 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "fifo.h"
 #include "file_size_limit.h"
 #include "pals/file_functions.h"
 
 namespace fs = std::filesystem;
+using vyk::mini_pals::read_failure;
+using vyk::mini_pals::read_regular_file;
 using vyk::mini_pals::write_whole_file;
 
 namespace {
@@ -129,4 +132,57 @@ TEST_F(write_whole_file_test, temporaries_left_by_writers_that_no_longer_run_go_
     std::set<std::string> expected = kept;
     expected.insert("project.vyk3");
     EXPECT_EQ(names(), expected);
+}
+
+namespace {
+using read_regular_file_test = write_whole_file_test;
+}  // namespace
+
+TEST_F(read_regular_file_test, reads_a_regular_file_or_a_link_to_one_whole) {
+    const std::string bytes = std::string("a\0b", 3) + std::string(200000, 'x');
+    std::ofstream(dir_ / "file", std::ios::binary) << bytes;
+    fs::create_symlink("file", dir_ / "link");
+    for (const char* name : {"file", "link"}) {
+        const auto read = read_regular_file((dir_ / name).string());
+        EXPECT_EQ(read.failure, read_failure::none) << name;
+        EXPECT_EQ(read.bytes, bytes) << name;
+    }
+    std::ofstream(dir_ / "empty", std::ios::binary);
+    const auto empty = read_regular_file((dir_ / "empty").string());
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(empty.bytes, "");
+}
+
+TEST_F(read_regular_file_test, refuses_whatever_is_not_a_regular_file_at_once_and_unread) {
+    vyk::testing::fifo pipe(dir_ / "pipe");
+    fs::create_directories(dir_ / "folder");
+    fs::create_symlink("pipe", dir_ / "link_to_pipe");
+    struct row {
+        const char* what;
+        std::string path;
+        read_failure expected;
+    };
+    const row rows[] = {
+        {"a FIFO", pipe.string(), read_failure::not_regular},
+        {"a link to a FIFO", (dir_ / "link_to_pipe").string(), read_failure::not_regular},
+        {"a folder", (dir_ / "folder").string(), read_failure::not_regular},
+        {"a character device", "/dev/null", read_failure::not_regular},
+        {"nothing", (dir_ / "missing").string(), read_failure::missing},
+        {"a path through a file", (dir_ / "pipe" / "x").string(), read_failure::missing},
+    };
+    for (const auto& r : rows) {
+        vyk::mini_pals::whole_file read;
+        pipe.expect_returns([&] { read = read_regular_file(r.path); });
+        EXPECT_EQ(read.failure, r.expected) << r.what;
+        EXPECT_FALSE(read) << r.what;
+        EXPECT_EQ(read.bytes, "") << r.what;
+    }
+}
+
+TEST_F(read_regular_file_test, a_file_longer_than_the_limit_is_refused) {
+    std::ofstream(dir_ / "file", std::ios::binary) << "0123456789";
+    EXPECT_EQ(read_regular_file((dir_ / "file").string(), 10).bytes, "0123456789");
+    const auto longer = read_regular_file((dir_ / "file").string(), 9);
+    EXPECT_EQ(longer.failure, read_failure::too_large);
+    EXPECT_EQ(longer.bytes, "");
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "fifo.h"
 #include "pals/common/pal_firmware_file_manager.h"
 
 namespace fs = std::filesystem;
@@ -58,4 +59,21 @@ TEST_F(firmware_stream, a_failed_open_names_its_path_and_the_object_stays_usable
 TEST_F(firmware_stream, an_empty_folder_takes_full_paths) {
     auto fw = vyk::mini_pals::make_firmware_file_manager("");
     EXPECT_EQ(fw->open((dir / "upd.upd").string()), 19);
+}
+
+TEST_F(firmware_stream, a_fifo_named_like_an_update_file_is_refused_without_blocking) {
+    vyk::testing::fifo pipe(dir / "pipe.upd");
+    auto fw = vyk::mini_pals::make_firmware_file_manager(dir.string() + "/");
+    std::string error;
+    pipe.expect_returns([&] {
+        try {
+            fw->open("pipe.upd");
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+    });
+    EXPECT_EQ(error, "Firmware update stream (" + dir.string() + "/pipe.upd) could not be opened");
+    char buf[1];
+    EXPECT_FALSE(fw->read(buf, 1, 0));
+    EXPECT_EQ(fw->open("upd.upd"), 19) << "the reader stays usable";
 }

@@ -55,8 +55,8 @@ qopen_file_screen::~qopen_file_screen() {
 void qopen_file_screen::do_work() {
     if (task_.valid()) task_.wait();
     task_ = {};
-    std::string path = back_end().current_file_path;
-    task_ = back_end().worker_pool->emplace([this, path = std::move(path)]() { open_task(path); });
+    opening_path_ = back_end().current_file_path;
+    task_ = back_end().worker_pool->emplace([this, path = opening_path_]() { open_task(path); });
 }
 
 void qopen_file_screen::open_task(std::string path) {
@@ -69,8 +69,6 @@ void qopen_file_screen::open_task(std::string path) {
     try {
         std::optional<vyk::file> read = opener_.read(path);
         if (read) {
-            // Updated in place when listed, else added first; the list file is rewritten.
-            b.file_manager->recent_list().record_opened(path, read->info);
             opened_ = std::move(*read);
             const vyk::device_info info = opened_.info;
             gui->run_async([self, info]() {
@@ -137,6 +135,10 @@ void qopen_file_screen::completion() {
     if (task_.valid()) task_.wait();
     task_ = {};
     work_finished_with_result([this]() {
+        // Listed only once it has opened, so that a file that cannot be opened
+        // (or that would bring the program down) is never offered again.
+        // Updated in place when listed, else added first; the list file is rewritten.
+        back_end().file_manager->recent_list().record_opened(opening_path_, opened_.info);
         back_end().reset_project();
         *back_end().open_file = std::move(opened_);
     });

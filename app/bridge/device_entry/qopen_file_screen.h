@@ -23,10 +23,11 @@ class worker_threadpool;
 namespace vyk3_qml_cpp {
 
 /// Opens the project file the back end was asked to open: reads and prepares
-/// it on the worker pool, records it in the recent files, shows its device
-/// meanwhile (for at least two seconds) and then hands the project to the
-/// back end, which continues the wizard where the project stands. A file that
-/// cannot be read or prepared is reported and the launch screen follows.
+/// it on the worker pool, shows its device meanwhile (for at least two
+/// seconds) and then hands the project to the back end, which continues the
+/// wizard where the project stands, and records it in the recent files. A
+/// file that cannot be read or prepared is reported, left out of the recent
+/// files, and the launch screen follows.
 class qopen_file_screen : public qsub_screen {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ device CONSTANT)
@@ -77,6 +78,8 @@ private:
 
     qt_device_information& device_;
     vyk::file opened_;
+    /// The file being opened, recorded in the recent files once it has opened.
+    std::string opening_path_;
     QString error_message_;
     qprompt* prompt_;
     std::future<void> task_;

@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QSslSocket>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -28,13 +29,6 @@ QUrl endpoint(const QUrl& base, const QString& path, const QUrlQuery& query) {
 
 QString channel(bool beta) { return beta ? QStringLiteral("beta") : QStringLiteral("current"); }
 
-template <class T>
-void append(T& t, const QByteArray& bytes) {
-    // A failed write is remembered by the save file and fails its commit.
-    const qint64 n = t.file->write(bytes);
-    if (n > 0) t.written += n;
-}
-
 bool is_redirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
 }
@@ -50,7 +44,11 @@ struct download_controller::transfer {
     QString target;
     callbacks handlers;
     qint64 minimum_size = 0;
+    qint64 maximum_size = 0;
     qint64 written = 0;
+    /// Restarted by every byte that arrives.
+    QTimer stall;
+    QTimer total;
 };
 
 download_controller::download_controller(file_controller& folders, server_addresses servers, QObject* parent)
@@ -103,21 +101,23 @@ void download_controller::download_calibration_file(const QString& serial, finis
                            folders_.calibration_extension;
     start_download(calibration_file_url(serial), target,
                    {std::move(on_finished), std::move(on_progress), std::move(on_error)},
-                   minimum_calibration_file_size);
+                   minimum_calibration_file_size, limits_.calibration_file_bytes);
 }
 
 void download_controller::check_for_updates(bool beta, finished_callback on_finished,
                                             progress_callback on_progress, error_callback on_error) {
     start_download(version_file_url(beta), folders_.temp_folder + QStringLiteral("/version.json"),
-                   {std::move(on_finished), std::move(on_progress), std::move(on_error)});
+                   {std::move(on_finished), std::move(on_progress), std::move(on_error)}, 0,
+                   limits_.version_file_bytes);
 }
 
 void download_controller::start_download(const QUrl& url, const QString& target_path, callbacks handlers,
-                                         qint64 minimum_size) {
+                                         qint64 minimum_size, qint64 maximum_size) {
     auto t = std::make_unique<transfer>();
     t->target = target_path;
     t->handlers = std::move(handlers);
     t->minimum_size = minimum_size;
+    t->maximum_size = maximum_size;
     if (QFile::exists(target_path)) {
         qDebug() << "Output exists over-writting";
     }
@@ -138,8 +138,59 @@ void download_controller::start_download(const QUrl& url, const QString& target_
     connect(t->reply, &QNetworkReply::downloadProgress, this, &download_controller::downloadProgress);
     connect(t->reply, &QNetworkReply::finished, this, &download_controller::downloadFinished);
     connect(t->reply, &QNetworkReply::readyRead, this, &download_controller::downloadReadyRead);
+    transfer* const raw = t.get();
+    // A body announced larger than the limit is not waited for.
+    connect(t->reply, &QNetworkReply::metaDataChanged, this, [this, raw] {
+        const QVariant length = raw->reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > raw->maximum_size) {
+            abandon(raw, QStringLiteral("announced %1 bytes, more than %2").arg(length.toLongLong()).arg(raw->maximum_size));
+        }
+    });
+    const auto stall_ms = static_cast<int>(limits_.stall.count());
+    const auto total_ms = static_cast<int>(limits_.total.count());
+    t->stall.setSingleShot(true);
+    t->total.setSingleShot(true);
+    connect(&t->stall, &QTimer::timeout, this, [this, raw, stall_ms] {
+        abandon(raw, QStringLiteral("no data for %1 ms").arg(stall_ms));
+    });
+    connect(&t->total, &QTimer::timeout, this, [this, raw, total_ms] {
+        abandon(raw, QStringLiteral("not finished within %1 ms").arg(total_ms));
+    });
+    t->stall.start(stall_ms);
+    t->total.start(total_ms);
     qDebug().noquote() << "Downloading" << url.toString() << "to" << target_path;
     transfers_.push_back(std::move(t));
+}
+
+bool download_controller::take_in(transfer& t) {
+    const QByteArray bytes = t.reply->readAll();
+    if (bytes.isEmpty()) return true;
+    t.stall.start();
+    if (t.written + bytes.size() > t.maximum_size) {
+        abandon(&t, QStringLiteral("larger than %1 bytes").arg(t.maximum_size));
+        return false;
+    }
+    // A failed write is remembered by the save file and fails its commit.
+    const qint64 n = t.file->write(bytes);
+    if (n > 0) t.written += n;
+    return true;
+}
+
+void download_controller::abandon(transfer* found, const QString& reason) {
+    const auto it = std::find_if(transfers_.begin(), transfers_.end(), [found](const auto& p) { return p.get() == found; });
+    if (it == transfers_.end()) return;
+    // Off the list and deaf to its reply before anything runs, so that the
+    // abort's own finished signal and a callback that starts the next
+    // download find nothing of it.
+    const std::unique_ptr<transfer> t = take_transfer(found);
+    t->stall.stop();
+    t->total.stop();
+    disconnect(t->reply, nullptr, this, nullptr);
+    t->reply->abort();
+    t->reply->deleteLater();
+    t->file->cancelWriting();
+    qWarning().noquote() << "ERROR: Download Failed:" << reason << t->target;
+    if (t->handlers.on_error) t->handlers.on_error();
 }
 
 download_controller::transfer* download_controller::transfer_of(QObject* reply) const {
@@ -165,17 +216,19 @@ void download_controller::downloadProgress(qint64 bytesReceived, qint64 bytesTot
 void download_controller::downloadReadyRead() {
     transfer* t = transfer_of(sender());
     if (t == nullptr) return;
-    append(*t, t->reply->readAll());
+    take_in(*t);
 }
 
 void download_controller::downloadFinished() {
     transfer* found = transfer_of(sender());
     if (found == nullptr) return;
+    if (!take_in(*found)) return;
     // Off the list before any callback runs, so that a callback may start the
     // next download.
     const std::unique_ptr<transfer> t = take_transfer(found);
+    t->stall.stop();
+    t->total.stop();
     t->reply->deleteLater();
-    append(*t, t->reply->readAll());
 
     const int status = t->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool ok = false;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,11 +25,31 @@ struct server_addresses {
     static QUrl default_update_server();
 };
 
+/// How large and how long a download may get before it is ended as failed,
+/// so that a server that sends without end or stops sending cannot fill the
+/// disk or keep the screen waiting.
+struct download_limits {
+    /// A calibration file holds 24 bytes per point and 28 more: a
+    /// 1/25-octave table from 5 Hz to 24 kHz is under 8 KB, so 256 KiB
+    /// leaves room for over 10,000 points.
+    qint64 calibration_file_bytes = 256 * 1024;
+    /// A version file is one version text of a few bytes.
+    qint64 version_file_bytes = 4 * 1024;
+    /// A transfer that brings no byte for this long (also while it waits for
+    /// the server's first answer) has stalled.
+    std::chrono::milliseconds stall{30000};
+    /// A transfer ends at the latest this long after it was started, however
+    /// slowly bytes keep coming.
+    std::chrono::milliseconds total{120000};
+};
+
 /// Fetches microphone calibration files and the update channel's version file.
 /// Every download has its own reply, file and callbacks, so downloads may
 /// overlap; the callbacks run on the controller's (GUI) thread. A download is
 /// written to a temporary file that replaces the target only once it has
 /// fully succeeded, so a failed download never touches an existing file.
+/// A download that grows past its size limit, stalls or takes too long
+/// (`download_limits`) is aborted and reported like any failed one.
 class download_controller : public QObject {
     Q_OBJECT
 
@@ -45,6 +66,8 @@ public:
 
     /// A calibration file shorter than this cannot be one.
     static constexpr qint64 minimum_calibration_file_size = 500;
+    /// The size limit of a download that names none.
+    static constexpr qint64 default_maximum_size = 1024 * 1024;
 
     explicit download_controller(file_controller& folders, server_addresses servers = {},
                                  QObject* parent = nullptr);
@@ -70,11 +93,16 @@ public:
     QUrl calibration_file_url(const QString& serial) const;
     QUrl version_file_url(bool beta) const;
 
+    /// Replaces the limits of the downloads started from now on.
+    void set_limits(const download_limits& limits) { limits_ = limits; }
+    const download_limits& limits() const noexcept { return limits_; }
+
     /// The common step: GET `url` into `target_path`. A body shorter than
-    /// `minimum_size` bytes is a failure. When the target cannot be opened,
-    /// `on_error` is called at once and nothing is requested.
-    void start_download(const QUrl& url, const QString& target_path, callbacks handlers,
-                        qint64 minimum_size = 0);
+    /// `minimum_size` bytes or longer than `maximum_size` bytes is a failure.
+    /// When the target cannot be opened, `on_error` is called at once and
+    /// nothing is requested.
+    void start_download(const QUrl& url, const QString& target_path, callbacks handlers, qint64 minimum_size = 0,
+                        qint64 maximum_size = default_maximum_size);
 
     /// Downloads started and not yet finished.
     int downloads_in_flight() const { return static_cast<int>(transfers_.size()); }
@@ -89,9 +117,16 @@ private:
 
     transfer* transfer_of(QObject* reply) const;
     std::unique_ptr<transfer> take_transfer(transfer* t);
+    /// Takes in what the reply has; false (after ending the transfer as
+    /// failed) when that brings it past its size limit.
+    bool take_in(transfer& t);
+    /// Ends a transfer still in flight as failed: the request is aborted,
+    /// nothing is stored and the error callback runs.
+    void abandon(transfer* t, const QString& reason);
 
     file_controller& folders_;
     server_addresses servers_;
+    download_limits limits_;
     QNetworkAccessManager network_manager_;
     std::vector<std::unique_ptr<transfer>> transfers_;
 };

@@ -1,3 +1,6 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "pals/file_functions.h"
+
 #include "bridge/downloads/file_controller.h"
 
 #include <QCoreApplication>
@@ -8,6 +11,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cstdint>
+
 namespace vyk3_qml_cpp {
 
 namespace {
@@ -15,6 +20,18 @@ namespace {
 const QString license_file_name = QStringLiteral("third_party_licenses.txt");
 constexpr int license_first_shown_line = 6;
 constexpr int license_last_line = 82;
+
+// The texts read here (the licence list, a version file) are a few KB.
+constexpr std::uint64_t largest_text_file = 16u << 20;
+
+// The bytes of a regular file; false for anything else (a FIFO or a device
+// in its place is refused unread, so that no read blocks the GUI thread).
+bool read_whole(const QString& path, QByteArray& bytes) {
+    const auto file = vyk::mini_pals::read_regular_file(path.toUtf8().toStdString(), largest_text_file);
+    if (!file) return false;
+    bytes = QByteArray(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    return true;
+}
 
 }  // namespace
 
@@ -67,12 +84,12 @@ bool file_controller::remove_calibration_file(const QString& serial) const {
 QString file_controller::read_license_text() const {
     QString text = QStringLiteral("\n");
     const QString path = QDir::cleanPath(application_folder_ + QStringLiteral("/") + license_file_name);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray bytes;
+    if (!read_whole(path, bytes)) {
         qWarning().noquote().nospace() << "Error: unable to read license info: " << path;
         return text;
     }
-    QTextStream in(&file);
+    QTextStream in(&bytes, QIODevice::ReadOnly);
     in.setCodec("UTF-8");
     for (int line_number = 1; line_number <= license_last_line && !in.atEnd(); ++line_number) {
         const QString line = in.readLine();
@@ -84,12 +101,12 @@ QString file_controller::read_license_text() const {
 }
 
 QString file_controller::read_text_file(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray bytes;
+    if (!read_whole(path, bytes)) {
         qWarning().noquote() << "Error: reading file" << path;
         return {};
     }
-    QTextStream in(&file);
+    QTextStream in(&bytes, QIODevice::ReadOnly);
     in.setCodec("UTF-8");
     QString text;
     while (!in.atEnd()) {

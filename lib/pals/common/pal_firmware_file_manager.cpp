@@ -1,34 +1,41 @@
 #include "pals/common/pal_firmware_file_manager.h"
 
-#include <filesystem>
+#include <algorithm>
 #include <stdexcept>
-#include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "pals/file_functions.h"
+
 namespace vyk::pal_firmware_file_manager_android {
+
+using mini_pals::read_regular_file;
 
 std::int64_t firmware_file_manager_cimpl::open(std::string name) {
     path_ = folder_ + name;
-    if (stream_.is_open()) stream_.close();
-    std::ifstream fresh(path_, std::ios::binary);
-    stream_ = std::move(fresh);
-    // A folder opens as a stream too, with a nonsense size; only files are update files.
-    std::error_code ec;
-    if (!stream_.is_open() || std::filesystem::is_directory(path_, ec)) {
-        stream_.close();
+    bytes_.clear();
+    position_ = 0;
+    failed_ = true;
+    // Only a regular file is an update file: a folder, a FIFO or a device
+    // is refused before it is read.
+    auto file = read_regular_file(path_);
+    if (!file) {
         throw std::runtime_error(fmt::format("Firmware update stream ({}) could not be opened", path_));
     }
-    stream_.seekg(0, std::ios::end);
-    const std::int64_t end = static_cast<std::int64_t>(stream_.tellg());
-    size_ = end < 0 ? 0 : end;
-    stream_.seekg(0, std::ios::beg);
-    return size_;
+    bytes_ = std::move(file.bytes);
+    failed_ = false;
+    return static_cast<std::int64_t>(bytes_.size());
 }
 
 bool firmware_file_manager_cimpl::read(char* buffer, std::size_t length, std::size_t offset) {
-    stream_.read(buffer + offset, static_cast<std::streamsize>(length));
-    return stream_.good();
+    // As a stream: a read that runs out, and every read after it, fails.
+    if (failed_) return false;
+    const std::size_t n = std::min(length, bytes_.size() - position_);
+    std::copy_n(bytes_.data() + position_, n, buffer + offset);
+    position_ += n;
+    failed_ = n < length;
+    return !failed_;
 }
 
 }  // namespace vyk::pal_firmware_file_manager_android

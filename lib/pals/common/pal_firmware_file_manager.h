@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +29,8 @@ std::unique_ptr<pal_firmware_file_manager> make_firmware_file_manager(std::strin
 
 namespace vyk::pal_firmware_file_manager_android {
 
-/// The binary file stream behind make_firmware_file_manager.
+/// The reader behind make_firmware_file_manager: the whole file is read at
+/// open and handed out from memory.
 class firmware_file_manager_cimpl : public mini_pals::pal_firmware_file_manager {
 public:
     explicit firmware_file_manager_cimpl(std::string folder) : folder_(std::move(folder)) {}
@@ -41,9 +41,10 @@ public:
 
 private:
     std::string folder_;
-    std::ifstream stream_;
     std::string path_;
-    std::int64_t size_ = 0;
+    std::string bytes_;
+    std::size_t position_ = 0;
+    bool failed_ = true;
 };
 
 }  // namespace vyk::pal_firmware_file_manager_android

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace vyk::mini_pals {
 
@@ -93,6 +94,71 @@ bool flushed(int fd) {
     return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
 }
 }  // namespace
+
+path_kind kind_of_path(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? path_kind::missing : path_kind::other;
+    }
+    return S_ISREG(st.st_mode) ? path_kind::regular : path_kind::other;
+}
+
+whole_file read_regular_file(const std::string& path, std::uint64_t limit) {
+    whole_file out;
+    // Looked at before it is opened, so that a FIFO or a device is never
+    // opened at all (opening one may block, or change the device's state).
+    switch (kind_of_path(path)) {
+        case path_kind::missing:
+            out.failure = read_failure::missing;
+            return out;
+        case path_kind::other:
+            out.failure = read_failure::not_regular;
+            return out;
+        case path_kind::regular:
+            break;
+    }
+    // Non-blocking and checked again once open: the path may have been
+    // replaced by something else in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        out.failure = errno == ENOENT ? read_failure::missing : read_failure::unreadable;
+        return out;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        out.failure = read_failure::not_regular;
+        return out;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > limit) {
+        ::close(fd);
+        out.failure = read_failure::too_large;
+        return out;
+    }
+    // The size is a hint: the file may grow or shrink while it is read.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const auto n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            out.failure = read_failure::unreadable;
+            return out;
+        }
+        if (n == 0) break;
+        if (static_cast<std::uint64_t>(bytes.size()) + static_cast<std::uint64_t>(n) > limit) {
+            ::close(fd);
+            out.failure = read_failure::too_large;
+            return out;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    out.bytes = std::move(bytes);
+    return out;
+}
 
 bool path_exists_utf8(std::string path) {
     std::error_code ec;

@@ -64,8 +64,8 @@ std::vector<auto_phase::alignment_step> stereo_amp_and_preamp_auto_phase_manager
         const auto* fronts = customization.speaker_combination_infos.find(speaker_combinations::fronts());
         const double x = fronts ? static_cast<double>(fronts->fx) : 0.0;
         const std::vector<const speaker*> both{s::front_left(), s::front_right()};
-        const auto step = [&](std::vector<const speaker*> mains, const speaker* sub) {
-            steps.push_back({profile, std::move(mains), sub, finest_phase_step, x});
+        const auto step = [&, p = profile](std::vector<const speaker*> mains, const speaker* sub) {
+            steps.push_back({p, std::move(mains), sub, finest_phase_step, x});
         };
         switch (e.subs) {
             case sub_state::none:

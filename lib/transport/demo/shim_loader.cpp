@@ -1,5 +1,7 @@
 #include "transport/demo/shim_loader.h"
 
+#include <fstream>
+
 #include "pals/common/logger.h"
 #include "pals/log_helper.h"
 

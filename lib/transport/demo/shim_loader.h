@@ -1,11 +1,13 @@
 #pragma once
 
 #include <exception>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "pals/file_functions.h"
 
 namespace vyk::device_shim {
 
@@ -31,28 +33,32 @@ template <class Shim, class Construct>
 std::unique_ptr<Shim> load_shim(const std::string& file_name, const nlohmann::json& default_config,
                                 Construct&& construct) {
     const std::string path = shim_config_path(file_name);
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in) {
+    // Only a regular file is read: a FIFO or a device in its place is
+    // refused (no configuration) instead of blocking the caller.
+    auto file = mini_pals::read_regular_file(path);
+    if (file.failure == mini_pals::read_failure::missing) {
         log_missing_config(path);
         write_default_config(path, default_config);
-        in = std::ifstream(path, std::ios::in | std::ios::binary);
-        if (!in) {
+        file = mini_pals::read_regular_file(path);
+        if (!file) {
             log_uncreatable_config();
             return {};
         }
     }
+    if (!file) {
+        return {};
+    }
     try {
-        return construct(path, std::move(in));
+        return construct(path, std::istringstream(file.bytes));
     } catch (const std::exception&) {
     }
-    in.close();
     write_default_config(path, default_config);
-    std::ifstream again(path, std::ios::in | std::ios::binary);
+    const auto again = mini_pals::read_regular_file(path);
     if (!again) {
         return {};
     }
     try {
-        return construct(path, std::move(again));
+        return construct(path, std::istringstream(again.bytes));
     } catch (const std::exception&) {
         return {};
     }

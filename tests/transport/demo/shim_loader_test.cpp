@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "fifo.h"
 #include "log_capture.h"
 #include "pals/log_helper.h"
 #include "shim_test_support.h"
@@ -81,6 +82,14 @@ TEST_F(shim_loading, no_device_without_a_usable_file) {
     for (const auto& shim : shims) {
         EXPECT_FALSE(shim);
     }
+}
+
+TEST_F(shim_loading, a_fifo_in_place_of_the_file_gives_no_device_at_once_and_stays) {
+    vyk::testing::fifo pipe(file("VEN_ia_demo.json"));
+    bool made = true;
+    pipe.expect_returns([&] { made = static_cast<bool>(device_shim_ven_ia::make_shim("VEN_ia_demo.json")); });
+    EXPECT_FALSE(made);
+    EXPECT_EQ(std::filesystem::status(pipe.path()).type(), std::filesystem::file_type::fifo);
 }
 
 namespace {

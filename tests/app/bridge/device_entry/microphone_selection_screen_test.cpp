@@ -75,7 +75,9 @@ protected:
     }
 
     int body_size = 600;
+    bool server_answers = true;
     http_script_server server{[this](QTcpSocket* socket, const QByteArray&) {
+        if (!server_answers) return;
         http_script_server::answer(socket, http_script_server::response(200, QByteArray(body_size, 'c')));
     }};
     back_end_base be{servers_of(server)};
@@ -232,6 +234,27 @@ TEST_F(microphone_selection, a_download_is_listed_only_when_it_can_be_a_calibrat
         EXPECT_EQ(screen.state(), ws::paused);
         screen.deactivate();
     }
+}
+
+// A server that takes the request and never answers: the download ends on its
+// time limit, the user hears of it and can submit again.
+TEST_F(microphone_selection, a_download_that_never_ends_gives_the_submit_button_back_with_an_error) {
+    server_answers = false;
+    download_limits limits;
+    limits.stall = std::chrono::milliseconds(300);
+    limits.total = std::chrono::milliseconds(1000);
+    be.download_controller_->set_limits(limits);
+    show();
+    screen.on_microphone_selected(1);
+    screen.on_submit_serial_number(QStringLiteral("123456"));
+    EXPECT_FALSE(screen.submit_button()->enabled());
+    ASSERT_TRUE(within_time([&] { return screen.submit_button()->enabled(); }));
+    EXPECT_FALSE(screen.submit_button()->loading());
+    EXPECT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->message(), QStringLiteral("Error: Unable to download calibration file"));
+    EXPECT_EQ(serials(screen), std::vector<std::string>{});
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(screen.state(), ws::paused);
 }
 
 TEST_F(microphone_selection, deleting_a_serial_number_removes_its_file_and_row) {

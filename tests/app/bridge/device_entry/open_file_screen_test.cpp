@@ -6,7 +6,10 @@
 #include "model/speaker_profile.h"
 
 #include <chrono>
+#include <filesystem>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "bridge/core/back_end_base.h"
 #include "bridge/device_entry/qopen_file_screen.h"
+#include "fifo.h"
 
 // The open-file screen over projects the test makes and a clock it drives.
 namespace vyk3_qml_cpp {
@@ -198,6 +202,82 @@ TEST_F(open_file, cancel_during_a_failing_read_still_returns_to_launch) {
     be.prompt->primary_button()->invoke_action();
     EXPECT_EQ(screen.state(), ws::canceled);
     ASSERT_TRUE(within_time([&] { return be.current_state == APP_STATE::LAUNCH; }));
+}
+
+}  // namespace
+}  // namespace vyk3_qml_cpp
+
+namespace vyk3_qml_cpp {
+namespace {
+
+// Only a project that opened is offered again: one that could not be read or
+// prepared (or that would bring the program down while it is prepared) is
+// never listed, and a cancelled opening lists nothing either.
+TEST_F(open_file, a_file_is_listed_in_the_recent_files_only_once_it_has_opened) {
+    enum class ending { prepared, refused, failed, canceled };
+    struct row {
+        const char* what;
+        ending end;
+        bool listed;
+    };
+    for (const row& r : std::vector<row>{{"preparation refuses it", ending::refused, false},
+                                         {"preparation fails", ending::failed, false},
+                                         {"canceled while preparing", ending::canceled, false},
+                                         {"opened", ending::prepared, true}}) {
+        SCOPED_TRACE(r.what);
+        QCoreApplication::processEvents();
+        be.set_current_state(APP_STATE::LAUNCH, {});
+        be.prompt->hide();
+        be.file_manager->recent_list().remove_recent_file("/projects/new.vyk3", false);
+        be.file_manager->recent_list().record_opened("/projects/a.vyk3", {});
+        be.file_manager->recent_list().record_opened("/projects/b.vyk3", {});
+        std::promise<void> canceled;
+        auto canceled_seen = canceled.get_future().share();
+        screen.set_opener({[this](const std::string&) -> std::optional<vyk::file> { return project_at(progress); },
+                           [&r, canceled_seen](vyk::file&) {
+                               if (r.end == ending::canceled) canceled_seen.wait();
+                               if (r.end == ending::failed) throw std::out_of_range("no such entry");
+                               return r.end != ending::refused;
+                           }});
+        be.reset_project();
+        be.set_current_file_path("/projects/new.vyk3");
+        be.set_current_run_vyk_state(RUN_VYK_STATE::OPENING_FILE, nullptr);
+        if (r.end == ending::canceled) {
+            screen.cancel_button()->invoke_action();
+            const auto after_cancel = screen.state();
+            canceled.set_value();
+            ASSERT_EQ(after_cancel, ws::cancel_pending);
+            ASSERT_TRUE(within_time([&] { return screen.state() == ws::canceled; }));
+        } else if (r.listed) {
+            ASSERT_TRUE(within_time([&] { return screen.state() == ws::finished; }));
+        } else {
+            ASSERT_TRUE(within_time([&] { return be.prompt->active(); }));
+            EXPECT_EQ(be.prompt->title(), QStringLiteral("File Corrupted"));
+            be.prompt->primary_button()->invoke_action();
+        }
+        EXPECT_EQ(recent_paths(), r.listed ? (std::vector<std::string>{"/projects/new.vyk3", "/projects/b.vyk3",
+                                                                        "/projects/a.vyk3"})
+                                           : (std::vector<std::string>{"/projects/b.vyk3", "/projects/a.vyk3"}));
+    }
+}
+
+// A FIFO named like a project would hold the read (and with it the screen's
+// Cancel) for ever: it is refused at once as a file that cannot be opened.
+TEST_F(open_file, a_fifo_is_refused_at_once_and_cancel_still_returns_to_launch) {
+    const auto before = be.file_manager->recent_list().entries();
+    vyk::testing::fifo pipe(std::filesystem::temp_directory_path() /
+                            ("vyk_open_fifo_" + std::to_string(QCoreApplication::applicationPid()) + ".vyk3"));
+    screen.set_opener(qopen_file_screen::project_files(be.worker_pool.get()));
+    be.reset_project();
+    be.set_current_file_path(pipe.string());
+    be.set_current_run_vyk_state(RUN_VYK_STATE::OPENING_FILE, nullptr);
+    screen.cancel_button()->invoke_action();
+    ASSERT_TRUE(within_time([&] { return be.prompt->active(); }));
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("File Corrupted"));
+    be.prompt->primary_button()->invoke_action();
+    EXPECT_EQ(screen.state(), ws::canceled);
+    ASSERT_TRUE(within_time([&] { return be.current_state == APP_STATE::LAUNCH; }));
+    EXPECT_EQ(be.file_manager->recent_list().entries(), before);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -233,6 +236,104 @@ TEST_F(DownloadTest, DestroyingTheControllerEndsItsDownloadsSilently) {
     EXPECT_FALSE(o.done());
     EXPECT_EQ(stored(), QStringList{"123456.cal"});
     EXPECT_EQ(read(cal("123456.cal")), old_body);
+}
+
+// The reasons the controller logs for failed downloads, while it lives.
+class failure_log {
+public:
+    failure_log() { previous_ = qInstallMessageHandler(&failure_log::handle); lines().clear(); }
+    ~failure_log() { qInstallMessageHandler(previous_); }
+    static QStringList& lines() {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (text.startsWith("ERROR: Download Failed:")) lines().append(text);
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Servers that never finish: each download ends on one of its limits, as a
+// failure, and leaves the stored file as it was.
+struct endless_case {
+    const char* what;
+    std::function<void(QTcpSocket*)> serve;
+    const char* reason;
+};
+
+void PrintTo(const endless_case& c, std::ostream* os) { *os << c.what; }
+
+// Sends `chunk` every `interval_ms` for as long as the connection lasts.
+void keep_sending(QTcpSocket* socket, const QByteArray& head, const QByteArray& chunk, int interval_ms) {
+    socket->write(head);
+    auto* timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, chunk] {
+        if (socket->state() == QAbstractSocket::ConnectedState) socket->write(chunk);
+    });
+    timer->start(interval_ms);
+}
+
+std::vector<endless_case> endless_cases() {
+    return {
+        {"a server that never answers", [](QTcpSocket*) {}, "no data for 400 ms"},
+        {"a body that stops half-way",
+         [](QTcpSocket* s) { s->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(600, 'n')); },
+         "no data for 400 ms"},
+        {"a body without end",
+         [](QTcpSocket* s) {
+             keep_sending(s, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", QByteArray(4096, 'n'), 2);
+         },
+         "larger than 16384 bytes"},
+        {"a body announced larger than the limit",
+         [](QTcpSocket* s) { s->write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\n\r\n" + QByteArray(600, 'n')); },
+         "announced 10000000 bytes, more than 16384"},
+        {"a byte now and then, never stalling and never done",
+         [](QTcpSocket* s) { keep_sending(s, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", "n", 50); },
+         "not finished within 1500 ms"},
+    };
+}
+
+class EndlessDownload : public DownloadTest, public ::testing::WithParamInterface<endless_case> {};
+
+TEST_P(EndlessDownload, EndsOnItsLimitAsAFailureAndKeepsTheStoredFile) {
+    const endless_case& c = GetParam();
+    serve([&](QTcpSocket* socket, const QByteArray&) { c.serve(socket); });
+    vyk3_qml_cpp::download_limits limits;
+    limits.calibration_file_bytes = 16384;
+    limits.stall = std::chrono::milliseconds(400);
+    limits.total = std::chrono::milliseconds(1500);
+    controller->set_limits(limits);
+    write(cal("123456.cal"), old_body);
+    const failure_log log;
+
+    outcome o;
+    download("123456", o);
+    ASSERT_TRUE(wait_for([&] { return o.done(); }));
+    QTest::qWait(100);  // nothing more may follow
+    EXPECT_EQ(o.errors, 1);
+    EXPECT_TRUE(o.finished.isEmpty());
+    ASSERT_EQ(failure_log::lines().size(), 1);
+    EXPECT_TRUE(failure_log::lines()[0].startsWith(QStringLiteral("ERROR: Download Failed: ") + c.reason))
+        << failure_log::lines()[0].toStdString();
+    EXPECT_EQ(read(cal("123456.cal")), old_body);
+    EXPECT_EQ(stored(), QStringList{"123456.cal"});
+    EXPECT_EQ(controller->downloads_in_flight(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, EndlessDownload, ::testing::ValuesIn(endless_cases()));
+
+TEST_F(DownloadTest, AVersionFileIsHeldToItsOwnSmallerLimit) {
+    serve([](QTcpSocket* socket, const QByteArray&) {
+        http_script_server::answer(socket, http_script_server::response(200, QByteArray(5000, '1')));
+    });
+    outcome o;
+    controller->check_for_updates(false, o.on_finished(), o.on_progress(), o.on_error());
+    ASSERT_TRUE(wait_for([&] { return o.done(); }));
+    EXPECT_EQ(controller->limits().version_file_bytes, 4096);
+    EXPECT_EQ(o.errors, 1);
+    EXPECT_FALSE(QFile::exists(folders.temp_folder + "/version.json"));
 }
 
 TEST(ServerAddresses, BuildTheQueriesOnTheGivenBases) {

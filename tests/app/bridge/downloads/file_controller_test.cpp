@@ -1,4 +1,5 @@
 #include "bridge/downloads/file_controller.h"
+#include "fifo.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,13 @@ TEST_F(FileControllerTest, ReadsATextFileAsOneLine) {
         EXPECT_EQ(file_controller::read_text_file(folders.temp_folder + "/version.json"), r.text);
     }
     EXPECT_EQ(file_controller::read_text_file(folders.temp_folder + "/missing.json"), "");
+}
+
+TEST_F(FileControllerTest, AFifoInPlaceOfATextFileReadsAsEmptyAtOnce) {
+    vyk::testing::fifo pipe((folders.temp_folder + "/version.json").toStdString());
+    QString text = "unread";
+    pipe.expect_returns([&] { text = file_controller::read_text_file(folders.temp_folder + "/version.json"); });
+    EXPECT_EQ(text, "");
 }
 
 }  // namespace
