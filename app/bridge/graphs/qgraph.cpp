@@ -1,4 +1,5 @@
 #include "bridge/graphs/qgraph.h"
+#include "bridge/graphs/crowded_labels.h"
 
 #include <cmath>
 #include <utility>
@@ -6,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPen>
+#include <QRectF>
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QXYSeries>
 
@@ -121,6 +123,7 @@ void qgraph::set_valid(bool valid) {
 bool qgraph::is_setup() const { return chart_view_ && x_axis_ && y_axis_ && eq_axis_; }
 
 void qgraph::setup(QObject* chartView, QCategoryAxis* axisX, QCategoryAxis* axisY, QCategoryAxis* yAxisEQCurve) {
+    disconnect(plot_area_connection_);
     chart_view_ = chartView;
     x_axis_ = axisX;
     y_axis_ = axisY;
@@ -130,6 +133,11 @@ void qgraph::setup(QObject* chartView, QCategoryAxis* axisX, QCategoryAxis* axis
         return;
     }
     set_valid(true);
+    // A narrower view has room for fewer frequency labels.
+    if (chart_view_->metaObject()->indexOfSignal("plotAreaChanged(QRectF)") >= 0) {
+        plot_area_connection_ =
+            connect(chart_view_, SIGNAL(plotAreaChanged(QRectF)), this, SLOT(plot_area_changed()));
+    }
     eq_axis_->setVisible(false);
     zoom_level_ = 0;
     plot_count_ = 0;
@@ -350,6 +358,14 @@ void qgraph::update_x_labels() {
         const double at = std::log10(l.value);
         if (at >= lo && at <= hi && l.level <= zoom_level_) x_axis_->append(l.label, at);
     }
+    const QRectF plot = chart_view_->property("plotArea").toRectF();
+    labelled_width_ = plot.width();
+    leave_out_crowded_labels(*x_axis_, plot);
+}
+
+void qgraph::plot_area_changed() {
+    if (!is_setup()) return;
+    if (chart_view_->property("plotArea").toRectF().width() != labelled_width_) update_x_labels();
 }
 
 void qgraph::update_y_labels() {

@@ -90,15 +90,24 @@ private:
                                              const QColor& color) const;
     void call_view(const char* method) const;
     void call_view(const char* method, double argument) const;
-    void update_x_labels();
-    void update_y_labels();
     void update_labels() {
         update_x_labels();
         update_y_labels();
     }
 
+    // The labels of the visible range, less those that would run into their
+    // neighbour at the view's present plot width.
+    void update_x_labels();
+    void update_y_labels();
+
+private slots:
+    // The frequency labels again when the plot's width has changed.
+    void plot_area_changed();
+
+private:
     // Guarded: a view destroyed without saying so leaves the graph unset, not dangling.
     QPointer<QObject> chart_view_;
+    QMetaObject::Connection plot_area_connection_;
     QPointer<QtCharts::QCategoryAxis> x_axis_;
     QPointer<QtCharts::QCategoryAxis> y_axis_;
     QPointer<QtCharts::QCategoryAxis> eq_axis_;
@@ -113,6 +122,8 @@ private:
     // Before any set_max the graph keeps the range its view starts with.
     double home_y_min_ = 40;
     double home_y_max_ = 90;
+    // The plot width the frequency labels were last chosen for.
+    double labelled_width_ = 0;
     int zoom_level_ = 0;
     int plot_count_ = 0;
     int secondary_plot_count_ = 0;

@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <exception>
-#include <limits>
 #include <stdexcept>
 
 #include <QCategoryAxis>
@@ -19,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPageSize>
@@ -27,6 +25,7 @@
 #include <QPdfWriter>
 #include <QValueAxis>
 
+#include "bridge/graphs/crowded_labels.h"
 #include "bridge/graphs/curve_color.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/resources/resources.h"
@@ -69,31 +68,6 @@ template <class Dictionary, class Key>
 const auto& required(const Dictionary& dictionary, const Key& key, const QString& missing) {
     if (const auto* value = dictionary.find(key)) return *value;
     throw missing_part(missing);
-}
-
-/// Removes the labels of `axis` (labels on their values, left to right) that
-/// would touch their right-hand neighbour in `plot`, from the highest
-/// frequency down: where "15" and "20" meet at the range's start, "15" goes.
-/// Two kept labels are at least a blank apart, so that a reader of the text
-/// never takes them for one number.
-void leave_out_crowded_labels(QtCharts::QCategoryAxis& axis, const QRectF& plot) {
-    const double span = axis.max() - axis.min();
-    if (plot.width() <= 0 || span <= 0) return;
-    const QFontMetricsF metrics(axis.labelsFont());
-    const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
-    const QStringList labels = axis.categoriesLabels();
-    QStringList crowded;
-    double kept_left = std::numeric_limits<double>::infinity();
-    for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
-        const double centre = plot.left() + (axis.endValue(*label) - axis.min()) / span * plot.width();
-        const double half = metrics.horizontalAdvance(*label) / 2;
-        if (centre + half + gap > kept_left) {
-            crowded << *label;
-        } else {
-            kept_left = centre - half;
-        }
-    }
-    for (const QString& label : crowded) axis.remove(label);
 }
 
 }  // namespace

@@ -15,9 +15,20 @@ Rectangle {
                                                                 / (cell_width + grid_spacing / 2)))
     property color background_color: Style.color.secondaryBackground
     property bool on_tab_scroll_to_postion: false
+    // With a height above 0, a scroll by the user comes to rest on a multiple
+    // of it: in a list of rows that high and a view a whole number of rows
+    // high, no row shows cut.
+    property int snap_height: 0
     readonly property alias grid: grid
     readonly property alias flickable: flickable
     readonly property alias repeater: repeater
+
+    function snap() {
+        if (snap_height <= 0)
+            return
+        var end = Math.max(0, flickable.contentHeight - flickable.height)
+        flickable.contentY = Math.min(end, Math.round(flickable.contentY / snap_height) * snap_height)
+    }
 
     function scroll_into_view(cell) {
         var top = cell.mapToItem(grid, 0, 0).y
@@ -40,11 +51,13 @@ Rectangle {
         contentWidth: grid.width
         contentHeight: grid.height
         boundsBehavior: Flickable.StopAtBounds
+        onMovementEnded: root.snap()
 
         ScrollBar.vertical: Scroller {
             policy: ScrollBar.AlwaysOn
             width: 15
             visible: flickable.contentHeight > flickable.height
+            onPressedChanged: if (!pressed) root.snap()
         }
         ScrollBar.horizontal: Scroller {
             policy: ScrollBar.AlwaysOn

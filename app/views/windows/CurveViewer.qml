@@ -64,14 +64,25 @@ WindowPopup {
                 color: Style.color.tertiaryBackground
             }
 
-            // Scrolls itself, so a row reached by Tab comes into view.
-            ListViewDynamic {
-                id: rows
-                objectName: "rows"
+            // The rows' pane shows whole rows only: the list is as high as the
+            // rows that fit, and a scrolled list comes to rest on a row's edge.
+            Rectangle {
+                id: rows_pane
+                objectName: "rows_pane"
                 SplitView.minimumWidth: 200
                 SplitView.preferredWidth: 390
-                on_tab_scroll_to_postion: true
-                model: root.window ? root.window.curve_viewer_settings : null
+                color: rows.background_color
+
+                // Scrolls itself, so a row reached by Tab comes into view.
+                ListViewDynamic {
+                    id: rows
+                    objectName: "rows"
+                    width: parent.width
+                    height: Math.max(1, Math.floor(parent.height / Style.dimen.rowHeight)) * Style.dimen.rowHeight
+                    snap_height: Style.dimen.rowHeight
+                    on_tab_scroll_to_postion: true
+                    model: root.window ? root.window.curve_viewer_settings : null
+                }
             }
 
             Graph {

@@ -19,6 +19,7 @@ WindowPopup {
     readonly property bool shown: !!window && window.shown
     readonly property bool busy: !!window && window.busy
     readonly property alias list: list
+    readonly property alias footer: footer
     readonly property alias export_button: export_button
     readonly property alias cancel_button: cancel_button
     readonly property alias file_dialog: file_dialog
@@ -29,7 +30,9 @@ WindowPopup {
     }
 
     width: 600
-    height: title.height + list.height + footer.height + 20
+    // The rows sit on the footer: a band of background between them would
+    // read as the top of one more row.
+    height: title.height + list.anchors.topMargin + list.height + footer.height
     padding: 0
     closePolicy: Popup.CloseOnEscape
 
@@ -68,6 +71,7 @@ WindowPopup {
 
     Item {
         id: footer
+        objectName: "footer"
         anchors.bottom: parent.bottom
         width: parent.width
         height: 70

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.back_end_uri 1.0
 import VykMainWindowTest 1.0
+import "qrc:/style"
 
 TestCase {
     id: test
@@ -229,6 +230,11 @@ TestCase {
         verify(popup, "the review step hosts no export window")
         export_window.shown = true
         tryCompare(popup, "opened", true)
+        // The six options, whole, and nothing under them but the footer.
+        compare(popup.list.count, 6)
+        compare(popup.list.height, 6 * Style.dimen.rowHeight)
+        compare(popup.list.flickable.contentHeight, popup.list.height)
+        compare(popup.list.y + popup.list.height, popup.footer.y, "a band under the last option")
         press_help_and_see(popup, "Create a PDF of VYK Results Help")
         verify(popup.opened, "the window stays")
         popup.close()

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import VykGraphTest 1.0
+import "qrc:/style"
 import "qrc:/views/windows"
 
 // The curve viewer's document over a real graph and real rows, with a
@@ -54,7 +55,11 @@ Item {
             return popup
         }
 
-        function cleanup() { stand_in.shown = false }
+        function cleanup() {
+            stand_in.shown = false
+            scene.width = 1000
+            scene.height = 500
+        }
 
         function test_arrow_keys_pan_the_graph_data() {
             return [
@@ -73,6 +78,32 @@ Item {
             keyClick(data.key)
             tryVerify(function() { return (axis.min - before) * data.sign > 0 },
                       1000, "the " + data.tag + " key moved nothing")
+        }
+
+        // The viewer's nine rows, in the step at the default and at the
+        // smallest window size.
+        function test_the_row_list_shows_whole_rows_data() {
+            return [
+                { tag: "default", width: 1120, height: 630 },
+                { tag: "smallest", width: 850, height: 500 },
+            ]
+        }
+
+        function test_the_row_list_shows_whole_rows(data) {
+            scene.width = data.width
+            scene.height = data.height
+            var popup = open_with_rows(9)
+            var list = popup.rows
+            var row = Style.dimen.rowHeight
+            verify(list.height < list.flickable.contentHeight, "the rows fit; nothing to show")
+            compare(list.height % row, 0, "a list " + list.height + " high cuts a row")
+            // A flick comes to rest on a row's edge, down to the last row.
+            list.flickable.flick(0, -700)
+            tryVerify(function() { return !list.flickable.moving && list.flickable.contentY > 0 })
+            compare(list.flickable.contentY % row, 0, "at rest at " + list.flickable.contentY)
+            list.flickable.flick(0, -3000)
+            tryVerify(function() { return !list.flickable.moving })
+            compare(list.flickable.contentY + list.height, list.flickable.contentHeight)
         }
 
         function test_the_row_list_scrolls_to_a_focused_row() {

@@ -10,6 +10,9 @@ Item {
     GraphFixture { id: fixture }
     Graph { id: view; anchors.fill: parent; graph: fixture.graph }
     Component { id: passing; Graph { width: 400; height: 300 } }
+    // As narrow as the curve viewer's graph in the smallest window.
+    GraphFixture { id: narrow_fixture }
+    Graph { id: narrow; width: 330; height: 300; graph: narrow_fixture.graph }
 
     TestCase {
         name: "Graph"
@@ -70,6 +73,18 @@ Item {
             fixture.graph.reset_graph()
             compare(labels("axisX").length, 11)
             compare(axis("axisY").min, 40)
+        }
+
+        function test_f_a_narrow_graph_leaves_out_the_labels_that_would_collide() {
+            function x_labels() { return narrow.xAxis.categoriesLabels }
+            // "15" and "20" would run together: "15" goes.
+            tryVerify(function() { return x_labels().indexOf("15") < 0 }, 3000, "labels " + x_labels())
+            compare(x_labels(), ["20", "50", "100", "200", "500", "1k", "2k", "5k", "10k", "20k"])
+            // Wider, the graph has room for every label; narrower again, it has not.
+            narrow.width = 800
+            tryVerify(function() { return x_labels().length === 11 }, 3000, "labels at 800: " + x_labels())
+            narrow.width = 330
+            tryVerify(function() { return x_labels().indexOf("15") < 0 }, 3000, "labels at 330: " + x_labels())
         }
 
         function test_e_destruction_unsets_the_graph() {
