@@ -19,6 +19,7 @@
 #include "fuzz_support.h"
 #include "profiles/hx/hx_base.h"
 #include "profiles/hx/hx_contexts.h"
+#include "stored_context_check.h"
 
 namespace {
 
@@ -69,23 +70,6 @@ void check_switch(const vyk::HxBase& profile, std::string_view property_reply, s
     VYK_FUZZ_CHECK((mode == VGR::verified) == (mode_reply == "VYK0" || mode_reply == "VYKEN0"));
 }
 
-void check_stored(const vyk::HxBase& profile, std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return;
-    try {
-        const auto context = profile.read_measurement_context(j);
-        nlohmann::json again;
-        profile.write_measurement_context(again, *context);
-        VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(*context));
-    } catch (const nlohmann::json::exception&) {
-        // A missing or mistyped flag refuses the file.
-    } catch (const std::out_of_range&) {
-        // So does a count of positions below zero or beyond the count type.
-    } catch (const std::invalid_argument&) {
-        // Or one that is not a whole number.
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -95,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& profile = dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at((options & 1) ? 7 : 0));
     check_configuration(profile, parts[0], parts[1]);
     check_switch(profile, parts[2], parts[3]);
-    check_stored(profile, parts[4]);
+    vyk::fuzz::check_stored(profile, parts[4]);
     return 0;
 }
