@@ -36,7 +36,7 @@ void replot(const vyk::calculations::calculator_base_args& args, context& gui, c
     vyk::speaker_curves curves = measured.at(mapping.source_measurements.at(profile));
     const vyk::levels_t levels = vyk::calculations::compute_levels(args, curves, profile);
     qhelpers::set_max(gui, graph,
-                      review_axis_top(levels.reference_level.db_spl + levels.reference_level.db_offset));
+                      review_axis_top(levels.reference_level.total_db()));
     std::vector<std::function<void()>> plots;
     for (const auto& [spkr, curve] : curves) {
         vyk::CCurve db = curve;

@@ -41,7 +41,7 @@ double level_axis_top(const vyk::calculations::calculator_base_args& args, const
         combine.wait_for_tasks();
         reference = vyk::calculations::compute_levels(args, combined, profile).reference_level;
     }
-    return 10.0 * static_cast<double>(std::lround((reference.db_spl + reference.db_offset) * 0.1 + 1.5));
+    return 10.0 * static_cast<double>(std::lround((reference.total_db()) * 0.1 + 1.5));
 }
 
 }  // namespace

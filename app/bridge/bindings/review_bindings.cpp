@@ -43,7 +43,7 @@ graph_settings_bind_result bind_review(const vyk::calculations::calculator_base_
         for (const auto& task : *tasks) task();
     };
 
-    const double top = review_axis_top(levels.reference_level.db_offset + levels.reference_level.db_spl);
+    const double top = review_axis_top(levels.reference_level.total_db());
     tasks->push_back([&gui, graphs, top] {
         for (const auto& weak : *graphs) {
             if (!weak.expired()) qhelpers::set_max(gui, weak, top);

@@ -83,7 +83,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
 
     refresh->push_back([&gui, graphs, &levels] {
         const double top =
-            10.0 * static_cast<double>(std::lround((levels.reference_level.db_spl + levels.reference_level.db_offset) *
+            10.0 * static_cast<double>(std::lround((levels.reference_level.total_db()) *
                                                        0.1 +
                                                    1.5));
         for (const auto& weak : *graphs) {
@@ -272,7 +272,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
             vyk::subwoofer_info_t found = *info;
             const double fs = vyk::highest_sampling_frequency(*args.dsp_parameters)->rate();
             vyk::AutoDetector(fs).OptSub(found, candidates, of_combination,
-                                         levels.reference_level.db_spl + levels.reference_level.db_offset);
+                                         levels.reference_level.total_db());
             vyk::log_cust_info(*args.log, profile, combination, found);
             fx_storage->binding.value.set(found.fx);
             order->binding.value.set(found.high_pass_order_ordinal);

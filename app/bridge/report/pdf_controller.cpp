@@ -322,7 +322,7 @@ QtCharts::QChartView* pdf_controller::make_review_graph(const QString& title, co
 
     auto* y_axis = new QValueAxis();
     const long top =
-        std::lround((levels.reference_level.db_spl + levels.reference_level.db_offset) * 0.1 + 1.5);
+        std::lround((levels.reference_level.total_db()) * 0.1 + 1.5);
     y_axis->setRange(10.0 * top - 50.0, 10.0 * top);
     y_axis->setVisible(true);
     y_axis->setTickCount(6);
