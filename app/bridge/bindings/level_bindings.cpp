@@ -73,10 +73,6 @@ vyk::CCurve level_raised_curve(const vyk::CCurve& curve, double db) {
     return out;
 }
 
-double level_axis_top(double reference_db) {
-    return 10.0 * static_cast<double>(std::lround(reference_db * 0.1 + 1.5));
-}
-
 double detected_trim(double reference_db, double measured_db, double steps_per_db, double level_range) {
     const double step = steps_per_db > 0.0 ? steps_per_db : 1.0;
     const double trim = static_cast<double>(std::lround((reference_db - measured_db) * step)) / step;

@@ -24,8 +24,4 @@ namespace vyk3_qml_cpp {
 graph_settings_bind_result bind_review(const vyk::calculations::calculator_base_args& args, context& gui,
                                        QObject* parent, const vyk::file& project, qgraph_legend& legend);
 
-/// The top of the level axis for a reference level: 10 × round(T/10 + 1.5) dB,
-/// halves rounded away from zero.
-double review_axis_top(double reference_level);
-
 }  // namespace vyk3_qml_cpp

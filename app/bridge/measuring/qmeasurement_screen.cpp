@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QPointer>
 
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/shell/context.h"
 #include "bridge/strings/string_helper.h"
@@ -310,7 +311,7 @@ void qmeasurement_screen::cb_curve(const vyk::measurement_info& info, const vyk:
     const QString name = QString::fromUtf8(info.spkr->name().data(), static_cast<int>(info.spkr->name().size()));
     qhelpers::add_plot(gui, graph_, name, curve);
     const double mean = sensitivity_sum_ / static_cast<double>(sensitivity_count_);
-    qhelpers::set_max(gui, graph_, 10.0 * std::round(mean * 0.1 + 1.5));
+    qhelpers::set_max(gui, graph_, level_axis_top(mean));
     legend_.add_entry(name, string_helper::speaker_name(*info.spkr));
 }
 

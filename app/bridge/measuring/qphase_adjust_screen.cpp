@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/shell/context.h"
 
@@ -124,7 +125,7 @@ void qphase_adjust_screen::plot(const vyk::CCurve& curve, double level, double p
     if (!gui) return;
     qhelpers::add_plot(*gui, graph_, name, curve);
     legend_.add_entry(name, QString());
-    qhelpers::set_max(*gui, graph_, 10.0 * static_cast<double>(std::lround(level * 0.1 + 1.5)));
+    qhelpers::set_max(*gui, graph_, level_axis_top(level));
 }
 
 void qphase_adjust_screen::on_error(err_t code) {

@@ -26,6 +26,7 @@
 #include <QValueAxis>
 
 #include "bridge/graphs/curve_color.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/resources/resources.h"
 #include "bridge/shell/context.h"
@@ -321,9 +322,8 @@ QtCharts::QChartView* pdf_controller::make_review_graph(const QString& title, co
     chart->addAxis(x_axis, Qt::AlignBottom);
 
     auto* y_axis = new QValueAxis();
-    const long top =
-        std::lround((levels.reference_level.total_db()) * 0.1 + 1.5);
-    y_axis->setRange(10.0 * top - 50.0, 10.0 * top);
+    const double top = level_axis_top(levels.reference_level.total_db());
+    y_axis->setRange(top - 50.0, top);
     y_axis->setVisible(true);
     y_axis->setTickCount(6);
     y_axis->setLineVisible(false);

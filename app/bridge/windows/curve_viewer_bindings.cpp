@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "bridge/bindings/graph_binder.h"
-#include "bridge/bindings/level_bindings.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/strings/string_helper.h"
 
