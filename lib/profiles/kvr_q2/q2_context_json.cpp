@@ -4,7 +4,7 @@
 // of at most longest_name bytes (runtime/json_text.h).
 #include <nlohmann/json.hpp>
 
-#include "file_management/name_json.h"
+#include "model/name_json.h"
 #include "model/speaker_profile.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
 #include "profiles/shared/positions_json.h"

@@ -1,4 +1,4 @@
-#include "file_management/current_serializer.h"
+#include "model/current_serializer.h"
 
 namespace vyk {
 

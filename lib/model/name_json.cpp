@@ -1,8 +1,8 @@
-#include "file_management/name_json.h"
+#include "model/name_json.h"
 
 #include <mutex>
 
-#include "file_management/current_serializer.h"
+#include "model/current_serializer.h"
 
 namespace vyk {
 namespace {
