@@ -4,7 +4,7 @@
 #include "model/measurement_position.h"
 #include "model/speaker.h"
 #include "pals/common/logger.h"
-#include "procedures/base/handover.h"
+#include "procedure_base/handover.h"
 #include "procedures/full_measurement_proc_impl.h"
 #include "runtime/worker_threadpool.h"
 

@@ -1,7 +1,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "file_management/project_record.h"
+#include "procedure_base/handover.h"
 #include "procedures/auto_phase_calibrator.h"
-#include "procedures/base/handover.h"
 
 #include "bridge/measuring/qphase_adjust_screen.h"
 

@@ -2,7 +2,7 @@
 #include "model/curve.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
-#include "procedures/base/handover.h"
+#include "procedure_base/handover.h"
 
 #include "bridge/tools/qquick_measure_screen.h"
 

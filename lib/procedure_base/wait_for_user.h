@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "procedures/base/progress_token.h"
+#include "procedure_base/progress_token.h"
 
 namespace vyk {
 

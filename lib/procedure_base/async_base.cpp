@@ -1,4 +1,4 @@
-#include "procedures/base/async_base.h"
+#include "procedure_base/async_base.h"
 
 #include <exception>
 

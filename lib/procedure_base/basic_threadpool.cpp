@@ -1,4 +1,4 @@
-#include "procedures/base/basic_threadpool.h"
+#include "procedure_base/basic_threadpool.h"
 
 #include <system_error>
 #include <utility>

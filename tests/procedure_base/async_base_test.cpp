@@ -12,10 +12,10 @@
 
 #include "log_capture.h"
 #include "pals/common/logger.h"
-#include "procedures/base/async_base.h"
-#include "procedures/base/async_proc.h"
-#include "procedures/base/handover.h"
-#include "procedures/base/wait_for_user.h"
+#include "procedure_base/async_base.h"
+#include "procedure_base/async_proc.h"
+#include "procedure_base/handover.h"
+#include "procedure_base/wait_for_user.h"
 #include "procedures/bounded_wait.h"
 #include "procedures/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "procedures/base/handover.h"
+#include "procedure_base/handover.h"
 
 #include <algorithm>
 #include <condition_variable>

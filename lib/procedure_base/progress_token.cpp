@@ -1,4 +1,4 @@
-#include "procedures/base/progress_token.h"
+#include "procedure_base/progress_token.h"
 
 #include <utility>
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "pals/common/logger.h"
-#include "procedures/base/basic_threadpool.h"
-#include "procedures/base/handover.h"
-#include "procedures/base/progress_token.h"
+#include "procedure_base/basic_threadpool.h"
+#include "procedure_base/handover.h"
+#include "procedure_base/progress_token.h"
 #include "runtime/dispatcher.h"
 
 namespace vyk {

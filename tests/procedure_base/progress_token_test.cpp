@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "procedures/base/progress_token.h"
+#include "procedure_base/progress_token.h"
 
 using vyk::progress_token;
 using state = progress_token::state;

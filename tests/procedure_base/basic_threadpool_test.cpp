@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "procedures/base/basic_threadpool.h"
+#include "procedure_base/basic_threadpool.h"
 #include "procedures/bounded_wait.h"
 
 using vyk::basic_threadpool;

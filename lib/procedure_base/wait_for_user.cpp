@@ -1,4 +1,4 @@
-#include "procedures/base/wait_for_user.h"
+#include "procedure_base/wait_for_user.h"
 
 #include <condition_variable>
 #include <memory>

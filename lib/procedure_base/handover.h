@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "procedures/base/progress_token.h"
+#include "procedure_base/progress_token.h"
 #include "runtime/dispatcher.h"
 
 namespace vyk {
