@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "device/firmware_update.h"
+#include "device/models/usb_device_table.h"
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
 #include "profiles/catalog.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/dqs_subs/dqs_subs.h"
 #include "profiles/fw_only/fw_only.h"
 #include "profiles/hx/hx_base.h"

@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "device/models/model_codes.h"
 #include "device/property_builders.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "model/version.h"
-#include "pals/common/usb_devices/model_codes.h"
 #include "profiles/hx/hx_contexts.h"
 #include "profiles/hx/hx_upload.h"
 #include "profiles/shared/program_blocks.h"

@@ -7,13 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "device/filter_conversions.h"
+#include "device/models/model_codes.h"
+#include "device/models/usb_device_table.h"
 #include "device/pairing_manager.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
-#include "pals/common/usb_devices/model_codes.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/k90t/k90t_builders.h"
 #include "profiles/k90t/k90t_contexts.h"
 #include "profiles/k90t/k90t_firmware_manager.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "device/commands/command_generators.h"
+#include "device/models/usb_device_table.h"
 #include "device/target_profile.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 
 namespace vyk {
 

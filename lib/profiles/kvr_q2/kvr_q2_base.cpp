@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "device/commands/command_kinds.h"
+#include "device/models/model_codes.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
-#include "pals/common/usb_devices/model_codes.h"
 #include "profiles/kvr_q2/q2_commands.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
 #include "profiles/kvr_q2/q2_properties.h"

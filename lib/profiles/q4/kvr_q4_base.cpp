@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "pals/common/usb_devices/model_codes.h"
+#include "device/models/model_codes.h"
 #include "profiles/q4/q4_auto_level_manager.h"
 #include "profiles/q4/q4_auto_phase_manager.h"
 #include "profiles/q4/q4_device_commands.h"

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/models/model_codes.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
-#include "pals/common/usb_devices/model_codes.h"
 #include "profiles/rzn/rzn_commands.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "profiles/rzn/rzn_quick.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "device/firmware_update.h"
+#include "device/models/usb_device_table.h"
 #include "model/version.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/harness/update_files.h"

@@ -1,6 +1,6 @@
-#include "pals/common/usb_devices/usb_device_table.h"
+#include "device/models/usb_device_table.h"
 
-#include "pals/common/usb_devices/model_codes.h"
+#include "device/models/model_codes.h"
 
 #include <charconv>
 #include <stdexcept>

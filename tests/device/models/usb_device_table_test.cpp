@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "pals/common/usb_devices/usb_device_table.h"
+#include "device/models/usb_device_table.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
 
