@@ -101,6 +101,20 @@ inline constexpr const char* pwusb12 = "PWUSB12";
 inline constexpr const char* ptq10 = "PTQ10";
 inline constexpr const char* ptq12 = "PTQ12";
 
+// Network receivers, the processor, the sound bar and the compact systems of
+// the q2 family (its KVR-C11B stands below, among the codes the demo receiver
+// announces)
+inline constexpr const char* kvr_b5 = "KVR-B5";
+inline constexpr const char* kvr_b7 = "KVR-B7";
+inline constexpr const char* tvp_b9 = "TVP-B9";
+inline constexpr const char* str_sb1 = "STR-SB1";
+inline constexpr const char* str_cs1 = "STR-CS1";
+inline constexpr const char* pwc_1 = "PWC-1";
+inline constexpr const char* pwc_2 = "PWC-2";
+inline constexpr const char* kvr_a3 = "KVR-A3";
+inline constexpr const char* kvr_a5 = "KVR-A5";
+inline constexpr const char* kvr_a7 = "KVR-A7";
+
 // Network receivers and the processor of the current generation
 inline constexpr const char* kvr_c11b = "KVR-C11B";
 inline constexpr const char* tvp_e7 = "TVP-E7";

@@ -201,17 +201,17 @@ std::unique_ptr<command_generator> kvr_q2_base::poke_commands() const { return m
 const std::vector<const target_profile*>& q2_profiles() {
     // Our names for the models; the larger second-series receiver is the one
     // the demo receiver plays.
-    static const kvr_q2_base a3(8, 3, "KVR-A3");
-    static const kvr_q2_base a5(9, 3, "KVR-A5");
-    static const kvr_q2_base a7(10, 3, "KVR-A7");
-    static const kvr_q2_base b5(0, 3, "KVR-B5");
-    static const kvr_q2_base b7(1, 3, "KVR-B7");
+    static const kvr_q2_base a3(8, 3, model_codes::kvr_a3);
+    static const kvr_q2_base a5(9, 3, model_codes::kvr_a5);
+    static const kvr_q2_base a7(10, 3, model_codes::kvr_a7);
+    static const kvr_q2_base b5(0, 3, model_codes::kvr_b5);
+    static const kvr_q2_base b7(1, 3, model_codes::kvr_b7);
     static const kvr_q2_base c11b(2, 3, model_codes::kvr_c11b);
-    static const kvr_q2_base processor(3, 3, "TVP-B9");
-    static const kvr_q2_base soundbar(4, 2, "STR-SB1");
-    static const kvr_q2_base compact(5, 2, "STR-CS1");
-    static const kvr_q2_base compact_1(6, 1, "PWC-1");
-    static const kvr_q2_base compact_2(7, 1, "PWC-2");
+    static const kvr_q2_base processor(3, 3, model_codes::tvp_b9);
+    static const kvr_q2_base soundbar(4, 2, model_codes::str_sb1);
+    static const kvr_q2_base compact(5, 2, model_codes::str_cs1);
+    static const kvr_q2_base compact_1(6, 1, model_codes::pwc_1);
+    static const kvr_q2_base compact_2(7, 1, model_codes::pwc_2);
     static const std::vector<const target_profile*> list{&a3,        &a5,      &a7,      &b5,        &b7,       &c11b,
                                                          &processor, &soundbar, &compact, &compact_1, &compact_2};
     return list;
