@@ -13,10 +13,12 @@ struct file;
 
 namespace vyk3_qml_cpp {
 
-/// The graphs of the review step for the project's current profile: one per
-/// speaker with an EQ curve, in the device's speaker order, each drawing
-/// "Measurement" (bass-managed), "Target" and "EQ Curve"; the legend gets those
-/// three entries even when no graph is made. Nothing is editable. `refresh`
+/// The correction graphs of the review step for the project's current
+/// profile: one per speaker with an EQ curve, in the device's speaker order,
+/// each drawing "Measurement" (bass-managed), "Target" and "EQ Curve" (the
+/// correction itself); the legend gets those three entries even when no graph
+/// is made. The report's result charts are other graphs under the same legend
+/// names: the balanced measurement and the corrected result. Nothing is editable. `refresh`
 /// sets every graph's level range and draws the curves; run it once the graphs
 /// are shown. The curves are copied now; `gui` must outlive the result. GUI
 /// thread; throws std::out_of_range when the profile lacks levels,
