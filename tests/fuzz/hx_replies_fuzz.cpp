@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
-#include "profiles/hx/hx_base.h"
+#include "profiles/hx/hx.h"
 #include "profiles/hx/hx_contexts.h"
 #include "stored_context_check.h"
 

@@ -26,9 +26,9 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
+#include "profiles/k90t/k90t.h"
 #include "profiles/k90t/k90t_contexts.h"
 #include "profiles/k90t/k90t_pairing_manager.h"
-#include "profiles/k90t/keelsons_90t.h"
 #include "stored_context_check.h"
 
 namespace {

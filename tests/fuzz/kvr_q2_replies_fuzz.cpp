@@ -21,7 +21,7 @@
 #include "device/commands/reply_wait.h"
 #include "fuzz_support.h"
 #include "model/speaker.h"
-#include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/kvr_q2/kvr_q2.h"
 #include "profiles/kvr_q2/q2_commands.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
 #include "stored_context_check.h"

@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
-#include "profiles/rzn/rzn_base.h"
+#include "profiles/rzn/rzn.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "profiles/rzn/rzn_quick.h"
 #include "stored_context_check.h"

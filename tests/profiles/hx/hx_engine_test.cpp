@@ -13,7 +13,7 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/engine_runner.h"
-#include "profiles/hx/hx_base.h"
+#include "profiles/hx/hx.h"
 #include "profiles/hx/hx_contexts.h"
 #include "profiles/hx/hx_upload.h"
 

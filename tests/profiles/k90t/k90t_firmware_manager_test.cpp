@@ -13,8 +13,8 @@
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/harness/update_files.h"
+#include "profiles/k90t/k90t.h"
 #include "profiles/k90t/k90t_firmware_manager.h"
-#include "profiles/k90t/keelsons_90t.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 
 #include <stdexcept>
 

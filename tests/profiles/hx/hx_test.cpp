@@ -18,7 +18,7 @@
 #include "model/speaker_profile.h"
 #include "model/version.h"
 #include "profiles/harness/golden_list.h"
-#include "profiles/hx/hx_base.h"
+#include "profiles/hx/hx.h"
 #include "profiles/hx/hx_contexts.h"
 
 namespace {

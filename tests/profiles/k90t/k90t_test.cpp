@@ -15,10 +15,10 @@
 #include "model/speaker_profile.h"
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
+#include "profiles/k90t/k90t.h"
 #include "profiles/k90t/k90t_contexts.h"
-#include "profiles/k90t/k90t_pairing_manager.h"
 #include "profiles/k90t/k90t_firmware_manager.h"
-#include "profiles/k90t/keelsons_90t.h"
+#include "profiles/k90t/k90t_pairing_manager.h"
 
 namespace {
 

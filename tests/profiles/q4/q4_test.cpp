@@ -10,7 +10,7 @@
 
 #include "device/commands/command_generators.h"
 #include "model/speaker.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
 

@@ -1,4 +1,4 @@
-#include "profiles/hx/hx_base.h"
+#include "profiles/hx/hx.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/kvr_q2/kvr_q2.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "profiles/k90t/keelsons_90t.h"
+#include "profiles/k90t/k90t.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "profiles/rzn/rzn_base.h"
+#include "profiles/rzn/rzn.h"
 
 #include <utility>
 
