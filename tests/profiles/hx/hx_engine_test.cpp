@@ -52,8 +52,8 @@ struct scripted_speaker {
     }
 };
 
-const vyk::HxBase& regular() { return dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at(0)); }
-const vyk::HxBase& single() { return dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at(7)); }
+const vyk::hx_profile& regular() { return dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at(0)); }
+const vyk::hx_profile& single() { return dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at(7)); }
 
 }  // namespace
 

@@ -26,9 +26,9 @@ namespace {
 namespace s = vyk::speakers;
 using golden = vyk::test::golden_command;
 
-const vyk::HxBase& profile(std::size_t i) { return dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at(i)); }
-const vyk::HxBase& regular() { return profile(0); }
-const vyk::HxBase& single() { return profile(7); }
+const vyk::hx_profile& profile(std::size_t i) { return dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at(i)); }
+const vyk::hx_profile& regular() { return profile(0); }
+const vyk::hx_profile& single() { return profile(7); }
 
 }  // namespace
 
