@@ -38,7 +38,7 @@ auto_phase_calibrator_proc_impl::auto_phase_calibrator_proc_impl(std::shared_ptr
 auto_phase_calibrator_proc_impl::auto_phase_calibrator_proc_impl(std::shared_ptr<connection_holder> holder,
                                                                  std::unique_ptr<audio_recorder> recorder,
                                                                  const file* project)
-    : async_pauseable_base(std::move(holder)),
+    : sweep_taking_base(std::move(holder)),
       context_(context_of(project)),
       project_(project),
       recorder_(std::move(recorder)) {

@@ -28,7 +28,7 @@ full_measurement_proc_impl::full_measurement_proc_impl(std::shared_ptr<connectio
                                                        const speaker_profile* profile,
                                                        const dictionary<const speaker*, position_curves>& stored,
                                                        const speaker_delays& speaker_list, bool distances_required)
-    : async_pauseable_base(std::move(holder)),
+    : sweep_taking_base(std::move(holder)),
       context_(context.clone()),
       profile_(profile),
       auto_level_(holder_->profile->make_auto_level_manager(context_.get())),
