@@ -125,7 +125,7 @@ struct stereo_amp_demo : vyk::testing::measuring_suite {
         std::atomic<int> canceled{0};
         auto proc = vyk::make_upload_proc(
             holder, "Stereo", &project,
-            [this, &canceled](upload_err_t code) {
+            [this, &canceled](upload_err_t code, const std::string& /*reason*/) {
                 std::lock_guard lock(mutex);
                 upload_errors.push_back(code);
                 ++canceled;
