@@ -7,7 +7,7 @@
 
 #include "discovery/connection_holder.h"
 #include "discovery/dev_info.h"
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 
 namespace vyk {
 

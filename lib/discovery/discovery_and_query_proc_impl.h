@@ -9,7 +9,7 @@
 #include "device/target_profile_manager.h"
 #include "discovery/connection_target.h"
 #include "discovery/discovery_and_query_proc.h"
-#include "procedures/base/async_base.h"
+#include "procedure_base/async_base.h"
 #include "transport/demo/device_shim.h"
 #include "transport/device_finder.h"
 

@@ -8,7 +8,7 @@
 #include "discovery/connection_target.h"
 #include "discovery/user_answer.h"
 #include "pals/common/logger.h"
-#include "procedures/base/handover.h"
+#include "procedure_base/handover.h"
 
 namespace vyk::discovery_detail {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "procedures/base/progress_token.h"
+#include "procedure_base/progress_token.h"
 
 namespace vyk::discovery_detail {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "file_management/name_json.h"
 #include "model/dictionary.h"
+#include "model/name_json.h"
 
 namespace vyk {
 

@@ -9,10 +9,10 @@
 
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
-#include "file_management/current_serializer.h"
 #include "file_management/dictionary_json.h"
 #include "file_management/record_json.h"
 #include "file_management/scalar_json.h"
+#include "model/current_serializer.h"
 #include "model/curve_json.h"
 #include "model/frequency_response.h"
 #include "runtime/json_number.h"

@@ -10,6 +10,9 @@ struct level_t {
     double db_spl = 0.0;
     double db_offset = 0.0;
 
+    /// The level the two make together.
+    double total_db() const noexcept { return db_spl + db_offset; }
+
     bool operator==(const level_t&) const = default;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 
 namespace vyk {
 

@@ -1,8 +1,6 @@
 #include "procedures/auto_phase_calibrator.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 #include "dsp/curve_search.h"
@@ -18,7 +16,6 @@ namespace {
 
 constinit logger_handle log_{"AUTO_PHASE"};
 
-constexpr auto poll_interval = std::chrono::milliseconds(50);
 // Two speakers sweeping together play about 6 dB louder than one.
 constexpr double two_speaker_level_drop_db = 6.0;
 constexpr double db_per_neper = 8.685889638065035;  // 20 / ln 10
@@ -41,7 +38,7 @@ auto_phase_calibrator_proc_impl::auto_phase_calibrator_proc_impl(std::shared_ptr
 auto_phase_calibrator_proc_impl::auto_phase_calibrator_proc_impl(std::shared_ptr<connection_holder> holder,
                                                                  std::unique_ptr<audio_recorder> recorder,
                                                                  const file* project)
-    : async_pauseable_base(std::move(holder)),
+    : sweep_taking_base(std::move(holder)),
       context_(context_of(project)),
       project_(project),
       recorder_(std::move(recorder)) {
@@ -241,76 +238,15 @@ void auto_phase_calibrator_proc_impl::deliver(const curve_callback& callback, co
     dispatch_sync(callback, adjusted, curve, weighted, phase);
 }
 
-void auto_phase_calibrator_proc_impl::send_start(const std::unique_ptr<command_generator>& start) {
-    while (!holder_->engine.execute_with_retry(start)) {
-        recover_connection(log_, "send start measurement commands to target", err_t::network);
-    }
-}
-
 CCurve auto_phase_calibrator_proc_impl::capture_measurement(const auto_phase::measurement& request, double level) {
-    auto& engine = holder_->engine;
-    for (;;) {
-        try {
-            auto start = phase_manager_->measurement_commands(request);
-            auto_phase::measurement stop_request = request;
-            stop_request.speakers = {speakers::none()};
-            stop_request.subwoofer = speakers::none();
-            auto stop = phase_manager_->measurement_commands(stop_request);
-            // Armed before the start: a pause or cancel may end the wait for
-            // its reply after the device has begun the sweep.
-            type_erased_guard stop_on_exit([&] { send_stop_commands_unwinding(engine, stop); });
-            send_start(start);
-            CCurve curve;
-            for (;;) {
-                const std::int32_t r =
-                    capture_buffer_helper(curve, request, level, [&] { send_stop_commands(engine, stop); });
-                if (r == recorder_result::delivered) {
-                    break;
-                }
-                if (r == recorder_result::retry) {
-                    dispatch_async_impl(*dispatcher_, task_error_, err_t::noise_or_low_level);
-                }
-                send_stop_commands(engine, stop);
-                if (r == recorder_result::rejected) {
-                    report_error(err_t::critical_audio);
-                }
-                if (r == recorder_result::capture_failed) {
-                    do {
-                        VYK_LOG_ERROR(log_, "Critical audio setup error - couldn't capture audio");
-                        report_error(err_t::audio_setup);
-                    } while (!recorder_->start());
-                }
-                send_start(start);
-            }
-            while (!engine.execute_with_retry(stop)) {
-                recover_connection(log_, "send stop measurement commands to target", err_t::network);
-            }
-            stop_on_exit.release();
-            return curve;
-        } catch (const progress_token::paused&) {
-            // The guard has stopped the sweep; the same phase is captured
-            // again from its start commands after the user resumes.
-            token_.resume_or_throw();
-            report_error(err_t::paused);
-        }
-    }
-}
-
-std::int32_t auto_phase_calibrator_proc_impl::capture_buffer_helper(CCurve& curve,
-                                                                    const auto_phase::measurement& request,
-                                                                    double level,
-                                                                    std::function<void()> take_complete) {
     const speaker* swept = request.speakers.empty() ? speakers::none() : request.speakers.front();
-    VYK_LOG_INFO(log_, "Waiting for audio buffer...");
-    std::int32_t r = recorder_result::not_yet;
-    do {
-        token_.check();
-        std::this_thread::sleep_for(poll_interval);
-        token_.check();
-        r = recorder_->poll_for_fr(curve, swept, level, take_complete, nullptr);
-    } while (r == recorder_result::not_yet);
-    VYK_LOG_INFO(log_, "{}", r == recorder_result::delivered ? "done." : "error.");
-    return r;
+    return take_sweep(log_, *recorder_, swept, level, [&] {
+        auto_phase::measurement stop_request = request;
+        stop_request.speakers = {speakers::none()};
+        stop_request.subwoofer = speakers::none();
+        return sweep_commands_pair{phase_manager_->measurement_commands(request),
+                                   phase_manager_->measurement_commands(stop_request)};
+    });
 }
 
 }  // namespace vyk

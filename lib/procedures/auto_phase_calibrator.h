@@ -11,11 +11,11 @@
 #include "file_management/project_record.h"
 #include "procedures/auto_phase_calibrator_proc.h"
 #include "procedures/auto_phase_search.h"
-#include "procedures/connected_async_base.h"
+#include "procedures/sweep_take.h"
 
 namespace vyk {
 
-class auto_phase_calibrator_proc_impl final : public async_pauseable_base<auto_phase_calibrator_proc> {
+class auto_phase_calibrator_proc_impl final : public sweep_taking_base<auto_phase_calibrator_proc> {
 public:
     /// `project` is the open project: the procedure works on a copy of its
     /// measurement context and reads its target customizations while the task
@@ -45,9 +45,6 @@ private:
     void deliver(const curve_callback& callback, const speaker* adjusted, const CCurve& curve, double weighted,
                  double phase);
     CCurve capture_measurement(const auto_phase::measurement& request, double level);
-    std::int32_t capture_buffer_helper(CCurve& curve, const auto_phase::measurement& request, double level,
-                                       std::function<void()> take_complete);
-    void send_start(const std::unique_ptr<command_generator>& start);
 
     std::unique_ptr<measurement_context> context_;
     const file* project_;

@@ -6,7 +6,7 @@
 #include "model/basic_phase_filter.h"
 #include "model/curve.h"
 #include "model/dictionary.h"
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 
 namespace vyk {
 

@@ -7,8 +7,8 @@
 
 #include "discovery/connection_holder.h"
 #include "pals/common/logger.h"
-#include "procedures/base/async_base.h"
-#include "procedures/base/wait_for_user.h"
+#include "procedure_base/async_base.h"
+#include "procedure_base/wait_for_user.h"
 #include "runtime/type_erased_guard.h"
 
 namespace vyk {

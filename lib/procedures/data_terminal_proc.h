@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 
 namespace vyk {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/version.h"
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 
 namespace vyk {
 

@@ -9,7 +9,7 @@
 #include "device/measurement_info.h"
 #include "device/room_places.h"
 #include "model/curve.h"
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 
 namespace vyk {
 

@@ -1,9 +1,7 @@
 #include "procedures/full_measurement_proc_impl.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "dsp/curve_search.h"
 #include "dsp/curve_smoothing.h"
@@ -21,8 +19,6 @@ namespace {
 
 constinit logger_handle log_{"MEASUREMENT"};
 
-constexpr auto poll_interval = std::chrono::milliseconds(50);
-
 }  // namespace
 
 full_measurement_proc_impl::full_measurement_proc_impl(std::shared_ptr<connection_holder> holder,
@@ -32,7 +28,7 @@ full_measurement_proc_impl::full_measurement_proc_impl(std::shared_ptr<connectio
                                                        const speaker_profile* profile,
                                                        const dictionary<const speaker*, position_curves>& stored,
                                                        const speaker_delays& speaker_list, bool distances_required)
-    : async_pauseable_base(std::move(holder)),
+    : sweep_taking_base(std::move(holder)),
       context_(context.clone()),
       profile_(profile),
       auto_level_(holder_->profile->make_auto_level_manager(context_.get())),
@@ -174,71 +170,11 @@ double full_measurement_proc_impl::handle_measurement(audio_recorder& recorder, 
 }
 
 CCurve full_measurement_proc_impl::capture_measurement(audio_recorder& recorder, const speaker* spkr, double level) {
-    auto& engine = holder_->engine;
     const auto* device = holder_->profile;
-    for (;;) {
-        try {
-            auto start = device->sweep_commands(*context_, spkr, false);
-            auto stop = device->sweep_commands(*context_, speakers::none(), false);
-            // Armed before the start: a pause or cancel may end the wait for
-            // its reply after the device has begun the sweep.
-            type_erased_guard stop_on_exit([&] { send_stop_commands_unwinding(engine, stop); });
-            while (!engine.execute_with_retry(start)) {
-                recover_connection(log_, "send start measurement commands to target", err_t::network, std::string{});
-            }
-            CCurve curve;
-            for (;;) {
-                const std::int32_t r =
-                    capture_buffer_helper(recorder, curve, spkr, level, [&] { send_stop_commands(engine, stop); });
-                if (r == recorder_result::delivered) {
-                    break;
-                }
-                if (r == recorder_result::retry) {
-                    post_error(err_t::noise_or_low_level);
-                }
-                send_stop_commands(engine, stop);
-                if (r == recorder_result::rejected) {
-                    report(err_t::critical_audio);
-                }
-                if (r == recorder_result::capture_failed) {
-                    do {
-                        VYK_LOG_ERROR(log_, "Critical audio setup error - couldn't capture audio");
-                        report(err_t::audio_setup);
-                    } while (!recorder.start());
-                }
-                while (!engine.execute_with_retry(start)) {
-                    recover_connection(log_, "send start measurement commands to target", err_t::network,
-                                       std::string{});
-                }
-            }
-            while (!engine.execute_with_retry(stop)) {
-                recover_connection(log_, "send stop measurement commands to target", err_t::network, std::string{});
-            }
-            stop_on_exit.release();
-            return curve;
-        } catch (const progress_token::paused&) {
-            // The guard has stopped the sweep; the same speaker is measured
-            // again from its start after the user resumes.
-            token_.resume_or_throw();
-            report(err_t::paused);
-        }
-    }
-}
-
-std::int32_t full_measurement_proc_impl::capture_buffer_helper(audio_recorder& recorder, CCurve& curve,
-                                                               const speaker* spkr, double level,
-                                                               std::function<void()> stop) {
-    VYK_LOG_INFO(log_, "Waiting for audio buffer...");
-    std::int32_t r = recorder_result::not_yet;
-    do {
-        token_.check();
-        std::this_thread::sleep_for(poll_interval);
-        token_.check();
-        r = recorder.poll_for_fr(curve, spkr, level, stop, nullptr);
-    } while (r == recorder_result::not_yet);
-    VYK_LOG_INFO(log_, "{}", r == recorder_result::delivered ? "done." : "error.");
-    stop = nullptr;
-    return r;
+    return take_sweep(log_, recorder, spkr, level, [&] {
+        return sweep_commands_pair{device->sweep_commands(*context_, spkr, false),
+                                   device->sweep_commands(*context_, speakers::none(), false)};
+    });
 }
 
 }  // namespace vyk

@@ -10,13 +10,13 @@
 #include "audio/audio_recorder.h"
 #include "device/measurement_context.h"
 #include "file_management/project_record.h"
-#include "procedures/connected_async_base.h"
 #include "procedures/full_measurement_proc.h"
+#include "procedures/sweep_take.h"
 
 namespace vyk {
 
 class full_measurement_proc_impl final
-    : public async_pauseable_base<full_measurement_proc, full_measurement_proc::error_argument> {
+    : public sweep_taking_base<full_measurement_proc, full_measurement_proc::error_argument> {
 public:
     /// `stored`: the project's measurements of `profile`; `speaker_list` and
     /// `distances_required` select the distance plan (see
@@ -44,8 +44,6 @@ private:
     void prompt_position(const measurement_info& entry, region_of_room region);
     double handle_measurement(audio_recorder& recorder, const measurement_info& entry, double level);
     CCurve capture_measurement(audio_recorder& recorder, const speaker* spkr, double level);
-    std::int32_t capture_buffer_helper(audio_recorder& recorder, CCurve& curve, const speaker* spkr, double level,
-                                       std::function<void()> stop);
     std::unique_ptr<audio_recorder> started_recorder();
     void report(err_t code, error_argument payload = std::string{});
     void post_error(err_t code, error_argument payload = std::string{});

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "device/room_places.h"
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 #include "runtime/basic_property.h"
 #include "runtime/prefixed_property_string_clone.h"
 #include "runtime/type_erased_binding.h"

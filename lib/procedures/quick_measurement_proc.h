@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 
 namespace vyk {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 
 namespace vyk {
 

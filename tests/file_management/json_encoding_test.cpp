@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "file_management/current_serializer.h"
 #include "file_management/dictionary_json.h"
 #include "file_management/scalar_json.h"
+#include "model/current_serializer.h"
 #include "model/sampling_frequency.h"
 
 using namespace vyk;

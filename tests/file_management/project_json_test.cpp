@@ -4,8 +4,8 @@
 #include <future>
 #include <limits>
 
-#include "file_management/current_serializer.h"
 #include "file_management/project_json.h"
+#include "model/current_serializer.h"
 #include "project_fixture.h"
 
 using namespace vyk;

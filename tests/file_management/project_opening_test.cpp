@@ -24,7 +24,7 @@
 #include "file_management/project_record.h"
 #include "model/sampling_frequency.h"
 #include "pals/common/logger.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "runtime/worker_threadpool.h"
 

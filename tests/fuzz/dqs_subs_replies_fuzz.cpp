@@ -17,6 +17,7 @@
 
 #include "fuzz_support.h"
 #include "profiles/dqs_subs/dqs_subs.h"
+#include "stored_context_check.h"
 
 namespace {
 
@@ -46,23 +47,6 @@ void check_passcode_state(const vyk::dqs_subs& profile, std::string_view message
     if (const auto* text = std::get_if<std::string>(property->value())) VYK_FUZZ_CHECK(text->size() == 1);
 }
 
-void check_stored(const vyk::dqs_subs& profile, std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return;
-    try {
-        const auto context = profile.read_measurement_context(j);
-        nlohmann::json again;
-        profile.write_measurement_context(again, *context);
-        VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(*context));
-    } catch (const nlohmann::json::exception&) {
-        // A level that is not a number refuses the file.
-    } catch (const std::out_of_range&) {
-        // So does a count of positions below zero or beyond the count type.
-    } catch (const std::invalid_argument&) {
-        // Or one that is not a whole number.
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_correction(profile, parts[0]);
     check_level(profile, parts[1]);
     check_passcode_state(profile, parts[2]);
-    check_stored(profile, parts[3]);
+    vyk::fuzz::check_stored(profile, parts[3]);
     return 0;
 }

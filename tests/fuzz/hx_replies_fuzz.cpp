@@ -17,14 +17,15 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
-#include "profiles/hx/hx_base.h"
+#include "profiles/hx/hx.h"
 #include "profiles/hx/hx_contexts.h"
+#include "stored_context_check.h"
 
 namespace {
 
 using VGR = vyk::command::VGR;
 
-void check_configuration(const vyk::HxBase& profile, std::string_view sub, std::string_view lsr) {
+void check_configuration(const vyk::hx_profile& profile, std::string_view sub, std::string_view lsr) {
     auto [queries, state] = profile.pre_measurement_commands();
     const auto& context = dynamic_cast<const vyk::hx::hx_measurement_context&>(*state);
     if (profile.single_unit()) {
@@ -53,7 +54,7 @@ void check_configuration(const vyk::HxBase& profile, std::string_view sub, std::
     VYK_FUZZ_CHECK(plan.size() == context.measured_speakers().size() * context.positions());
 }
 
-void check_switch(const vyk::HxBase& profile, std::string_view property_reply, std::string_view mode_reply) {
+void check_switch(const vyk::hx_profile& profile, std::string_view property_reply, std::string_view mode_reply) {
     const auto property = profile.lookup_property("vyk_eq");
     auto check = property->check_value();
     const VGR verdict = check->next().verify_getter(property_reply);
@@ -69,32 +70,15 @@ void check_switch(const vyk::HxBase& profile, std::string_view property_reply, s
     VYK_FUZZ_CHECK((mode == VGR::verified) == (mode_reply == "VYK0" || mode_reply == "VYKEN0"));
 }
 
-void check_stored(const vyk::HxBase& profile, std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return;
-    try {
-        const auto context = profile.read_measurement_context(j);
-        nlohmann::json again;
-        profile.write_measurement_context(again, *context);
-        VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(*context));
-    } catch (const nlohmann::json::exception&) {
-        // A missing or mistyped flag refuses the file.
-    } catch (const std::out_of_range&) {
-        // So does a count of positions below zero or beyond the count type.
-    } catch (const std::invalid_argument&) {
-        // Or one that is not a whole number.
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vyk::fuzz::input_reader in(data, size);
     const std::uint8_t options = in.byte();
     const auto parts = vyk::fuzz::lines(in.rest(), 5);
-    const auto& profile = dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at((options & 1) ? 7 : 0));
+    const auto& profile = dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at((options & 1) ? 7 : 0));
     check_configuration(profile, parts[0], parts[1]);
     check_switch(profile, parts[2], parts[3]);
-    check_stored(profile, parts[4]);
+    vyk::fuzz::check_stored(profile, parts[4]);
     return 0;
 }

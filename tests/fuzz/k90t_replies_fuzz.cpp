@@ -26,9 +26,10 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
+#include "profiles/k90t/k90t.h"
 #include "profiles/k90t/k90t_contexts.h"
 #include "profiles/k90t/k90t_pairing_manager.h"
-#include "profiles/k90t/keelsons_90t.h"
+#include "stored_context_check.h"
 
 namespace {
 
@@ -145,25 +146,14 @@ void check_quick_preparation(const std::vector<std::string_view>& replies, bool 
 
 // A stored context: read whole or refused, and written back to the same.
 void check_stored_context(std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return;
-    try {
-        const auto context = pair_profile().read_measurement_context(j);
-        const auto& read = dynamic_cast<const k90t_measurement_context_implementation&>(*context);
-        if (j.is_object() && j.contains("num_pos")) {
-            VYK_FUZZ_CHECK(j.at("num_pos").is_number() && j.at("num_pos") == read.number_of_positions(nullptr));
-        }
-        if (j.is_object() && j.contains("pair")) VYK_FUZZ_CHECK(j.at("pair") == read.pair);
-        nlohmann::json again;
-        pair_profile().write_measurement_context(again, *context);
-        VYK_FUZZ_CHECK(pair_profile().read_measurement_context(again)->equals(*context));
-    } catch (const nlohmann::json::exception&) {
-        // A mistyped field refuses the file.
-    } catch (const std::out_of_range&) {
-        // So does a count of positions below zero or beyond the count type.
-    } catch (const std::invalid_argument&) {
-        // Or one that is not a whole number.
+    const auto context = vyk::fuzz::check_stored(pair_profile(), text);
+    if (!context) return;
+    const auto& read = dynamic_cast<const k90t_measurement_context_implementation&>(*context);
+    const auto j = nlohmann::json::parse(text);
+    if (j.is_object() && j.contains("num_pos")) {
+        VYK_FUZZ_CHECK(j.at("num_pos").is_number() && j.at("num_pos") == read.number_of_positions(nullptr));
     }
+    if (j.is_object() && j.contains("pair")) VYK_FUZZ_CHECK(j.at("pair") == read.pair);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,10 @@
 #include "device/commands/reply_wait.h"
 #include "fuzz_support.h"
 #include "model/speaker.h"
-#include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/kvr_q2/kvr_q2.h"
 #include "profiles/kvr_q2/q2_commands.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
+#include "stored_context_check.h"
 
 namespace {
 
@@ -98,19 +100,6 @@ void check_sweep_start(const vyk::kvr_q2_base& profile, std::string_view reply) 
     VYK_FUZZ_CHECK((start->verify_getter(reply) == VGR::verified) == echo);
 }
 
-void check_stored(const vyk::kvr_q2_base& profile, std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return;
-    try {
-        const auto context = profile.read_measurement_context(j);
-        nlohmann::json again;
-        profile.write_measurement_context(again, *context);
-        VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(*context));
-    } catch (const std::exception&) {
-        // A file the profile cannot read is refused as a whole.
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -131,6 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_preparation(*profile, replies);
     check_quick_preparation(*profile, replies);
     check_sweep_start(*profile, next_line(replies));
-    check_stored(*profile, stored);
+    vyk::fuzz::check_stored<std::exception>(*profile, stored);
     return 0;
 }

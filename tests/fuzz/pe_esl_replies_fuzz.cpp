@@ -18,6 +18,7 @@
 #include "fuzz_support.h"
 #include "model/version.h"
 #include "profiles/pe_esl/pe_esl.h"
+#include "stored_context_check.h"
 
 namespace {
 
@@ -61,22 +62,9 @@ void check_version(const vyk::pe_esl& profile, std::string_view second, std::str
 }
 
 void check_stored(const vyk::pe_esl& profile, std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return;
-    try {
-        const auto context = profile.read_measurement_context(j);
-        nlohmann::json again;
-        profile.write_measurement_context(again, *context);
-        VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(*context));
-        VYK_FUZZ_CHECK(context->measurements().size() <=
-                       (profile.pair() ? 2 : 1) * context->number_of_positions(nullptr));
-    } catch (const nlohmann::json::exception&) {
-        // A count that is not a number refuses the file.
-    } catch (const std::out_of_range&) {
-        // So does one below zero or beyond the count type.
-    } catch (const std::invalid_argument&) {
-        // Or one that is not a whole number.
-    }
+    const auto context = vyk::fuzz::check_stored(profile, text);
+    if (!context) return;
+    VYK_FUZZ_CHECK(context->measurements().size() <= (profile.pair() ? 2 : 1) * context->number_of_positions(nullptr));
 }
 
 }  // namespace

@@ -17,9 +17,10 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_support.h"
-#include "profiles/rzn/rzn_base.h"
+#include "profiles/rzn/rzn.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "profiles/rzn/rzn_quick.h"
+#include "stored_context_check.h"
 
 namespace {
 
@@ -71,22 +72,9 @@ void check_managers(const vyk::rzn& profile, std::string_view level, std::string
 }
 
 void check_stored(const vyk::rzn& profile, std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return;
-    std::unique_ptr<vyk::measurement_context> context;
-    try {
-        context = profile.read_measurement_context(j);
-    } catch (const nlohmann::json::exception&) {
-        return;  // a missing or mistyped key
-    } catch (const std::invalid_argument&) {
-        return;  // a value the model cannot have, or a number that is not whole
-    } catch (const std::out_of_range&) {
-        return;  // a number beyond its type
-    }
+    const auto context = vyk::fuzz::check_stored(profile, text);
+    if (!context) return;
     auto& c = dynamic_cast<measurement_context_implementation&>(*context);
-    nlohmann::json again;
-    profile.write_measurement_context(again, c);
-    VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(c));
     for (const auto& zone : c.zones) VYK_FUZZ_CHECK(zone.zone_index < profile.zone_count());
     const auto rows = c.customize();
     VYK_FUZZ_CHECK(c.measured_zone_index < c.zones.size());

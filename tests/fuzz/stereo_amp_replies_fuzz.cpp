@@ -21,6 +21,7 @@
 #include "profiles/stereo_amp_and_preamp/stereo_amp_and_preamp.h"
 #include "profiles/stereo_amp_and_preamp/ven_contexts.h"
 #include "profiles/stereo_amp_and_preamp/ven_managers.h"
+#include "stored_context_check.h"
 
 namespace {
 
@@ -77,25 +78,11 @@ void check_managers(const vyk::stereo_amp_and_preamp& profile, std::string_view 
 }
 
 void check_stored(const vyk::stereo_amp_and_preamp& profile, std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return;
-    std::unique_ptr<vyk::measurement_context> context;
-    try {
-        context = profile.read_measurement_context(j);
-    } catch (const nlohmann::json::exception&) {
-        return;  // a missing or mistyped key
-    } catch (const std::invalid_argument&) {
-        return;  // a value the device cannot take, or a number that is not whole
-    } catch (const std::out_of_range&) {
-        return;  // a number beyond its type, or a memory missing from the file
-    } catch (const std::runtime_error&) {
-        return;  // a profile name the program does not know
-    }
+    // Besides the common refusals, a profile name the program does not know.
+    const auto context = vyk::fuzz::check_stored<std::runtime_error>(profile, text);
+    if (!context) return;
     auto& c = dynamic_cast<ven::measurement_context_implementation&>(*context);
     check_entries(c);
-    nlohmann::json again;
-    profile.write_measurement_context(again, c);
-    VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(c));
     c.measurements();
     c.customize();
 

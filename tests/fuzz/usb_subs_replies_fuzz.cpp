@@ -17,6 +17,7 @@
 
 #include "fuzz_support.h"
 #include "profiles/usb_subs/usb_subs.h"
+#include "stored_context_check.h"
 
 namespace {
 
@@ -51,23 +52,6 @@ void check_replies(const vyk::usb_subs& profile, const std::vector<std::string_v
     }
 }
 
-void check_stored(const vyk::usb_subs& profile, std::string_view text) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return;
-    try {
-        const auto context = profile.read_measurement_context(j);
-        nlohmann::json again;
-        profile.write_measurement_context(again, *context);
-        VYK_FUZZ_CHECK(profile.read_measurement_context(again)->equals(*context));
-    } catch (const nlohmann::json::exception&) {
-        // A count of the wrong JSON type refuses the file.
-    } catch (const std::out_of_range&) {
-        // So does a count below zero or beyond the count type.
-    } catch (const std::invalid_argument&) {
-        // Or one that is not a whole number.
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -80,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& profiles = vyk::usb_subs_profiles();
     const auto& profile = dynamic_cast<const vyk::usb_subs&>(*profiles.at((options & 1) ? 0 : 12));
     check_replies(profile, parts);
-    check_stored(profile, stored);
+    vyk::fuzz::check_stored(profile, stored);
     return 0;
 }

@@ -40,6 +40,8 @@ public:
 
     std::vector<std::string> run() {
         find_cycles();
+        check_families();
+        check_nested_folders();
         for (const auto& [name, target] : m_.targets) {
             const auto closure = closure_of(name);
             for (const auto& source : target.sources) {
@@ -119,6 +121,48 @@ private:
             if (!owner || closure.contains(*owner)) continue;
             problems_.push_back(rel(file) + " (" + name + ") includes " + include + " of " + *owner +
                                 ", which " + name + " does not link");
+        }
+    }
+
+    // A device family (a module in a folder of its own under lib/profiles/,
+    // other than shared/) never links another family.
+    void check_families() {
+        const auto profiles = m_.root / "lib" / "profiles";
+        const auto is_family = [&](const target_entry& t) {
+            return t.is_module && t.folder.parent_path() == profiles && t.folder.filename() != "shared";
+        };
+        for (const auto& [name, target] : m_.targets) {
+            if (!is_family(target)) continue;
+            for (const auto& other : closure_of(name)) {
+                const auto it = m_.targets.find(other);
+                if (other == name || it == m_.targets.end() || !is_family(it->second)) continue;
+                problems_.push_back("the family " + name + " links the family " + other);
+            }
+        }
+    }
+
+    // A folder is a layer: a module in a subfolder of another module's folder
+    // serves that module and what sits beside it, never a module outside the
+    // folder that the enclosing module itself builds on.
+    void check_nested_folders() {
+        for (const auto& [inner, inner_target] : m_.targets) {
+            if (!inner_target.is_module) continue;
+            for (const auto& [outer, outer_target] : m_.targets) {
+                if (!outer_target.is_module || outer == inner || !is_below(inner_target.folder, outer_target.folder)) {
+                    continue;
+                }
+                for (const auto& below : closure_of(outer)) {
+                    const auto it = m_.targets.find(below);
+                    if (below == outer || below == inner || it == m_.targets.end() ||
+                        is_below(it->second.folder, outer_target.folder)) {
+                        continue;
+                    }
+                    if (closure_of(below).contains(inner)) {
+                        problems_.push_back(rel(inner_target.folder) + " (" + inner + ") sits in the folder of " +
+                                            outer + " but serves " + below + ", which " + outer + " builds on");
+                    }
+                }
+            }
         }
     }
 

@@ -40,7 +40,11 @@ file_access disk_files();
 /// Every breach of the layering, one line each: a cycle between modules; a file
 /// including a header of a module outside the link closure of the module or
 /// program it belongs to; a file outside the platform layer (or its common
-/// part) including a Linux implementation header. Empty when the tree keeps it.
+/// part) including a Linux implementation header; a device family (a module
+/// of a folder of lib/profiles/ other than shared/) linking another family; a
+/// module in a subfolder of another module's folder linked by a module
+/// outside that folder which the enclosing module links. Empty when the tree
+/// keeps it.
 std::vector<std::string> check_layering(const manifest& m, const file_access& files);
 
 }  // namespace vyk::testing::layering

@@ -114,3 +114,27 @@ TEST(layering, linux_headers_are_for_the_platform_layer_alone) {
     EXPECT_EQ(problems.size(), 2u);
     for (const auto& p : problems) EXPECT_THAT(p, HasSubstr("Linux implementation header pals/linux/detail.h"));
 }
+
+TEST(layering, a_family_never_links_another_family) {
+    fixture_tree t;
+    t.add_module("vyk_profiles_shared", "/p/lib/profiles/shared", {"vyk_mid"}, {});
+    t.add_module("vyk_profiles_a", "/p/lib/profiles/a", {"vyk_profiles_shared"}, {});
+    t.add_module("vyk_profiles_b", "/p/lib/profiles/b", {"vyk_profiles_shared"}, {});
+    t.add_module("vyk_profiles", "/p/lib/profiles", {"vyk_profiles_a", "vyk_profiles_b"}, {});
+    EXPECT_THAT(t.check(), IsEmpty());
+    t.m.targets["vyk_profiles_b"].links.push_back("vyk_profiles_a");
+    EXPECT_THAT(t.check(), ElementsAre("the family vyk_profiles_b links the family vyk_profiles_a"));
+}
+
+TEST(layering, a_module_in_a_subfolder_never_serves_what_its_enclosing_module_builds_on) {
+    fixture_tree t;
+    // lib/high/base serves lib/high and a module beside it in lib/high: fine.
+    t.add_module("vyk_high_base", "/p/lib/high/base", {"vyk_low"}, {});
+    t.add_module("vyk_high_side", "/p/lib/high/side", {"vyk_high_base"}, {});
+    t.m.targets["vyk_high"].links = {"vyk_mid", "vyk_high_base", "vyk_high_side"};
+    EXPECT_THAT(t.check(), IsEmpty());
+    // vyk_mid, below vyk_high, deriving from lib/high/base runs back up.
+    t.m.targets["vyk_mid"].links.push_back("vyk_high_base");
+    EXPECT_THAT(t.check(), ElementsAre("lib/high/base (vyk_high_base) sits in the folder of vyk_high but serves "
+                                       "vyk_mid, which vyk_high builds on"));
+}

@@ -28,7 +28,7 @@
 #include "procedures/bounded_wait.h"
 #include "procedures/measuring_suite.h"
 #include "procedures/test_support.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 #include "transport/demo/shim_connection.h"

@@ -10,27 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "waiting.h"
+
 namespace vyk::testing {
-
-/// How long a test waits for another thread before it calls the wait failed.
-/// Only a deadlock should run it out: the procedures' workers run at the
-/// lowest priority, and on a loaded machine each of their wake-ups may take a
-/// few hundred milliseconds (a hundred times what it takes at normal
-/// priority), so work of a few dozen wake-ups or thousands of commands
-/// legitimately takes well over ten seconds there.
-inline constexpr std::chrono::seconds patience{60};
-
-/// Polls `ready` until it holds; false when the patience ran out first.
-inline bool eventually(const std::function<bool()>& ready, std::chrono::milliseconds limit = patience) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() >= end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 /// Ends the test program at once with a failure: after a deadlock the stuck
 /// threads could not be joined, and the program would hang instead.

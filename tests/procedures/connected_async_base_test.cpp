@@ -18,7 +18,7 @@
 #include "discovery/connection_holder.h"
 #include "log_capture.h"
 #include "pals/common/logger.h"
-#include "procedures/base/async_proc.h"
+#include "procedure_base/async_proc.h"
 #include "procedures/bounded_wait.h"
 #include "procedures/connected_async_base.h"
 #include "procedures/stop_commands.h"

@@ -26,7 +26,7 @@
 #include "procedures/bounded_wait.h"
 #include "procedures/firmware_update_proc_impl.h"
 #include "procedures/test_support.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "transport/dc_exception.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 #include "transport/demo/shim_connection.h"

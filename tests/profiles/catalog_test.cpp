@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "device/firmware_update.h"
+#include "device/models/usb_device_table.h"
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
 #include "profiles/catalog.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/dqs_subs/dqs_subs.h"
 #include "profiles/fw_only/fw_only.h"
-#include "profiles/hx/hx_base.h"
-#include "profiles/k90t/keelsons_90t.h"
-#include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/hx/hx.h"
+#include "profiles/k90t/k90t.h"
+#include "profiles/kvr_q2/kvr_q2.h"
 #include "profiles/pe_esl/pe_esl.h"
 #include "profiles/pe_tq_subs/pe_tq_subs.h"
-#include "profiles/q4/kvr_q4_base.h"
-#include "profiles/rzn/rzn_base.h"
+#include "profiles/q4/q4.h"
+#include "profiles/rzn/rzn.h"
 #include "profiles/stereo_amp_and_preamp/stereo_amp_and_preamp.h"
 #include "profiles/usb_subs/usb_subs.h"
 #include "transport/demo/device_shim_kvrc11b.h"
@@ -68,7 +68,7 @@ using family_runs = std::vector<std::pair<std::string, std::size_t>>;
 
 // The family of a profile, for the families built so far; empty otherwise.
 std::string family_of(const vyk::target_profile* profile) {
-    if (dynamic_cast<const vyk::HxBase*>(profile)) return "wireless speakers";
+    if (dynamic_cast<const vyk::hx_profile*>(profile)) return "wireless speakers";
     if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
     if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
     if (dynamic_cast<const vyk::rzn*>(profile)) return "multi-zone amplifiers";
@@ -130,7 +130,7 @@ TEST(program_catalog, the_usb_codes_of_the_wireless_speakers_find_their_profiles
     vyk::profiles::install_program_catalog();
     for (const char* code : {"Hx Aria", "Hx Aria Mini", "Hx Amp", "Hx Link", "PWHX01", "PWHA01", "PWHL01",
                              "Hx Tower"}) {
-        EXPECT_NE(dynamic_cast<const vyk::HxBase*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
+        EXPECT_NE(dynamic_cast<const vyk::hx_profile*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
     }
 }
 

@@ -12,7 +12,7 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "profiles/catalog.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_quick_measurement_context.h"
 #include "transport/connection_helper.h"

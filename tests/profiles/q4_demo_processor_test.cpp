@@ -14,7 +14,7 @@
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "transport/connection_helper.h"
 #include "transport/demo/device_shim_kvrc11b.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_self_update.h"
 #include "transport/connection_helper.h"
 #include "transport/scripted_connection.h"

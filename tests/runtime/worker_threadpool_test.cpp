@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/worker_threadpool.h"
+#include "waiting.h"
 
 using namespace std::chrono_literals;
 using vyk::worker_threadpool;
@@ -19,16 +20,7 @@ using vyk::worker_threadpool_waiter;
 
 namespace {
 
-// Waits (bounded) until `pred` holds.
-template <class P>
-bool eventually(P pred, std::chrono::milliseconds limit = 5s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
+using vyk::testing::eventually;
 
 // A latch the tests open by hand, to hold workers busy.
 struct gate {

@@ -93,7 +93,7 @@ std::function<void()> qml_graph_binder::make_handler(const vyk::file& project, c
             for (const auto& [spkr, curve] : *curves) {
                 if (spkr != nullptr && spkr->combination() == combination) r.curves.push_back(curve);
             }
-            r.level = levels->reference_level.db_spl + levels->reference_level.db_offset;
+            r.level = levels->reference_level.total_db();
             return true;
         };
         std::vector<std::function<void()>> tasks;

@@ -73,10 +73,6 @@ vyk::CCurve level_raised_curve(const vyk::CCurve& curve, double db) {
     return out;
 }
 
-double level_axis_top(double reference_db) {
-    return 10.0 * static_cast<double>(std::lround(reference_db * 0.1 + 1.5));
-}
-
 double detected_trim(double reference_db, double measured_db, double steps_per_db, double level_range) {
     const double step = steps_per_db > 0.0 ? steps_per_db : 1.0;
     const double trim = static_cast<double>(std::lround((reference_db - measured_db) * step)) / step;
@@ -196,7 +192,7 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
         try {
             level = gui.run_sync_rt<std::optional<double>>([weak_alive, &levels]() -> std::optional<double> {
                 if (weak_alive.expired()) return std::nullopt;
-                return levels.reference_level.db_spl + levels.reference_level.db_offset;
+                return levels.reference_level.total_db();
             });
         } catch (const context::shut_down&) {
             return;
@@ -240,7 +236,7 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
 
         qmenu_item* detect = make_menu_item(parent, LevelsTr::tr("Autodetect"));
         connect_detection(detect, [&levels, spkr, storage = level.first, steps_per_db, level_range] {
-            const double reference_db = levels.reference_level.db_spl + levels.reference_level.db_offset;
+            const double reference_db = levels.reference_level.total_db();
             const double measured_db = levels.speaker_level.at(spkr).db_spl;
             storage->binding.value.set(detected_trim(reference_db, measured_db, steps_per_db, level_range));
         });

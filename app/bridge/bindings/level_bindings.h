@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "bridge/bindings/bind_results.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qgraph_legend.h"
 #include "bridge/shell/context.h"
 #include "calculation/calculator_base.h"
@@ -19,10 +20,6 @@ namespace vyk3_qml_cpp {
 
 /// A speaker's distance in the unit the levels step shows.
 using speaker_distances_t = vyk::dictionary<const vyk::speaker*, double>;
-
-/// The top of the level axis for a reference level of `reference_db`: the
-/// next multiple of 10 dB at least 10 dB above it (halves rounded away from 0).
-double level_axis_top(double reference_db);
 
 /// `curve` raised by `db` (its values times 10^(db/20)), in dB form.
 vyk::CCurve level_raised_curve(const vyk::CCurve& curve, double db);

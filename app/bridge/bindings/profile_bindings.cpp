@@ -19,6 +19,7 @@
 #include "bridge/bindings/review_bindings.h"
 #include "bridge/bindings/row_binders.h"
 #include "bridge/graphs/graph_menu.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/rows/binding_storages.h"
 #include "bridge/strings/string_helper.h"
@@ -36,7 +37,7 @@ void replot(const vyk::calculations::calculator_base_args& args, context& gui, c
     vyk::speaker_curves curves = measured.at(mapping.source_measurements.at(profile));
     const vyk::levels_t levels = vyk::calculations::compute_levels(args, curves, profile);
     qhelpers::set_max(gui, graph,
-                      review_axis_top(levels.reference_level.db_spl + levels.reference_level.db_offset));
+                      level_axis_top(levels.reference_level.total_db()));
     std::vector<std::function<void()>> plots;
     for (const auto& [spkr, curve] : curves) {
         vyk::CCurve db = curve;

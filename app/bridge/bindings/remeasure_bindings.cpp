@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "bridge/graphs/graph_menu.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/rows/binding_storages.h"
 #include "bridge/strings/string_helper.h"
@@ -41,7 +42,7 @@ double level_axis_top(const vyk::calculations::calculator_base_args& args, const
         combine.wait_for_tasks();
         reference = vyk::calculations::compute_levels(args, combined, profile).reference_level;
     }
-    return 10.0 * static_cast<double>(std::lround((reference.db_spl + reference.db_offset) * 0.1 + 1.5));
+    return vyk3_qml_cpp::level_axis_top(reference.total_db());
 }
 
 }  // namespace

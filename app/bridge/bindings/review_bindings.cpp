@@ -16,15 +16,12 @@
 
 #include "bridge/bindings/graph_binder.h"
 #include "bridge/graphs/graph_menu.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/rows/binding_storages.h"
 #include "bridge/strings/string_helper.h"
 
 namespace vyk3_qml_cpp {
-
-double review_axis_top(double reference_level) {
-    return 10.0 * static_cast<double>(std::lround(reference_level * 0.1 + 1.5));
-}
 
 graph_settings_bind_result bind_review(const vyk::calculations::calculator_base_args& args, context& gui,
                                        QObject* parent, const vyk::file& project, qgraph_legend& legend) {
@@ -43,7 +40,7 @@ graph_settings_bind_result bind_review(const vyk::calculations::calculator_base_
         for (const auto& task : *tasks) task();
     };
 
-    const double top = review_axis_top(levels.reference_level.db_offset + levels.reference_level.db_spl);
+    const double top = level_axis_top(levels.reference_level.total_db());
     tasks->push_back([&gui, graphs, top] {
         for (const auto& weak : *graphs) {
             if (!weak.expired()) qhelpers::set_max(gui, weak, top);

@@ -13,19 +13,17 @@ struct file;
 
 namespace vyk3_qml_cpp {
 
-/// The graphs of the review step for the project's current profile: one per
-/// speaker with an EQ curve, in the device's speaker order, each drawing
-/// "Measurement" (bass-managed), "Target" and "EQ Curve"; the legend gets those
-/// three entries even when no graph is made. Nothing is editable. `refresh`
+/// The correction graphs of the review step for the project's current
+/// profile: one per speaker with an EQ curve, in the device's speaker order,
+/// each drawing "Measurement" (bass-managed), "Target" and "EQ Curve" (the
+/// correction itself); the legend gets those three entries even when no graph
+/// is made. The report's result charts are other graphs under the same legend
+/// names: the balanced measurement and the corrected result. Nothing is editable. `refresh`
 /// sets every graph's level range and draws the curves; run it once the graphs
 /// are shown. The curves are copied now; `gui` must outlive the result. GUI
 /// thread; throws std::out_of_range when the profile lacks levels,
 /// measurement or target curves, or a speaker with an EQ curve lacks either.
 graph_settings_bind_result bind_review(const vyk::calculations::calculator_base_args& args, context& gui,
                                        QObject* parent, const vyk::file& project, qgraph_legend& legend);
-
-/// The top of the level axis for a reference level: 10 × round(T/10 + 1.5) dB,
-/// halves rounded away from zero.
-double review_axis_top(double reference_level);
 
 }  // namespace vyk3_qml_cpp

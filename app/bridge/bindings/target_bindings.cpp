@@ -23,6 +23,7 @@
 #include "bridge/bindings/graph_binder.h"
 #include "bridge/bindings/row_binders.h"
 #include "bridge/graphs/graph_menu.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/rows/display_names.h"
 #include "bridge/strings/string_helper.h"
@@ -82,10 +83,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
     auto balanced = std::make_shared<const vyk::speaker_curves>(curves);
 
     refresh->push_back([&gui, graphs, &levels] {
-        const double top =
-            10.0 * static_cast<double>(std::lround((levels.reference_level.db_spl + levels.reference_level.db_offset) *
-                                                       0.1 +
-                                                   1.5));
+        const double top = level_axis_top(levels.reference_level.total_db());
         for (const auto& weak : *graphs) {
             if (!weak.expired()) qhelpers::set_max(gui, weak, top);
         }
@@ -272,7 +270,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
             vyk::subwoofer_info_t found = *info;
             const double fs = vyk::highest_sampling_frequency(*args.dsp_parameters)->rate();
             vyk::AutoDetector(fs).OptSub(found, candidates, of_combination,
-                                         levels.reference_level.db_spl + levels.reference_level.db_offset);
+                                         levels.reference_level.total_db());
             vyk::log_cust_info(*args.log, profile, combination, found);
             fx_storage->binding.value.set(found.fx);
             order->binding.value.set(found.high_pass_order_ordinal);

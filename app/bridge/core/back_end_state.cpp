@@ -20,16 +20,18 @@ qscreen_base* registered_screen(const std::vector<std::pair<State, qscreen_base*
 }
 
 S step_of_progress(vyk::progress_t progress) {
-    switch (static_cast<int>(progress)) {
-        case 0: return S::CONFIGURATION;
-        case 1: return S::MEASUREMENT;
-        case 2: return S::SPEAKER_PROFILES;
-        case 3: return S::SPEAKER_ENABLES;
-        case 4: return S::LEVELS;
-        case 5: return S::TARGETS;
-        case 6: return S::CALCULATING;
-        default: return S::REVIEW;
+    using P = vyk::progress_t;
+    switch (progress) {
+        case P::customizing_context: return S::CONFIGURATION;
+        case P::measuring: return S::MEASUREMENT;
+        case P::customizing_mappings: return S::SPEAKER_PROFILES;
+        case P::customizing_enables: return S::SPEAKER_ENABLES;
+        case P::customizing_levels: return S::LEVELS;
+        case P::customizing_targets: return S::TARGETS;
+        case P::calculate: return S::CALCULATING;
+        case P::done: break;
     }
+    return S::REVIEW;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "model/measurement_position.h"
 #include "model/speaker.h"
 #include "pals/common/logger.h"
-#include "procedures/base/handover.h"
+#include "procedure_base/handover.h"
 #include "procedures/full_measurement_proc_impl.h"
 #include "runtime/worker_threadpool.h"
 
@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QPointer>
 
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/shell/context.h"
 #include "bridge/strings/string_helper.h"
@@ -310,7 +311,7 @@ void qmeasurement_screen::cb_curve(const vyk::measurement_info& info, const vyk:
     const QString name = QString::fromUtf8(info.spkr->name().data(), static_cast<int>(info.spkr->name().size()));
     qhelpers::add_plot(gui, graph_, name, curve);
     const double mean = sensitivity_sum_ / static_cast<double>(sensitivity_count_);
-    qhelpers::set_max(gui, graph_, 10.0 * std::round(mean * 0.1 + 1.5));
+    qhelpers::set_max(gui, graph_, level_axis_top(mean));
     legend_.add_entry(name, string_helper::speaker_name(*info.spkr));
 }
 
@@ -437,59 +438,59 @@ void qmeasurement_screen::cb_error(err_t code, vyk::full_measurement_proc::error
         }
     };
 
-    switch (static_cast<int>(code)) {
-        case 0:
+    using E = err_t;
+    switch (code) {
+        case E::noise_or_low_level:
             set_current_message(qmeasurement_screen::tr("Excessive background noise or insufficient volume level."), false);
-            break;
-        case 1:
+            return;
+        case E::ready_for_relative_delays:
             set_status_message(qmeasurement_screen::tr("VYK is ready to measure relative delays. Place the microphone in the primary "
                                     "listening position and click resume."));
             set_current_message(QString(), false);
             room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
             work_paused();
-            break;
-        case 2:
+            return;
+        case E::distance_failed:
             ask(qmeasurement_screen::tr("Speaker distance measurement failed: %1").arg(payload_text()), true, false, true);
-            break;
-        case 3:
+            return;
+        case E::distances_out_of_range:
             ask(qmeasurement_screen::tr("VYKS will switch to relative delays. This is not an issue, your system will be properly time "
                      "aligned. Click Continue to move forward."),
                 false, true, false);
-            break;
-        case 4:
+            return;
+        case E::subwoofer_too_low:
             ask(qmeasurement_screen::tr("Your subwoofer's volume is too low. Please turn its volume up by about %1dB and retry or click "
                      "continue to move forward.")
                     .arg(level()),
                 true, true, false);
-            break;
-        case 5:
+            return;
+        case E::subwoofer_too_high:
             ask(qmeasurement_screen::tr("Your subwoofer's volume is too high. Please turn its volume down by about %1dB and retry or "
                      "click continue to move forward.")
                     .arg(level()),
                 true, true, false);
-            break;
-        case 6:
+            return;
+        case E::continuing_from_previous_position:
             set_current_message(qmeasurement_screen::tr("Continuing measurement from previous position."), false);
-            break;
-        case 7:
-        case 9:
+            return;
+        case E::critical_audio:
+        case E::audio_setup:
             set_current_message(qmeasurement_screen::tr("VYK could not complete measuring due to a critical audio problem. Check "
                                      "microphone and speaker connections."),
                                 true);
             work_paused();
-            break;
-        case 8:
+            return;
+        case E::network:
             set_current_message(qmeasurement_screen::tr("Unable to discover audio devices. Check network connections."), true);
             work_paused();
-            break;
-        case 10:
+            return;
+        case E::paused:
             set_current_message(qmeasurement_screen::tr("Measurement is paused, press resume to continue"), false);
             work_paused();
-            break;
-        default:
-            set_current_message(QString(), false);
-            break;
+            return;
     }
+    // A code of no enumerator.
+    set_current_message(QString(), false);
 }
 
 }  // namespace vyk3_qml_cpp

@@ -1,7 +1,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "file_management/project_record.h"
+#include "procedure_base/handover.h"
 #include "procedures/auto_phase_calibrator.h"
-#include "procedures/base/handover.h"
 
 #include "bridge/measuring/qphase_adjust_screen.h"
 
@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/shell/context.h"
 
@@ -124,39 +125,42 @@ void qphase_adjust_screen::plot(const vyk::CCurve& curve, double level, double p
     if (!gui) return;
     qhelpers::add_plot(*gui, graph_, name, curve);
     legend_.add_entry(name, QString());
-    qhelpers::set_max(*gui, graph_, 10.0 * static_cast<double>(std::lround(level * 0.1 + 1.5)));
+    qhelpers::set_max(*gui, graph_, level_axis_top(level));
 }
 
 void qphase_adjust_screen::on_error(err_t code) {
     const QString critical = qphase_adjust_screen::tr(
         "VYK could not complete measuring due to a critical audio problem. Check microphone and speaker connections.");
-    switch (static_cast<int>(code)) {
-        case 0:
+    using E = err_t;
+    switch (code) {
+        case E::noise_or_low_level:
             set_status(qphase_adjust_screen::tr("Excessive background noise or insufficient volume level."), false);
-            break;
-        case 1:
+            return;
+        case E::continuing_from_primary_position:
             set_status(qphase_adjust_screen::tr("Continuing measurement from the primary position."), false);
-            break;
-        case 3:
+            return;
+        case E::network:
             set_status(qphase_adjust_screen::tr("Unable to discover audio devices. Check network connections."), true);
             work_paused();
-            break;
-        case 5:
+            return;
+        case E::paused:
             set_status(qphase_adjust_screen::tr("Auto phase is paused, press resume to continue"), false);
             work_paused();
-            break;
-        case 6:
+            return;
+        case E::no_correction_uploaded:
             set_status(qphase_adjust_screen::tr("You must upload VYK corrections to your device before proceeding with phase "
                             "adjusments."),
                        true);
             work_paused();
             prompt_device_needs_upload();
-            break;
-        default:  // 2, 4 and any other
-            set_status(critical, true);
-            work_paused();
+            return;
+        case E::critical_audio:
+        case E::audio_setup:
             break;
     }
+    // The two audio failures, and a code of no enumerator.
+    set_status(critical, true);
+    work_paused();
 }
 
 void qphase_adjust_screen::prompt_device_needs_upload() {

@@ -46,20 +46,7 @@ bool same_levels(const vyk::levels_t& a, vyk::distance_units a_units, const vyk:
 qlevels_screen::qlevels_screen(back_end_base& back_end, qprompt* prompt)
     : qsub_screen(back_end, RUN_VYK_STATE::LEVELS, sub_screen_options{0, 0, -1}), prompt_(prompt) {}
 
-qlevels_screen::~qlevels_screen() {
-    // A store still running writes into the project: let it end first.
-    if (pending_task_.valid()) pending_task_.wait();
-    drop_cards();
-}
-
-void qlevels_screen::drop_cards() {
-    // The rows point into the working copies and the shared state; the
-    // state's going tells the runs still on the pool to leave both alone.
-    refresh_ = nullptr;
-    delete settings_;
-    settings_ = nullptr;
-    shared_state_.reset();
-}
+qlevels_screen::~qlevels_screen() { end_cards(visit_, settings_); }
 
 void qlevels_screen::show_failure(const QString& reason) {
     qCritical() << "qlevels_screen:" << reason;
@@ -67,62 +54,31 @@ void qlevels_screen::show_failure(const QString& reason) {
 }
 
 void qlevels_screen::prepare() {
-    valid_graphs_ = 0;
-    applied_ = false;
-    bound_ = false;
     back_end_base& b = back_end();
-    vyk::file& project = *b.open_file;
-    // A store of the previous visit may still be writing the project.
-    if (pending_task_.valid()) pending_task_.wait();
-    auto* model = new qt_vector<QSettingsGraph>(this);
-    try {
-        const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &levels_log, project.dsp_parameters,
-                                                           project.measurement_metadata.context.get()};
-        project.prepare_targets_and_levels(args, project.current_profile, 3);
-        // The rows of the previous visit point into the copies replaced here.
-        drop_cards();
-        units_ = project.distance_units;
-        levels_ = project.levels.at(project.current_profile);
-        distances_ = project.speaker_distances.empty() ? speaker_distances_t{}
-                                                       : project.speaker_distances.at(project.current_profile);
-        graph_settings_bind_result result =
-            bind_levels(args, *b.gui_context(), this, project, units_, distances_, levels_, legend_);
-        shared_state_ = std::move(result.shared_state);
-        refresh_ = std::move(result.refresh);
-        for (QSettingsGraph* card : result.settings) model->append(card);
-        bound_ = true;
-    } catch (const std::exception& e) {
-        // A failure here would otherwise leave the event loop and end the program.
-        refresh_ = nullptr;
-        delete settings_;
-        settings_ = model;
-        emit settings_changed();
-        show_failure(tr("The levels could not be prepared: %1").arg(QString::fromLocal8Bit(e.what())));
-        pause_from_idle();
-        return;
-    }
-    delete settings_;
-    settings_ = model;
-    for (QSettingsGraph* card : settings_->rows()) {
-        connect(card->graph(), &qgraph::valid_changed, this, &qlevels_screen::on_graph_valid_changed);
-    }
-    emit settings_changed();
-}
-
-void qlevels_screen::on_graph_valid_changed(bool valid) {
-    if (!all_cards_valid(valid_graphs_, valid, settings_) || !refresh_) return;
-    refresh_();
-    pause_from_idle();
-    refresh_ = nullptr;
+    prepare_cards(
+        visit_, settings_,
+        [&] {
+            vyk::file& project = *b.open_file;
+            const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &levels_log,
+                                                               project.dsp_parameters,
+                                                               project.measurement_metadata.context.get()};
+            project.prepare_targets_and_levels(args, project.current_profile, 3);
+            units_ = project.distance_units;
+            levels_ = project.levels.at(project.current_profile);
+            distances_ = project.speaker_distances.empty() ? speaker_distances_t{}
+                                                           : project.speaker_distances.at(project.current_profile);
+            return bind_levels(args, *b.gui_context(), this, project, units_, distances_, levels_, legend_);
+        },
+        [this](QSettingsGraph* card) {
+            connect(card->graph(), &qgraph::valid_changed, this,
+                    [this](bool valid) { card_valid_changed(visit_, valid, settings_); });
+        },
+        [this] { emit settings_changed(); },
+        [this](const QString& reason) { show_failure(tr("The levels could not be prepared: %1").arg(reason)); });
 }
 
 void qlevels_screen::do_work() {
-    collect_reported(pending_task_);
-    if (!bound_) {
-        // Nothing was prepared: moving on would leave the levels unstored.
-        set_work_state(idle);
-        return;
-    }
+    if (!cards_bound(visit_)) return;
     back_end_base& b = back_end();
     // The rows go on editing the working copies: the task stores copies of
     // its own, taken here on the GUI thread.
@@ -130,7 +86,7 @@ void qlevels_screen::do_work() {
     const vyk::distance_units units = units_;
     const vyk::speaker_profile* profile = b.open_file->current_profile;
     run_store(
-        pending_task_,
+        visit_.pending_task,
         [&b, levels, units, profile]() {
             vyk::file& project = *b.open_file;
             const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &levels_log,
@@ -140,32 +96,24 @@ void qlevels_screen::do_work() {
             vyk::speaker_curves balanced = vyk::calculations::balance_all(args)(measured, *levels, profile);
             project.apply_levels(args, profile, std::move(*levels), std::move(balanced), units);
         },
-        pending_leave_, applied_,
+        visit_.pending_leave, visit_.applied,
         [this](const QString& reason) {
             show_failure(tr("The levels could not be stored: %1").arg(reason));
         });
 }
 
 bool qlevels_screen::request_leave(std::function<void()> leave) {
-    if (!bound_ || applied_) return false;
-    const vyk::file& project = *back_end().open_file;
-    const vyk::levels_t* stored = project.levels.find(project.current_profile);
-    // Without stored levels the store runs and reports what is missing.
-    if (stored != nullptr && same_levels(levels_, units_, *stored, project.distance_units)) return false;
-    pending_leave_ = std::move(leave);
-    on_pause_resume_private();
-    return true;
+    return store_before_leaving(visit_, leave, [this] {
+        const vyk::file& project = *back_end().open_file;
+        const vyk::levels_t* stored = project.levels.find(project.current_profile);
+        // Without stored levels the store runs and reports what is missing.
+        return stored != nullptr && same_levels(levels_, units_, *stored, project.distance_units);
+    });
 }
 
 void qlevels_screen::clean_up() {
-    refresh_ = nullptr;
     legend_.removeAll();
-    qt_vector<QSettingsGraph>* model = settings_;
-    settings_ = nullptr;
-    emit settings_changed();
-    delete model;
-    // The rows are gone; runs still on the pool must not reach their copies.
-    shared_state_.reset();
+    clean_up_cards(visit_, settings_, [this] { emit settings_changed(); });
 }
 
 void qlevels_screen::show_help() {

@@ -58,23 +58,15 @@ protected:
     void clean_up() override;
 
 private:
-    void on_graph_valid_changed(bool valid);
     void show_failure(const QString& reason);
-    void drop_cards();
 
     qt_vector<QSettingsGraph>* settings_ = nullptr;
     vyk::levels_t levels_;
     vyk::distance_units units_ = vyk::distance_units::imperial;
     speaker_distances_t distances_;
-    std::shared_ptr<void> shared_state_;
     qgraph_legend legend_{this};
-    std::function<void()> refresh_;
     qprompt* prompt_;
-    bool bound_ = false;
-    bool applied_ = false;
-    std::function<void()> pending_leave_;
-    int valid_graphs_ = 0;
-    std::future<void> pending_task_;
+    card_visit visit_;
 };
 
 }  // namespace vyk3_qml_cpp

@@ -35,14 +35,7 @@ bool differs(const profile_enables_t& edited, const profile_enables_t& stored, c
 qspeaker_enables_screen::qspeaker_enables_screen(back_end_base& back_end, qprompt* prompt)
     : qsub_screen(back_end, RUN_VYK_STATE::SPEAKER_ENABLES, sub_screen_options{0, 0, -1}), prompt_(prompt) {}
 
-qspeaker_enables_screen::~qspeaker_enables_screen() {
-    // A store still running writes into the project: let it end first.
-    if (pending_task_.valid()) pending_task_.wait();
-    // The pills point into the working copy.
-    delete settings_;
-    settings_ = nullptr;
-    shared_state_.reset();
-}
+qspeaker_enables_screen::~qspeaker_enables_screen() { end_cards(visit_, settings_); }
 
 void qspeaker_enables_screen::show_failure(const QString& reason) {
     qCritical() << "qspeaker_enables_screen:" << reason;
@@ -50,51 +43,25 @@ void qspeaker_enables_screen::show_failure(const QString& reason) {
 }
 
 void qspeaker_enables_screen::prepare() {
-    valid_rooms_ = 0;
-    applied_ = false;
-    bound_ = false;
     back_end_base& b = back_end();
-    vyk::file& project = *b.open_file;
-    // A store of the previous visit may still be writing the project.
-    if (pending_task_.valid()) pending_task_.wait();
-    auto* model = new qt_vector<qsettings_room_3d>(this);
-    try {
-        const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &enables_log, project.dsp_parameters,
-                                                           project.measurement_metadata.context.get()};
-        // The pills of the previous visit point into the copy replaced here.
-        delete settings_;
-        settings_ = nullptr;
-        shared_state_.reset();
-        edited_ = project.speaker_mapping.spkr_enables;
-        room_settings_bind_result result = bind_speaker_enables(args, *b.gui_context(), this, project, edited_);
-        shared_state_ = std::move(result.shared_state);
-        refresh_ = std::move(result.refresh);
-        for (qsettings_room_3d* card : result.settings) model->append(card);
-        bound_ = true;
-    } catch (const std::exception& e) {
-        // A failure here would otherwise leave the event loop and end the program.
-        refresh_ = nullptr;
-        delete settings_;
-        settings_ = model;
-        emit settings_changed();
-        show_failure(tr("The speaker selection could not be prepared: %1").arg(QString::fromLocal8Bit(e.what())));
-        pause_from_idle();
-        return;
-    }
-    delete settings_;
-    settings_ = model;
-    for (qsettings_room_3d* card : settings_->rows()) {
-        connect(card->room(), &qt_3d_room::valid_changed, this, &qspeaker_enables_screen::on_room_valid_changed);
-    }
-    emit settings_changed();
-}
-
-void qspeaker_enables_screen::on_room_valid_changed(bool valid) {
-    if (!all_cards_valid(valid_rooms_, valid, settings_) || !refresh_) return;
-    std::function<void()> refresh = std::move(refresh_);
-    refresh_ = nullptr;
-    refresh();
-    pause_from_idle();
+    prepare_cards(
+        visit_, settings_,
+        [&] {
+            vyk::file& project = *b.open_file;
+            const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &enables_log,
+                                                               project.dsp_parameters,
+                                                               project.measurement_metadata.context.get()};
+            edited_ = project.speaker_mapping.spkr_enables;
+            return bind_speaker_enables(args, *b.gui_context(), this, project, edited_);
+        },
+        [this](qsettings_room_3d* card) {
+            connect(card->room(), &qt_3d_room::valid_changed, this,
+                    [this](bool valid) { card_valid_changed(visit_, valid, settings_); });
+        },
+        [this] { emit settings_changed(); },
+        [this](const QString& reason) {
+            show_failure(tr("The speaker selection could not be prepared: %1").arg(reason));
+        });
 }
 
 bool qspeaker_enables_screen::unchanged() const {
@@ -108,20 +75,13 @@ bool qspeaker_enables_screen::unchanged() const {
 }
 
 void qspeaker_enables_screen::do_work() {
-    collect_reported(pending_task_);
-    if (!bound_) {
-        // Nothing was prepared: moving on would skip the levels stage of the
-        // profiles. Try again; a second failure is reported and pauses the
-        // step as the first did.
-        set_work_state(idle);
-        return;
-    }
+    if (!cards_bound(visit_)) return;
     back_end_base& b = back_end();
     // The pills go on editing the working copy: the task compares and stores
     // a copy of its own, taken here on the GUI thread.
     auto copy = std::make_shared<profile_enables_t>(edited_);
     run_store(
-        pending_task_,
+        visit_.pending_task,
         [&b, copy]() {
             vyk::file& project = *b.open_file;
             const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &enables_log,
@@ -138,28 +98,21 @@ void qspeaker_enables_screen::do_work() {
                 project.apply_speaker_enables(args, profile, vyk::dictionary(copy->at(profile)));
             }
         },
-        pending_leave_, applied_,
+        visit_.pending_leave, visit_.applied,
         [this](const QString& reason) {
             show_failure(tr("The speaker selection could not be stored: %1").arg(reason));
         });
 }
 
 bool qspeaker_enables_screen::request_leave(std::function<void()> leave) {
-    if (!bound_ || applied_ || unchanged()) return false;
-    pending_leave_ = std::move(leave);
-    on_pause_resume_private();
-    return true;
+    return store_before_leaving(visit_, leave, [this] { return unchanged(); });
 }
 
 void qspeaker_enables_screen::clean_up() {
-    refresh_ = nullptr;
     qsettings_room_3d* shared = settings_shared_;
-    qt_vector<qsettings_room_3d>* model = settings_;
     settings_shared_ = nullptr;
-    settings_ = nullptr;
-    emit settings_changed();
+    clean_up_cards(visit_, settings_, [this] { emit settings_changed(); });
     delete shared;
-    delete model;
 }
 
 void qspeaker_enables_screen::show_help() {

@@ -47,22 +47,15 @@ protected:
     void clean_up() override;
 
 private:
-    void on_room_valid_changed(bool valid);
     void show_failure(const QString& reason);
     bool unchanged() const;
 
-    int valid_rooms_ = 0;
     profile_enables_t edited_;
     // Never set: the step has no room shared by every profile.
     qsettings_room_3d* settings_shared_ = nullptr;
     qt_vector<qsettings_room_3d>* settings_ = nullptr;
-    std::shared_ptr<void> shared_state_;
-    std::function<void()> refresh_;
     qprompt* prompt_;
-    bool bound_ = false;
-    bool applied_ = false;
-    std::function<void()> pending_leave_;
-    std::future<void> pending_task_;
+    card_visit visit_;
 };
 
 }  // namespace vyk3_qml_cpp

@@ -50,22 +50,15 @@ protected:
     void clean_up() override;
 
 private:
-    void on_graph_valid_changed(bool valid);
     void show_failure(const QString& reason);
 
     // Never set: the step has no card shared by every profile.
     QSettingsGraph* settings_shared_ = nullptr;
     qt_vector<QSettingsGraph>* settings_ = nullptr;
-    std::shared_ptr<void> shared_state_;
     vyk::speaker_mapping edited_;
     qgraph_legend legend_{this};
-    std::function<void()> refresh_;
     qprompt* prompt_;
-    bool bound_ = false;
-    bool applied_ = false;
-    std::function<void()> pending_leave_;
-    int valid_graphs_ = 0;
-    std::future<void> pending_task_;
+    card_visit visit_;
 };
 
 }  // namespace vyk3_qml_cpp

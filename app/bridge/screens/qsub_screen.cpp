@@ -6,6 +6,7 @@
 #include <exception>
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QPointer>
 
 #include "bridge/shell/context.h"
@@ -255,6 +256,29 @@ void qsub_screen::run_store(std::future<void>& task, std::function<void()> store
         }
         if (failure) std::rethrow_exception(failure);
     });
+}
+
+void qsub_screen::card_valid_changed(card_visit& visit, bool valid, const qt_vector_base* cards) {
+    if (!all_cards_valid(visit.valid_cards, valid, cards) || !visit.refresh) return;
+    std::function<void()> refresh = std::move(visit.refresh);
+    visit.refresh = nullptr;
+    try {
+        refresh();
+    } catch (const std::exception& e) {
+        // The cards stay empty; their rows still work.
+        qWarning() << metaObject()->className() << ": the cards could not be drawn:" << e.what();
+    }
+    pause_from_idle();
+}
+
+bool qsub_screen::cards_bound(card_visit& visit) {
+    collect_reported(visit.pending_task);
+    if (visit.bound) return true;
+    // Nothing was prepared: moving on would leave the step's data unstored.
+    // Try again; a second failure is reported and pauses the step as the
+    // first did.
+    set_work_state(idle);
+    return false;
 }
 
 bool qsub_screen::work_finished() {

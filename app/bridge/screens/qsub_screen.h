@@ -4,11 +4,13 @@
 #include <exception>
 #include <functional>
 #include <future>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "bridge/core/back_end_base.h"
 #include "bridge/core/qscreen_base.h"
+#include "bridge/models/qt_vector.h"
 #include "bridge/widgets/qbutton.h"
 
 namespace vyk3_qml_cpp {
@@ -139,6 +141,111 @@ protected:
         }
         ++valid;
         return cards && valid == cards->count();
+    }
+
+    /// What a card step (the speaker profiles, speaker enables, levels and
+    /// targets steps) keeps of one visit besides its cards.
+    struct card_visit {
+        /// How many cards have reported their view valid.
+        int valid_cards = 0;
+        /// The cards were bound; false after a failed prepare.
+        bool bound = false;
+        /// The edits were stored in this visit.
+        bool applied = false;
+        /// The binding's state; its going tells the runs still on the pool to
+        /// leave the cards' copies alone.
+        std::shared_ptr<void> shared_state;
+        /// Draws the cards once every card is valid; empty after it ran.
+        std::function<void()> refresh;
+        /// A leave that waits for the store.
+        std::function<void()> pending_leave;
+        /// The store on the worker pool.
+        std::future<void> pending_task;
+    };
+
+    /// A card step's prepare: waits for a store of the previous visit, drops
+    /// the previous cards, then lets `bind` bind the new ones (it returns the
+    /// binding's result, with `settings`, `shared_state` and `refresh`). The
+    /// new list is installed in `settings`, `connect_card` is called for each
+    /// card and `changed` announces the list. A failure of `bind` installs an
+    /// empty list, hands the reason to `failed` and pauses the step, since it
+    /// would otherwise leave the event loop and end the program.
+    template <class Card, class Bind, class Connect, class Changed, class Failed>
+    void prepare_cards(card_visit& visit, qt_vector<Card>*& settings, Bind&& bind, Connect&& connect_card,
+                       Changed&& changed, Failed&& failed) {
+        visit.valid_cards = 0;
+        visit.applied = false;
+        visit.bound = false;
+        if (visit.pending_task.valid()) visit.pending_task.wait();
+        auto* model = new qt_vector<Card>(this);
+        try {
+            // The cards of the previous visit point into the copies `bind` replaces.
+            drop_cards(visit, settings);
+            auto result = bind();
+            visit.shared_state = std::move(result.shared_state);
+            visit.refresh = std::move(result.refresh);
+            for (Card* card : result.settings) model->append(card);
+            visit.bound = true;
+        } catch (const std::exception& e) {
+            visit.refresh = nullptr;
+            delete settings;
+            settings = model;
+            changed();
+            failed(QString::fromLocal8Bit(e.what()));
+            pause_from_idle();
+            return;
+        }
+        delete settings;
+        settings = model;
+        for (Card* card : settings->rows()) connect_card(card);
+        changed();
+    }
+
+    /// Drops the cards and the binding's state.
+    template <class Card>
+    static void drop_cards(card_visit& visit, qt_vector<Card>*& settings) {
+        visit.refresh = nullptr;
+        delete settings;
+        settings = nullptr;
+        visit.shared_state.reset();
+    }
+
+    /// A card step's teardown when the screen goes: a store still running
+    /// writes into the project, so it ends first; then the cards go.
+    template <class Card>
+    static void end_cards(card_visit& visit, qt_vector<Card>*& settings) {
+        if (visit.pending_task.valid()) visit.pending_task.wait();
+        drop_cards(visit, settings);
+    }
+
+    /// A card step's clean_up: QML sees the list go before it is deleted.
+    template <class Card, class Changed>
+    static void clean_up_cards(card_visit& visit, qt_vector<Card>*& settings, Changed&& changed) {
+        visit.refresh = nullptr;
+        qt_vector<Card>* model = settings;
+        settings = nullptr;
+        changed();
+        delete model;
+        // The cards are gone; runs still on the pool must not reach their copies.
+        visit.shared_state.reset();
+    }
+
+    /// One card's valid_changed: once every card of `cards` is valid, draws
+    /// them (once per visit) and lets the step wait for the user.
+    void card_valid_changed(card_visit& visit, bool valid, const qt_vector_base* cards);
+
+    /// A card step's do_work begins here: false, with the step back at idle
+    /// to try again, when nothing was bound.
+    bool cards_bound(card_visit& visit);
+
+    /// A card step's request_leave: true when the leave waits for the store
+    /// of edits that differ from the project's.
+    template <class Unchanged>
+    bool store_before_leaving(card_visit& visit, std::function<void()>& leave, Unchanged&& unchanged) {
+        if (!visit.bound || visit.applied || unchanged()) return false;
+        visit.pending_leave = std::move(leave);
+        on_pause_resume_private();
+        return true;
     }
 
     void set_continue_action(std::function<void()> action) { continue_action_ = std::move(action); }

@@ -67,14 +67,7 @@ qtargets_screen::qtargets_screen(back_end_base& back_end, qprompt* prompt)
       reset_button_(this, tr("Reset")),
       prompt_(prompt) {}
 
-qtargets_screen::~qtargets_screen() {
-    // A store still running writes into the project: let it end first.
-    if (pending_task_.valid()) pending_task_.wait();
-    // The rows point into the working copies and the shared state.
-    delete settings_;
-    settings_ = nullptr;
-    shared_state_.reset();
-}
+qtargets_screen::~qtargets_screen() { end_cards(visit_, settings_); }
 
 void qtargets_screen::show_failure(const QString& reason) {
     qCritical() << "qtargets_screen:" << reason;
@@ -82,72 +75,37 @@ void qtargets_screen::show_failure(const QString& reason) {
 }
 
 void qtargets_screen::prepare() {
-    valid_graphs_ = 0;
-    applied_ = false;
-    bound_ = false;
     back_end_base& b = back_end();
-    vyk::file& project = *b.open_file;
-    // A store of the previous visit may still be writing the project.
-    if (pending_task_.valid()) pending_task_.wait();
-    auto* model = new qt_vector<QSettingsGraph>(this);
-    try {
-        const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &targets_log, project.dsp_parameters,
-                                                           project.measurement_metadata.context.get()};
-        project.prepare_targets_and_levels(args, project.current_profile, 4);
-        // The rows of the previous visit point into the copies replaced here.
-        delete settings_;
-        settings_ = nullptr;
-        shared_state_.reset();
-        edited_ = project.target_customizations_map.at(project.current_profile);
-        const auto* filters = project.phase_filters.find(project.current_profile);
-        edited_phase_filters_ = filters ? *filters : phase_filters_t{};
-        graph_settings_bind_result result = bind_targets(args, *b.gui_context(), this, project, edited_,
-                                                         edited_phase_filters_, legend_);
-        shared_state_ = std::move(result.shared_state);
-        refresh_ = std::move(result.refresh);
-        for (QSettingsGraph* card : result.settings) model->append(card);
-        bound_ = true;
-    } catch (const std::exception& e) {
-        // A failure here would otherwise leave the event loop and end the program.
-        refresh_ = nullptr;
-        delete settings_;
-        settings_ = model;
-        emit settings_changed();
-        show_failure(tr("The targets could not be prepared: %1").arg(QString::fromLocal8Bit(e.what())));
-        pause_from_idle();
-        return;
-    }
-    delete settings_;
-    settings_ = model;
-    for (QSettingsGraph* card : settings_->rows()) {
-        connect(card->graph(), &qgraph::valid_changed, this, &qtargets_screen::on_graph_valid_changed);
-    }
-    emit settings_changed();
-}
-
-void qtargets_screen::on_graph_valid_changed(bool valid) {
-    if (!all_cards_valid(valid_graphs_, valid, settings_) || !refresh_) return;
-    refresh_();
-    pause_from_idle();
-    refresh_ = nullptr;
+    prepare_cards(
+        visit_, settings_,
+        [&] {
+            vyk::file& project = *b.open_file;
+            const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &targets_log,
+                                                               project.dsp_parameters,
+                                                               project.measurement_metadata.context.get()};
+            project.prepare_targets_and_levels(args, project.current_profile, 4);
+            edited_ = project.target_customizations_map.at(project.current_profile);
+            const auto* filters = project.phase_filters.find(project.current_profile);
+            edited_phase_filters_ = filters ? *filters : phase_filters_t{};
+            return bind_targets(args, *b.gui_context(), this, project, edited_, edited_phase_filters_, legend_);
+        },
+        [this](QSettingsGraph* card) {
+            connect(card->graph(), &qgraph::valid_changed, this,
+                    [this](bool valid) { card_valid_changed(visit_, valid, settings_); });
+        },
+        [this] { emit settings_changed(); },
+        [this](const QString& reason) { show_failure(tr("The targets could not be prepared: %1").arg(reason)); });
 }
 
 void qtargets_screen::do_work() {
-    collect_reported(pending_task_);
-    if (!bound_) {
-        // Nothing was prepared: moving on would skip storing the targets and
-        // leave the profile's progress behind. Try again; a second failure is
-        // reported and pauses the step as the first did.
-        set_work_state(idle);
-        return;
-    }
+    if (!cards_bound(visit_)) return;
     back_end_base& b = back_end();
     // The rows go on editing the working copy: the task stores a copy of its
     // own, taken here on the GUI thread.
     auto copy = std::make_shared<vyk::customization_info>(edited_);
     const vyk::speaker_profile* profile = b.open_file->current_profile;
     run_store(
-        pending_task_,
+        visit_.pending_task,
         [&b, copy, profile]() {
             vyk::file& project = *b.open_file;
             const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &targets_log,
@@ -155,29 +113,23 @@ void qtargets_screen::do_work() {
                                                                project.measurement_metadata.context.get()};
             project.apply_targets(args, profile, std::move(*copy));
         },
-        pending_leave_, applied_,
+        visit_.pending_leave, visit_.applied,
         [this](const QString& reason) {
             show_failure(tr("The targets could not be stored: %1").arg(reason));
         });
 }
 
 bool qtargets_screen::request_leave(std::function<void()> leave) {
-    if (!bound_ || applied_) return false;
-    const vyk::file& project = *back_end().open_file;
-    const vyk::customization_info* stored = project.target_customizations_map.find(project.current_profile);
-    if (stored != nullptr && same_customization(edited_, *stored)) return false;
-    pending_leave_ = std::move(leave);
-    on_pause_resume_private();
-    return true;
+    return store_before_leaving(visit_, leave, [this] {
+        const vyk::file& project = *back_end().open_file;
+        const vyk::customization_info* stored = project.target_customizations_map.find(project.current_profile);
+        return stored != nullptr && same_customization(edited_, *stored);
+    });
 }
 
 void qtargets_screen::clean_up() {
-    refresh_ = nullptr;
     legend_.removeAll();
-    qt_vector<QSettingsGraph>* model = settings_;
-    settings_ = nullptr;
-    emit settings_changed();
-    delete model;
+    clean_up_cards(visit_, settings_, [this] { emit settings_changed(); });
 }
 
 void qtargets_screen::show_help() {

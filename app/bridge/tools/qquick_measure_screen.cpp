@@ -2,7 +2,7 @@
 #include "model/curve.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
-#include "procedures/base/handover.h"
+#include "procedure_base/handover.h"
 
 #include "bridge/tools/qquick_measure_screen.h"
 
@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include "bridge/core/back_end_base.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/shell/context.h"
 #include "bridge/strings/string_helper.h"
@@ -201,7 +202,7 @@ void qquick_measure_screen::on_result(const vyk::CCurve& curve, double level) {
     pin_button_.set_enabled(true);
     clear_snapshot_button_.set_enabled(true);
     qhelpers::add_plot_fn(graph_, curve_name(snapshot_count_ + 1), curve)();
-    graph_->set_max(10.0 * static_cast<double>(std::lround(level * 0.1 + 1.5)));
+    graph_->set_max(level_axis_top(level));
     sensitivity_ = level;
     emit sensitivity_changed();
 }

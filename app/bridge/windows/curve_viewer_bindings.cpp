@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "bridge/bindings/graph_binder.h"
-#include "bridge/bindings/level_bindings.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/strings/string_helper.h"
 
@@ -133,7 +133,7 @@ bind_curve_viewer_results bind_curve_viewer(const vyk::calculations::calculator_
         const vyk::speaker* spkr = settings.speaker;
         if (const vyk::levels_t* levels = project->levels.find(profile)) {
             qhelpers::set_max(gui, graph,
-                              level_axis_top(levels->reference_level.db_spl + levels->reference_level.db_offset));
+                              level_axis_top(levels->reference_level.total_db()));
         }
 
         std::set<QString> now;

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "device/command_properties.h"
+#include "device/models/model_codes.h"
+#include "device/models/usb_device_table.h"
 #include "model/version.h"
-#include "pals/common/usb_devices/model_codes.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/shared/no_pre_measurement.h"
 
 namespace vyk {

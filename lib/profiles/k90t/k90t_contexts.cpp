@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "device/measurement_bindings.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "profiles/k90t/k90t_builders.h"
@@ -25,7 +24,13 @@ std::vector<const speaker*> measured_speakers(bool paired) {
 
 // ---- measurement context ----------------------------------------------------
 
-k90t_measurement_context_implementation::k90t_measurement_context_implementation(const nlohmann::json& j) {
+k90t_measurement_context_implementation::k90t_measurement_context_implementation()
+    : speaker_pair_measurement_context(
+          {speakers::keelson_90t(), speakers::keelson_90t_left(), speakers::keelson_90t_right()},
+          keelsons_90t_detail::crossover_options()) {}
+
+k90t_measurement_context_implementation::k90t_measurement_context_implementation(const nlohmann::json& j)
+    : k90t_measurement_context_implementation() {
     // The count keeps the rule every stored context keeps (positions_json.h).
     positions_ = read_positions(j, default_positions);
     pair = j.contains("pair") ? j.at("pair").get<bool>() : false;
@@ -37,45 +42,6 @@ nlohmann::json k90t_measurement_context_implementation::to_json() const {
 
 std::unique_ptr<measurement_context> k90t_measurement_context_implementation::clone() const {
     return std::make_unique<k90t_measurement_context_implementation>(*this);
-}
-
-region_of_room k90t_measurement_context_implementation::region_of(const speaker_profile* /*profile*/,
-                                                                  const speaker* /*spkr*/) const {
-    return region_of_room::AUDIO_DEVICE;
-}
-
-const crossover_option_set& k90t_measurement_context_implementation::crossover_options(
-    const speaker_profile* /*profile*/, const speaker_combination* /*combination*/) const {
-    return keelsons_90t_detail::crossover_options();
-}
-
-dictionary<const speaker_profile*, std::vector<const speaker*>> k90t_measurement_context_implementation::speakers()
-    const {
-    return {{speaker_profiles::profile_1(), measured_speakers(pair)}};
-}
-
-std::vector<measurement_info> k90t_measurement_context_implementation::measurements() const {
-    return single_profile_plan(measured_speakers(pair), positions_);
-}
-
-SPEAKER_ID k90t_measurement_context_implementation::speaker_id(const speaker* spkr,
-                                                               const speaker_profile* /*profile*/) const {
-    if (spkr == speakers::keelson_90t() || spkr == speakers::keelson_90t_left()) return SPEAKER_ID::FRONT_LEFT;
-    if (spkr == speakers::keelson_90t_right()) return SPEAKER_ID::FRONT_RIGHT;
-    return SPEAKER_ID::NONE;
-}
-
-bool k90t_measurement_context_implementation::equals(const measurement_context& other) const {
-    const auto* o = dynamic_cast<const k90t_measurement_context_implementation*>(&other);
-    return o != nullptr && positions_ == o->positions_ && pair == o->pair;
-}
-
-measurement_context::customize_results k90t_measurement_context_implementation::customize() {
-    customize_results results;
-    clear(results);
-    results.device_speakers = std::make_unique<speaker_list>(measured_speakers(pair));
-    results.general.push_back(make_number_of_positions_binding(positions_, true));
-    return results;
 }
 
 // ---- quick measurement context ----------------------------------------------

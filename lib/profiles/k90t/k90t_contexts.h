@@ -8,7 +8,7 @@
 #include "device/commands/command_generators.h"
 #include "device/crossover_option_set.h"
 #include "device/quick_measurement_context.h"
-#include "profiles/shared/single_profile_context.h"
+#include "profiles/shared/pair_contexts.h"
 
 namespace vyk::keelsons_90t_detail {
 
@@ -20,11 +20,11 @@ const crossover_option_set& crossover_options();
 std::vector<const speaker*> measured_speakers(bool paired);
 
 /// The measurement of the speaker pair. Whether the speakers are paired comes
-/// only from the device (the pairing check of the preparation list) or from a
-/// file, never from the user.
-class k90t_measurement_context_implementation final : public single_profile_measurement_context {
+/// only from the device (the pairing check of the preparation list writes
+/// `pair`) or from a file, never from the user.
+class k90t_measurement_context_implementation final : public speaker_pair_measurement_context {
 public:
-    k90t_measurement_context_implementation() = default;
+    k90t_measurement_context_implementation();
     /// "num_pos" (5 when missing) and "pair" (false when missing); a value of
     /// the wrong type throws the JSON error, a count outside 1 to 20
     /// std::out_of_range or std::invalid_argument (position_count_from_json).
@@ -33,19 +33,6 @@ public:
     nlohmann::json to_json() const;
 
     std::unique_ptr<measurement_context> clone() const override;
-    region_of_room region_of(const speaker_profile* profile, const speaker* spkr) const override;
-    const crossover_option_set& crossover_options(const speaker_profile* profile,
-                                                  const speaker_combination* combination) const override;
-    dictionary<const speaker_profile*, std::vector<const speaker*>> speakers() const override;
-    std::vector<measurement_info> measurements() const override;
-    /// FRONT_LEFT for the single speaker and the left one, FRONT_RIGHT for the
-    /// right one, NONE otherwise.
-    SPEAKER_ID speaker_id(const speaker* spkr, const speaker_profile* profile) const override;
-    bool equals(const measurement_context& other) const override;
-    customize_results customize() override;
-
-    /// Written by the pairing check while the preparation list runs.
-    bool pair = false;
 };
 
 /// The quick measurement of the speaker pair.

@@ -1,10 +1,10 @@
 // The "values" object of a q2 context's file form. What a read context keeps
-// beside its types (kvr_q2_base.cpp adds the rest: an entry for every profile
+// beside its types (kvr_q2.cpp adds the rest: an entry for every profile
 // the model offers): 1 to 20 positions per entry (positions_json.h) and names
 // of at most longest_name bytes (runtime/json_text.h).
 #include <nlohmann/json.hpp>
 
-#include "file_management/name_json.h"
+#include "model/name_json.h"
 #include "model/speaker_profile.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
 #include "profiles/shared/positions_json.h"

@@ -16,7 +16,7 @@
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
-#include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/kvr_q2/kvr_q2.h"
 #include "profiles/kvr_q2/q2_commands.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
 #include "profiles/kvr_q2/q2_model.h"
@@ -426,7 +426,7 @@ std::vector<std::shared_ptr<command>> build_upload_list(
             formatter.set_level(profile, spkr, db_offset_of(q_levels, spkr) + r);
         }
         const levels_t& ql = levels.at(q);
-        const double ref = ql.reference_level.db_spl + ql.reference_level.db_offset;
+        const double ref = ql.reference_level.total_db();
         double value = 0.0;
         if (p.level_mode == 1 && ref != p.nominal_reference_level) {
             // An infinite reference would otherwise be clamped to a full step.

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "device/measurement_bindings.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "model/version.h"
@@ -23,8 +22,10 @@ std::vector<const speaker*> measured_speakers(bool pair) {
 // ---- measurement context ----------------------------------------------------
 
 measurement_context_implementation::measurement_context_implementation(std::size_t positions, bool pair)
-    : pair_(pair) {
+    : speaker_pair_measurement_context({speakers::left_woofer(), speakers::left_woofer(), speakers::right_woofer()},
+                                       pe_esl_detail::crossover_options()) {
     positions_ = positions;
+    this->pair = pair;
 }
 
 std::unique_ptr<measurement_context_implementation> measurement_context_implementation::from_json(
@@ -36,44 +37,6 @@ nlohmann::json measurement_context_implementation::to_json() const { return posi
 
 std::unique_ptr<measurement_context> measurement_context_implementation::clone() const {
     return std::make_unique<measurement_context_implementation>(*this);
-}
-
-region_of_room measurement_context_implementation::region_of(const speaker_profile* /*profile*/,
-                                                             const speaker* /*spkr*/) const {
-    return region_of_room::AUDIO_DEVICE;
-}
-
-const crossover_option_set& measurement_context_implementation::crossover_options(
-    const speaker_profile* /*profile*/, const speaker_combination* /*combination*/) const {
-    return pe_esl_detail::crossover_options();
-}
-
-dictionary<const speaker_profile*, std::vector<const speaker*>> measurement_context_implementation::speakers() const {
-    return {{speaker_profiles::profile_1(), measured_speakers(pair_)}};
-}
-
-std::vector<measurement_info> measurement_context_implementation::measurements() const {
-    return single_profile_plan(measured_speakers(pair_), positions_);
-}
-
-SPEAKER_ID measurement_context_implementation::speaker_id(const speaker* spkr,
-                                                          const speaker_profile* /*profile*/) const {
-    if (spkr == speakers::left_woofer()) return SPEAKER_ID::FRONT_LEFT;
-    if (spkr == speakers::right_woofer()) return SPEAKER_ID::FRONT_RIGHT;
-    return SPEAKER_ID::NONE;
-}
-
-bool measurement_context_implementation::equals(const measurement_context& other) const {
-    const auto* o = dynamic_cast<const measurement_context_implementation*>(&other);
-    return o != nullptr && positions_ == o->positions_ && pair_ == o->pair_;
-}
-
-measurement_context::customize_results measurement_context_implementation::customize() {
-    customize_results results;
-    clear(results);
-    results.device_speakers = std::make_unique<speaker_list>(measured_speakers(pair_));
-    results.general.push_back(make_number_of_positions_binding(positions_, true));
-    return results;
 }
 
 // ---- quick measurement context ----------------------------------------------

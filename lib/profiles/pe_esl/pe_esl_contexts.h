@@ -12,7 +12,7 @@
 #include "device/firmware_update.h"
 #include "device/quick_measurement_context.h"
 #include "profiles/shared/merged_command_generator.h"
-#include "profiles/shared/single_profile_context.h"
+#include "profiles/shared/pair_contexts.h"
 
 namespace vyk {
 
@@ -23,7 +23,7 @@ std::vector<const speaker*> measured_speakers(bool pair);
 
 /// The woofer sections of one electrostatic speaker or of a pair, measured at
 /// a number of positions. Whether it is a pair is the profile's, never stored.
-class measurement_context_implementation final : public single_profile_measurement_context {
+class measurement_context_implementation final : public speaker_pair_measurement_context {
 public:
     measurement_context_implementation(std::size_t positions, bool pair);
     /// "num_pos" (5 when missing); a count that is not a whole number from 1
@@ -34,20 +34,6 @@ public:
     nlohmann::json to_json() const;
 
     std::unique_ptr<measurement_context> clone() const override;
-    region_of_room region_of(const speaker_profile* profile, const speaker* spkr) const override;
-    const crossover_option_set& crossover_options(const speaker_profile* profile,
-                                                  const speaker_combination* combination) const override;
-    dictionary<const speaker_profile*, std::vector<const speaker*>> speakers() const override;
-    std::vector<measurement_info> measurements() const override;
-    SPEAKER_ID speaker_id(const speaker* spkr, const speaker_profile* profile) const override;
-    /// Same positions and pair flag; a context of another type is never equal.
-    bool equals(const measurement_context& other) const override;
-    customize_results customize() override;
-
-    bool pair() const noexcept { return pair_; }
-
-private:
-    bool pair_;
 };
 
 /// The quick measurement of one speaker or a pair: mode and sweep commands

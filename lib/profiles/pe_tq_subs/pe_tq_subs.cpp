@@ -1,19 +1,21 @@
 #include "profiles/pe_tq_subs/pe_tq_subs.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "device/commands/hex_text.h"
+#include "device/models/model_codes.h"
 #include "device/property_builders.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "model/version.h"
-#include "pals/common/usb_devices/model_codes.h"
 #include "profiles/shared/positions_json.h"
 #include "profiles/shared/subwoofer_contexts.h"
 
@@ -70,11 +72,16 @@ profile_dsp_parameters make_parameters() {
     return p;
 }
 
-void append_hex_byte(std::string& text, unsigned value) { text += fmt::format("{:02X}", value & 0xFFu); }
+void append_hex_byte(std::string& text, unsigned value) {
+    const std::uint8_t byte = static_cast<std::uint8_t>(value & 0xFFu);
+    text += hex_text::encode_upper(std::span<const std::uint8_t>(&byte, 1));
+}
 
 void append_hex_double(std::string& text, double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) append_hex_byte(text, static_cast<unsigned>(bits >> (8 * i)));
+    std::array<std::uint8_t, 8> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    text += hex_text::encode_upper(bytes);
 }
 
 std::string section_message(const biquad_t& section, std::size_t index) {

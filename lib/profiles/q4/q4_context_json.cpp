@@ -20,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "file_management/name_json.h"
+#include "model/name_json.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
 #include "profiles/q4/q4_selection_json.h"

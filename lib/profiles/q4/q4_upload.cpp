@@ -328,7 +328,7 @@ private:
         if (parameters_.level_mode != 1) return;
         const double nominal = parameters_.nominal_reference_level;
         const double reference =
-            finite_for_device(levels.reference_level.db_spl + levels.reference_level.db_offset,
+            finite_for_device(levels.reference_level.total_db(),
                               fmt::format("{}: the reference level", profile->name()));
         if (reference == nominal) return;
         double db = 0.0;

@@ -10,11 +10,11 @@
 
 #include "device/command_builders.h"
 #include "device/commands/command_kinds.h"
+#include "device/models/model_codes.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
-#include "pals/common/usb_devices/model_codes.h"
 #include "profiles/shared/distance_steps.h"
 #include "profiles/shared/identity_poke.h"
 #include "profiles/shared/program_blocks.h"

@@ -11,8 +11,8 @@
 
 #include "device/commands/reply_wait.h"
 #include "device/measurement_bindings.h"
-#include "file_management/name_json.h"
 #include "model/measurement_position.h"
+#include "model/name_json.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"

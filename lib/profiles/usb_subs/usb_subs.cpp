@@ -9,14 +9,14 @@
 #include "device/commands/crc32_mpeg2.h"
 #include "device/commands/hex_text.h"
 #include "device/filter_conversions.h"
+#include "device/models/model_codes.h"
+#include "device/models/usb_device_table.h"
 #include "device/property_builders.h"
 #include "model/sampling_frequency.h"
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "model/version.h"
-#include "pals/common/usb_devices/model_codes.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 
 namespace vyk {
 namespace {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "pals/common/usb_devices/model_codes.h"
+#include "device/models/model_codes.h"
 #include "transport/demo/shim_loader.h"
 
 namespace vyk::device_shim {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "device/commands/hex_text.h"
-#include "pals/common/usb_devices/model_codes.h"
+#include "device/models/model_codes.h"
 #include "transport/demo/block_checksum.h"
 #include "transport/demo/shim_loader.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "pals/common/usb_devices/model_codes.h"
+#include "device/models/model_codes.h"
 #include "transport/demo/shim_loader.h"
 
 namespace vyk::device_shim {

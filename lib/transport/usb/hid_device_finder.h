@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pals/common/usb_devices/model_codes.h"
+#include "device/models/model_codes.h"
 #include "pals/usb/hid_api.h"
 #include "transport/usb/found_device_table.h"
 #include "transport/usb/transport_interfaces.h"

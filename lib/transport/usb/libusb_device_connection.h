@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pals/common/usb_devices/usb_device_table.h"
+#include "device/models/usb_device_table.h"
 #include "pals/usb/usb_api.h"
 #include "transport/usb/usb_device_connection.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "pals/common/usb_devices/usb_device_table.h"
+#include "device/models/usb_device_table.h"
 #include "pals/usb/usb_api.h"
 #include "transport/usb/found_device_table.h"
 #include "transport/usb/transport_interfaces.h"

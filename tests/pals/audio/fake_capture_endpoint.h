@@ -20,6 +20,7 @@
 
 #include "pals/audio/audio_stream.h"
 #include "pals/audio/capture_endpoint.h"
+#include "waiting.h"
 
 namespace vyk::test {
 
@@ -36,16 +37,7 @@ struct fake_wake {
     std::vector<fake_packet> packets;
 };
 
-/// Waits until `ready` holds, at most `limit`; false when it never did.
-inline bool eventually(const std::function<bool()>& ready,
-                       std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using vyk::testing::eventually;
 
 /// What the device does and what was done to it. Shared by the endpoint, its
 /// clients and its volumes.

@@ -9,8 +9,8 @@
 
 #include "device/context_fixture.h"
 #include "device/firmware_update.h"
+#include "device/models/usb_device_table.h"
 #include "model/version.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/fw_only/fw_only.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/harness/update_files.h"

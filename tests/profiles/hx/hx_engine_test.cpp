@@ -13,7 +13,7 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/engine_runner.h"
-#include "profiles/hx/hx_base.h"
+#include "profiles/hx/hx.h"
 #include "profiles/hx/hx_contexts.h"
 #include "profiles/hx/hx_upload.h"
 
@@ -52,8 +52,8 @@ struct scripted_speaker {
     }
 };
 
-const vyk::HxBase& regular() { return dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at(0)); }
-const vyk::HxBase& single() { return dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at(7)); }
+const vyk::hx_profile& regular() { return dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at(0)); }
+const vyk::hx_profile& single() { return dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at(7)); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/golden_list.h"
-#include "profiles/hx/hx_base.h"
+#include "profiles/hx/hx.h"
 #include "profiles/hx/hx_upload.h"
 #include "profiles/shared/program_blocks.h"
 

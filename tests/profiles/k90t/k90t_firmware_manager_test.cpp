@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "device/firmware_update.h"
+#include "device/models/usb_device_table.h"
 #include "model/version.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/harness/update_files.h"
+#include "profiles/k90t/k90t.h"
 #include "profiles/k90t/k90t_firmware_manager.h"
-#include "profiles/k90t/keelsons_90t.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/engine_runner.h"
-#include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/kvr_q2/kvr_q2.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
 #include "transport/connection_helper.h"
 #include "transport/demo/device_shim_kvrc11b.h"

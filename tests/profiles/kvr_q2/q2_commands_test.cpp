@@ -9,7 +9,7 @@
 #include "model/speaker.h"
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
-#include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/kvr_q2/kvr_q2.h"
 #include "profiles/kvr_q2/q2_commands.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
 

@@ -12,7 +12,7 @@
 #include "device/fixed_properties.h"
 #include "device/property_value.h"
 #include "profiles/harness/golden_list.h"
-#include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/kvr_q2/kvr_q2.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/golden_list.h"
-#include "profiles/kvr_q2/kvr_q2_base.h"
+#include "profiles/kvr_q2/kvr_q2.h"
 #include "profiles/kvr_q2/q2_measurement_context.h"
 #include "profiles/kvr_q2/q2_upload.h"
 #include "reference/upload_page_reference.h"

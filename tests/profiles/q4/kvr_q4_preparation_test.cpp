@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "device/commands/command_generators.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_firmware_manager.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_quick_measurement_context.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "device/commands/command_kinds.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_auto_level_manager.h"
 
 using vyk::q4_priv::kvr_q4_auto_level_manager;

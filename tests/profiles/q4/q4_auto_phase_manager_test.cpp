@@ -9,7 +9,7 @@
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_auto_phase_manager.h"
 #include "profiles/q4/q4_measurement_context.h"
 

@@ -8,7 +8,7 @@
 
 #include "device/commands/command_kinds.h"
 #include "model/speaker.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_device_commands.h"
 #include "profiles/q4/q4_measurement_context.h"
 

@@ -9,7 +9,7 @@
 
 #include "device/command_properties.h"
 #include "device/fixed_properties.h"
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_properties.h"
 
 using namespace vyk;

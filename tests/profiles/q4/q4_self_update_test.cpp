@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "profiles/q4/kvr_q4_base.h"
+#include "profiles/q4/q4.h"
 #include "profiles/q4/q4_self_update.h"
 
 using vyk::q4_priv::faked_percent_complete_pcommand_generator;

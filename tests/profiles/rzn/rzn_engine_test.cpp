@@ -10,7 +10,7 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/engine_runner.h"
-#include "profiles/rzn/rzn_base.h"
+#include "profiles/rzn/rzn.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "profiles/rzn/rzn_quick.h"
 

@@ -14,7 +14,7 @@
 #include "model/measurement_position.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
-#include "profiles/rzn/rzn_base.h"
+#include "profiles/rzn/rzn.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "runtime/type_erased_bindings.h"
 

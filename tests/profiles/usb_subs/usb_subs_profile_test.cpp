@@ -12,11 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "device/commands/crc32_mpeg2.h"
+#include "device/models/usb_device_table.h"
 #include "device/property_value.h"
 #include "device/target_property.h"
 #include "model/speaker_combination.h"
 #include "model/version.h"
-#include "pals/common/usb_devices/usb_device_table.h"
 #include "profiles/shared/subwoofer_contexts.h"
 #include "profiles/usb_subs/reference/usb_subs_image_reference.h"
 #include "profiles/usb_subs/usb_subs_support.h"

@@ -20,6 +20,8 @@
 
 #include <QCoreApplication>
 
+#include "waiting.h"
+
 #include "bridge/bindings/configuration_bindings.h"
 
 namespace vyk3_qml_cpp {
@@ -28,14 +30,7 @@ namespace {
 using id = qt_3d_room::speaker_id;
 using q4_context = vyk::q4_priv::kvr_q4_measurement_context;
 
-bool within_time(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using vyk::testing::within_time;
 
 std::vector<id> shown(const qt_3d_room& room) { return room.speaker_ids(); }
 

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QtCharts/QCategoryAxis>
 
+#include "waiting.h"
+
 #include "bridge/cards/settings_cards.h"
 #include "bridge/shell/context.h"
 #include "app/bridge/graphs/fake_chart_view.h"
@@ -21,14 +23,7 @@ namespace target_bindings_fixture {
 
 using namespace project_steps_fixture;
 
-inline bool within_time(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using vyk::testing::within_time;
 
 struct small_project {
     small_project() : record(measured_project(env, {{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2}})) {

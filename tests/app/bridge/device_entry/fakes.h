@@ -21,16 +21,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "waiting.h"
+
 namespace vyk3_qml_cpp::testing {
 
-inline bool within_time(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using vyk::testing::within_time;
 
 /// A found device whose answers the test sets.
 class fake_device final : public vyk::dev_info_t {

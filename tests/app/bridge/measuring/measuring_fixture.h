@@ -12,7 +12,7 @@
 #include "model/measurement_position.h"
 #include "model/speaker.h"
 #include "pals/common/logger.h"
-#include "procedures/base/async_base.h"
+#include "procedure_base/async_base.h"
 #include "profiles/catalog.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "runtime/async_dispatch_queue.h"

@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 
+#include "waiting.h"
+
 #include "bridge/rows/property_rows.h"
 #include "bridge/screens/qconfiguration_screen.h"
 
@@ -29,14 +31,7 @@ using ws = qsub_screen::work_state;
 // The demo processor's model type.
 constexpr int processor_type = 3;
 
-bool within_time(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using vyk::testing::within_time;
 
 // The demo processor's configuration, whose comparison fails as a device
 // family's code may: with a standard exception or with anything else.

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include "waiting.h"
+
 #include "bridge/rows/property_rows.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
 #include "bridge/screens/qtargets_screen.h"
@@ -22,14 +24,7 @@ namespace {
 using namespace project_steps_fixture;
 using ws = qsub_screen::work_state;
 
-bool within_time(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using vyk::testing::within_time;
 
 class project_steps : public ::testing::Test {
 protected:
