@@ -40,8 +40,8 @@
 //   std::min and std::max when it comes second.
 //
 // No multiplication and addition may fuse into one rounding (FMA): the
-// modules of the calculation build with -ffp-contract=off, and the AVX2 form
-// is compiled for AVX2 alone, whose instructions have no fused form.
+// project builds with -ffp-contract=off, and the AVX2 form is compiled for
+// AVX2 alone, whose instructions have no fused form.
 
 namespace vyk::grid_kernels {
 namespace {
