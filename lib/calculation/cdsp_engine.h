@@ -94,6 +94,10 @@ public:
         bool reduced_max_q = false;
         /// Boosts limited to +2.56 dB; otherwise +5.58 dB.
         bool reduced_boost_ceiling = false;
+
+        /// Every option alike; designs are told apart by this, so a new
+        /// option is part of the comparison by itself.
+        bool operator==(const design_options&) const = default;
     };
 
     /// An empty engine designing at fs Hz.
