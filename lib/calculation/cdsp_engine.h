@@ -94,6 +94,10 @@ public:
         bool reduced_max_q = false;
         /// Boosts limited to +2.56 dB; otherwise +5.58 dB.
         bool reduced_boost_ceiling = false;
+
+        /// Every option alike; designs are told apart by this, so a new
+        /// option is part of the comparison by itself.
+        bool operator==(const design_options&) const = default;
     };
 
     /// An empty engine designing at fs Hz.
@@ -137,6 +141,8 @@ public:
     /// can; buffer (1024) is working storage, peaks and the sections'
     /// magnitudes come from `NormaliseNumerators` (just before, with no
     /// change to the sections since) and travel with their sections.
+    /// Throws std::logic_error when no magnitudes of the current section
+    /// count were kept.
     void OrderBiquads(std::span<double> buffer, std::span<double> peaks);
     /// Moves the gain into the sections so that the running level after each
     /// peaks at most at 1 and its numerator stays within 2; returns what is
@@ -195,7 +201,9 @@ public:
     /// (50 also when the damped system is singular; the set then stays).
     std::uint64_t RefineLevenbergMarquardt(std::uint64_t k, dense_matrix& set, double& cost, double tol);
     /// BFGS refinement of the first k rows with a line search; returns the
-    /// iterations used. cost becomes the final fit error.
+    /// iterations used. cost becomes the final fit error. Afterwards the grid
+    /// model, residuals and gain may be those of the line search's last tried
+    /// point rather than of `set`, until the next `FitError`.
     std::uint64_t RefineQuasiNewton(std::uint64_t k, dense_matrix& set, double tol, double& cost,
                                     std::uint64_t max_iterations);
     /// Fit error of the candidate with its own optimal gain; leaves the

@@ -95,12 +95,7 @@ struct design_cache::state {
 
         bool matches(const inputs& other) const {
             return same_bits(key.band.first, other.band.first) && same_bits(key.band.second, other.band.second) &&
-                   key.options.level_below_from_curve == other.options.level_below_from_curve &&
-                   key.options.level_above_from_curve == other.options.level_above_from_curve &&
-                   key.options.low_taper_ends_at_fl == other.options.low_taper_ends_at_fl &&
-                   key.options.reduced_max_q == other.options.reduced_max_q &&
-                   key.options.reduced_boost_ceiling == other.options.reduced_boost_ceiling &&
-                   key.sections == other.sections && same_bits(key.fs, other.fs) &&
+                   key.options == other.options && key.sections == other.sections && same_bits(key.fs, other.fs) &&
                    same_bits(target, *other.target) && same_bits(measured, *other.measured);
         }
     };
@@ -126,7 +121,9 @@ optimize_speaker::result design_cache::get(const inputs& key, const std::functio
             }
         }
         if (!result.valid()) {
-            auto& e = state_->entries.emplace_back(std::make_unique<state::entry>());
+            // Built whole before it is listed: a copy that throws leaves no
+            // half-made entry behind.
+            auto e = std::make_unique<state::entry>();
             e->target = *key.target;
             e->measured = *key.measured;
             e->key = key;
@@ -134,6 +131,7 @@ optimize_speaker::result design_cache::get(const inputs& key, const std::functio
             e->key.measured = &e->measured;
             e->result = promise.get_future().share();
             result = e->result;
+            state_->entries.push_back(std::move(e));
             mine = true;
         }
     }

@@ -19,7 +19,9 @@
 //   factors in row order, as the plain loop does; the sums over the points
 //   (target times model, model squared, residual squared) take the lanes'
 //   values one after another in point order, so they run the plain sums'
-//   order exactly.
+//   order exactly. Where the points are independent (Jacobian, section
+//   magnitudes and their range), the last points, fewer than four, go to the
+//   plain kernel; the running sums take theirs inline, in the same order.
 // - gradient: the lanes are four sections. Each section's four sums still
 //   run over the points in order, one point per step; the lanes only do four
 //   sections' sums side by side. Missing sections of the last group are
@@ -40,14 +42,11 @@
 //   std::min and std::max when it comes second.
 //
 // No multiplication and addition may fuse into one rounding (FMA): the
-// modules of the calculation build with -ffp-contract=off, and the AVX2 form
-// is compiled for AVX2 alone, whose instructions have no fused form.
+// project builds with -ffp-contract=off, and the AVX2 form is compiled for
+// AVX2 alone, whose instructions have no fused form.
 
 namespace vyk::grid_kernels {
 namespace {
-
-// A pole pair on the unit circle at a grid frequency: the factor stays finite.
-constexpr double vanishing_denominator_scale = 1e80;
 
 void model(const trig_grid& grid, const double* rows, std::uint64_t k, const double* target, double* h,
            double sums[2]) {
@@ -59,7 +58,7 @@ void model(const trig_grid& grid, const double* rows, std::uint64_t k, const dou
         const double* row = rows + 4 * s;
         for (std::size_t i = 0; i < m; ++i) {
             const auto t = section_terms::at(row, grid.cos1[i], grid.cos2[i], grid.neg_sin1[i], grid.neg_sin2[i]);
-            h[i] *= std::sqrt(t.a2 > 0.0 ? t.b2 / t.a2 : t.b2 * vanishing_denominator_scale);
+            h[i] *= std::sqrt(section_terms::squared_ratio(t.b2, t.a2));
         }
     }
     double cross = 0.0;
@@ -144,21 +143,10 @@ void reflect_columns(double* a, std::size_t stride, std::uint64_t n, std::uint64
     }
 }
 
-/// |B|^2 and |A|^2 of a section at one grid point.
-inline void squared_parts(const double* q, double c1, double c2, double s1, double s2, double& b2, double& a2) {
-    const double br = q[0] + q[1] * c1 + q[2] * c2;
-    const double bi = q[1] * s1 + q[2] * s2;
-    const double ar = q[3] + q[4] * c1 + q[5] * c2;
-    const double ai = q[4] * s1 + q[5] * s2;
-    b2 = br * br + bi * bi;
-    a2 = ar * ar + ai * ai;
-}
-
 void section_magnitudes(const trig_grid& grid, const double q[6], double* out) {
     for (std::size_t i = 0; i < grid.points; ++i) {
-        double b2 = 0.0, a2 = 0.0;
-        squared_parts(q, grid.cos1[i], grid.cos2[i], grid.neg_sin1[i], grid.neg_sin2[i], b2, a2);
-        out[i] = std::sqrt(a2 > 0.0 ? b2 / a2 : b2 * vanishing_denominator_scale);
+        out[i] = std::sqrt(
+            section_terms::squared_ratio(q, grid.cos1[i], grid.cos2[i], grid.neg_sin1[i], grid.neg_sin2[i]));
     }
 }
 
@@ -166,9 +154,8 @@ void squared_magnitude_range(const trig_grid& grid, const double q[6], double ra
     double lo = std::numeric_limits<double>::infinity();
     double hi = 0.0;
     for (std::size_t i = 0; i < grid.points; ++i) {
-        double b2 = 0.0, a2 = 0.0;
-        squared_parts(q, grid.cos1[i], grid.cos2[i], grid.neg_sin1[i], grid.neg_sin2[i], b2, a2);
-        const double v = a2 > 0.0 ? b2 / a2 : b2 * vanishing_denominator_scale;
+        const double v =
+            section_terms::squared_ratio(q, grid.cos1[i], grid.cos2[i], grid.neg_sin1[i], grid.neg_sin2[i]);
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }

@@ -19,6 +19,12 @@ struct trig_grid {
     std::size_t points;
 };
 
+/// The points of a grid from point `first` on.
+inline trig_grid from_point(const trig_grid& grid, std::size_t first) {
+    return {grid.cos1 + first, grid.cos2 + first, grid.neg_sin1 + first, grid.neg_sin2 + first,
+            grid.points - first};
+}
+
 /// One form of every kernel. Sections are rows of four (z1, z2, p1, p2):
 /// (1 + z1 z^-1 + z2 z^-2) / (1 + p1 z^-1 + p2 z^-2).
 struct kernel_set {
@@ -62,6 +68,17 @@ struct kernel_set {
     void (*squared_magnitude_range)(const trig_grid& grid, const double coefficients[6], double range[2]);
 };
 
+/// The ending of `dot4`, given the partial sums of the whole groups of four
+/// (the elements before `from`): adds the products of the elements from
+/// `from` to n - 1 to the first, then combines (s0 + s1) + (s2 + s3).
+inline double finish_dot4(double s0, double s1, double s2, double s3, const double* a, const double* b,
+                          std::size_t from, std::size_t n) {
+    for (std::size_t i = from; i < n; ++i) {
+        s0 += a[i] * b[i];
+    }
+    return (s0 + s1) + (s2 + s3);
+}
+
 /// The dot product of the fit's normal equations: four partial sums over
 /// the elements i = 0, 1, 2, 3 (mod 4) of the whole groups of four, the rest
 /// added to the first, then (s0 + s1) + (s2 + s3).
@@ -74,10 +91,7 @@ inline double dot4(const double* a, const double* b, std::size_t n) {
         s2 += a[i + 2] * b[i + 2];
         s3 += a[i + 3] * b[i + 3];
     }
-    for (; i < n; ++i) {
-        s0 += a[i] * b[i];
-    }
-    return (s0 + s1) + (s2 + s3);
+    return finish_dot4(s0, s1, s2, s3, a, b, i, n);
 }
 
 /// The plain form.

@@ -15,8 +15,6 @@
 namespace vyk::grid_kernels {
 namespace {
 
-constexpr double vanishing_denominator_scale = 1e80;
-
 #define VYK_AVX2 [[gnu::target("avx2")]]
 
 using v4 = __m256d;
@@ -33,15 +31,12 @@ VYK_AVX2 inline v4 negate(v4 a) { return _mm256_xor_pd(a, _mm256_set1_pd(-0.0));
 VYK_AVX2 inline v4 select(v4 mask, v4 a, v4 b) { return _mm256_blendv_pd(b, a, mask); }
 VYK_AVX2 inline v4 above_zero(v4 a) { return _mm256_cmp_pd(a, _mm256_setzero_pd(), _CMP_GT_OQ); }
 
-/// The four partial sums of one dot4 combined as dot4 combines them, after
-/// the elements from `tail` on have been added to the first.
+/// One dot4 from the register of its four partial sums over the elements
+/// before `tail`: finish_dot4 on the lanes.
 VYK_AVX2 inline double finish_dot4(v4 partial, const double* a, const double* b, std::size_t tail, std::size_t n) {
     alignas(32) double s[4];
     _mm256_store_pd(s, partial);
-    for (std::size_t i = tail; i < n; ++i) {
-        s[0] += a[i] * b[i];
-    }
-    return (s[0] + s[1]) + (s[2] + s[3]);
+    return grid_kernels::finish_dot4(s[0], s[1], s[2], s[3], a, b, tail, n);
 }
 
 /// B and A of one section (or of four sections, one per lane) at four grid
@@ -64,7 +59,8 @@ VYK_AVX2 inline terms4 terms_at(v4 z1, v4 z2, v4 p1, v4 p2, v4 c1, v4 c2, v4 s1,
 
 /// sqrt(b2 / a2), or sqrt(b2 1e80) where a2 is not above 0.
 VYK_AVX2 inline v4 magnitude_of(v4 b2, v4 a2) {
-    return _mm256_sqrt_pd(select(above_zero(a2), div(b2, a2), mul(b2, splat(vanishing_denominator_scale))));
+    const v4 big = splat(section_terms::vanishing_denominator_scale);
+    return _mm256_sqrt_pd(select(above_zero(a2), div(b2, a2), mul(b2, big)));
 }
 
 VYK_AVX2 void model(const trig_grid& grid, const double* rows, std::uint64_t k, const double* target, double* h,
@@ -97,7 +93,7 @@ VYK_AVX2 void model(const trig_grid& grid, const double* rows, std::uint64_t k, 
         for (std::uint64_t s = 0; s < k; ++s) {
             const auto t =
                 section_terms::at(rows + 4 * s, grid.cos1[i], grid.cos2[i], grid.neg_sin1[i], grid.neg_sin2[i]);
-            hi *= std::sqrt(t.a2 > 0.0 ? t.b2 / t.a2 : t.b2 * vanishing_denominator_scale);
+            hi *= std::sqrt(section_terms::squared_ratio(t.b2, t.a2));
         }
         h[i] = hi;
         cross += target[i] * hi;
@@ -130,7 +126,7 @@ VYK_AVX2 double residuals(std::size_t m, double g, const double* h, const double
 
 VYK_AVX2 void jacobian(const trig_grid& grid, const double* rows, std::uint64_t k, double g, const double* h,
                        double* out, std::size_t stride) {
-    const std::size_t m = grid.points;
+    const std::size_t whole = grid.points & ~std::size_t{3};
     const v4 gv = splat(g);
     const v4 zero = _mm256_setzero_pd();
     for (std::uint64_t s = 0; s < k; ++s) {
@@ -140,8 +136,7 @@ VYK_AVX2 void jacobian(const trig_grid& grid, const double* rows, std::uint64_t 
         double* dz2 = dz1 + stride;
         double* dp1 = dz2 + stride;
         double* dp2 = dp1 + stride;
-        std::size_t i = 0;
-        for (; i + 4 <= m; i += 4) {
+        for (std::size_t i = 0; i < whole; i += 4) {
             const v4 c1 = load(grid.cos1 + i), c2 = load(grid.cos2 + i);
             const v4 s1 = load(grid.neg_sin1 + i), s2 = load(grid.neg_sin2 + i);
             const terms4 t = terms_at(z1, z2, p1, p2, c1, c2, s1, s2);
@@ -153,14 +148,11 @@ VYK_AVX2 void jacobian(const trig_grid& grid, const double* rows, std::uint64_t 
             store(dp1 + i, mul(pole_scale, add(mul(t.ar, c1), mul(t.ai, s1))));
             store(dp2 + i, mul(pole_scale, add(mul(t.ar, c2), mul(t.ai, s2))));
         }
-        for (; i < m; ++i) {
-            const double c1 = grid.cos1[i], c2 = grid.cos2[i], s1 = grid.neg_sin1[i], s2 = grid.neg_sin2[i];
-            const auto d = section_terms::along(section_terms::at(row, c1, c2, s1, s2), c1, c2, s1, s2, g * h[i]);
-            dz1[i] = d.z1;
-            dz2[i] = d.z2;
-            dp1[i] = d.p1;
-            dp2[i] = d.p2;
-        }
+    }
+    // The points are independent: the last ones, fewer than four, as the
+    // plain form takes them.
+    if (whole < grid.points) {
+        plain().jacobian(from_point(grid, whole), rows, k, g, h + whole, out + whole, stride);
     }
 }
 
@@ -343,18 +335,6 @@ VYK_AVX2 inline void squared_parts(const double q[6], const trig_grid& grid, std
     a2 = add(mul(ar, ar), mul(ai, ai));
 }
 
-/// The same at one point.
-inline double squared_ratio(const double q[6], const trig_grid& grid, std::size_t i) {
-    const double c1 = grid.cos1[i], c2 = grid.cos2[i], s1 = grid.neg_sin1[i], s2 = grid.neg_sin2[i];
-    const double br = q[0] + q[1] * c1 + q[2] * c2;
-    const double bi = q[1] * s1 + q[2] * s2;
-    const double ar = q[3] + q[4] * c1 + q[5] * c2;
-    const double ai = q[4] * s1 + q[5] * s2;
-    const double b2 = br * br + bi * bi;
-    const double a2 = ar * ar + ai * ai;
-    return a2 > 0.0 ? b2 / a2 : b2 * vanishing_denominator_scale;
-}
-
 VYK_AVX2 void section_magnitudes(const trig_grid& grid, const double q[6], double* out) {
     std::size_t i = 0;
     for (; i + 4 <= grid.points; i += 4) {
@@ -362,13 +342,13 @@ VYK_AVX2 void section_magnitudes(const trig_grid& grid, const double q[6], doubl
         squared_parts(q, grid, i, b2, a2);
         store(out + i, magnitude_of(b2, a2));
     }
-    for (; i < grid.points; ++i) {
-        out[i] = std::sqrt(squared_ratio(q, grid, i));
+    if (i < grid.points) {
+        plain().section_magnitudes(from_point(grid, i), q, out + i);
     }
 }
 
 VYK_AVX2 void squared_magnitude_range(const trig_grid& grid, const double q[6], double range[2]) {
-    const v4 big = splat(vanishing_denominator_scale);
+    const v4 big = splat(section_terms::vanishing_denominator_scale);
     // minpd and maxpd keep their second operand when the first is NaN, as
     // std::min(lo, v) and std::max(hi, v) keep lo and hi.
     v4 lo = splat(std::numeric_limits<double>::infinity());
@@ -385,15 +365,12 @@ VYK_AVX2 void squared_magnitude_range(const trig_grid& grid, const double q[6], 
     alignas(32) double h[4];
     _mm256_store_pd(l, lo);
     _mm256_store_pd(h, hi);
-    double low = std::min({l[0], l[1], l[2], l[3]});
-    double high = std::max({h[0], h[1], h[2], h[3]});
-    for (; i < grid.points; ++i) {
-        const double v = squared_ratio(q, grid, i);
-        low = std::min(low, v);
-        high = std::max(high, v);
-    }
-    range[0] = low;
-    range[1] = high;
+    // The last points as the plain form takes them (+inf and 0 when there
+    // are none); minimum and maximum are exact, so grouping does not matter.
+    double tail[2];
+    plain().squared_magnitude_range(from_point(grid, i), q, tail);
+    range[0] = std::min({l[0], l[1], l[2], l[3], tail[0]});
+    range[1] = std::max({h[0], h[1], h[2], h[3], tail[1]});
 }
 
 #undef VYK_AVX2

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -109,6 +110,8 @@ double CDSPEngine::TotalSpread() const {
 
 void CDSPEngine::NormaliseNumerators(std::span<double> peaks) {
     const grid_kernels::kernel_set& kernels = grid_kernels::active();
+    m_vSectionMagnitudes.resize(m_nBiquads * grid_points);
+    m_vMagnitudeRow.resize(m_nBiquads);
     for (std::uint64_t s = 0; s < m_nBiquads; ++s) {
         const double scale = largest_numerator(m_vB0[s], m_vB1[s], m_vB2[s]) * numerator_half_range;
         m_dGain *= scale;
@@ -130,6 +133,9 @@ void CDSPEngine::NormaliseNumerators(std::span<double> peaks) {
 
 void CDSPEngine::OrderBiquads(std::span<double> buffer, std::span<double> peaks) {
     const std::uint64_t n = m_nBiquads;
+    if (m_vMagnitudeRow.size() != n || m_vSectionMagnitudes.size() != n * grid_points) {
+        throw std::logic_error("the sections are ordered by the magnitudes their normalisation keeps");
+    }
     const auto half_numerator = [&](std::uint64_t s) {
         return largest_numerator(m_vB0[s], m_vB1[s], m_vB2[s]) * numerator_half_range;
     };
@@ -251,8 +257,6 @@ void CDSPEngine::ArrangeBiquads() {
     m_vPeak.resize(n);
     m_vRunning.resize(grid_points);
     m_vScratch.resize(grid_points);
-    m_vSectionMagnitudes.resize(n * grid_points);
-    m_vMagnitudeRow.resize(n);
     for (std::uint64_t s = 0; s < n; ++s) {
         const double* row = m_BestSet.row(s);
         m_vB0[s] = 1.0;

@@ -26,6 +26,23 @@ inline terms at(const double* row, double c1, double c2, double s1, double s2) {
     return t;
 }
 
+/// Where |A|^2 is not above 0 (a pole pair on the unit circle at a grid
+/// frequency), |B|^2 times this stands for |B/A|^2: the factor stays finite.
+constexpr double vanishing_denominator_scale = 1e80;
+
+/// |B/A|^2 from |B|^2 and |A|^2.
+inline double squared_ratio(double b2, double a2) { return a2 > 0.0 ? b2 / a2 : b2 * vanishing_denominator_scale; }
+
+/// |B/A|^2 at one grid point of the section b0 + b1 z^-1 + b2 z^-2 over
+/// a0 + a1 z^-1 + a2 z^-2 (q holds the coefficients in that order).
+inline double squared_ratio(const double q[6], double c1, double c2, double s1, double s2) {
+    const double br = q[0] + q[1] * c1 + q[2] * c2;
+    const double bi = q[1] * s1 + q[2] * s2;
+    const double ar = q[3] + q[4] * c1 + q[5] * c2;
+    const double ai = q[4] * s1 + q[5] * s2;
+    return squared_ratio(br * br + bi * bi, ar * ar + ai * ai);
+}
+
 /// `scale` times the slopes of ln|B/A| along z1, z2, p1, p2. A root exactly on
 /// a grid point has no slope there; 0 keeps NaN out.
 struct slopes {

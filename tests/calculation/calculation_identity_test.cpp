@@ -6,11 +6,15 @@
 // are fixed, so a change of any bit anywhere fails here. It runs once on the
 // vector forms of the design's kernels and once on the plain forms.
 //
+// Both runs, the plain one too, compare on this machine's libm: glibc may pick
+// other versions of sin, cos, exp, log and pow on a processor without FMA, so
+// there a dump could differ from the golden copy whatever our kernels do.
+//
 // The project passes through every kind of design: crossed-over and
 // full-range speakers (with and without a natural roll-off, one corrected
 // only up to 4 kHz), subwoofers with their own level below the band and a
 // woofer with a band of its own, a profile without subwoofers, section counts
-// of 3 to 7, a design at 96 kHz moved to 44.1 and 48 kHz, and a third profile
+// of 3, 5 and 10, a design at 96 kHz moved to 44.1 and 48 kHz, and a third profile
 // measured like the first, whose designs are the first profile's again.
 //
 // To write a new golden copy after a deliberate change of the results, run the

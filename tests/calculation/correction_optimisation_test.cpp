@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation/auto_detector.h"
@@ -380,3 +382,101 @@ TEST(optimize, makes_each_distinct_design_once_for_every_profile_that_shares_the
     optimize(env.args())(same, microphone, level_t{76.0, 1.0}, customization(), profile(), &designs);
     EXPECT_EQ(designs.designs_made(), 3u);
 }
+
+namespace {
+
+using vyk::calculations::design_cache;
+
+/// A make that counts its calls and marks its result with the count.
+struct counting_make {
+    int calls = 0;
+    optimize_speaker::result operator()() {
+        optimize_speaker::result r;
+        r.error_before = ++calls;
+        return r;
+    }
+};
+
+/// One curve of eight points; `level` tells curves apart.
+CCurve eight_points(double level) { return CCurve::flat_log_grid(8, 20000.0, level); }
+
+struct changed_key {
+    const char* field;
+    void (*change)(design_cache::inputs& key, CCurve& target, CCurve& measured);
+};
+
+TEST(design_cache, makes_a_new_design_when_any_one_field_of_its_key_differs) {
+    const changed_key rows[] = {
+        {"band bottom", [](auto& k, auto&, auto&) { k.band.first = std::nextafter(k.band.first, 0.0); }},
+        {"band top", [](auto& k, auto&, auto&) { k.band.second = std::nextafter(k.band.second, 1e9); }},
+        {"level below", [](auto& k, auto&, auto&) { k.options.level_below_from_curve = true; }},
+        {"level above", [](auto& k, auto&, auto&) { k.options.level_above_from_curve = true; }},
+        {"low taper", [](auto& k, auto&, auto&) { k.options.low_taper_ends_at_fl = true; }},
+        {"reduced Q", [](auto& k, auto&, auto&) { k.options.reduced_max_q = true; }},
+        {"reduced boost", [](auto& k, auto&, auto&) { k.options.reduced_boost_ceiling = true; }},
+        {"section count", [](auto& k, auto&, auto&) { ++k.sections; }},
+        {"rate", [](auto& k, auto&, auto&) { k.fs = 44100.0; }},
+        {"target values", [](auto&, auto& t, auto&) { t.m_cvData.RealVect[5] += 0.5; }},
+        {"measured values", [](auto&, auto&, auto& m) { m.m_cvData.RealVect[5] += 0.5; }},
+        {"target frequencies",
+         [](auto&, auto& t, auto&) { t.m_ivIndex.values[3] = std::nextafter(t.m_ivIndex.values[3], 0.0); }},
+        {"measured frequencies",
+         [](auto&, auto&, auto& m) { m.m_ivIndex.values[3] = std::nextafter(m.m_ivIndex.values[3], 0.0); }},
+        {"target and measured exchanged", [](auto&, auto& t, auto& m) { std::swap(t, m); }},
+    };
+    for (const changed_key& row : rows) {
+        SCOPED_TRACE(row.field);
+        const CCurve target = eight_points(75.0);
+        const CCurve measured = eight_points(72.0);
+        const design_cache::inputs key{&target, &measured, {40.0, 16000.0}, {}, 8, 48000.0};
+        design_cache designs;
+        counting_make make;
+        const auto call = [&](const design_cache::inputs& k) { return designs.get(k, std::ref(make)).error_before; };
+        EXPECT_EQ(call(key), 1.0);
+        // The same inputs in other curve objects: the design made already.
+        const CCurve same_target = target;
+        const CCurve same_measured = measured;
+        EXPECT_EQ(call({&same_target, &same_measured, key.band, key.options, key.sections, key.fs}), 1.0);
+
+        CCurve other_target = target;
+        CCurve other_measured = measured;
+        design_cache::inputs other = key;
+        row.change(other, other_target, other_measured);
+        other.target = &other_target;
+        other.measured = &other_measured;
+        EXPECT_EQ(call(other), 2.0);
+        EXPECT_EQ(make.calls, 2);
+        EXPECT_EQ(designs.designs_made(), 2u);
+        EXPECT_EQ(call(key), 1.0);
+    }
+}
+
+TEST(design_cache, a_design_that_fails_fails_every_caller_with_its_exception) {
+    const CCurve target = eight_points(75.0);
+    const CCurve measured = eight_points(72.0);
+    const design_cache::inputs key{&target, &measured, {40.0, 16000.0}, {}, 8, 48000.0};
+    design_cache designs;
+    int failing_calls = 0;
+    const auto failing = [&]() -> optimize_speaker::result {
+        ++failing_calls;
+        throw std::runtime_error("no design");
+    };
+    counting_make make;
+    for (int caller = 0; caller < 3; ++caller) {
+        SCOPED_TRACE(caller);
+        try {
+            if (caller == 0) {
+                designs.get(key, failing);
+            } else {
+                designs.get(key, std::ref(make));
+            }
+            ADD_FAILURE() << "the design did not fail";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "no design");
+        }
+    }
+    EXPECT_EQ(failing_calls, 1);
+    EXPECT_EQ(make.calls, 0);
+}
+
+}  // namespace

@@ -4,7 +4,6 @@
 // at a grid point, magnitudes that overflow, and a NaN.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,10 +11,12 @@
 #include <vector>
 
 #include "calculation/grid_kernels.h"
+#include "same_bits.h"
 
 namespace {
 
 namespace gk = vyk::grid_kernels;
+using vyk::testing::expect_same_bits;
 
 /// A grid of m points from 0 (where 1 - 2 z^-1 + z^-2 vanishes) up to near pi.
 struct grid_fixture {
@@ -61,18 +62,6 @@ std::vector<double> randoms(std::size_t n, std::mt19937_64& random, double lo = 
     return out;
 }
 
-/// Bit-for-bit equality, NaN included.
-void expect_same_bits(const std::vector<double>& plain, const std::vector<double>& vector, const char* what) {
-    ASSERT_EQ(plain.size(), vector.size()) << what;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        if (std::bit_cast<std::uint64_t>(plain[i]) != std::bit_cast<std::uint64_t>(vector[i]) && ++differing <= 3) {
-            ADD_FAILURE() << what << " [" << i << "]: plain " << plain[i] << ", vector " << vector[i];
-        }
-    }
-    EXPECT_EQ(differing, 0u) << what;
-}
-
 class grid_kernels_test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,7 +70,9 @@ protected:
         }
     }
     const gk::kernel_set& plain = gk::plain();
-    const gk::kernel_set& vector = *gk::avx2();
+    // Null on a processor without AVX2, where SetUp skips before any use.
+    const gk::kernel_set* const vector_form = gk::avx2();
+    const gk::kernel_set& vector = vector_form != nullptr ? *vector_form : plain;
     std::mt19937_64 random{67};
 };
 

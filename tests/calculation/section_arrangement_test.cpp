@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,6 +218,19 @@ TEST(arrange_biquads, normalising_sets_each_largest_numerator_coefficient_to_two
     for (double w = 1e-4; w < pi; w *= 1.37) {
         ASSERT_NEAR(a.after(w), a.before(w), 1e-9 * a.before(w)) << w;
     }
+}
+
+TEST(arrange_biquads, ordering_refuses_sections_whose_magnitudes_the_normalisation_did_not_keep) {
+    const double fs = 48000.0;
+    const vyk::filter_set_t three{.gain = 1.0, .sections = std::vector<vyk::biquad_t>(3, {1.0, 0.1, 0.2, 0.3, 0.4})};
+    std::vector<double> buffer(1024), peaks(3, 1.0);
+    CDSPEngine never_normalised(fs);
+    never_normalised.LoadFilter(three);
+    EXPECT_THROW(never_normalised.OrderBiquads(buffer, peaks), std::logic_error);
+    // Two sections normalised, three to order.
+    arranged a(fs, {peaking(300.0, 6.0, 1.5, fs), peaking(5000.0, 1.0, 2.0, fs)}, 0.9);
+    a.engine.LoadFilter(three);
+    EXPECT_THROW(a.engine.OrderBiquads(buffer, peaks), std::logic_error);
 }
 
 TEST(arrange_biquads, well_paired_sections_keep_their_pairs) {

@@ -6,8 +6,10 @@
 #include "dsp/biquad.h"
 #include "model/curve.h"
 #include "reference/biquad_reference.h"
+#include "same_bits.h"
 
 using namespace dsp_reference;
+using vyk::testing::expect_same_bits;
 
 namespace {
 
@@ -101,12 +103,12 @@ TEST(monic_section, on_a_section_grid_gives_the_same_bits_and_ignores_a_grid_of_
         vyk::CCurve gridded = frequency_curve(f);
         s.response_into(plain);
         EXPECT_EQ(s.response_into(gridded, *grid), f.size());
-        EXPECT_EQ(gridded.m_cvData.RealVect, plain.m_cvData.RealVect);
-        EXPECT_EQ(gridded.m_cvData.ImagVect, plain.m_cvData.ImagVect);
+        expect_same_bits(plain.m_cvData.RealVect, gridded.m_cvData.RealVect, "magnitudes");
+        expect_same_bits(plain.m_cvData.ImagVect, gridded.m_cvData.ImagVect, "phases");
         s.apply_magnitude(plain);
         EXPECT_EQ(s.apply_magnitude(gridded, *grid), f.size());
-        EXPECT_EQ(gridded.m_cvData.RealVect, plain.m_cvData.RealVect);
-        EXPECT_EQ(gridded.m_cvData.ImagVect, plain.m_cvData.ImagVect);
+        expect_same_bits(plain.m_cvData.RealVect, gridded.m_cvData.RealVect, "magnitudes");
+        expect_same_bits(plain.m_cvData.ImagVect, gridded.m_cvData.ImagVect, "phases");
     }
 }
 

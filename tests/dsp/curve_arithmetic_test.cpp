@@ -7,10 +7,12 @@
 #include "curve_fixture.h"
 #include "dsp/curve_arithmetic.h"
 #include "reference/curve_algorithms_reference.h"
+#include "same_bits.h"
 
 using curve_fixture::make;
 using curve_fixture::pi;
 using vyk::CCurve;
+using vyk::testing::expect_same_bits;
 namespace ref = dsp_reference;
 
 TEST(add_power, power_average_and_phase_against_numpy) {
@@ -59,10 +61,10 @@ TEST(add_power, reads_a_curve_it_may_not_change_in_every_form_as_the_converting_
         CCurve acc = reference;
         vyk::add_power(reference, converted);
         vyk::add_power(acc, other);
-        EXPECT_EQ(acc.m_cvData.RealVect, reference.m_cvData.RealVect);
-        EXPECT_EQ(acc.m_cvData.ImagVect, reference.m_cvData.ImagVect);
-        EXPECT_EQ(other.m_cvData.RealVect, a);
-        EXPECT_EQ(other.m_cvData.ImagVect, b);
+        expect_same_bits(reference.m_cvData.RealVect, acc.m_cvData.RealVect, "sum, first parts");
+        expect_same_bits(reference.m_cvData.ImagVect, acc.m_cvData.ImagVect, "sum, second parts");
+        expect_same_bits(a, other.m_cvData.RealVect, "addend, first parts");
+        expect_same_bits(b, other.m_cvData.ImagVect, "addend, second parts");
     }
 }
 
