@@ -2,7 +2,7 @@
 """Turns demo mode on in the user's settings when no supported device is attached.
 
 A supported device is one whose USB vendor and product ids are in the program's
-USB device table (lib/pals/common/usb_devices/usb_device_table.cpp); HID devices
+USB device table (lib/device/models/usb_device_table.cpp); HID devices
 are USB devices too, so looking at the USB bus finds both.
 
 Usage: prepare_demo_settings.py <repository> <settings file> <sysfs usb devices folder>
@@ -16,7 +16,7 @@ import sys
 
 
 def supported_ids(repository):
-    folder = os.path.join(repository, "lib/pals/common/usb_devices")
+    folder = os.path.join(repository, "lib/device/models")
     with open(os.path.join(folder, "usb_device_table.h"), encoding="utf-8") as f:
         header = f.read()
     vendors = {m.group(1): int(m.group(2), 16)

@@ -2,7 +2,7 @@
 #include "device/target_profile.h"
 #include "discovery/dev_info.h"
 #include "facade/vyk_lib.h"
-#include "pals/common/usb_devices/model_codes.h"
+#include "device/models/model_codes.h"
 #include "file_management/project_record.h"
 #include "profiles/catalog.h"
 

@@ -4,7 +4,7 @@
 Run from this folder: python3 gen_default_configs.py"""
 import json
 
-# The model codes of the catalog (lib/pals/common/usb_devices/model_codes.h).
+# The model codes of the catalog (lib/device/models/model_codes.h).
 MODELS = {
     "sub0": "PWS12", "sub1": "DQ10", "sub2": "DQ12X", "sub3": "PWS15R", "sub4": "DQ15X",
     "amp": "VENINT01", "receiver": "KVR-C11B", "processor": "TVP-E7", "compact": "MNI-11",
