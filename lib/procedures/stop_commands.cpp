@@ -10,6 +10,9 @@ constinit logger_handle log_{"VYKLIB"};
 }
 
 bool send_stop_commands(connection_helper& engine, const std::unique_ptr<command_generator>& stop) {
+    // They bring the device back after a cancel or a pause too: a device left
+    // sweeping is worse than a cancel that waits for its answers.
+    const auto uninterrupted = engine.suspend_interruption();
     const auto restore = engine.override_settings(connection_helper::settings{nullptr, false, true});
     return engine.execute_with_retry(stop);
 }
@@ -20,9 +23,7 @@ void send_stop_commands_unwinding(connection_helper& engine, const std::unique_p
     } catch (const std::exception& e) {
         VYK_LOG_ERROR(log_, "stop commands failed: {}", e.what());
     } catch (...) {
-        // A cancel or pause that reached a reconnect of the stop commands: the
-        // task is ending anyway.
-        VYK_LOG_ERROR(log_, "stop commands interrupted");
+        VYK_LOG_ERROR(log_, "stop commands failed with an unknown exception");
     }
 }
 

@@ -359,16 +359,18 @@ TEST_F(device_procedure, stop_commands_run_without_retry_and_progress_then_the_s
     EXPECT_EQ(progress_calls, 1);
 }
 
-TEST_F(device_procedure, stop_commands_sent_while_unwinding_never_raise) {
+TEST_F(device_procedure, stop_commands_sent_after_a_cancel_reconnect_past_it_and_never_raise) {
     progress_token token;
     ASSERT_TRUE(token.start());
     holder->engine.set_interruption_hook(token.make_hook());
-    // A reconnect that honours the hook meets the cancel and raises it.
+    // A reconnect that honours the hook would meet the cancel and raise it;
+    // the stop commands set the hook aside.
     conn->on_hook = [](const dac::device_connection_interruption_hook& hook) { hook.install([] {}); };
     conn->open = false;
     ASSERT_TRUE(token.cancel());
     const std::unique_ptr<vyk::command_generator> stop = vyk::make_basic_command_generator();
-    EXPECT_THROW(vyk::send_stop_commands(holder->engine, stop), progress_token::canceled);
+    EXPECT_NO_THROW(vyk::send_stop_commands(holder->engine, stop));
+    conn->open = false;
     EXPECT_NO_THROW(vyk::send_stop_commands_unwinding(holder->engine, stop));
     holder->engine.set_interruption_hook({});
 }
