@@ -186,3 +186,30 @@ TEST_F(read_regular_file_test, a_file_longer_than_the_limit_is_refused) {
     EXPECT_EQ(longer.failure, read_failure::too_large);
     EXPECT_EQ(longer.bytes, "");
 }
+
+// Where process ids start again in each sandbox, a dead writer may have had
+// our own id: its left-overs take none of our names, and a link named like a
+// temporary file is no file of ours to remove.
+TEST_F(write_whole_file_test, temporaries_of_a_dead_writer_with_our_process_id_neither_block_a_write_nor_links_go) {
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    std::set<std::string> kept;
+    for (int n = 0; n < 100; ++n) {
+        const auto name = ".vyk-write-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp";
+        std::ofstream(dir_ / name) << "half a project";
+        kept.insert(name);
+    }
+    std::ofstream(dir_ / "notes.txt") << "notes";
+    const auto link = ".vyk-write-" + std::to_string(ended) + "-1.tmp";
+    fs::create_symlink("notes.txt", dir_ / link);
+    kept.insert({"notes.txt", link});
+
+    ASSERT_TRUE(write_whole_file((dir_ / "project.vyk3").string(), "new"));
+
+    EXPECT_EQ(contents(dir_ / "project.vyk3"), "new");
+    std::set<std::string> expected = kept;
+    expected.insert("project.vyk3");
+    EXPECT_EQ(names(), expected);
+}

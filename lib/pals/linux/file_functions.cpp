@@ -55,6 +55,19 @@ std::filesystem::path temporary_beside(const std::filesystem::path& folder) {
                      std::to_string(counter.fetch_add(1)) + std::string(temporary_suffix));
 }
 
+// Creates a new temporary file beside the target; its descriptor, or -1. A
+// name already taken (left by a dead process that had our process id, as
+// happens where ids start again in each sandbox) moves on to the next one.
+int create_temporary(const std::filesystem::path& folder, mode_t mode, std::filesystem::path& temporary) {
+    constexpr int attempts = 1000;
+    for (int i = 0; i < attempts; ++i) {
+        temporary = temporary_beside(folder);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 // The process id in a temporary file's name ".vyk-write-<pid>-<n>.tmp"; 0 for
 // any other name.
 pid_t writer_of(std::string_view name) {
@@ -75,7 +88,7 @@ pid_t writer_of(std::string_view name) {
 // A write that was killed leaves its temporary file behind; nothing else
 // would ever remove it. Those of processes that no longer run go when the
 // folder is next written. A live process's file (ours, or one whose id was
-// reused) is never touched.
+// reused) is never touched, nor another user's, nor anything but a plain file.
 void remove_stale_temporaries(const std::filesystem::path& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -83,8 +96,9 @@ void remove_stale_temporaries(const std::filesystem::path& folder) {
         const pid_t pid = writer_of(name);
         if (pid <= 0 || pid == ::getpid()) continue;
         if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
-        std::error_code ignored;
-        if (it->is_regular_file(ignored)) ::unlink(it->path().c_str());
+        struct stat entry {};
+        if (::lstat(it->path().c_str(), &entry) != 0) continue;
+        if (S_ISREG(entry.st_mode) && entry.st_uid == ::geteuid()) ::unlink(it->path().c_str());
     }
 }
 // Some mounts cannot fsync a regular file at all; the bytes are written as
@@ -206,8 +220,8 @@ bool write_whole_file(std::string path, std::string_view content) {
     }
 
     remove_stale_temporaries(folder);
-    const auto temporary = temporary_beside(folder);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    std::filesystem::path temporary;
+    const int fd = create_temporary(folder, mode, temporary);
     if (fd < 0) return false;
     bool ok = (!keep_mode || ::fchmod(fd, mode) == 0) && write_all(fd, content) && flushed(fd);
     ok = ::close(fd) == 0 && ok;
