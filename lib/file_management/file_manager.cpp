@@ -103,11 +103,13 @@ bool file_manager::finish_auto_save() {
 
 void file_manager::remove_auto_save() {
     finish_auto_save();
+    if (holding_earlier_auto_save_) return;
     mini_pals::remove_file(auto_save_path_);
 }
 
 void file_manager::update_auto_save(const persisted_file& p) {
     finish_auto_save();
+    if (holding_earlier_auto_save_) return;
     // Written like a project file, so a failed or interrupted auto-save leaves
     // the previous snapshot for the next start to offer.
     pending_auto_save_ = pool_->emplace_rt([copy = persisted_file(p), path = auto_save_path_]() {
@@ -175,7 +177,11 @@ std::string file_manager::set_aside_auto_save() {
         }
         if (!mini_pals::path_exists_utf8(target)) break;
     }
-    VYK_LOG_INFO(log_, "auto save error: could not set {} aside", auto_save_path_);
+    // The earlier run's work stays where it is: this run writes no auto-save
+    // over it and removes it only when the user has decided.
+    VYK_LOG_ERROR(log_, "auto save error: could not set {} aside; no auto-save is written until it is saved or "
+                        "discarded", auto_save_path_);
+    holding_earlier_auto_save_ = true;
     return auto_save_path_;
 }
 
@@ -185,10 +191,15 @@ std::vector<std::string> file_manager::recovered_auto_saves() const {
     return paths;
 }
 
-void file_manager::remove_recovered_auto_save(const std::string& path) {
+bool file_manager::remove_recovered_auto_save(const std::string& path) {
     // The auto-save path itself only when it could not be set aside: what is
     // there is still the earlier run's work.
-    mini_pals::remove_file(path);
+    if (!mini_pals::remove_file(path) && mini_pals::path_exists_utf8(path)) {
+        VYK_LOG_ERROR(log_, "auto save error: could not remove {}", path);
+        return false;
+    }
+    if (path == auto_save_path_) holding_earlier_auto_save_ = false;
+    return true;
 }
 
 }  // namespace vyk

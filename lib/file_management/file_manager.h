@@ -75,13 +75,14 @@ public:
     /// Waits for the pending auto-save, then sets the auto-save file aside as
     /// the newest recovered auto-save and returns its new path; empty when
     /// there is no auto-save file. When it cannot be renamed it stays where
-    /// it is, and its own path is returned.
+    /// it is, and its own path is returned: then neither update_auto_save nor
+    /// remove_auto_save touch it until remove_recovered_auto_save removed it.
     std::string set_aside_auto_save();
     /// The recovered auto-saves, oldest first.
     std::vector<std::string> recovered_auto_saves() const;
     /// Deletes a recovered auto-save (the user discarded it, or it was saved
-    /// under a name).
-    void remove_recovered_auto_save(const std::string& path);
+    /// under a name). False, logged, when the file is still there.
+    bool remove_recovered_auto_save(const std::string& path);
 
     /// Waits for the pending auto-save: true when it wrote the file or none
     /// was pending. A failure (or whatever the task threw) is logged here and
@@ -109,6 +110,8 @@ private:
     std::string auto_save_path_;
     worker_threadpool* pool_;
     std::future<bool> pending_auto_save_;
+    // The auto-save file is an earlier run's work that could not be set aside.
+    bool holding_earlier_auto_save_ = false;
 };
 
 }  // namespace vyk

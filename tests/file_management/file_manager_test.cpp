@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <filesystem>
@@ -343,6 +344,49 @@ TEST_F(file_manager_test, saving_or_closing_removes_the_auto_save_even_while_it_
         gui.join();
         EXPECT_FALSE(fs::exists(auto_save())) << (save ? "saved" : "closed without saving");
     }
+}
+
+// An earlier run's auto-save that cannot be renamed aside (here: its new
+// name would make the path too long) is that run's work: saving or closing
+// this run's project removes it no more, until the user saved or discarded it.
+TEST_F(file_manager_test, an_auto_save_that_cannot_be_set_aside_stays_until_the_user_decides) {
+    // The longest folder whose "auto_save.vyk3" still fits in a path, less 4.
+    const std::size_t length = PATH_MAX - 1 - std::string("/auto_save.vyk3").size() - 4;
+    fs::path folder = dir_;
+    while (length - folder.string().size() > 250) folder /= std::string(200, 'd');
+    folder /= std::string(length - folder.string().size() - 1, 'd');
+    ASSERT_EQ(folder.string().size(), length);
+    fs::create_directories(folder);
+    file_manager manager(folder.string(), pool_.get());
+    const std::string earlier = (folder / "auto_save.vyk3").string();
+    put(earlier, "the earlier run's work");
+
+    ASSERT_EQ(manager.set_aside_auto_save(), earlier) << "offered where it lies";
+    const std::string logged = logs_->text();
+    const auto line = logged.find("could not set " + earlier + " aside");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_NE(logged.rfind("[error]", line), std::string::npos) << logged;
+
+    EXPECT_TRUE(manager.save_file((dir_ / "Living.vyk3").string(), project("Living room")));
+    manager.remove_auto_save();
+    EXPECT_EQ(contents(earlier), "the earlier run's work") << "neither the save nor the close removes it";
+
+    EXPECT_TRUE(manager.remove_recovered_auto_save(earlier));
+    EXPECT_FALSE(fs::exists(earlier));
+}
+
+// A discard that could not remove the file says so, so that it is not
+// offered again as though nothing had happened.
+TEST_F(file_manager_test, removing_a_recovered_auto_save_reports_whether_it_is_gone) {
+    const fs::path recovered = dir_ / "auto_save_recovered_1.vyk3";
+    put(recovered, "work");
+    EXPECT_TRUE(manager_->remove_recovered_auto_save(recovered.string()));
+    EXPECT_FALSE(fs::exists(recovered));
+    EXPECT_TRUE(manager_->remove_recovered_auto_save(recovered.string())) << "already gone";
+    // A folder with something inside cannot be removed, whoever runs the test.
+    fs::create_directories(recovered / "inside");
+    EXPECT_FALSE(manager_->remove_recovered_auto_save(recovered.string()));
+    EXPECT_NE(logs_->text().find("could not remove " + recovered.string()), std::string::npos);
 }
 
 TEST_F(file_manager_test, a_missing_or_broken_auto_save_fails_the_future_and_is_logged) {

@@ -324,7 +324,8 @@ void back_end::offer_auto_save(std::string path) {
             queue([this]() {
                 const std::string discarded = offered_auto_save_;
                 forget_offered_auto_save();
-                if (!discarded.empty()) file_manager->remove_recovered_auto_save(discarded);
+                // One that cannot be removed is not offered again in this run.
+                if (!discarded.empty() && !file_manager->remove_recovered_auto_save(discarded)) return;
                 offer_auto_save({});
             });
         },
