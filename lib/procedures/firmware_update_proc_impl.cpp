@@ -205,8 +205,9 @@ void firmware_update_proc_impl::update_task() {
     engine.run_stop_commands();
     token_.finish();
     engine.set_interruption_hook({});
-    if (completed_) dispatch_async_impl(*dispatcher_, completed_, installed);
+    // Logged before the report, so that whoever hears of the update finds it in the log.
     VYK_LOG_INFO(log_, "Firmware update completed");
+    if (completed_) dispatch_async_impl(*dispatcher_, completed_, installed);
 }
 
 bool firmware_update_proc_impl::wait_for_reboot() {

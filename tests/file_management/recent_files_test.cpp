@@ -120,12 +120,16 @@ TEST_F(recent_files_test, opening_a_listed_project_changes_only_its_time) {
     list.record_saved("/p/one.vyk3", amp);
     list.record_saved("/p/two.vyk3", amp);
     const auto before = list.entries();
+    // Later than the save by more than a tick, so that the new time shows.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const auto opened_at = vyk::current_tick_count();
     list.record_opened("/p/one.vyk3", sub);
     const auto after = list.entries();
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[1].file_path, "/p/one.vyk3");
     EXPECT_EQ(after[1].info, amp);
-    EXPECT_GE(after[1].last_access, before[1].last_access);
+    EXPECT_GE(after[1].last_access, opened_at) << "saved at " << before[1].last_access;
+    EXPECT_EQ(after[0].last_access, before[0].last_access);
     list.record_opened("/p/three.vyk3", sub);
     EXPECT_EQ(list.entries()[0].file_path, "/p/three.vyk3");
 }

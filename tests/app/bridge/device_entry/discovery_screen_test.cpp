@@ -169,10 +169,12 @@ TEST_F(discovery, errors_show_their_prompt_and_leave_the_list_as_it_is) {
 TEST_F(discovery, choosing_a_device_records_it_and_moves_the_flow_on) {
     qdiscovery_screen screen(be, info, RUN_VYK_STATE::DISCOVERY);
     show(screen);
+    // The chosen device is the second listed, not the first.
+    fake->found(device({.friendly_name = "Hall", .model_name = "Q4", .brand_name = "Brand", .serial_number = "12"}));
     auto d = device({.friendly_name = "Den", .model_name = "Q4", .brand_name = "Brand", .serial_number = "77"});
     fake->found(d);
     QSignalSpy changed(&info, &qt_device_information::changed);
-    screen.connect_to(screen.device_list().rows().at(0));
+    screen.connect_to(screen.device_list().rows().at(1));
     EXPECT_FALSE(screen.back_button()->enabled());
     EXPECT_EQ(be.selected_device, d);
     EXPECT_EQ(changed.count(), 1);
