@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "device/commands/command_generators.h"
-#include "procedures/base/progress_token.h"
+#include "procedure_base/progress_token.h"
 #include "procedures/stop_commands.h"
 #include "transport/connection_helper.h"
 #include "transport/fake_device.h"
