@@ -223,13 +223,16 @@ void measure(session& s, const vyk::measurement_context& context) {
 void quick_measure(session& s) {
     auto [commands, quick] = s.profile.pre_quick_measurement_commands();
     if (!s.run(commands) || !quick) return;
-    if (quick->has_level_offset()) VYK_FUZZ_CHECK(std::isfinite(quick->level_offset()));
     for (const auto* p : quick->speaker_profiles()) {
+        const bool offered = quick->has_level_offset(p);
         for (const auto* spkr : quick->speakers(p)) {
-            s.run(quick->prepare_commands(true, p));
-            s.run(quick->sweep_commands(false, spkr));
-            s.run(quick->sweep_commands(true, spkr));
-            s.run(quick->cleanup_commands(true, p));
+            for (const bool with_correction : {false, true}) {
+                if (with_correction && !offered) continue;
+                VYK_FUZZ_CHECK(std::isfinite(quick->level_offset(with_correction, p, spkr)));
+                s.run(quick->prepare_commands(with_correction, p));
+                s.run(quick->sweep_commands(with_correction, p, spkr));
+                s.run(quick->cleanup_commands(with_correction, p));
+            }
         }
     }
 }
