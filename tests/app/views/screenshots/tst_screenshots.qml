@@ -89,7 +89,9 @@ TestCase {
         measuring.go(RUN_VYK_STATE.MEASUREMENT)
         compare(fixture.back_end.run_vyk_state, RUN_VYK_STATE.MEASUREMENT)
         // The first position's prompt, then a few curves of it.
-        tryCompare(measure, "status_message", "Measuring from position 1", 60000)
+        // In the language of the run, as the screen says it.
+        tryCompare(measure, "status_message",
+                   qsTranslate("vyk3_qml_cpp::qmeasurement_screen", "Measuring from position %1").arg(1), 60000)
         tryCompare(measure.continue_button, "enabled", true)
         // Where to hold and point the microphone, read whole.
         save(window, "07a_measuring_position.png")
