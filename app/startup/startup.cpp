@@ -3,6 +3,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "facade/vyk_lib.h"
 #include "file_management/app_settings_controller.h"
+#include "pals/memory.h"
 #include "profiles/catalog.h"
 
 #include <memory>
@@ -59,6 +60,8 @@ int run_main_windows(QQmlApplicationEngine& engine, const QUrl& main_window,
 }
 
 int run_program(int argc, char** argv, const startup_hooks& hooks) {
+    // Before the application object starts its threads.
+    vyk::mini_pals::limit_allocator_arenas();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -70,6 +73,9 @@ int run_program(int argc, char** argv, const startup_hooks& hooks) {
 
 int run_application(vyk_application& application, const server_addresses& servers,
                     const startup_hooks& hooks) {
+    // Again for a caller that made the application itself; threads started
+    // from here on share the capped arenas.
+    vyk::mini_pals::limit_allocator_arenas();
     // Released by hand below, while the application object still exists:
     // the back end's network manager, windows and GUI context must not
     // outlive QApplication.
