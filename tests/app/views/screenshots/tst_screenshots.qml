@@ -132,7 +132,7 @@ TestCase {
         // A project the device's family refuses: the reason in a prompt.
         measuring.hide_configuration(true)
         measuring.go(RUN_VYK_STATE.UPLOAD)
-        tryCompare(fixture.back_end.prompt, "title", "Upload Refused", 10000)
+        tryCompare(fixture.back_end.prompt, "title", qsTranslate("vyk3_qml_cpp::qupload_screen", "Upload Refused"), 10000)
         save(window, "10b_upload_refused.png")
         measuring.hide_configuration(false)
         fixture.back_end.prompt.primary_button.invoke_action()
