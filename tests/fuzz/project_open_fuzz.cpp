@@ -75,10 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vyk::fuzz::check_calculated(*opened);
     if (!opened->profile_progress.empty() && opened->min_profile_progress() == 7) check_upload(*opened);
 
-    // Saved as the program saves it; a save may be refused, but what it
-    // writes opens again and is written again the same.
+    // Saved as the program saves it: a project that opened and was prepared
+    // saves (else every later save of the user's work would fail), and what
+    // it writes opens again and is written again the same.
     const auto saved = p.folder.file("saved.vyk3").string();
-    if (!p.files.save_file(saved, *opened)) return 0;
+    VYK_FUZZ_CHECK(p.files.save_file(saved, *opened));
     const std::optional<vyk::file> again = vyk::read<vyk::file>(saved);
     VYK_FUZZ_CHECK(again.has_value());
     VYK_FUZZ_CHECK(vyk::write_project(*again) == vyk::write_project(*opened));

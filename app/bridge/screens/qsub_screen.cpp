@@ -38,8 +38,8 @@ QString qsub_screen::reason_of(std::exception_ptr failure) {
     }
 }
 
-QString qsub_screen::default_continue_text() { return translated("Continue"); }
-QString qsub_screen::default_cancel_text() { return translated("Cancel"); }
+QString qsub_screen::default_continue_text() { return translated(QT_TRANSLATE_NOOP("qsub_screen", "Continue")); }
+QString qsub_screen::default_cancel_text() { return translated(QT_TRANSLATE_NOOP("qsub_screen", "Cancel")); }
 
 qsub_screen::qsub_screen(back_end_base& back_end, RUN_VYK_STATE own, sub_screen_options options)
     : qsub_screen(back_end, own, options, posted(back_end, &back_end_base::navigate_forward),
@@ -88,16 +88,16 @@ void qsub_screen::set_work_state(work_state s) {
     if (!pausable) {
         continue_button_.set_text(default_continue_text());
     } else if (s == running) {
-        continue_button_.set_text(translated("Pause"));
+        continue_button_.set_text(translated(QT_TRANSLATE_NOOP("qsub_screen", "Pause")));
     } else if (s == starting) {
         show_start_label_ = true;
     } else if (is_busy) {
-        continue_button_.set_text(translated("Pausing"));
+        continue_button_.set_text(translated(QT_TRANSLATE_NOOP("qsub_screen", "Pausing")));
     } else if (show_start_label_) {
         show_start_label_ = false;
-        continue_button_.set_text(translated("Start"));
+        continue_button_.set_text(translated(QT_TRANSLATE_NOOP("qsub_screen", "Start")));
     } else {
-        continue_button_.set_text(translated("Resume"));
+        continue_button_.set_text(translated(QT_TRANSLATE_NOOP("qsub_screen", "Resume")));
     }
 
     if (s == finished) {
