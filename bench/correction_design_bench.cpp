@@ -11,11 +11,12 @@
 
 #include "calculation/cdsp_engine.h"
 #include "model/curve.h"
+#include "runtime/math_constants.h"
 
 namespace {
 
 constexpr double fs = 48000.0;
-constexpr double two_pi = 6.283185307179586;
+using vyk::two_pi;
 constexpr double band_low = 20.0;
 constexpr double band_high = 20000.0;
 

@@ -184,3 +184,43 @@ function(vyk_write_layering_manifest path)
   endforeach()
   file(WRITE "${path}" "${text}")
 endfunction()
+
+# Unity builds (CMAKE_UNITY_BUILD, on in the ci preset) compile a target's files
+# in batches, one compiler run per batch, which parses the shared headers and
+# generates the shared template code once per batch instead of once per file.
+# A file with flags or definitions of its own must be compiled alone, since a
+# batch has only the target's flags: every such file is left out of the batches
+# here, as are the files listed in VYK_UNITY_ALONE (a file whose code must not
+# meet other files', such as one compiled for another instruction set).
+function(vyk_unity_exclusions)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  set(dirs "${PROJECT_SOURCE_DIR}")
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.cpp$")
+          continue()
+        endif()
+        get_source_file_property(defs "${source}" TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+        get_source_file_property(opts "${source}" TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
+        get_source_file_property(flags "${source}" TARGET_DIRECTORY ${target} COMPILE_FLAGS)
+        get_filename_component(name "${source}" NAME)
+        if(defs OR opts OR flags OR name IN_LIST VYK_UNITY_ALONE)
+          set_source_files_properties("${source}" TARGET_DIRECTORY ${target}
+            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+endfunction()

@@ -14,7 +14,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"AUDIO_RECORDER"};
+constinit logger_handle audio_recorder_log{"AUDIO_RECORDER"};
 
 namespace acap = mini_pals::acap;
 
@@ -38,13 +38,13 @@ std::pair<double, double> audio_recorder_base::mic_eq_range() {
 }
 
 bool audio_recorder_base::audio_capture_setup_helper(acap::audio_stream* stream, std::uint32_t rate) {
-    VYK_LOG_INFO(log_, "Initializing audio capture");
+    VYK_LOG_INFO(audio_recorder_log, "Initializing audio capture");
     capture_.reset();
     correction_.reset();
     try {
         capture_ = acap::make_windows_capture(microphone_, stream, rate, 0.0);
     } catch (const acap::audio_capture_exception& e) {
-        VYK_LOG_INFO(log_, "Failed to initialize the audio capture device. fn={}, error={}", e.where(), e.what());
+        VYK_LOG_INFO(audio_recorder_log, "Failed to initialize the audio capture device. fn={}, error={}", e.where(), e.what());
         return false;
     }
     if (!correct_) {
@@ -59,10 +59,10 @@ bool audio_recorder_base::audio_capture_setup_helper(acap::audio_stream* stream,
         } else {
             correction_ = make_hard_coded_correction(id);
         }
-        VYK_LOG_INFO(log_, "using microphone correction for {}", id);
+        VYK_LOG_INFO(audio_recorder_log, "using microphone correction for {}", id);
         return true;
     } catch (const std::runtime_error& e) {
-        VYK_LOG_INFO(log_, "Failed to load a curve correction for the {} measurements will not be calibrated ({}).",
+        VYK_LOG_INFO(audio_recorder_log, "Failed to load a curve correction for the {} measurements will not be calibrated ({}).",
                      id, e.what());
         correction_.reset();
         return false;
@@ -106,7 +106,7 @@ std::int32_t single_shot_audio_recorder::poll_for_fr(CCurve& response, const spe
             return recorder_result::not_yet;
         }
     } catch (const acap::audio_capture_exception& e) {
-        VYK_LOG_ERROR(log_, "Critical audio setup error: {}", e.what());
+        VYK_LOG_ERROR(audio_recorder_log, "Critical audio setup error: {}", e.what());
         buffer_ = stream_.take_samples();
         armed_ = false;
         return recorder_result::capture_failed;
@@ -120,15 +120,15 @@ std::int32_t single_shot_audio_recorder::poll_for_fr(CCurve& response, const spe
     impulse_response_extractor extractor(frequencies(), std::move(buffer_), period(), 3 * period(), rate(),
                                          spkr->is_subwoofer(), true);
     try {
-        VYK_LOG_INFO(log_, "Proc created");
+        VYK_LOG_INFO(audio_recorder_log, "Proc created");
         extracted = extractor.extract_frequency_response();
         if (snr != nullptr) {
             *snr = extractor.snr();
         }
-        VYK_LOG_INFO(log_, "Got fr");
+        VYK_LOG_INFO(audio_recorder_log, "Got fr");
         buffer_ = extractor.take_samples();
     } catch (const std::runtime_error& e) {
-        VYK_LOG_ERROR(log_, "Poor audio quality: {}", e.what());
+        VYK_LOG_ERROR(audio_recorder_log, "Poor audio quality: {}", e.what());
         buffer_ = extractor.take_samples();
         return takes_ >= retry_limit_ ? recorder_result::rejected : recorder_result::retry;
     }
@@ -170,7 +170,7 @@ std::int32_t continuous_audio_recorder::poll_for_fr(CCurve& response, const spea
         }
         ring_.push_back(stream_.pop_block());
     } catch (const acap::audio_capture_exception& e) {
-        VYK_LOG_ERROR(log_, "Critical audio setup error: {}", e.what());
+        VYK_LOG_ERROR(audio_recorder_log, "Critical audio setup error: {}", e.what());
         return recorder_result::capture_failed;
     }
     if (ring_.size() < 3) {
@@ -201,7 +201,7 @@ std::int32_t continuous_audio_recorder::poll_for_fr(CCurve& response, const spea
         response = std::move(extracted);
         return recorder_result::delivered;
     } catch (const std::runtime_error& e) {
-        VYK_LOG_ERROR(log_, "Poor audio quality: {}", e.what());
+        VYK_LOG_ERROR(audio_recorder_log, "Poor audio quality: {}", e.what());
         window_ = extractor.take_samples();
         return recorder_result::rejected;
     }

@@ -9,7 +9,7 @@
 namespace vyk::mini_pals::acap {
 namespace {
 
-constinit logger_handle log_{"Audio"};
+constinit logger_handle capture_log{"Audio"};
 
 constexpr const char* construction_place = "windows_capture()";
 
@@ -41,11 +41,11 @@ windows_capture::windows_capture(std::shared_ptr<microphone_handle> microphone, 
 }
 
 windows_capture::~windows_capture() {
-    VYK_LOG_INFO(log_, "~windows_capture()");
+    VYK_LOG_INFO(capture_log, "~windows_capture()");
     try {
         recorder_->Stop();
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "{}", e.what());
+        VYK_LOG_ERROR(capture_log, "{}", e.what());
     }
 }
 
@@ -72,7 +72,7 @@ std::vector<microphone_descriptor> windows_capture_enumerator::list(bool demo) {
         try {
             recorders_->Enumerate(entries_);
         } catch (const std::runtime_error& e) {
-            VYK_LOG_ERROR(log_, "{}", e.what());
+            VYK_LOG_ERROR(capture_log, "{}", e.what());
             entries_.clear();
             return {};
         }

@@ -17,11 +17,11 @@
 #include "dsp/sample_block.h"
 #include "dsp/window_scan.h"
 #include "model/curve_writer.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double pi = 3.141592653589793;
 
 // The only sweep the extraction is made for: the devices repeat 65536 samples
 // at 48 kHz.

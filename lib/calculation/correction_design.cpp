@@ -9,15 +9,13 @@
 #include "dsp/curve_peak_limit.h"
 #include "dsp/curve_search.h"
 #include "pals/common/logger.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"OPTIMIZER"};
+constinit logger_handle correction_design_log{"OPTIMIZER"};
 
-constexpr double pi = 3.141592653589793;
-constexpr double two_pi = 6.283185307179586;
-constexpr double sqrt2 = 1.4142135623730951;
 constexpr double inv_sqrt2 = 0.7071067811865475;
 
 constexpr double max_q = 16.0;
@@ -213,7 +211,7 @@ void CDSPEngine::FitSections(std::uint64_t idx_lo, std::uint64_t idx_hi, double 
             m_BestSet = set;
             best_cost = cost;
         }
-        VYK_LOG_DEBUG(log_, "pass {}: error {:.17g}, best {:.17g}, clean {}, iterations {}", pass, cost, best_cost,
+        VYK_LOG_DEBUG(correction_design_log, "pass {}: error {:.17g}, best {:.17g}, clean {}, iterations {}", pass, cost, best_cost,
                       clean, total);
         // Written as a product so that a perfect fit (cost 0) ends the passes too.
         if ((clean && before - cost <= pass_end_improvement * cost) || total >= pass_iteration_budget) {

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "calculation/cdsp_engine.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double two_pi = 6.283185307179586;
 constexpr std::size_t response_points = 2048;
 
 }  // namespace

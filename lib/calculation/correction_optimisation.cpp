@@ -14,11 +14,11 @@
 #include "calculation/bass_management.h"
 #include "calculation/cdsp_engine.h"
 #include "model/sampling_frequency.h"
+#include "runtime/math_constants.h"
 
 namespace vyk::calculations {
 namespace {
 
-constexpr double sqrt2 = 1.4142135623730951;
 constexpr double inv_sqrt2 = 0.7071067811865475;
 constexpr double quarter_octave_down = 0.8408964152537146;  // 2^(-1/4)
 constexpr double lowest_full_range_edge = 15.0;

@@ -5,11 +5,11 @@
 
 #include "model/curve.h"
 #include "model/freq.h"
+#include "runtime/math_constants.h"
 
 // Pieces shared by the roll-off, crossover and room-gain detectors.
 namespace vyk::detection {
 
-inline constexpr double sqrt2 = 1.4142135623730951;
 /// 2^(1/4) and 2^(-1/4): a quarter octave up and down.
 inline constexpr double quarter_octave_up = 1.189207115002721;
 inline constexpr double quarter_octave_down = 0.8408964152537146;

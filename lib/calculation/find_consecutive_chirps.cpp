@@ -5,13 +5,13 @@
 #include "calculation/cdsp_engine.h"
 #include "dsp/window_scan.h"
 #include "pals/common/logger.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"CURVE"};
+constinit logger_handle find_consecutive_chirps_log{"CURVE"};
 
-constexpr double sqrt2 = 1.4142135623730951;
 constexpr double inv_sqrt2 = 0.7071067811865475;
 
 // Index of the largest entry in [begin, end), the first of equals.
@@ -26,7 +26,7 @@ std::uint64_t index_of_max(const std::vector<double>& e, std::uint64_t begin, st
 std::optional<CDSPEngine::chirp_pair> CDSPEngine::FindConsecutiveWindowedLogChirps(
     const double* samples, std::uint64_t count, std::uint64_t length, double f1, double f2, double fa, double fb) {
     if (samples == nullptr || count == 0) {
-        VYK_LOG_ERROR(log_, "chirps are out of bounds of signal: {} {} {}", 0, length, count);
+        VYK_LOG_ERROR(find_consecutive_chirps_log, "chirps are out of bounds of signal: {} {} {}", 0, length, count);
         return std::nullopt;
     }
     std::vector<double> e(samples, samples + count);
@@ -65,18 +65,18 @@ std::optional<CDSPEngine::chirp_pair> CDSPEngine::FindConsecutiveWindowedLogChir
     } else if (after) {
         k2 = *after;
     } else {
-        VYK_LOG_ERROR(log_, "failed to find the second max energy point");
+        VYK_LOG_ERROR(find_consecutive_chirps_log, "failed to find the second max energy point");
     }
 
     const std::uint64_t first = std::min(k1, k2);
     const std::uint64_t second = std::max(k1, k2);
     if (second - first > 2 * length) {
-        VYK_LOG_ERROR(log_, "distance exceeds 2 chirps");
+        VYK_LOG_ERROR(find_consecutive_chirps_log, "distance exceeds 2 chirps");
         return std::nullopt;
     }
     const std::uint64_t mid = (first + second) / 2;
     if (mid < length || count < mid + length) {
-        VYK_LOG_ERROR(log_, "chirps are out of bounds of signal: {} {} {}", mid, length, count);
+        VYK_LOG_ERROR(find_consecutive_chirps_log, "chirps are out of bounds of signal: {} {} {}", mid, length, count);
         return std::nullopt;
     }
     return chirp_pair{first, second};

@@ -3,12 +3,11 @@
 
 #include "calculation/cdsp_engine.h"
 #include "dsp/biquad.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double two_pi = 6.283185307179586;
-constexpr double pi = 3.141592653589793;
 constexpr double root_at_one_tolerance = 1e-12;
 
 /// A real root moved so that its prewarped frequency fs tan(pi f / fs) is the

@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "calculation/cdsp_engine.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double two_pi = 6.283185307179586;
-constexpr double pi = 3.141592653589793;
 constexpr std::size_t grid_points = 1024;
 // Point 1022 is the last one of the logarithmic part (fs / 2).
 constexpr double grid_steps = 1021.0;

@@ -4,11 +4,11 @@
 
 #include "calculation/cdsp_engine.h"
 #include "dsp/biquad.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double two_pi = 6.283185307179586;
 constexpr double max_placement_db = 12.0;
 constexpr double widening_per_db = 0.06166666666666666;
 constexpr double widening_slope = 0.10499999999999998;

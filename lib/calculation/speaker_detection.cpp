@@ -15,7 +15,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"OPTIMIZER"};
+constinit logger_handle speaker_detection_log{"OPTIMIZER"};
 
 using detection::sqrt2;
 
@@ -60,11 +60,11 @@ void find_rolloff_points(const speaker_comparison& c, const std::vector<freq_t>&
             const double value = level_of(curve, s);
             if (value + margin > c.level && s < v) {
                 v = s;
-                VYK_LOG_INFO(log_, "Found {:.1f} dB point @ {:.1f} Hz", margin, static_cast<double>(s));
+                VYK_LOG_INFO(speaker_detection_log, "Found {:.1f} dB point @ {:.1f} Hz", margin, static_cast<double>(s));
             }
             if (value > c.level && s < u) {
                 u = s;
-                VYK_LOG_INFO(log_, "Found {:.1f} dB point @ {:.1f} Hz", 0.0, static_cast<double>(s));
+                VYK_LOG_INFO(speaker_detection_log, "Found {:.1f} dB point @ {:.1f} Hz", 0.0, static_cast<double>(s));
             }
         }
         m = std::max(m, v);

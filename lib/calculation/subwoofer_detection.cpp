@@ -14,7 +14,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"OPTIMIZER"};
+constinit logger_handle subwoofer_detection_log{"OPTIMIZER"};
 
 using detection::sqrt2;
 
@@ -178,11 +178,11 @@ subwoofer_info_t& AutoDetector::OptSub(subwoofer_info_t& result, const std::vect
                 const double m = value_at(curve, k, 0).first;
                 if (m + 3.0 > level && k < j) {
                     j = k;
-                    VYK_LOG_INFO(log_, "Found {:.1f} dB point for sub @ {:.1f} Hz", 3.0, k);
+                    VYK_LOG_INFO(subwoofer_detection_log, "Found {:.1f} dB point for sub @ {:.1f} Hz", 3.0, k);
                 }
                 if (m > level && k < i) {
                     i = k;
-                    VYK_LOG_INFO(log_, "Found {:.1f} dB point for sub @ {:.1f} Hz", 0.0, k);
+                    VYK_LOG_INFO(subwoofer_detection_log, "Found {:.1f} dB point for sub @ {:.1f} Hz", 0.0, k);
                 }
             }
         }

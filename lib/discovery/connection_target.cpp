@@ -13,7 +13,7 @@
 namespace vyk::discovery_detail {
 namespace {
 
-constinit logger_handle log_{"DISCOVERY"};
+constinit logger_handle connection_target_log{"DISCOVERY"};
 
 using mini_pals::discovery_and_connection::dc_exception;
 
@@ -100,7 +100,7 @@ void connection_target_handler::apply(const hdevice_descriptor_t& descriptor, ti
     }
     if (items_.size() >= max_listed_devices) {
         if (!full_logged_) {
-            VYK_LOG_WARN(log_, "{} devices listed: further devices are ignored until one is lost",
+            VYK_LOG_WARN(connection_target_log, "{} devices listed: further devices are ignored until one is lost",
                          max_listed_devices);
             full_logged_ = true;
         }
@@ -170,15 +170,15 @@ void connection_target_handler::run_attempt(connection_target& target) {
         } catch (const std::exception& e) {
             // A failure no step expects (a device value of an unexpected type,
             // say): the user must still learn that the attempt is over.
-            VYK_LOG_ERROR(log_, "Connection attempt ended by an unexpected error: {}", e.what());
+            VYK_LOG_ERROR(connection_target_log, "Connection attempt ended by an unexpected error: {}", e.what());
             report_error(target, err_t::internal_error);
         }
     } catch (const progress_token::canceled&) {
         post_canceled();
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "Connection attempt could not report its end: {}", e.what());
+        VYK_LOG_ERROR(connection_target_log, "Connection attempt could not report its end: {}", e.what());
     } catch (...) {
-        VYK_LOG_ERROR(log_, "Connection attempt ended by an unexpected error of unknown type");
+        VYK_LOG_ERROR(connection_target_log, "Connection attempt ended by an unexpected error of unknown type");
     }
     // The task holds the last references to the callbacks; they go before the
     // attempt counts as ended.
@@ -224,7 +224,7 @@ std::shared_ptr<connection_helper::device_connection> connection_target_handler:
     connection_target& target) {
     target.token->check();
     const std::string& name = target.descriptor.friendly_name;
-    VYK_LOG_INFO(log_, "About to connect to item {} and then query", name);
+    VYK_LOG_INFO(connection_target_log, "About to connect to item {} and then query", name);
     try {
         if (!target.finder) {
             throw dc_exception("finder was null", "connect_impl");
@@ -236,10 +236,10 @@ std::shared_ptr<connection_helper::device_connection> connection_target_handler:
         }
         target.finder.reset();
         target.token->check();
-        VYK_LOG_INFO(log_, "Connected to device: {}", name);
+        VYK_LOG_INFO(connection_target_log, "Connected to device: {}", name);
         return connection;
     } catch (const dc_exception& e) {
-        VYK_LOG_ERROR(log_, "Failed to connect to device: {}, fn={}, error={}:", name, e.where(), e.what());
+        VYK_LOG_ERROR(connection_target_log, "Failed to connect to device: {}, fn={}, error={}:", name, e.where(), e.what());
         report_error(target, err_t::unable_to_connect);
         return nullptr;
     }
@@ -256,7 +256,7 @@ std::optional<passcode_manager*> connection_target_handler::build_passcode_manag
     }
     const std::unique_ptr<command_generator> check = property->check_value();
     if (!engine.execute_with_retry(check)) {
-        VYK_LOG_INFO(log_, "Could not verify the current passcode state");
+        VYK_LOG_INFO(connection_target_log, "Could not verify the current passcode state");
         report_error(target, err_t::internal_error);
         return std::nullopt;
     }
@@ -267,7 +267,7 @@ std::optional<passcode_manager*> connection_target_handler::build_passcode_manag
     if (state != nullptr && property_value_to_string(*state) == "0") {
         if (!target.callbacks.passcode_prompt) {
             // Nobody could ever answer: waiting would hang the attempt.
-            VYK_LOG_ERROR(log_, "The device asks for a passcode, but there is no passcode prompt");
+            VYK_LOG_ERROR(connection_target_log, "The device asks for a passcode, but there is no passcode prompt");
             report_error(target, err_t::internal_error);
             return std::nullopt;
         }
@@ -285,7 +285,7 @@ std::optional<passcode_manager*> connection_target_handler::build_passcode_manag
                 // a control character, a trailing "?"). No device could accept
                 // such a code, so it is a wrong one: ask again. Not logged, it
                 // is still a secret.
-                VYK_LOG_INFO(log_, "The passcode holds characters a device cannot take");
+                VYK_LOG_INFO(connection_target_log, "The passcode holds characters a device cannot take");
                 continue;
             }
             if (engine.execute_with_retry(generator)) {

@@ -12,7 +12,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"DISCOVERY"};
+constinit logger_handle discovery_and_query_proc_impl_log{"DISCOVERY"};
 
 using mini_pals::discovery_and_connection::dc_exception;
 
@@ -44,7 +44,7 @@ discovery_and_query_proc_impl::discovery_and_query_proc_impl(dispatcher_t* dispa
       firmware_folder_(std::move(firmware_folder)),
       env_(with_defaults(std::move(env))),
       targets_(dispatcher, registry) {
-    VYK_LOG_INFO(log_, "discovery_and_query_proc_impl()");
+    VYK_LOG_INFO(discovery_and_query_proc_impl_log, "discovery_and_query_proc_impl()");
 }
 
 discovery_and_query_proc_impl::~discovery_and_query_proc_impl() {
@@ -54,12 +54,12 @@ discovery_and_query_proc_impl::~discovery_and_query_proc_impl() {
         restart_requested_ = false;
     }
     if (token_.cancel()) {
-        VYK_LOG_ERROR(log_, "May crash! managed to cancel a task that should have already canceled");
+        VYK_LOG_ERROR(discovery_and_query_proc_impl_log, "May crash! managed to cancel a task that should have already canceled");
     }
     // An attempt may wait for an answer to a prompt that nobody gives any more.
     targets_.cancel_attempts();
     pool_.wait_idle();
-    VYK_LOG_INFO(log_, "~discovery_and_query_proc_impl()");
+    VYK_LOG_INFO(discovery_and_query_proc_impl_log, "~discovery_and_query_proc_impl()");
 }
 
 void discovery_and_query_proc_impl::start_discovery(device_callback found, device_callback updated,
@@ -133,7 +133,7 @@ void discovery_and_query_proc_impl::discovery_loop() {
 
 void discovery_and_query_proc_impl::run_loop() {
     try {
-        VYK_LOG_INFO(log_, "Trying device discovery");
+        VYK_LOG_INFO(discovery_and_query_proc_impl_log, "Trying device discovery");
         {
             std::lock_guard lock(targets_.mutex());
             targets_.report_known(env_.clock.now());
@@ -145,7 +145,7 @@ void discovery_and_query_proc_impl::run_loop() {
             env_.clock.sleep(tick);
             token_.check();
             if (env_.clock.now() - last_request > request_interval) {
-                VYK_LOG_INFO(log_, "Sending discovery");
+                VYK_LOG_INFO(discovery_and_query_proc_impl_log, "Sending discovery");
                 finder_operation([](device_finder& f) { f.search(); });
                 last_request = env_.clock.now();
             } else {
@@ -159,9 +159,9 @@ void discovery_and_query_proc_impl::run_loop() {
     } catch (const progress_token::canceled&) {
     } catch (const progress_token::paused&) {
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "Discovery ended by an unexpected error: {}", e.what());
+        VYK_LOG_ERROR(discovery_and_query_proc_impl_log, "Discovery ended by an unexpected error: {}", e.what());
     } catch (...) {
-        VYK_LOG_ERROR(log_, "Discovery ended by an unexpected error of unknown type");
+        VYK_LOG_ERROR(discovery_and_query_proc_impl_log, "Discovery ended by an unexpected error of unknown type");
     }
 }
 
@@ -172,7 +172,7 @@ bool discovery_and_query_proc_impl::end_loop() {
             try {
                 finder_->stop();
             } catch (const dc_exception& e) {
-                VYK_LOG_ERROR(log_, "Got a discovery error: {}", e.what());
+                VYK_LOG_ERROR(discovery_and_query_proc_impl_log, "Got a discovery error: {}", e.what());
             }
         }
     }
@@ -215,7 +215,7 @@ void discovery_and_query_proc_impl::finder_operation(const std::function<void(de
             action(*finder);
             done = true;
         } catch (const dc_exception& e) {
-            VYK_LOG_ERROR(log_, "Got a discovery error: {}", e.what());
+            VYK_LOG_ERROR(discovery_and_query_proc_impl_log, "Got a discovery error: {}", e.what());
             std::lock_guard lock(finder_mutex_);
             finder_.reset();
         }

@@ -13,7 +13,7 @@
 namespace vyk::discovery_detail {
 namespace {
 
-constinit logger_handle log_{"DISCOVERY"};
+constinit logger_handle firmware_check_log{"DISCOVERY"};
 
 constexpr std::string_view firmware_version = "firmware_version";
 constexpr int restart_tries = 30;
@@ -66,7 +66,7 @@ bool restart_wait(connection_target& target, connection_helper& engine, property
             return true;
         }
     }
-    VYK_LOG_ERROR(log_, "Failed to update device firmware (couldn't find device after reboot)");
+    VYK_LOG_ERROR(firmware_check_log, "Failed to update device firmware (couldn't find device after reboot)");
     report_error(target, err_t::unable_to_update);
     return false;
 }
@@ -124,7 +124,7 @@ self_update_outcome self_update(connection_target& target, connection_helper& en
     }
     const std::string now = version_text(properties.value_of(firmware_version));
     if (now != update.next) {
-        VYK_LOG_ERROR(log_, "Firmware did not match after an update. expected:{}, got:{}", update.next, now);
+        VYK_LOG_ERROR(firmware_check_log, "Firmware did not match after an update. expected:{}, got:{}", update.next, now);
         report_error(target, err_t::unable_to_update);
         return self_update_outcome::failed;
     }
@@ -154,12 +154,12 @@ bool host_minimum(connection_target& target, connection_helper& engine, const fi
     }
     bool supported = false;
     if (!run_with_retry(engine, manager.host_minimum_version_commands(supported))) {
-        VYK_LOG_INFO(log_, "failed to verify the minimum supported host version");
+        VYK_LOG_INFO(firmware_check_log, "failed to verify the minimum supported host version");
         report_error(target, err_t::internal_error);
         return false;
     }
     if (!supported) {
-        VYK_LOG_INFO(log_, "minimum version requirement not fulfilled");
+        VYK_LOG_INFO(firmware_check_log, "minimum version requirement not fulfilled");
         report_error(target, err_t::firmware_too_old);
         return false;
     }
@@ -191,9 +191,9 @@ bool file_update(connection_target& target, connection_helper& engine, property_
         try {
             engine.run_stop_commands();
         } catch (const std::exception& e) {
-            VYK_LOG_ERROR(log_, "update stop commands failed: {}", e.what());
+            VYK_LOG_ERROR(firmware_check_log, "update stop commands failed: {}", e.what());
         } catch (...) {
-            VYK_LOG_ERROR(log_, "update stop commands interrupted");
+            VYK_LOG_ERROR(firmware_check_log, "update stop commands interrupted");
         }
         engine.set_interruption_hook(target.token->make_hook());
     });
@@ -204,14 +204,14 @@ bool file_update(connection_target& target, connection_helper& engine, property_
     try {
         update = manager.update_commands(target.firmware_folder, device_version, plan);
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "Failed to get update firmware");
-        VYK_LOG_INFO(log_, "{}", e.what());
+        VYK_LOG_ERROR(firmware_check_log, "Failed to get update firmware");
+        VYK_LOG_INFO(firmware_check_log, "{}", e.what());
         report_error(target, err_t::unable_to_update);
         return false;
     }
     const auto guard = engine.override_settings(forwarding_settings(target, true));
     if (!engine.execute_with_retry(update)) {
-        VYK_LOG_ERROR(log_, "Failed to update device firmware (upload failed)");
+        VYK_LOG_ERROR(firmware_check_log, "Failed to update device firmware (upload failed)");
         report_error(target, err_t::unable_to_update);
         return false;
     }
@@ -224,7 +224,7 @@ bool file_update(connection_target& target, connection_helper& engine, property_
         return false;
     }
     if (!manager.is_current(*properties.value_of(firmware_version))) {
-        VYK_LOG_ERROR(log_, "Failed to update device firmware (device refused update file)");
+        VYK_LOG_ERROR(firmware_check_log, "Failed to update device firmware (device refused update file)");
         report_error(target, err_t::unable_to_update);
         return false;
     }

@@ -4,12 +4,11 @@
 #include <cstring>
 
 #include "model/curve.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double two_pi = 6.283185307179586;
 
 struct complex_value {
     double re;

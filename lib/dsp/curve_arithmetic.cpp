@@ -5,12 +5,11 @@
 
 #include "dsp/curve_interpolation.h"
 #include "model/curve.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double two_pi = 6.283185307179586;
 constexpr double magnitude_floor = 1e-40;
 constexpr double magnitude_ceiling = 1e40;
 

@@ -5,11 +5,11 @@
 
 #include "dsp/sample_block.h"
 #include "model/curve.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double two_pi = 6.283185307179586;
 constexpr double magnitude_floor = 1e-40;
 
 double nearest_turns(double y) { return std::floor(y + 0.5); }

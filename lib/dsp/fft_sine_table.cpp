@@ -5,10 +5,11 @@
 #include <memory>
 #include <mutex>
 
+#include "runtime/math_constants.h"
+
 namespace vyk {
 namespace {
 
-constexpr double two_pi = 6.283185307179586;
 
 // Newest published table; every older table stays alive (each new table is
 // published together with a pointer to the one it replaces), so a reader that

@@ -1,12 +1,8 @@
 #include "dsp/sample_block.h"
 
+#include "runtime/math_constants.h"
+
 namespace vyk {
-namespace {
-
-constexpr double pi = 3.141592653589793;
-constexpr double two_pi = 6.283185307179586;
-
-}  // namespace
 
 double remove_mean(int n, double* samples) {
     if (n < 1) {

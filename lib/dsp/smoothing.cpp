@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "dsp/natural_spline.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double two_pi = 6.283185307179586;
 constexpr double exponent_1_999 = 0.001001001001001001;
 constexpr double log_power_floor = -92.10340371976183;  // ln(1e-40)
 

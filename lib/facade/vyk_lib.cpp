@@ -12,7 +12,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"VYKLIB"};
+constinit logger_handle vyk_lib_log{"VYKLIB"};
 
 constexpr int selection_code = 0;
 
@@ -29,12 +29,12 @@ void vyk_lib::logging_early_initialize(const std::string& log_folder) {
     static constexpr bool started = true;
     once = std::shared_ptr<const bool>(&started, [](const bool*) { mini_pals::logging::LogHelper::Teardown(); });
     mini_pals::logging::LogHelper::InitializeLogging(log_folder);
-    VYK_LOG_INFO(log_, "First time init of logging");
+    VYK_LOG_INFO(vyk_lib_log, "First time init of logging");
 }
 
 std::unique_ptr<vyk_lib> vyk_lib::initialize(dispatcher_t* dispatcher, const std::string& firmware_folder,
                                              const std::string& log_folder) {
-    VYK_LOG_INFO(log_, "Initializing version {}", version);
+    VYK_LOG_INFO(vyk_lib_log, "Initializing version {}", version);
     logging_early_initialize(log_folder);
     return std::make_unique<vyk_lib_impl>(dispatcher, firmware_folder);
 }

@@ -14,7 +14,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"APP_SETTINGS"};
+constinit logger_handle app_settings_log{"APP_SETTINGS"};
 
 struct language_row {
     const char* code;
@@ -101,22 +101,22 @@ void write(std::string_view path, const app_settings& settings) {
     try {
         text = nlohmann::json(settings).dump();
     } catch (const std::exception&) {
-        VYK_LOG_INFO(log_, "write error: file data corrupted {}", path);
+        VYK_LOG_INFO(app_settings_log, "write error: file data corrupted {}", path);
         return;
     }
     if (!mini_pals::write_whole_file(std::string(path), text)) {
-        VYK_LOG_INFO(log_, "write error: could not open file {}", path);
+        VYK_LOG_INFO(app_settings_log, "write error: could not open file {}", path);
     }
 }
 
 app_settings read(std::string_view path, app_settings defaults) {
     const auto file = mini_pals::read_regular_file(std::string(path));
     if (file.failure == mini_pals::read_failure::not_regular) {
-        VYK_LOG_INFO(log_, "read error: not a regular file {}", path);
+        VYK_LOG_INFO(app_settings_log, "read error: not a regular file {}", path);
         return defaults;
     }
     if (!file) {
-        VYK_LOG_INFO(log_, "read error: file does not exist {}", path);
+        VYK_LOG_INFO(app_settings_log, "read error: file does not exist {}", path);
         return defaults;
     }
     try {
@@ -127,7 +127,7 @@ app_settings read(std::string_view path, app_settings defaults) {
         from_json(j, filled);
         return filled;
     } catch (const std::exception&) {
-        VYK_LOG_INFO(log_, "read error: file data corrupted {}", path);
+        VYK_LOG_INFO(app_settings_log, "read error: file data corrupted {}", path);
         return defaults;
     }
 }

@@ -7,13 +7,13 @@
 
 namespace vyk {
 namespace {
-constinit logger_handle log_{"APP_SETTINGS"};
+constinit logger_handle app_settings_controller_log{"APP_SETTINGS"};
 }
 
 app_settings_controller::app_settings_controller(std::string_view working_folder)
     : path_(fmt::format("{}/app_settings.json", working_folder)) {
     current_.version.clear();
-    VYK_LOG_INFO(log_, "working path {}", path_);
+    VYK_LOG_INFO(app_settings_controller_log, "working path {}", path_);
     // Only a missing file gets the defaults: whatever else stands there is
     // left alone, and reading it gives the defaults.
     if (mini_pals::kind_of_path(path_) == mini_pals::path_kind::missing) {

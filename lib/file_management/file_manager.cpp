@@ -21,7 +21,7 @@
 
 namespace vyk {
 namespace {
-constinit logger_handle log_{"FILE_MANAGER"};
+constinit logger_handle file_manager_log{"FILE_MANAGER"};
 }
 
 template <class T>
@@ -29,11 +29,11 @@ template <class T>
 std::optional<T> read(std::string_view path) {
     const auto file = mini_pals::read_regular_file(std::string(path));
     if (file.failure == mini_pals::read_failure::not_regular) {
-        VYK_LOG_INFO(log_, "read error: not a regular file {}", path);
+        VYK_LOG_INFO(file_manager_log, "read error: not a regular file {}", path);
         return std::nullopt;
     }
     if (!file) {
-        VYK_LOG_INFO(log_, "read error: file does not exist {}", path);
+        VYK_LOG_INFO(file_manager_log, "read error: file does not exist {}", path);
         return std::nullopt;
     }
     try {
@@ -44,7 +44,7 @@ std::optional<T> read(std::string_view path) {
         read_project(j, out);
         return out;
     } catch (...) {
-        VYK_LOG_INFO(log_, "read error: file data corrupted {}", path);
+        VYK_LOG_INFO(file_manager_log, "read error: file data corrupted {}", path);
         return std::nullopt;
     }
 }
@@ -57,7 +57,7 @@ file_manager::file_manager(std::string_view working_folder, worker_threadpool* p
       folder_(working_folder),
       auto_save_path_(fmt::format("{}/auto_save.vyk3", working_folder)),
       pool_(pool) {
-    VYK_LOG_INFO(log_, "working path {}", recent_.file_path());
+    VYK_LOG_INFO(file_manager_log, "working path {}", recent_.file_path());
     recent_.read_recent_files();
 }
 
@@ -71,11 +71,11 @@ bool file_manager::save_file(std::string_view path, const file& f) {
     try {
         text = write_project_text(f);
     } catch (const std::exception& e) {
-        VYK_LOG_INFO(log_, "write error: file data corrupted {}: {}", path, e.what());
+        VYK_LOG_INFO(file_manager_log, "write error: file data corrupted {}: {}", path, e.what());
         return false;
     }
     if (!mini_pals::write_whole_file(std::string(path), text)) {
-        VYK_LOG_INFO(log_, "write error: could not write file {}", path);
+        VYK_LOG_INFO(file_manager_log, "write error: could not write file {}", path);
         return false;
     }
     remove_auto_save();
@@ -92,11 +92,11 @@ bool file_manager::finish_auto_save() {
         if (pending.get()) {
             return true;
         }
-        VYK_LOG_INFO(log_, "auto save error: could not write file {}", auto_save_path_);
+        VYK_LOG_INFO(file_manager_log, "auto save error: could not write file {}", auto_save_path_);
     } catch (const std::exception& e) {
-        VYK_LOG_INFO(log_, "auto save error: {}: {}", auto_save_path_, e.what());
+        VYK_LOG_INFO(file_manager_log, "auto save error: {}: {}", auto_save_path_, e.what());
     } catch (...) {
-        VYK_LOG_INFO(log_, "auto save error: {}", auto_save_path_);
+        VYK_LOG_INFO(file_manager_log, "auto save error: {}", auto_save_path_);
     }
     return false;
 }
@@ -172,14 +172,14 @@ std::string file_manager::set_aside_auto_save() {
     for (int attempt = 0; attempt < 100; ++attempt, ++n) {
         std::string target = fmt::format("{}/{}{}{}", folder_, recovered_prefix, n, recovered_suffix);
         if (mini_pals::rename_without_replacing(auto_save_path_, target)) {
-            VYK_LOG_INFO(log_, "auto save kept as {}", target);
+            VYK_LOG_INFO(file_manager_log, "auto save kept as {}", target);
             return target;
         }
         if (!mini_pals::path_exists_utf8(target)) break;
     }
     // The earlier run's work stays where it is: this run writes no auto-save
     // over it and removes it only when the user has decided.
-    VYK_LOG_ERROR(log_, "auto save error: could not set {} aside; no auto-save is written until it is saved or "
+    VYK_LOG_ERROR(file_manager_log, "auto save error: could not set {} aside; no auto-save is written until it is saved or "
                         "discarded", auto_save_path_);
     holding_earlier_auto_save_ = true;
     return auto_save_path_;
@@ -195,7 +195,7 @@ bool file_manager::remove_recovered_auto_save(const std::string& path) {
     // The auto-save path itself only when it could not be set aside: what is
     // there is still the earlier run's work.
     if (!mini_pals::remove_file(path) && mini_pals::path_exists_utf8(path)) {
-        VYK_LOG_ERROR(log_, "auto save error: could not remove {}", path);
+        VYK_LOG_ERROR(file_manager_log, "auto save error: could not remove {}", path);
         return false;
     }
     if (path == auto_save_path_) holding_earlier_auto_save_ = false;

@@ -15,7 +15,7 @@
 
 namespace vyk {
 namespace {
-constinit logger_handle log_{"FILE_MANAGER"};
+constinit logger_handle recent_files_log{"FILE_MANAGER"};
 }
 
 bool write_recent_files(const std::string& path, const std::vector<recent_file_entry>& list) {
@@ -34,11 +34,11 @@ recent_files::recent_files(std::string_view folder, list_writer writer)
 void recent_files::read_recent_files() {
     const auto file = mini_pals::read_regular_file(path_);
     if (file.failure == mini_pals::read_failure::not_regular) {
-        VYK_LOG_ERROR(log_, "not a regular file {}", path_);
+        VYK_LOG_ERROR(recent_files_log, "not a regular file {}", path_);
         return;
     }
     if (!file) {
-        VYK_LOG_INFO(log_, "file does not exist {}", path_);
+        VYK_LOG_INFO(recent_files_log, "file does not exist {}", path_);
         return;
     }
     try {
@@ -59,7 +59,7 @@ void recent_files::read_recent_files() {
         std::lock_guard lock(mutex_);
         list_ = std::move(list);
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "json exception on read of path {}: {}", path_, e.what());
+        VYK_LOG_ERROR(recent_files_log, "json exception on read of path {}: {}", path_, e.what());
     }
 }
 
@@ -81,7 +81,7 @@ namespace {
 // An entry the list file could not read back is never recorded.
 bool recordable(const recent_file_entry& entry) {
     if (auto fault = recent_file_entry_fault(entry)) {
-        VYK_LOG_INFO(log_, "not recorded in the recent files: {}", *fault);
+        VYK_LOG_INFO(recent_files_log, "not recorded in the recent files: {}", *fault);
         return false;
     }
     return true;

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/math_constants.h"
+
 namespace vyk {
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double two_pi = 6.283185307179586;
 constexpr double flat_grid_bottom = 15.0;
 
 }  // namespace

@@ -7,11 +7,11 @@
 
 #include "model/curve.h"
 #include "pals/log_helper.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr const char* column_gap = "     ";
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace vyk::detail {
 namespace {
-constinit logger_handle log_{"VYKLIB"};
+constinit logger_handle async_base_log{"VYKLIB"};
 
 void post_canceled(progress_token& token, dispatcher_t& dispatcher, const std::function<void()>& canceled_callback) {
     token.reset();
@@ -26,10 +26,10 @@ void run_task(progress_token& token, dispatcher_t& dispatcher, const std::functi
         // A failure the procedure did not expect (a device reply of an
         // unexpected type, say): the task is over, and the screen must leave
         // its busy state as after a cancel.
-        VYK_LOG_ERROR(log_, "task ended by an unexpected exception: {}", e.what());
+        VYK_LOG_ERROR(async_base_log, "task ended by an unexpected exception: {}", e.what());
         post_canceled(token, dispatcher, canceled_callback);
     } catch (...) {
-        VYK_LOG_ERROR(log_, "task ended by an unexpected exception of unknown type");
+        VYK_LOG_ERROR(async_base_log, "task ended by an unexpected exception of unknown type");
         post_canceled(token, dispatcher, canceled_callback);
     }
 }

@@ -8,7 +8,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"UPLOAD"};
+constinit logger_handle auto_meas_context_proc_impl_log{"UPLOAD"};
 
 }  // namespace
 
@@ -20,7 +20,7 @@ auto_meas_context_proc_impl::auto_meas_context_proc_impl(std::shared_ptr<connect
     canceled_callback_ = std::move(canceled);
 }
 
-auto_meas_context_proc_impl::~auto_meas_context_proc_impl() { end_task(log_, "auto_meas_context_proc_impl"); }
+auto_meas_context_proc_impl::~auto_meas_context_proc_impl() { end_task(auto_meas_context_proc_impl_log, "auto_meas_context_proc_impl"); }
 
 void auto_meas_context_proc_impl::start() {
     start_async_task([this] { query_task(); });
@@ -36,7 +36,7 @@ void auto_meas_context_proc_impl::query_task() {
         try {
             engine.run_stop_commands();
         } catch (...) {
-            VYK_LOG_ERROR(log_, "could not run the stop commands");
+            VYK_LOG_ERROR(auto_meas_context_proc_impl_log, "could not run the stop commands");
         }
     });
     token_.check();
@@ -44,7 +44,7 @@ void auto_meas_context_proc_impl::query_task() {
     while (!engine.execute_with_retry(commands)) {
         // The generator runs again from its first command and fills the same
         // context again.
-        recover_connection(log_, "query measurement context", err_t::network);
+        recover_connection(auto_meas_context_proc_impl_log, "query measurement context", err_t::network);
     }
     token_.finish();
     engine.set_interruption_hook({});
@@ -57,7 +57,7 @@ void auto_meas_context_proc_impl::query_task() {
             result(std::move(delivery->first), std::move(delivery->second));
         }
     });
-    VYK_LOG_INFO(log_, "Measurmeent context query complete");
+    VYK_LOG_INFO(auto_meas_context_proc_impl_log, "Measurmeent context query complete");
 }
 
 }  // namespace vyk

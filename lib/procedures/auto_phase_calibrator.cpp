@@ -14,7 +14,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"AUTO_PHASE"};
+constinit logger_handle auto_phase_calibrator_log{"AUTO_PHASE"};
 
 // Two speakers sweeping together play about 6 dB louder than one.
 constexpr double two_speaker_level_drop_db = 6.0;
@@ -42,11 +42,11 @@ auto_phase_calibrator_proc_impl::auto_phase_calibrator_proc_impl(std::shared_ptr
       context_(context_of(project)),
       project_(project),
       recorder_(std::move(recorder)) {
-    VYK_LOG_INFO(log_, "auto_phase_calibrator_proc_impl()");
+    VYK_LOG_INFO(auto_phase_calibrator_log, "auto_phase_calibrator_proc_impl()");
 }
 
 auto_phase_calibrator_proc_impl::~auto_phase_calibrator_proc_impl() {
-    end_task(log_, "auto_phase_calibrator_proc_impl");
+    end_task(auto_phase_calibrator_log, "auto_phase_calibrator_proc_impl");
 }
 
 void auto_phase_calibrator_proc_impl::start_measuring(std::function<void()> prompt, curve_callback first_result,
@@ -81,7 +81,7 @@ void auto_phase_calibrator_proc_impl::phase_task() {
             } catch (...) {
                 // A cancel that reached a reconnect: measurement mode is left
                 // at the next reconnect's stop commands at the latest.
-                VYK_LOG_ERROR(log_, "could not leave measurement mode");
+                VYK_LOG_ERROR(auto_phase_calibrator_log, "could not leave measurement mode");
             }
         }
         prompt_ = nullptr;
@@ -97,7 +97,7 @@ void auto_phase_calibrator_proc_impl::phase_task() {
     // told as for a device without a correction, before anything is sent.
     phase_manager_ = device->get_auto_phase_manager();
     if (context_ == nullptr || phase_manager_ == nullptr) {
-        VYK_LOG_ERROR(log_, "{}", context_ == nullptr ? "no measurement context to adjust the phase with"
+        VYK_LOG_ERROR(auto_phase_calibrator_log, "{}", context_ == nullptr ? "no measurement context to adjust the phase with"
                                                       : "the device has no automatic phase adjustment");
         report_error(err_t::no_correction_uploaded);
         return;
@@ -108,7 +108,7 @@ void auto_phase_calibrator_proc_impl::phase_task() {
     }
     while (!engine.set_session_commands(device->measurement_mode_commands(true, true, context_.get()),
                                         device->measurement_mode_commands(false, true, context_.get()))) {
-        VYK_LOG_ERROR(log_, "Critical network error - couldn't enter measurement mode");
+        VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't enter measurement mode");
         report_error(err_t::network);
     }
 
@@ -119,14 +119,14 @@ void auto_phase_calibrator_proc_impl::phase_task() {
     bool uploaded = false;
     const auto check = phase_manager_->check_uploaded_commands(*context_, uploaded);
     while (!engine.execute_with_retry(check)) {
-        VYK_LOG_ERROR(log_, "Critical network error - couldn't check for an uploaded correction");
+        VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't check for an uploaded correction");
         report_error(err_t::network);
     }
     if (!uploaded) {
         // The adjustment needs a correction on the device whatever happens to
         // the leave: a failed one is logged, and the user learns the reason.
         if (!engine.run_stop_commands()) {
-            VYK_LOG_ERROR(log_, "Critical network error - couldn't leave measurement mode");
+            VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't leave measurement mode");
         }
         report_error(err_t::no_correction_uploaded);
         return;
@@ -143,7 +143,7 @@ void auto_phase_calibrator_proc_impl::phase_task() {
     }
 
     token_.finish();
-    VYK_LOG_INFO(log_, "Auto phase was successful");
+    VYK_LOG_INFO(auto_phase_calibrator_log, "Auto phase was successful");
     left_measurement_mode = engine.run_stop_commands();
     recorder_.reset();
     dispatch_async_impl(*dispatcher_, result_, results_);
@@ -181,15 +181,15 @@ double auto_phase_calibrator_proc_impl::set_level(const auto_phase::alignment_st
         return level0;
     }
     double level = step.reference_speakers.size() > 1 ? level0 - two_speaker_level_drop_db : level0;
-    VYK_LOG_INFO(log_, "setting level offset to {}", level);
+    VYK_LOG_INFO(auto_phase_calibrator_log, "setting level offset to {}", level);
     // The manager may clamp the level; the clamped value is what was set.
     const auto set = level_manager->set_chirp_level_commands(level);
     while (!holder_->engine.execute_with_retry(set)) {
-        VYK_LOG_ERROR(log_, "Critical network error - couldn't set the sweep level");
+        VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't set the sweep level");
         report_error(err_t::network);
     }
     if (context_->chirp_level_offset() != level) {
-        VYK_LOG_INFO(log_, "warning: level offset was set to {} instead of the cached value {}", level,
+        VYK_LOG_INFO(auto_phase_calibrator_log, "warning: level offset was set to {} instead of the cached value {}", level,
                      context_->chirp_level_offset());
     }
     context_->set_chirp_level_offset(level);
@@ -222,7 +222,7 @@ void auto_phase_calibrator_proc_impl::handle_measurement(const auto_phase::measu
     const double dip =
         curve.m_cvData.size() > 0 ? curve.m_cvData.RealVect[min_index_between(curve, low, high)] : zero_magnitude_db;
     const double weighted = (sensitivity + dip) / 2.0;
-    VYK_LOG_INFO(log_, "phase {}, sensitivity = {}, dip = {}, weighted = {}", request.phase, sensitivity, dip,
+    VYK_LOG_INFO(auto_phase_calibrator_log, "phase {}, sensitivity = {}, dip = {}, weighted = {}", request.phase, sensitivity, dip,
                  weighted);
     const bool first = search_.take(request.phase, weighted, dip);
     deliver(first ? first_result_ : next_result_, request.subwoofer, curve, weighted, request.phase);
@@ -240,7 +240,7 @@ void auto_phase_calibrator_proc_impl::deliver(const curve_callback& callback, co
 
 CCurve auto_phase_calibrator_proc_impl::capture_measurement(const auto_phase::measurement& request, double level) {
     const speaker* swept = request.speakers.empty() ? speakers::none() : request.speakers.front();
-    return take_sweep(log_, *recorder_, swept, level, [&] {
+    return take_sweep(auto_phase_calibrator_log, *recorder_, swept, level, [&] {
         auto_phase::measurement stop_request = request;
         stop_request.speakers = {speakers::none()};
         stop_request.subwoofer = speakers::none();

@@ -8,7 +8,7 @@
 namespace vyk::auto_phase {
 namespace {
 
-constinit logger_handle log_{"AUTO_PHASE"};
+constinit logger_handle auto_phase_search_log{"AUTO_PHASE"};
 
 constexpr std::array<double, 4> coarse_phases{0.0, 60.0, 120.0, 180.0};
 constexpr std::array<double, 2> fine_steps{15.0, 5.0};
@@ -48,7 +48,7 @@ void search_phases(search_state& state, double minimum_step, const std::function
         const double low = clamped(state.best_phase - half_width);
         const double high = clamped(state.best_phase + half_width);
         half_width = step;
-        VYK_LOG_INFO(log_, "going from {} to {} via {}", low, high, step);
+        VYK_LOG_INFO(auto_phase_search_log, "going from {} to {} via {}", low, high, step);
         for (double phase = low; phase < high; phase = clamped(phase + step)) {
             if (state.dip_cache.contains(phase)) {
                 skip(phase);

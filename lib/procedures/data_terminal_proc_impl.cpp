@@ -9,7 +9,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"DATA_TERMINAL_TOOL"};
+constinit logger_handle data_terminal_proc_impl_log{"DATA_TERMINAL_TOOL"};
 
 using mini_pals::discovery_and_connection::dc_exception;
 
@@ -23,7 +23,7 @@ data_terminal_proc_impl::data_terminal_proc_impl(std::shared_ptr<connection_hold
 }
 
 data_terminal_proc_impl::~data_terminal_proc_impl() {
-    end_task(log_, "data_terminal_proc_impl");
+    end_task(data_terminal_proc_impl_log, "data_terminal_proc_impl");
     sent_callback_ = nullptr;
     pending_text_.clear();
 }
@@ -53,7 +53,7 @@ void data_terminal_proc_impl::listen(const std::function<void(std::string)>& rec
                 connection->reconnect(hook);
                 needs_reconnect = false;
             } catch (const dc_exception& e) {
-                VYK_LOG_INFO(log_, "connection->reconnect() failed: {}", e.what());
+                VYK_LOG_INFO(data_terminal_proc_impl_log, "connection->reconnect() failed: {}", e.what());
             }
         }
 
@@ -71,12 +71,12 @@ void data_terminal_proc_impl::listen(const std::function<void(std::string)>& rec
             try {
                 connection->sendBytes(text.data(), text.size());
             } catch (const dc_exception& e) {
-                VYK_LOG_INFO(log_, "connection->sendBytes({}, {}) failed with error: {}", text, text.size(),
+                VYK_LOG_INFO(data_terminal_proc_impl_log, "connection->sendBytes({}, {}) failed with error: {}", text, text.size(),
                              e.what());
                 report_error(err_t::send_failed);
                 continue;
             }
-            VYK_LOG_INFO(log_, "send complete");
+            VYK_LOG_INFO(data_terminal_proc_impl_log, "send complete");
             if (sent) {
                 dispatch_async_impl(*dispatcher_, sent);
             }
@@ -89,7 +89,7 @@ void data_terminal_proc_impl::listen(const std::function<void(std::string)>& rec
                 dispatch_async_impl(*dispatcher_, received, std::string(buffer.data(), count));
             }
         } catch (const dc_exception& e) {
-            VYK_LOG_INFO(log_, "connection->readBytes() failed with error: {}", e.what());
+            VYK_LOG_INFO(data_terminal_proc_impl_log, "connection->readBytes() failed with error: {}", e.what());
             needs_reconnect = true;
         }
     }

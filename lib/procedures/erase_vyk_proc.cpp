@@ -9,7 +9,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"ERASE_VYK"};
+constinit logger_handle erase_vyk_proc_log{"ERASE_VYK"};
 
 /// Removes the correction stored on the device.
 class erase_vyk_proc_impl final : public upload_session_base {
@@ -18,7 +18,7 @@ public:
                         std::function<void()> canceled, std::function<void()> completed, progress_callback progress)
         : upload_session_base(std::move(holder), std::move(error), std::move(canceled), std::move(completed),
                               std::move(progress)) {}
-    ~erase_vyk_proc_impl() override { end_task(log_, "erase_vyk_proc_impl"); }
+    ~erase_vyk_proc_impl() override { end_task(erase_vyk_proc_log, "erase_vyk_proc_impl"); }
 
     void start() override {
         // The engine reports progress straight to the caller: no check point
@@ -27,7 +27,7 @@ public:
         // success step.
         start_async_task([this] {
             run_session(
-                log_, nullptr, [this] { return holder_->profile->erase_commands(); }, progress_, "VYK erase completed",
+                erase_vyk_proc_log, nullptr, [this] { return holder_->profile->erase_commands(); }, progress_, "VYK erase completed",
                 false);
         });
     }

@@ -17,7 +17,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"FIRMWARE_UPDATE"};
+constinit logger_handle firmware_update_proc_impl_log{"FIRMWARE_UPDATE"};
 
 constexpr std::string_view firmware_version = "firmware_version";
 
@@ -69,7 +69,7 @@ firmware_update_proc_impl::firmware_update_proc_impl(std::shared_ptr<connection_
     canceled_callback_ = std::move(canceled);
 }
 
-firmware_update_proc_impl::~firmware_update_proc_impl() { end_task(log_, "firmware_update_proc_impl"); }
+firmware_update_proc_impl::~firmware_update_proc_impl() { end_task(firmware_update_proc_impl_log, "firmware_update_proc_impl"); }
 
 void firmware_update_proc_impl::start() {
     start_async_task([this] { update_task(); });
@@ -101,29 +101,29 @@ void firmware_update_proc_impl::update_task() {
         try {
             engine.run_stop_commands();
         } catch (const std::exception& e) {
-            VYK_LOG_ERROR(log_, "stop commands failed: {}", e.what());
+            VYK_LOG_ERROR(firmware_update_proc_impl_log, "stop commands failed: {}", e.what());
         } catch (...) {
-            VYK_LOG_ERROR(log_, "stop commands interrupted");
+            VYK_LOG_ERROR(firmware_update_proc_impl_log, "stop commands interrupted");
         }
     };
     const type_erased_guard stop_at_end(end_session);
 
     const auto& manager = profile.get_firmware_manager();
     if (!manager) {
-        VYK_LOG_ERROR(log_, "Product does not support firmware updates");
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "Product does not support firmware updates");
         report_error(err_t::not_possible);
         return;
     }
 
     if (!properties.refresh(engine, profile, firmware_version).first) {
-        VYK_LOG_ERROR(log_, "Failed to read the device's firmware version");
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "Failed to read the device's firmware version");
         report_error(err_t::not_possible);
         return;
     }
     // A value of another kind would make every comparison below meaningless.
     const property_value* current = properties.value_of(firmware_version);
     if (as_version(current) == nullptr) {
-        VYK_LOG_ERROR(log_, "The device's firmware version is not a version");
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "The device's firmware version is not a version");
         report_error(err_t::not_possible);
         return;
     }
@@ -141,7 +141,7 @@ void firmware_update_proc_impl::update_task() {
     // every reconnect, so a retry is a reconnect.
     bool prepared = engine.set_session_commands(std::move(setup_start), std::move(setup_stop));
     while (!prepared) {
-        VYK_LOG_ERROR(log_, "Critical network error - couldn't run the firmware update set-up commands");
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "Critical network error - couldn't run the firmware update set-up commands");
         report_error(err_t::connection_lost);
         prepared = engine.reconnect();
     }
@@ -155,13 +155,13 @@ void firmware_update_proc_impl::update_task() {
         // reboot wait.
         if (!update) throw std::runtime_error("the product takes no firmware update file");
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "Failed to get the firmware update firmware commands ({})", e.what());
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "Failed to get the firmware update firmware commands ({})", e.what());
         report_error(err_t::not_possible);
         return;
     }
 
     if (!firmware_file_name_carries_build(path_, build)) {
-        VYK_LOG_ERROR(log_, "The firmware update filename version does not match the embeded build version");
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "The firmware update filename version does not match the embeded build version");
         report_error(err_t::not_possible);
         return;
     }
@@ -169,7 +169,7 @@ void firmware_update_proc_impl::update_task() {
     const auto upload_settings = engine.override_settings(connection_helper::settings{
         [this](std::size_t done, std::size_t total) { upload_progress(done, total); }, true, true});
     if (!engine.execute_with_retry(update)) {
-        VYK_LOG_ERROR(log_, "Failed to update device firmware (upload failed)");
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "Failed to update device firmware (upload failed)");
         report_error(err_t::failed);
         return;
     }
@@ -179,7 +179,7 @@ void firmware_update_proc_impl::update_task() {
     engine.set_session_commands(nullptr, nullptr);
 
     if (!wait_for_reboot()) {
-        VYK_LOG_ERROR(log_, "Failed to update device firmware (couldn't find device after reboot)");
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "Failed to update device firmware (couldn't find device after reboot)");
         report_error(err_t::failed);
         return;
     }
@@ -189,14 +189,14 @@ void firmware_update_proc_impl::update_task() {
     }
     const version_t* now = as_version(properties.value_of(firmware_version));
     if (now == nullptr) {
-        VYK_LOG_ERROR(log_, "Failed to update device firmware (the device reports no version)");
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "Failed to update device firmware (the device reports no version)");
         report_error(err_t::failed);
         return;
     }
     const version_t installed = *now;
     const std::string expected_tail = fmt::format(" v{}.{}.{}.upd", installed.major, installed.minor, installed.build);
     if (!path_.ends_with(expected_tail) || installed.build != build) {
-        VYK_LOG_ERROR(log_, "Failed to update device firmware (device refused update file)");
+        VYK_LOG_ERROR(firmware_update_proc_impl_log, "Failed to update device firmware (device refused update file)");
         report_error(err_t::failed);
         return;
     }
@@ -206,7 +206,7 @@ void firmware_update_proc_impl::update_task() {
     token_.finish();
     engine.set_interruption_hook({});
     // Logged before the report, so that whoever hears of the update finds it in the log.
-    VYK_LOG_INFO(log_, "Firmware update completed");
+    VYK_LOG_INFO(firmware_update_proc_impl_log, "Firmware update completed");
     if (completed_) dispatch_async_impl(*dispatcher_, completed_, installed);
 }
 

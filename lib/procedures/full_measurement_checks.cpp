@@ -17,7 +17,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"MEASUREMENT"};
+constinit logger_handle full_measurement_checks_log{"MEASUREMENT"};
 
 void sleep_seconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
 
@@ -47,7 +47,7 @@ void full_measurement_proc_impl::change_chirp_level(double level) {
             context_->set_chirp_level_offset(level);
             return;
         }
-        recover_connection(log_, "set desired chirp level commands to target", err_t::network, std::string{});
+        recover_connection(full_measurement_checks_log, "set desired chirp level commands to target", err_t::network, std::string{});
     }
 }
 
@@ -75,7 +75,7 @@ void full_measurement_proc_impl::do_level_checks() {
                 token_.check();
                 prompt_position(entry, region);
                 measured = handle_measurement(*recorder, entry, chirp_level_) + chirp_level_;
-                VYK_LOG_INFO(log_, "measured level at {:.1f}", measured);
+                VYK_LOG_INFO(full_measurement_checks_log, "measured level at {:.1f}", measured);
                 if (leading || adjusting) {
                     const auto next = adjusting && has_auto_level_manager()
                                           ? adjusted_chirp_level(chirp_level_, measured, target)
@@ -188,7 +188,7 @@ void full_measurement_proc_impl::do_distance_checks() {
             last_unit_key = unit_key;
             const double ref = units.to_delay(distance, unit_key);
             const auto fail = [&](const std::string& text) {
-                VYK_LOG_ERROR(log_, "got error: {}", text);
+                VYK_LOG_ERROR(full_measurement_checks_log, "got error: {}", text);
                 engine.execute_with_retry(stop_sweep);
                 do {
                     report(err_t::network, text);
@@ -228,8 +228,8 @@ void full_measurement_proc_impl::do_distance_checks() {
                     captured = true;
                 } catch (const std::exception& e) {
                     const std::string text = e.what();
-                    VYK_LOG_ERROR(log_, "Failed to get audio capture: {}", text);
-                    VYK_LOG_ERROR(log_, "got error: {}", text);
+                    VYK_LOG_ERROR(full_measurement_checks_log, "Failed to get audio capture: {}", text);
+                    VYK_LOG_ERROR(full_measurement_checks_log, "got error: {}", text);
                     engine.execute_with_retry(stop_sweep);
                     do {
                         capture.reset();

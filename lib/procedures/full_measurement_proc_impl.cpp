@@ -17,7 +17,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"MEASUREMENT"};
+constinit logger_handle full_measurement_proc_impl_log{"MEASUREMENT"};
 
 }  // namespace
 
@@ -42,10 +42,10 @@ full_measurement_proc_impl::full_measurement_proc_impl(std::shared_ptr<connectio
             level_speakers_.push_back(entry.spkr);
         }
     }
-    VYK_LOG_INFO(log_, "full_measurement_proc_impl()");
+    VYK_LOG_INFO(full_measurement_proc_impl_log, "full_measurement_proc_impl()");
 }
 
-full_measurement_proc_impl::~full_measurement_proc_impl() { end_task(log_, "full_measurement_proc_impl"); }
+full_measurement_proc_impl::~full_measurement_proc_impl() { end_task(full_measurement_proc_impl_log, "full_measurement_proc_impl"); }
 
 void full_measurement_proc_impl::start_measuring(callbacks&& cb) {
     // A start while a task exists queues nothing; the running task keeps the
@@ -88,7 +88,7 @@ void full_measurement_proc_impl::measurement_task() {
         } catch (...) {
             // A cancel that reached the device wait: measurement mode is left
             // at the next reconnect's stop commands at the latest.
-            VYK_LOG_ERROR(log_, "could not leave measurement mode");
+            VYK_LOG_ERROR(full_measurement_proc_impl_log, "could not leave measurement mode");
         }
     });
     try {
@@ -97,7 +97,7 @@ void full_measurement_proc_impl::measurement_task() {
                                         holder_->profile->measurement_mode_commands(false, true, context_.get()));
         while (!prepared) {
             token_.check();
-            VYK_LOG_ERROR(log_, "Critical network error - couldn't prepare for measurement");
+            VYK_LOG_ERROR(full_measurement_proc_impl_log, "Critical network error - couldn't prepare for measurement");
             report(err_t::network);
             prepared = engine.reconnect();
         }
@@ -112,7 +112,7 @@ void full_measurement_proc_impl::measurement_task() {
         throw progress_token::canceled{};
     }
     token_.finish();
-    VYK_LOG_INFO(log_, "Measurement was successful");
+    VYK_LOG_INFO(full_measurement_proc_impl_log, "Measurement was successful");
     dispatch_async_impl(*dispatcher_, done_);
 }
 
@@ -163,7 +163,7 @@ double full_measurement_proc_impl::handle_measurement(audio_recorder& recorder, 
         rms = 1e-40;
     }
     const double sensitivity = std::log(rms) * 8.685889638065035;
-    VYK_LOG_INFO(log_, "sensitivity = {}", sensitivity);
+    VYK_LOG_INFO(full_measurement_proc_impl_log, "sensitivity = {}", sensitivity);
     curve.m_cvData.to_polar_db();
     dispatch_sync(measurement_result_, entry, curve, sensitivity);
     return sensitivity;
@@ -171,7 +171,7 @@ double full_measurement_proc_impl::handle_measurement(audio_recorder& recorder, 
 
 CCurve full_measurement_proc_impl::capture_measurement(audio_recorder& recorder, const speaker* spkr, double level) {
     const auto* device = holder_->profile;
-    return take_sweep(log_, recorder, spkr, level, [&] {
+    return take_sweep(full_measurement_proc_impl_log, recorder, spkr, level, [&] {
         return sweep_commands_pair{device->sweep_commands(*context_, spkr, false),
                                    device->sweep_commands(*context_, speakers::none(), false)};
     });

@@ -11,12 +11,12 @@
 #include "dsp/window_scan.h"
 #include "model/speaker.h"
 #include "pals/common/logger.h"
+#include "runtime/math_constants.h"
 
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"MEASUREMENT"};
-constexpr double pi = 3.14159265358979323846;
+constinit logger_handle measurement_checks_log{"MEASUREMENT"};
 constexpr double subwoofer_window = 5.0;
 constexpr double extreme_distance = 15.0;
 
@@ -113,7 +113,7 @@ double extract_relative_delay(const CCurve& reference, const CCurve& y, std::uin
     const std::uint64_t oa = find_onset(ha, ha.size() / (a->is_subwoofer() ? 10 : 16));
     const std::uint64_t ob = find_onset(hb, hb.size() / (b->is_subwoofer() ? 10 : 16));
     const double delay = (static_cast<double>(ob) - static_cast<double>(oa)) * 1000.0 / rate;
-    VYK_LOG_INFO(log_, "{} leads {} by {:0.2f} ms", a->name(), b->name(), delay);
+    VYK_LOG_INFO(measurement_checks_log, "{} leads {} by {:0.2f} ms", a->name(), b->name(), delay);
     return delay;
 }
 

@@ -15,7 +15,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"PAIRING_TOOL"};
+constinit logger_handle pairing_tool_proc_impl_log{"PAIRING_TOOL"};
 
 // The speaker drops its link after a step that changes its side, name or
 // pairing; a reconnect right away would find it still going down.
@@ -29,11 +29,11 @@ type_erased_guard stop_commands_at_end(connection_helper& engine) {
         try {
             engine.run_stop_commands();
         } catch (const std::exception& e) {
-            VYK_LOG_ERROR(log_, "stop commands failed: {}", e.what());
+            VYK_LOG_ERROR(pairing_tool_proc_impl_log, "stop commands failed: {}", e.what());
         } catch (...) {
             // A cancel or pause of the token must not escape a guard that
             // runs while the task unwinds.
-            VYK_LOG_ERROR(log_, "stop commands ended by the task's token");
+            VYK_LOG_ERROR(pairing_tool_proc_impl_log, "stop commands ended by the task's token");
         }
     });
 }
@@ -47,7 +47,7 @@ pairing_tool_proc_impl::pairing_tool_proc_impl(std::shared_ptr<connection_holder
     canceled_callback_ = std::move(canceled);
 }
 
-pairing_tool_proc_impl::~pairing_tool_proc_impl() { end_task(log_, "pairing_tool_proc_impl"); }
+pairing_tool_proc_impl::~pairing_tool_proc_impl() { end_task(pairing_tool_proc_impl_log, "pairing_tool_proc_impl"); }
 
 void pairing_tool_proc_impl::customize(rooms_callback done) {
     // Unlike the tone and the write, the read leaves the engine without the
@@ -111,7 +111,7 @@ void pairing_tool_proc_impl::read_task(const rooms_callback& done) {
     auto& engine = holder_->engine;
     const auto stop = stop_commands_at_end(engine);
     if (manager_ == nullptr) {
-        VYK_LOG_INFO(log_, "no manager from target device");
+        VYK_LOG_INFO(pairing_tool_proc_impl_log, "no manager from target device");
         report_error(err_t::failed);
         return;
     }
@@ -121,7 +121,7 @@ void pairing_tool_proc_impl::read_task(const rooms_callback& done) {
     // through; an earlier read no longer counts.
     read_ = false;
     if (!engine.execute_with_retry(commands)) {
-        VYK_LOG_ERROR(log_, "Failed to customize (commands failed)");
+        VYK_LOG_ERROR(pairing_tool_proc_impl_log, "Failed to customize (commands failed)");
         report_error(err_t::failed);
         return;
     }
@@ -130,7 +130,7 @@ void pairing_tool_proc_impl::read_task(const rooms_callback& done) {
     token_.finish();
     engine.set_interruption_hook({});
     post_rooms(done, std::move(rooms));
-    VYK_LOG_INFO(log_, "customize completed");
+    VYK_LOG_INFO(pairing_tool_proc_impl_log, "customize completed");
 }
 
 bool pairing_tool_proc_impl::require_read(const char* message) {
@@ -140,7 +140,7 @@ bool pairing_tool_proc_impl::require_read(const char* message) {
     // Without a read that went through, the manager has no state of the
     // speaker to work from, and the name and side to write were never filled:
     // a write would blank the speaker's name.
-    VYK_LOG_ERROR(log_, "{}", message);
+    VYK_LOG_ERROR(pairing_tool_proc_impl_log, "{}", message);
     report_error(err_t::failed);
     return false;
 }
@@ -153,7 +153,7 @@ void pairing_tool_proc_impl::tone_task(const std::function<void()>& done) {
     token_.check();
     const auto& manager = holder_->profile->get_pairing_manager();
     if (!manager) {
-        VYK_LOG_ERROR(log_, "Product does not support pairing");
+        VYK_LOG_ERROR(pairing_tool_proc_impl_log, "Product does not support pairing");
         report_error(err_t::failed);
         return;
     }
@@ -166,14 +166,14 @@ void pairing_tool_proc_impl::tone_task(const std::function<void()>& done) {
         commands = manager->play_id_tone_commands(*context_);
         made = true;
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "Failed to get the play_id_tone commands ({})", e.what());
+        VYK_LOG_ERROR(pairing_tool_proc_impl_log, "Failed to get the play_id_tone commands ({})", e.what());
     }
     if (!made) {
         report_error(err_t::failed);
         return;
     }
     if (!engine.execute_with_retry(commands)) {
-        VYK_LOG_ERROR(log_, "Failed to play_id_tone (commands failed)");
+        VYK_LOG_ERROR(pairing_tool_proc_impl_log, "Failed to play_id_tone (commands failed)");
         report_error(err_t::failed);
         return;
     }
@@ -182,7 +182,7 @@ void pairing_tool_proc_impl::tone_task(const std::function<void()>& done) {
     if (done) {
         dispatch_async_impl(*dispatcher_, done);
     }
-    VYK_LOG_INFO(log_, "play_id_tone completed");
+    VYK_LOG_INFO(pairing_tool_proc_impl_log, "play_id_tone completed");
 }
 
 void pairing_tool_proc_impl::write_task(const rooms_callback& done, const std::string& name,
@@ -193,7 +193,7 @@ void pairing_tool_proc_impl::write_task(const rooms_callback& done, const std::s
     const auto stop = stop_commands_at_end(engine);
     token_.check();
     if (manager_ == nullptr) {
-        VYK_LOG_ERROR(log_, "Product does not support pairing");
+        VYK_LOG_ERROR(pairing_tool_proc_impl_log, "Product does not support pairing");
         report_error(err_t::failed);
         return;
     }
@@ -206,7 +206,7 @@ void pairing_tool_proc_impl::write_task(const rooms_callback& done, const std::s
         steps = manager_->set_name_and_type_commands(*context_, name, type_index != 0);
         made = true;
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "Failed to get the set_name_and_type commands ({})", e.what());
+        VYK_LOG_ERROR(pairing_tool_proc_impl_log, "Failed to get the set_name_and_type commands ({})", e.what());
     }
     if (!made) {
         report_error(err_t::failed);
@@ -217,7 +217,7 @@ void pairing_tool_proc_impl::write_task(const rooms_callback& done, const std::s
     token_.finish();
     engine.set_interruption_hook({});
     post_rooms(done, std::move(rooms));
-    VYK_LOG_INFO(log_, "set_name_and_type completed");
+    VYK_LOG_INFO(pairing_tool_proc_impl_log, "set_name_and_type completed");
 }
 
 void pairing_tool_proc_impl::run_steps(std::vector<pairing_step>& steps) {
@@ -227,13 +227,13 @@ void pairing_tool_proc_impl::run_steps(std::vector<pairing_step>& steps) {
         const bool required = !step.may_fail;
         const auto restore = engine.override_settings(connection_helper::settings{nullptr, required, required});
         while (!engine.execute_with_retry(step.commands) && required) {
-            VYK_LOG_ERROR(log_, "Error in set_name_and_type (commands failed)");
+            VYK_LOG_ERROR(pairing_tool_proc_impl_log, "Error in set_name_and_type (commands failed)");
             report_error(err_t::connection_lost);
         }
         if (step.reconnect_after) {
             std::this_thread::sleep_for(reconnect_delay);
             while (!engine.reconnect()) {
-                VYK_LOG_ERROR(log_, "Error in set_name_and_type (reconnect failed)");
+                VYK_LOG_ERROR(pairing_tool_proc_impl_log, "Error in set_name_and_type (reconnect failed)");
                 report_error(err_t::connection_lost);
             }
         }

@@ -6,7 +6,7 @@
 
 namespace vyk {
 namespace {
-constinit logger_handle log_{"VYKLIB"};
+constinit logger_handle stop_commands_log{"VYKLIB"};
 }
 
 bool send_stop_commands(connection_helper& engine, const std::unique_ptr<command_generator>& stop) {
@@ -21,9 +21,9 @@ void send_stop_commands_unwinding(connection_helper& engine, const std::unique_p
     try {
         send_stop_commands(engine, stop);
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "stop commands failed: {}", e.what());
+        VYK_LOG_ERROR(stop_commands_log, "stop commands failed: {}", e.what());
     } catch (...) {
-        VYK_LOG_ERROR(log_, "stop commands failed with an unknown exception");
+        VYK_LOG_ERROR(stop_commands_log, "stop commands failed with an unknown exception");
     }
 }
 

@@ -10,7 +10,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"UPLOAD"};
+constinit logger_handle upload_proc_log{"UPLOAD"};
 
 /// Sends the open project's calculated correction in the device family's format.
 class upload_proc_impl final : public upload_session_base {
@@ -22,7 +22,7 @@ public:
                               std::move(progress)),
           name_(std::move(name)),
           project_(project) {}
-    ~upload_proc_impl() override { end_task(log_, "upload_proc_impl"); }
+    ~upload_proc_impl() override { end_task(upload_proc_log, "upload_proc_impl"); }
 
     void start() override {
         start_async_task([this] { upload_task(); });
@@ -32,11 +32,11 @@ private:
     void upload_task() {
         // Nothing to upload from: refused before the device is touched.
         if (project_ == nullptr || project_->measurement_metadata.context == nullptr) {
-            refuse(log_, "the project has no measurement configuration to upload");
+            refuse(upload_proc_log, "the project has no measurement configuration to upload");
             return;
         }
         run_session(
-            log_, project_->measurement_metadata.context.get(), [this] { return upload_commands(); },
+            upload_proc_log, project_->measurement_metadata.context.get(), [this] { return upload_commands(); },
             // A cancel takes effect between two upload commands.
             [this](std::size_t done, std::size_t total) {
                 token_.check();

@@ -8,7 +8,7 @@
 #include "pals/com_thread.h"
 
 namespace {
-constinit vyk::logger_handle log_{"VYKLIB"};
+constinit vyk::logger_handle async_dispatch_queue_log{"VYKLIB"};
 }
 
 async_dispatch_queue::async_dispatch_queue() { start_thread(); }
@@ -60,9 +60,9 @@ void async_dispatch_queue::run_guarded(std::function<void()>& task) {
     try {
         task();
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "dispatched callback threw: {}", e.what());
+        VYK_LOG_ERROR(async_dispatch_queue_log, "dispatched callback threw: {}", e.what());
     } catch (...) {
-        VYK_LOG_ERROR(log_, "dispatched callback threw");
+        VYK_LOG_ERROR(async_dispatch_queue_log, "dispatched callback threw");
     }
 }
 

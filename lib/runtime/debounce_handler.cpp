@@ -5,7 +5,7 @@
 #include "pals/common/logger.h"
 
 namespace {
-constinit vyk::logger_handle log_{"VYKLIB"};
+constinit vyk::logger_handle debounce_handler_log{"VYKLIB"};
 }
 
 namespace vyk::detail {
@@ -15,9 +15,9 @@ void report_debounced_run_failure(std::exception_ptr failure) noexcept {
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& e) {
-            VYK_LOG_ERROR(log_, "debounced change handler threw: {}", e.what());
+            VYK_LOG_ERROR(debounce_handler_log, "debounced change handler threw: {}", e.what());
         } catch (...) {
-            VYK_LOG_ERROR(log_, "debounced change handler threw");
+            VYK_LOG_ERROR(debounce_handler_log, "debounced change handler threw");
         }
     } catch (...) {
         // Logging itself failed; the next change runs the handler anyway.

@@ -11,7 +11,7 @@
 
 namespace vyk {
 namespace {
-constinit logger_handle log_{"connection_helper"};
+constinit logger_handle connection_helper_log{"connection_helper"};
 
 bool is_terminator(char c) {
     return c == '\0' || c == '\n' || c == ';';
@@ -26,7 +26,7 @@ type_erased_guard type_erased_backup(connection_helper::settings& slot, connecti
 
 void connection_helper::rx_msg_buf::push(std::string&& message) {
     if ((write_ + 1) % slots == read_) {
-        VYK_LOG_INFO(log_, "Warning: discarding oldest message in circular buffer");
+        VYK_LOG_INFO(connection_helper_log, "Warning: discarding oldest message in circular buffer");
         ring_[read_].clear();
         read_ = (read_ + 1) % slots;
     }
@@ -54,9 +54,9 @@ connection_helper::~connection_helper() {
     try {
         run_stop_commands();
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "stop commands failed: {}", e.what());
+        VYK_LOG_ERROR(connection_helper_log, "stop commands failed: {}", e.what());
     }
-    VYK_LOG_INFO(log_, "~connection_helper()");
+    VYK_LOG_INFO(connection_helper_log, "~connection_helper()");
 }
 
 void connection_helper::set_interruption_hook(const interruption_hook& hook) {

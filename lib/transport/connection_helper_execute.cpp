@@ -11,7 +11,7 @@
 
 namespace vyk {
 namespace {
-constinit logger_handle log_{"connection_helper"};
+constinit logger_handle connection_helper_execute_log{"connection_helper"};
 
 using mini_pals::discovery_and_connection::dc_exception;
 using VSR = command::VSR;
@@ -43,14 +43,14 @@ std::string connection_helper::loggable(const command& c, std::string_view text)
 }
 
 void connection_helper::send_text(const command& c, std::string_view text) {
-    VYK_LOG_TRACE(log_, "TX: '{}'", loggable(c, text));
+    VYK_LOG_TRACE(connection_helper_execute_log, "TX: '{}'", loggable(c, text));
     connection_->sendBytes(text.data(), text.size());
 }
 
 bool connection_helper::execute(command& c) {
     const command_message s = c.setter();
     const command_message g = c.getter();
-    VYK_LOG_INFO(log_, "execute command '{}'", c.name());
+    VYK_LOG_INFO(connection_helper_execute_log, "execute command '{}'", c.name());
     if (const auto secret = c.secret_mnemonic();
         !secret.empty() && std::find(secret_mnemonics_.begin(), secret_mnemonics_.end(), secret) == secret_mnemonics_.end()) {
         secret_mnemonics_.emplace_back(secret);
@@ -95,7 +95,7 @@ bool connection_helper::execute(command& c) {
             }
         }
     } catch (const dc_exception& e) {
-        VYK_LOG_ERROR(log_, "Got error during execution in '{}' : {}", e.where(), e.what());
+        VYK_LOG_ERROR(connection_helper_execute_log, "Got error during execution in '{}' : {}", e.where(), e.what());
         return false;
     }
 }
@@ -108,7 +108,7 @@ bool connection_helper::waitAndVerifySetResult(command& c, clock::time_point sta
     if (!wait) throw dc_exception("Command failed (via setter)", "read");
     auto message = read_message(*wait);
     if (!message) throw dc_exception("Command failed (via setter)", "read");
-    VYK_LOG_INFO(log_, "RX: {}", loggable(c, *message));
+    VYK_LOG_INFO(connection_helper_execute_log, "RX: {}", loggable(c, *message));
     const VSR verdict = c.verify_setter(*message);
     switch (verdict) {
         case VSR::rejected:
@@ -142,7 +142,7 @@ bool connection_helper::waitAndVerifyGetResult(command& c, clock::time_point get
         requery = true;
         return true;
     }
-    VYK_LOG_INFO(log_, "RX: {}", loggable(c, *message));
+    VYK_LOG_INFO(connection_helper_execute_log, "RX: {}", loggable(c, *message));
     const VGR verdict = c.verify_getter(*message);
     if (verdict == VGR::not_mine) unsolicited_(std::move(*message));
     if (verdict == VGR::verified) {
@@ -178,7 +178,7 @@ bool connection_helper::execute_internal(command_generator* generator) {
     generator->rewind();
     while (generator->has_next()) {
         command& c = generator->next();
-        VYK_LOG_INFO(log_, "Trying command: {}", c.name());
+        VYK_LOG_INFO(connection_helper_execute_log, "Trying command: {}", c.name());
         if (!execute(c)) return false;
         if (settings_.progress) settings_.progress(generator->position(), generator->size());
     }
@@ -200,14 +200,14 @@ bool connection_helper::reconnect_to_target() {
     const auto descriptor = connection_->info();
     try {
         connection_->reconnect(hook_);
-        VYK_LOG_INFO(log_, "Connected to device: {}", descriptor.friendly_name);
+        VYK_LOG_INFO(connection_helper_execute_log, "Connected to device: {}", descriptor.friendly_name);
         // Bytes and messages of the old connection belong to nothing that is still
         // pending: a stale echo must not confirm a setter sent on the new one.
         fill_ = 0;
         ring_.clear();
         return true;
     } catch (const dc_exception& e) {
-        VYK_LOG_ERROR(log_, "Failed to re-connect to device: {}, fn={}, error={}:", descriptor.friendly_name,
+        VYK_LOG_ERROR(connection_helper_execute_log, "Failed to re-connect to device: {}, fn={}, error={}:", descriptor.friendly_name,
                       e.where(), e.what());
         return false;
     }
@@ -219,17 +219,17 @@ void connection_helper::set_reconnect_commands(std::unique_ptr<command_generator
 
 bool connection_helper::reconnect() {
     if (!reconnect_to_target()) {
-        VYK_LOG_INFO(log_, "reconnect failed because reconnect_to_target failed (1)");
+        VYK_LOG_INFO(connection_helper_execute_log, "reconnect failed because reconnect_to_target failed (1)");
         return false;
     }
     const auto suspended = suspend_progress();
     if (!execute_internal(reconnect_cmds_.get())) {
-        VYK_LOG_INFO(log_, "reconnect failed because reconnect_cmds failed (2)");
+        VYK_LOG_INFO(connection_helper_execute_log, "reconnect failed because reconnect_cmds failed (2)");
         disconnect();
         return false;
     }
     if (!execute_internal(start_cmds_.get())) {
-        VYK_LOG_INFO(log_, "reconnect failed because start_cmds failed (3)");
+        VYK_LOG_INFO(connection_helper_execute_log, "reconnect failed because start_cmds failed (3)");
         disconnect();
         return false;
     }
@@ -240,9 +240,9 @@ void connection_helper::disconnect() {
     const auto descriptor = connection_->info();
     try {
         connection_->close(hook_);
-        VYK_LOG_INFO(log_, "Disconnected from device: {}", descriptor.friendly_name);
+        VYK_LOG_INFO(connection_helper_execute_log, "Disconnected from device: {}", descriptor.friendly_name);
     } catch (const dc_exception& e) {
-        VYK_LOG_ERROR(log_, "Failed to disconnect from device: {}, fn={}, error={}:", descriptor.friendly_name,
+        VYK_LOG_ERROR(connection_helper_execute_log, "Failed to disconnect from device: {}, fn={}, error={}:", descriptor.friendly_name,
                       e.where(), e.what());
     }
 }

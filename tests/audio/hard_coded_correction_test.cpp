@@ -8,13 +8,14 @@
 
 #include "audio/builtin_microphone_tables.h"
 #include "audio/hard_coded_correction.h"
+#include "runtime/math_constants.h"
 
 using vyk::CCurve;
 using vyk::correction_row;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vyk::pi;
 
 template <std::size_t R>
 const correction_row* row_at(const std::array<correction_row, R>& table, double f) {

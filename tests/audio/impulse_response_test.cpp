@@ -15,6 +15,7 @@
 #include "audio/sweep.h"
 #include "model/curve_writer.h"
 #include "reference/sweep_reference.h"
+#include "runtime/math_constants.h"
 
 namespace ref = audio_reference;
 using vyk::CCurve;
@@ -25,7 +26,7 @@ namespace {
 
 constexpr std::int64_t N = 65536;
 constexpr std::int64_t rate = 48000;
-constexpr double pi = 3.141592653589793;
+using vyk::pi;
 
 // A room the takes are recorded through: delay, gain and one biquad.
 struct room {

@@ -11,6 +11,7 @@
 #include "device/context_fixture.h"
 #include "device/profile_dsp_parameters.h"
 #include "pals/common/logger.h"
+#include "runtime/math_constants.h"
 #include "runtime/worker_threadpool.h"
 
 namespace vyk {
@@ -30,7 +31,7 @@ inline void PrintTo(const levels_t& l, std::ostream* os) {
 
 namespace calculation_fixture {
 
-inline constexpr double pi = 3.141592653589793;
+using vyk::pi;
 
 /// A context offering all four profiles, with a settable reference distance.
 class offering_context : public vyk::testing::plan_context {

@@ -8,6 +8,7 @@
 #include "calculation/correction_curves.h"
 #include "calculation_fixture.h"
 #include "model/sampling_frequency.h"
+#include "runtime/math_constants.h"
 
 using calculation_fixture::flat_curve;
 using vyk::CCurve;
@@ -18,7 +19,7 @@ using vyk::calculations::speaker_curves;
 namespace {
 
 namespace s = vyk::speakers;
-constexpr double two_pi = 6.283185307179586;
+using vyk::two_pi;
 constexpr double fs = 48000.0;
 
 struct environment : calculation_fixture::environment {

@@ -18,13 +18,14 @@
 #include "dsp/curve_search.h"
 #include "log_capture.h"
 #include "reference/levenberg_marquardt_reference.h"
+#include "runtime/math_constants.h"
 
 using vyk::CDSPEngine;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double sqrt2 = 1.4142135623730951;
+using vyk::pi;
+using vyk::sqrt2;
 
 // Points per octave from f_first up to f_last (inclusive, the last one exact).
 std::vector<double> log_axis(double f_first, double f_last, double per_octave) {

@@ -9,13 +9,14 @@
 
 #include "calculation/cdsp_engine.h"
 #include "reference/correction_filter_reference.h"
+#include "runtime/math_constants.h"
 
 using vyk::CDSPEngine;
 using namespace dsp_reference;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vyk::pi;
 
 std::vector<vyk::biquad_t> sections_of(const vyk::CDSPEngine& engine) {
     vyk::filter_set_t out;

@@ -7,6 +7,7 @@
 
 #include "calculation/filter_coefficients.h"
 #include "calculation_fixture.h"
+#include "runtime/math_constants.h"
 
 using vyk::biquad_t;
 using vyk::filter_set_t;
@@ -17,7 +18,7 @@ namespace {
 
 namespace s = vyk::speakers;
 namespace f = vyk::sampling_frequencies;
-constexpr double two_pi = 6.283185307179586;
+using vyk::two_pi;
 
 /// The monic pair of a resonance at f0 Hz with quality q, at rate fs:
 /// 1 - 2 e^(-w0 / 2q) cos(sqrt(4 - 1/q^2) w0 / 2) z^-1 + e^(-w0 / q) z^-2.

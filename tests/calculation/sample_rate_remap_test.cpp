@@ -8,13 +8,14 @@
 
 #include "calculation/cdsp_engine.h"
 #include "reference/sample_rate_remap_reference.h"
+#include "runtime/math_constants.h"
 
 using vyk::CDSPEngine;
 using namespace dsp_reference;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vyk::pi;
 
 // The pair of the analogue resonance at f0 Hz with quality q at rate fs.
 std::pair<double, double> pair_at(double f0, double q, double fs) {

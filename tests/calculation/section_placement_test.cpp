@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "calculation/cdsp_engine.h"
+#include "runtime/math_constants.h"
 
 using vyk::CDSPEngine;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vyk::pi;
 constexpr double fs = 48000.0;
 
 double omega_of(double f) { return 2.0 * pi * f / fs; }

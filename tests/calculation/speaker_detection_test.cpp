@@ -12,6 +12,7 @@
 #include "calculation/auto_detector.h"
 #include "log_capture.h"
 #include "reference/detection_reference.h"
+#include "runtime/math_constants.h"
 
 using vyk::AutoDetector;
 using vyk::CCurve;
@@ -247,7 +248,7 @@ TEST(speaker_detection, top_octave_without_energy_falls_back_to_the_least_bad_q)
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vyk::pi;
 
 // The pole of a resonance at f0 Hz with quality q placed at 48 kHz by impulse
 // invariance (z = e^(s / fs)), as the targets' sections are.

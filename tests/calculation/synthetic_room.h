@@ -8,13 +8,14 @@
 #include "model/curve.h"
 #include "model/measurement_position.h"
 #include "model/speaker.h"
+#include "runtime/math_constants.h"
 
 // Room-like measurements for whole-calculation tests and benchmarks: each
 // speaker with its own sensitivity, roll-off and distance, in a room whose
 // modes and reflections change from one microphone position to the next.
 namespace synthetic_room {
 
-inline constexpr double two_pi = 6.283185307179586;
+using vyk::two_pi;
 
 /// The frequency bins a measurement covers: bins first .. last of spacing Hz.
 struct bins {

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "model/curve.h"
+#include "runtime/math_constants.h"
 
 namespace curve_fixture {
 
-inline constexpr double pi = 3.141592653589793;
+using vyk::pi;
 
 /// A frequency-domain curve of the given points and values in `format`.
 inline vyk::CCurve make(const std::vector<double>& x, const std::vector<double>& a, const std::vector<double>& b,

@@ -17,10 +17,11 @@
 #include "dsp/fft_radix2.h"
 #include "dsp/fft_sine_table.h"
 #include "reference/fft_reference.h"
+#include "runtime/math_constants.h"
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using vyk::pi;
 
 struct test_signal {
     std::vector<double> re;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "model/curve.h"
+#include "runtime/math_constants.h"
 
 using vyk::CComplexVect;
 using vyk::CCurve;
 
 namespace {
-constexpr double pi = 3.141592653589793;
+using vyk::pi;
 }
 
 TEST(CComplexVect, conversions_between_the_three_formats) {

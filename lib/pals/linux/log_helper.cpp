@@ -25,7 +25,7 @@ std::string join_locked(const std::string& directory, const std::string& file_na
     return directory + "/" + file_name;
 }
 
-constinit logger_handle log_{"LOG"};
+constinit logger_handle log_helper_log{"LOG"};
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void LogHelper::InitializeLogging(std::string log_directory) {
         sinks.push_back(std::make_shared<spdlog::sinks::stdout_color_sink_mt>(spdlog::color_mode::automatic));
         set_shared_sinks(std::move(sinks));
     }
-    VYK_LOG_INFO(log_, "logfile is {}", path);
+    VYK_LOG_INFO(log_helper_log, "logfile is {}", path);
 }
 
 void LogHelper::Teardown() {

@@ -10,7 +10,7 @@
 namespace vyk {
 namespace {
 
-constinit logger_handle log_{"KVRq4"};
+constinit logger_handle q4_firmware_manager_log{"KVRq4"};
 
 constexpr std::size_t shortest_version_text = 5;
 
@@ -88,7 +88,7 @@ q4_host_version_minimum::q4_host_version_minimum(int minimum, bool* supported)
               }
               const auto number = q4_host_version_number(text);
               if (!number) {
-                  VYK_LOG_ERROR(log_, "q4: version check failed. invalid version version: {}, minimum: {}", text,
+                  VYK_LOG_ERROR(q4_firmware_manager_log, "q4: version check failed. invalid version version: {}, minimum: {}", text,
                                 minimum);
                   return std::nullopt;
               }
@@ -96,7 +96,7 @@ q4_host_version_minimum::q4_host_version_minimum(int minimum, bool* supported)
                   if (supported != nullptr) *supported = true;
                   return number;
               }
-              VYK_LOG_ERROR(log_, "q4: version check failed. version: {} detected: {}, minimum: {}", text, *number,
+              VYK_LOG_ERROR(q4_firmware_manager_log, "q4: version check failed. version: {} detected: {}, minimum: {}", text, *number,
                             minimum);
               // With a flag the caller decides; without one the run fails here.
               return supported != nullptr ? number : std::nullopt;

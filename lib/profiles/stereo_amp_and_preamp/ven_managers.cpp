@@ -18,7 +18,7 @@
 namespace vyk::ven_amp_and_preamp {
 namespace {
 
-constinit logger_handle log_{"VEN"};
+constinit logger_handle ven_managers_log{"VEN"};
 
 constexpr double finest_phase_step = 5.0;
 constexpr std::int64_t control_timeout_ms = 15000;
@@ -132,7 +132,7 @@ std::unique_ptr<command_generator> stereo_amp_and_preamp_auto_phase_manager::che
 std::optional<version_t> stereo_amp_and_preamp_version_minimum::operator()(std::string_view text) const {
     version_t detected;
     if (!make_version_reply_parser(detected)(text)) {
-        log_.get()->log(spdlog::level::err,
+        ven_managers_log.get()->log(spdlog::level::err,
                         "version check failed. invalid version version: {}, minimum: {}", text,
                         version_text(minimum_));
         return std::nullopt;
@@ -141,7 +141,7 @@ std::optional<version_t> stereo_amp_and_preamp_version_minimum::operator()(std::
         if (supported_ != nullptr) *supported_ = true;
         return detected;
     }
-    log_.get()->log(version_check_location(__LINE__), spdlog::level::err,
+    ven_managers_log.get()->log(version_check_location(__LINE__), spdlog::level::err,
                     "version check failed. version: {} detected: {}, minimum: {}", text, version_text(detected),
                     version_text(minimum_));
     // With a flag the caller learns it from the flag; without one the reply fails.

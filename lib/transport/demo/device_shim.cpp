@@ -10,7 +10,7 @@
 namespace vyk::device_shim {
 namespace {
 
-constinit logger_handle log_{"SHIM"};
+constinit logger_handle device_shim_log{"SHIM"};
 
 // Every member of a configuration is a text; anything else (a number typed into
 // the file by hand) makes the file unusable, so that the loader replaces it.
@@ -80,7 +80,7 @@ void device_shim::save_file() {
     if (config_path_.empty()) {
         return;
     }
-    VYK_LOG_INFO(log_, "trying to update config file {}", config_path_);
+    VYK_LOG_INFO(device_shim_log, "trying to update config file {}", config_path_);
     std::ofstream out(config_path_, std::ios::out | std::ios::trunc | std::ios::binary);
     if (out) {
         // Values come from the wire and may hold bytes that are not UTF-8; they are
@@ -89,9 +89,9 @@ void device_shim::save_file() {
         out.flush();
     }
     if (out) {
-        VYK_LOG_INFO(log_, "config file updated");
+        VYK_LOG_INFO(device_shim_log, "config file updated");
     } else {
-        VYK_LOG_INFO(log_, "failed to update config file");
+        VYK_LOG_INFO(device_shim_log, "failed to update config file");
     }
 }
 
@@ -188,7 +188,7 @@ reply_list device_shim::dispatch_commands(const std::vector<std::string>& comman
     try {
         tick(replies);
     } catch (const std::exception& e) {
-        VYK_LOG_ERROR(log_, "device tick failed: {}", e.what());
+        VYK_LOG_ERROR(device_shim_log, "device tick failed: {}", e.what());
     }
     return replies;
 }
@@ -233,7 +233,7 @@ void device_shim::dispatch_one(const std::string& text, reply_list& replies) {
         }
     } catch (const std::exception& e) {
         // Only the key is logged: the value may be a passcode.
-        VYK_LOG_ERROR(log_, "command of '{}' failed: {}", key, e.what());
+        VYK_LOG_ERROR(device_shim_log, "command of '{}' failed: {}", key, e.what());
         accepted = false;
     }
     if (!accepted) {

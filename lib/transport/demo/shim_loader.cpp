@@ -8,7 +8,7 @@
 namespace vyk::device_shim {
 namespace {
 
-constinit logger_handle log_{"SHIM"};
+constinit logger_handle shim_loader_log{"SHIM"};
 
 }  // namespace
 
@@ -27,14 +27,14 @@ bool write_default_config(const std::string& path, const nlohmann::json& default
 }
 
 void log_missing_config(const std::string& path) {
-    VYK_LOG_INFO(log_,
+    VYK_LOG_INFO(shim_loader_log,
                  "could not open device shim configuration file at '{}'. Creating default configuration based on "
                  "file name.",
                  path);
 }
 
 void log_uncreatable_config() {
-    VYK_LOG_ERROR(log_, "Could not create device shim configuration file demo profile configuration");
+    VYK_LOG_ERROR(shim_loader_log, "Could not create device shim configuration file demo profile configuration");
 }
 
 }  // namespace vyk::device_shim

@@ -11,7 +11,7 @@
 namespace vyk::usb_devices {
 namespace {
 
-constinit vyk::logger_handle log_{"USB_DEVICES"};
+constinit vyk::logger_handle old_dqs_subs_connection_log{"USB_DEVICES"};
 
 using mini_pals::discovery_and_connection::dc_exception;
 
@@ -110,7 +110,7 @@ std::size_t old_dqs_subs_connection::drain() {
         std::array<char, device_read_size> raw{};
         last = inner_->readBytes(raw.data(), raw.size(), drain_read_timeout_ms);
         if (last == 0) break;
-        VYK_LOG_INFO(log_, "Dropped {}", text_of(raw.data(), std::min(last, raw.size())));
+        VYK_LOG_INFO(old_dqs_subs_connection_log, "Dropped {}", text_of(raw.data(), std::min(last, raw.size())));
         ++reads;
     }
     return last;

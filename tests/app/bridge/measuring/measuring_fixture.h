@@ -81,7 +81,7 @@ template <class P>
 class scripted_procedure : public vyk::async_base<P> {
 public:
     explicit scripted_procedure(vyk::dispatcher_t* dispatcher) : vyk::async_base<P>(dispatcher, 1) {}
-    ~scripted_procedure() override { this->end_task(log_, "scripted_procedure"); }
+    ~scripted_procedure() override { this->end_task(measuring_fixture_log, "scripted_procedure"); }
 
     bool cancel() override {
         ++cancels;
@@ -116,7 +116,7 @@ public:
     bool working = false;
 
 private:
-    vyk::logger_handle log_{"TEST"};
+    vyk::logger_handle measuring_fixture_log{"TEST"};
 };
 
 /// A back end with a project on the demo processor's configuration, every
