@@ -191,7 +191,8 @@ endfunction()
 # A file with flags or definitions of its own must be compiled alone, since a
 # batch has only the target's flags: every such file is left out of the batches
 # here, as are the files listed in VYK_UNITY_ALONE (a file whose code must not
-# meet other files', such as one compiled for another instruction set).
+# meet other files', such as one compiled for another instruction set) and the
+# resource files Qt generates, which all define the same static tables.
 function(vyk_unity_exclusions)
   if(NOT CMAKE_UNITY_BUILD)
     return()
@@ -208,15 +209,18 @@ function(vyk_unity_exclusions)
         continue()
       endif()
       get_target_property(sources ${target} SOURCES)
+      get_target_property(target_dir ${target} SOURCE_DIR)
       foreach(source IN LISTS sources)
         if(NOT source MATCHES "\\.cpp$")
           continue()
         endif()
+        # Relative sources are relative to the folder that declared the target.
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${target_dir}")
         get_source_file_property(defs "${source}" TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
         get_source_file_property(opts "${source}" TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
         get_source_file_property(flags "${source}" TARGET_DIRECTORY ${target} COMPILE_FLAGS)
         get_filename_component(name "${source}" NAME)
-        if(defs OR opts OR flags OR name IN_LIST VYK_UNITY_ALONE)
+        if(defs OR opts OR flags OR name IN_LIST VYK_UNITY_ALONE OR name MATCHES "^qrc_")
           set_source_files_properties("${source}" TARGET_DIRECTORY ${target}
             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         endif()

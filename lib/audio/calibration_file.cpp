@@ -32,8 +32,6 @@ constexpr double version_1_gain_db = -10.52;
 constexpr double version_2_gain_db = 26.129999999999992;
 constexpr double version_3_gain_db = -25.3;
 
-constexpr double smoothing_fraction = 3.0;     // 1/3 octave
-constexpr double smoothing_density = 25.0;     // points per octave
 
 // What a measurement microphone's correction (the working curve, which every
 // take is divided by) may be. Its level sits where the file's version puts it:
@@ -189,7 +187,7 @@ ManagerImpl::ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std
         default:
             fail(invalid_file);
     }
-    smooth(working_, smoothing_fraction, smoothing_density);
+    smooth(working_, correction_smoothing_fraction, correction_smoothing_density);
     if (working_.size() == 0) {
         fail(invalid_file);  // no frequency of the file lies on the smoothing grid
     }

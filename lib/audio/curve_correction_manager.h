@@ -6,6 +6,11 @@
 
 namespace vyk {
 
+/// Every microphone correction is smoothed to 1/3 octave on a grid of 25
+/// points per octave before it is applied.
+inline constexpr double correction_smoothing_fraction = 3.0;
+inline constexpr double correction_smoothing_density = 25.0;
+
 /// The measurement microphone's own response, divided out of every measured
 /// response. Immutable once built; `vyk::ManagerImpl` reads it from the
 /// microphone's calibration file, `vyk::HardCodedManagerImpl` from the

@@ -11,8 +11,6 @@
 namespace vyk {
 namespace {
 
-constexpr double smoothing_fraction = 3.0;     // 1/3 octave
-constexpr double smoothing_density = 25.0;     // points per octave
 constexpr double default_high_limit = 20000.0;
 
 std::vector<correction_row> curve_c_rows() {
@@ -48,7 +46,7 @@ void HardCodedManagerImpl::build(std::span<const correction_row> rows, double le
         calibration_.m_cvData.ImagVect[i] = rows[i].phase;
     }
     working_ = calibration_;
-    smooth(working_, smoothing_fraction, smoothing_density);
+    smooth(working_, correction_smoothing_fraction, correction_smoothing_density);
 }
 
 void HardCodedManagerImpl::apply(CCurve& measured) const {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "calculation/auto_detector.h"
+#include "calculation/profile_fan_out.h"
 #include "model/sampling_frequency.h"
+#include "runtime/math_constants.h"
 
 namespace vyk::calculations {
 namespace {
-
-constexpr double neper_per_db = 0.1151292546497023;  // ln 10 / 20
 
 double design_rate(const profile_dsp_parameters& parameters) { return highest_sampling_frequency(parameters)->rate(); }
 
@@ -40,31 +40,6 @@ public:
         std::vector<CCurve> results;
         waiter.get_all(results);
         speaker_curves out;
-        auto result = results.begin();
-        for (const auto& entry : balanced) {
-            out.insert_or_assign(entry.first, std::move(*result++));
-        }
-        return out;
-    }
-};
-
-/// Runs a per-profile step once per profile on the pool.
-class profile_fan_out : public calculator_base {
-public:
-    using calculator_base::calculator_base;
-
-    template <class Step>
-    profile_curves_t run(const profile_curves_t& balanced, const profile_customizations_t& customizations,
-                         const profile_levels_t& levels) {
-        worker_threadpool_waiter<speaker_curves> waiter(pool());
-        for (const auto& [profile, curves] : balanced) {
-            const levels_t& profile_levels = levels.at(profile);
-            const customization_info& customization = customizations.at(profile);
-            chain_on<Step>(waiter, std::cref(curves), std::cref(customization), std::cref(profile_levels), profile);
-        }
-        std::vector<speaker_curves> results;
-        waiter.get_all(results);
-        profile_curves_t out;
         auto result = results.begin();
         for (const auto& entry : balanced) {
             out.insert_or_assign(entry.first, std::move(*result++));
@@ -142,13 +117,17 @@ CCurve make_targets::operator()(const CCurve& balanced, customization_and_levels
 profile_curves_t make_bass_managed_all_profiles(const calculator_base_args& args, const profile_curves_t& balanced,
                                                 const profile_customizations_t& customizations,
                                                 const profile_levels_t& levels) {
-    return profile_fan_out(args).run<make_bass_managed>(balanced, customizations, levels);
+    return profile_fan_out(args).run<make_bass_managed>(
+        balanced, [&customizations](const speaker_profile* profile) { return std::cref(customizations.at(profile)); },
+        [&levels](const speaker_profile* profile) { return std::cref(levels.at(profile)); });
 }
 
 profile_curves_t make_targets_all_profiles(const calculator_base_args& args, const profile_curves_t& balanced,
                                            const profile_customizations_t& customizations,
                                            const profile_levels_t& levels) {
-    return profile_fan_out(args).run<make_targets>(balanced, customizations, levels);
+    return profile_fan_out(args).run<make_targets>(
+        balanced, [&customizations](const speaker_profile* profile) { return std::cref(customizations.at(profile)); },
+        [&levels](const speaker_profile* profile) { return std::cref(levels.at(profile)); });
 }
 
 }  // namespace vyk::calculations

@@ -7,15 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/profile_fan_out.h"
 #include "dsp/curve_arithmetic.h"
 #include "dsp/curve_smoothing.h"
+#include "runtime/math_constants.h"
 
 namespace vyk::calculations {
 namespace {
 
 constexpr double smoothing_fraction = 6.0;   // 1/6 octave
 constexpr double points_per_octave = 50.0;
-constexpr double neper_per_db = 0.1151292546497023;  // ln 10 / 20
 
 /// Where every position has magnitude 0 at a point (the microphone correction
 /// leaves such a point at 0 Hz) the power-weighted phase is 0 / 0. Such a
@@ -32,29 +33,6 @@ void settle_silent_points(CCurve& power_sum) {
         }
     }
 }
-
-/// Runs a step once per profile on the pool and gathers the results in the
-/// profiles' order.
-class profile_fan_out : public calculator_base {
-public:
-    using calculator_base::calculator_base;
-
-    template <class Step, class Table, class... Args>
-    profile_curves_t run(const Table& table, Args... extra) {
-        worker_threadpool_waiter<speaker_curves> waiter(pool());
-        for (const auto& [profile, entry] : table) {
-            chain_on<Step>(waiter, std::cref(entry), extra(profile)..., profile);
-        }
-        std::vector<speaker_curves> results;
-        waiter.get_all(results);
-        profile_curves_t out;
-        auto result = results.begin();
-        for (const auto& entry : table) {
-            out.insert_or_assign(entry.first, std::move(*result++));
-        }
-        return out;
-    }
-};
 
 }  // namespace
 

@@ -16,7 +16,6 @@ namespace {
 
 constinit logger_handle correction_design_log{"OPTIMIZER"};
 
-constexpr double inv_sqrt2 = 0.7071067811865475;
 
 constexpr double max_q = 16.0;
 constexpr double reduced_max_q = 12.8;

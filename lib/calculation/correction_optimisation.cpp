@@ -19,7 +19,6 @@
 namespace vyk::calculations {
 namespace {
 
-constexpr double inv_sqrt2 = 0.7071067811865475;
 constexpr double quarter_octave_down = 0.8408964152537146;  // 2^(-1/4)
 constexpr double lowest_full_range_edge = 15.0;
 constexpr double lowest_subwoofer_edge = 12.613446228805719;  // 15 Hz a quarter octave down

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "model/curve.h"
@@ -9,6 +10,8 @@
 
 // Pieces shared by the roll-off, crossover and room-gain detectors.
 namespace vyk::detection {
+
+inline constexpr double infinity = std::numeric_limits<double>::infinity();
 
 /// 2^(1/4) and 2^(-1/4): a quarter octave up and down.
 inline constexpr double quarter_octave_up = 1.189207115002721;

@@ -12,7 +12,6 @@ namespace {
 
 constinit logger_handle find_consecutive_chirps_log{"CURVE"};
 
-constexpr double inv_sqrt2 = 0.7071067811865475;
 
 // Index of the largest entry in [begin, end), the first of equals.
 std::uint64_t index_of_max(const std::vector<double>& e, std::uint64_t begin, std::uint64_t end) {

@@ -15,22 +15,20 @@
 namespace vyk {
 namespace {
 
+using detection::infinity;
 constinit logger_handle speaker_detection_log{"OPTIMIZER"};
 
-using detection::sqrt2;
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr freq_t initial_fx = 80;
 constexpr double initial_q = 30.0;
 constexpr freq_t lowest_rolloff = 15;
 constexpr int highest_rolloff_order = 6;
-constexpr double difference_clamp_db = 12.0;
-constexpr double crossover_clamp_db = 12.0;
+constexpr double speaker_difference_clamp_db = 12.0;
+constexpr double speaker_crossover_clamp_db = 12.0;
 constexpr double top_band_bottom = 3000.0;
 constexpr double top_band_top = 21000.0;
 constexpr double top_boost_limit_db = 6.0;
 
-speaker_info_t::order_t order_code(std::int32_t k) { return static_cast<speaker_info_t::order_t>(k); }
+speaker_info_t::order_t speaker_order(std::int32_t k) { return static_cast<speaker_info_t::order_t>(k); }
 
 double level_of(const CCurve& curve, double f) { return value_at(curve, f, 0).first; }
 
@@ -80,7 +78,7 @@ std::int32_t rolloff_ordinal(const speaker_comparison& c, freq_t fx, freq_t m) {
         std::pow(10.0, c.level / 20.0) / (c.deep_bass.magnitude(nyquist) * c.room_gain.magnitude(nyquist));
     const double f = static_cast<double>(fx);
     detection::band_walk_limits limits{std::min({nyquist, 1000.0, 2.0 * f}), c.level - 5.0, c.level - 4.0,
-                                       static_cast<double>(m) / sqrt2, difference_clamp_db};
+                                       static_cast<double>(m) / sqrt2, speaker_difference_clamp_db};
 
     std::int32_t ordinal = 2;
     bool taken = false;
@@ -105,7 +103,7 @@ std::int32_t rolloff_ordinal(const speaker_comparison& c, freq_t fx, freq_t m) {
             continue;  // nothing to compare: the order cannot rank
         }
         const double mean = totals.squares / static_cast<double>(totals.count);
-        if (mean < best && totals.largest <= difference_clamp_db) {
+        if (mean < best && totals.largest <= speaker_difference_clamp_db) {
             best = mean;
             ordinal = k + 1;
             taken = true;
@@ -124,7 +122,7 @@ std::int32_t rolloff_ordinal(const speaker_comparison& c, freq_t fx, freq_t m) {
 // The crossover candidate whose second-order high-pass target needs the least
 // correction, with penalties for high candidates and for curves that would
 // need much boost; 80 Hz when no candidate can be compared.
-freq_t crossover_frequency(const speaker_comparison& c, const std::vector<freq_t>& candidates) {
+freq_t speaker_crossover(const speaker_comparison& c, const std::vector<freq_t>& candidates) {
     const double nyquist = c.detector.m_dFs / 2.0;
 
     double z = -infinity;
@@ -188,7 +186,7 @@ freq_t crossover_frequency(const speaker_comparison& c, const std::vector<freq_t
                     continue;
                 }
                 const double d = offset + t[i] - meas[i];
-                double n = std::min(d, crossover_clamp_db);
+                double n = std::min(d, speaker_crossover_clamp_db);
                 double y = std::pow(10.0, -std::abs(t[i]) / 40.0);
                 peak = std::max(peak, n);
                 if (f < fc) {
@@ -307,7 +305,7 @@ speaker_info_t& AutoDetector::OptSpkr(speaker_info_t& result, const std::vector<
                                       double level, bool full_range, const room_curve_t& room, freq_t max_eq_fs,
                                       std::optional<freq_t> partner) const {
     result.fx = initial_fx;
-    result.high_pass_order_ordinal = order_code(0);
+    result.high_pass_order_ordinal = speaker_order(0);
     result.low_pass_q = initial_q;
     result.max_eq_fs = max_eq_fs;
 
@@ -332,7 +330,7 @@ speaker_info_t& AutoDetector::OptSpkr(speaker_info_t& result, const std::vector<
             if (m == lowest_rolloff && static_cast<double>(w) < static_cast<double>(m) * detection::quarter_octave_up) {
                 // Reaches the level at the lowest candidate: plays flat to the bottom.
                 result.fx = candidates.front();
-                result.high_pass_order_ordinal = order_code(1);
+                result.high_pass_order_ordinal = speaker_order(1);
             } else {
                 freq_t fx = m;
                 if (partner) {
@@ -340,16 +338,16 @@ speaker_info_t& AutoDetector::OptSpkr(speaker_info_t& result, const std::vector<
                         candidates, std::sqrt(static_cast<double>(*partner) * static_cast<double>(m)));
                 }
                 result.fx = fx;
-                result.high_pass_order_ordinal = order_code(rolloff_ordinal(c, fx, m));
+                result.high_pass_order_ordinal = speaker_order(rolloff_ordinal(c, fx, m));
             }
         } else {
-            freq_t fx = crossover_frequency(c, candidates);
+            freq_t fx = speaker_crossover(c, candidates);
             if (partner) {
                 fx = detection::nearest_candidate(candidates,
                                                   std::sqrt(static_cast<double>(*partner) * static_cast<double>(fx)));
             }
             result.fx = fx;
-            result.high_pass_order_ordinal = order_code(0);
+            result.high_pass_order_ordinal = speaker_order(0);
         }
     }
 

@@ -14,19 +14,17 @@
 namespace vyk {
 namespace {
 
+using detection::infinity;
 constinit logger_handle subwoofer_detection_log{"OPTIMIZER"};
 
-using detection::sqrt2;
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr freq_t default_crossover = 120;
 constexpr double lowest_scan = 15.0;
 constexpr double scan_floor = 25.0;
 constexpr int highest_infrasonic_order = 15;
-constexpr double crossover_clamp_db = 10.0;
-constexpr double difference_clamp_db = 12.0;
+constexpr double subwoofer_crossover_clamp_db = 10.0;
+constexpr double subwoofer_difference_clamp_db = 12.0;
 
-subwoofer_info_t::order_t order_code(std::int32_t i) { return static_cast<subwoofer_info_t::order_t>(i); }
+subwoofer_info_t::order_t subwoofer_order(std::int32_t i) { return static_cast<subwoofer_info_t::order_t>(i); }
 
 /// The fourth-order Linkwitz-Riley low-pass at fc on the curve's points,
 /// 0 dB at 0 Hz, scaled to `level`; polar form.
@@ -89,7 +87,7 @@ peak_points find_peak_points(const std::vector<CCurve>& curves, double nyquist) 
 
 // The crossover candidate whose Linkwitz-Riley low-pass fits the curves best
 // around it; 120 Hz when no candidate can be compared.
-freq_t crossover_frequency(const AutoDetector& detector, const std::vector<CCurve>& curves,
+freq_t subwoofer_crossover(const AutoDetector& detector, const std::vector<CCurve>& curves,
                            const std::vector<section_grid>& grids, const std::vector<freq_t>& candidates,
                            double level, double n0) {
     freq_t chosen = default_crossover;
@@ -116,7 +114,7 @@ freq_t crossover_frequency(const AutoDetector& detector, const std::vector<CCurv
                 if (x[k] < band_lo || x[k] > band_hi) {
                     continue;
                 }
-                const double p = std::min(t[k] - meas[k], crossover_clamp_db);
+                const double p = std::min(t[k] - meas[k], subwoofer_crossover_clamp_db);
                 const double q = std::pow(10.0, t[k] / 40.0);
                 h = std::max(h, p);
                 i_max = std::max(i_max, p * q);
@@ -128,7 +126,7 @@ freq_t crossover_frequency(const AutoDetector& detector, const std::vector<CCurv
             continue;  // no point in the band: the candidate cannot rank
         }
         const double mean = sum / total;
-        if (mean < best && !(h > crossover_clamp_db && i_max > 5.0)) {
+        if (mean < best && !(h > subwoofer_crossover_clamp_db && i_max > 5.0)) {
             best = mean;
             chosen = candidate;
             any = true;
@@ -150,7 +148,7 @@ subwoofer_info_t& AutoDetector::OptSub(subwoofer_info_t& result, const std::vect
     if (measured.empty()) {
         // Nothing to judge by: the default crossover, played flat to the bottom.
         result.fx = default_crossover;
-        result.high_pass_order_ordinal = order_code(0);
+        result.high_pass_order_ordinal = subwoofer_order(0);
         result.high_pass_freq = 15;
         result.min_eq_freq = 15;
         return result;
@@ -162,7 +160,7 @@ subwoofer_info_t& AutoDetector::OptSub(subwoofer_info_t& result, const std::vect
         grids.emplace_back(curve, m_dFs);
     }
     const peak_points peak = find_peak_points(measured, nyquist);
-    const freq_t d = crossover_frequency(*this, measured, grids, candidates, level, peak.n0);
+    const freq_t d = subwoofer_crossover(*this, measured, grids, candidates, level, peak.n0);
     const double fd = static_cast<double>(d);
 
     // Where each curve comes within 3 dB of the level and reaches it, scanning
@@ -193,7 +191,7 @@ subwoofer_info_t& AutoDetector::OptSub(subwoofer_info_t& result, const std::vect
     result.fx = d;
     if (e == lowest_scan && g < e * detection::quarter_octave_up) {
         // Reaches the level at 15 Hz: no infrasonic roll-off to follow.
-        result.high_pass_order_ordinal = order_code(0);
+        result.high_pass_order_ordinal = subwoofer_order(0);
         result.high_pass_freq = 15;
         result.min_eq_freq = detection::round_frequency(g);
         return result;
@@ -201,7 +199,7 @@ subwoofer_info_t& AutoDetector::OptSub(subwoofer_info_t& result, const std::vect
 
     const freq_t r = detection::round_frequency(e);
     const double fr = static_cast<double>(r);
-    const detection::band_walk_limits limits{fd, level - 6.0, level - 4.0, fr / sqrt2, difference_clamp_db};
+    const detection::band_walk_limits limits{fd, level - 6.0, level - 4.0, fr / sqrt2, subwoofer_difference_clamp_db};
     std::int32_t taken = 0;
     std::int32_t fallback = 0;
     double best = infinity;
@@ -224,7 +222,7 @@ subwoofer_info_t& AutoDetector::OptSub(subwoofer_info_t& result, const std::vect
             continue;  // nothing to compare: the order cannot rank
         }
         const double mean = totals.magnitudes / static_cast<double>(totals.count);
-        if (mean < best && totals.largest <= difference_clamp_db) {
+        if (mean < best && totals.largest <= subwoofer_difference_clamp_db) {
             best = mean;
             taken = order;
         }
@@ -234,7 +232,7 @@ subwoofer_info_t& AutoDetector::OptSub(subwoofer_info_t& result, const std::vect
         }
     }
 
-    result.high_pass_order_ordinal = order_code(taken != 0 ? taken : fallback);
+    result.high_pass_order_ordinal = subwoofer_order(taken != 0 ? taken : fallback);
     result.high_pass_freq = r;
     result.min_eq_freq = detection::round_frequency(std::max(fr * detection::quarter_octave_down, 15.0));
     return result;

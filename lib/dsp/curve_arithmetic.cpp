@@ -10,7 +10,7 @@
 namespace vyk {
 namespace {
 
-constexpr double magnitude_floor = 1e-40;
+constexpr double smallest_divisor = 1e-40;
 constexpr double magnitude_ceiling = 1e40;
 
 /// The other curve on this curve's grid: the other itself, or its resampling
@@ -107,10 +107,10 @@ void divide(CCurve& curve, CCurve& other) {
     }
     for (std::size_t i = 0; i < n; ++i) {
         const double d = o.m_cvData.RealVect[i];
-        if (d >= magnitude_floor) {
+        if (d >= smallest_divisor) {
             a[i] /= d;
             b[i] -= o.m_cvData.ImagVect[i];
-        } else if (a[i] >= magnitude_floor) {
+        } else if (a[i] >= smallest_divisor) {
             a[i] = magnitude_ceiling;
             b[i] -= o.m_cvData.ImagVect[i];
         } else {

@@ -10,7 +10,7 @@
 namespace vyk {
 namespace {
 
-constexpr double magnitude_floor = 1e-40;
+constexpr double smallest_interpolated_magnitude = 1e-40;
 
 double nearest_turns(double y) { return std::floor(y + 0.5); }
 
@@ -55,8 +55,8 @@ std::pair<double, double> value_at(const CCurve& curve, double f, std::size_t h)
 
     const double t = f != 0.0 ? std::log(f / x[i]) / std::log(x[i] / x[i - 1]) : (f - x[i]) / (x[i] - x[i - 1]);
     double v = m1 + t * (m1 - m0);
-    if (data.format != cv_polar_db && v < magnitude_floor) {
-        v = magnitude_floor;
+    if (data.format != cv_polar_db && v < smallest_interpolated_magnitude) {
+        v = smallest_interpolated_magnitude;
     }
     double phase = 0.0;
     if (j == 0) {

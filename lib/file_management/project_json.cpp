@@ -12,6 +12,7 @@
 #include "file_management/dictionary_json.h"
 #include "file_management/record_json.h"
 #include "file_management/scalar_json.h"
+#include "file_management/ticks.h"
 #include "model/current_serializer.h"
 #include "model/curve_json.h"
 #include "model/frequency_response.h"
@@ -21,7 +22,6 @@
 namespace vyk {
 namespace {
 
-constexpr std::int64_t ticks_per_millisecond = 10000;
 
 const std::array<std::pair<progress_t, const char*>, 8>& progress_json_table() {
     static const std::array<std::pair<progress_t, const char*>, 8> table{{
@@ -46,18 +46,14 @@ const target_profile& profile_of(const nlohmann::json& model, const profile_look
     return *profile;
 }
 
-std::int64_t ticks_from_milliseconds(const nlohmann::json& j) {
+std::int64_t measurement_date_ticks(const nlohmann::json& j) {
     std::int64_t ms = 0;
     try {
         ms = int64_from_json(j);
     } catch (const std::out_of_range&) {
         throw std::out_of_range("measurement_date out of range");
     }
-    constexpr auto limit = std::numeric_limits<std::int64_t>::max() / ticks_per_millisecond;
-    if (ms > limit || ms < -limit) {
-        throw std::out_of_range("measurement_date out of range");
-    }
-    return ms * ticks_per_millisecond;
+    return ticks_from_milliseconds(ms, "measurement_date");
 }
 
 // Fills the metadata members common to both layouts; the serializer is set to
@@ -73,7 +69,7 @@ vyk::measurement_metadata read_metadata_members(const nlohmann::json& m, const p
     if (measurements) {
         *measurements = read_measurements(m.at("original_measurements"));
     }
-    metadata.measurement_date = ticks_from_milliseconds(m.at("measurement_date"));
+    metadata.measurement_date = measurement_date_ticks(m.at("measurement_date"));
     // null is what the writer stores for a project without a device
     // configuration, whatever the family; only a configuration is the
     // family's to read.

@@ -7,13 +7,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "file_management/ticks.h"
 #include "runtime/json_number.h"
 #include "runtime/json_text.h"
 
 namespace vyk {
-namespace {
-constexpr std::int64_t ticks_per_millisecond = 10000;
-}
 
 std::int64_t current_tick_count() {
     using ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
@@ -53,11 +51,7 @@ void from_json(const nlohmann::json& j, recent_file_entry& entry) {
     read.info = j.at("info").get<device_info>();
     // Whole milliseconds; refuse what would overflow the ticks.
     const auto ms = json_number<std::int64_t>(j.at("last_access"));
-    constexpr auto limit = std::numeric_limits<std::int64_t>::max() / ticks_per_millisecond;
-    if (ms > limit || ms < -limit) {
-        throw std::out_of_range("last_access out of range");
-    }
-    read.last_access = ms * ticks_per_millisecond;
+    read.last_access = ticks_from_milliseconds(ms, "last_access");
     entry = std::move(read);
 }
 

@@ -32,16 +32,6 @@ room_ids ids_of(const vyk::measurement_context& context, const std::vector<const
     return ids;
 }
 
-std::vector<QPropertyInterfaceBase*> rows_of(vyk::measurement_context::binding_list& bindings) {
-    type_erased_bind_handler_impl::row_list made;
-    type_erased_bind_handler_impl factory(made);
-    for (const auto& b : bindings) b->accept(factory);
-    std::vector<QPropertyInterfaceBase*> rows;
-    rows.reserve(made.size());
-    for (auto& row : made) rows.push_back(row.release());
-    return rows;
-}
-
 // Ties `card`'s room to `speakers`: a change of the list (on whatever thread
 // sets it) is posted to the GUI thread whole, and `refresh` shows the list as
 // it is. `context` is the working context, which outlives the list; it is

@@ -38,7 +38,7 @@ struct run_inputs {
     bool present = false;
 };
 
-std::string format_value(double value) { return fmt::format("{}", value); }
+std::string format_offset(double value) { return fmt::format("{}", value); }
 
 }  // namespace
 
@@ -159,7 +159,7 @@ made_row<basic_storage<vyk::range_binding<double>>, QPISlider> qml_graph_binder:
     const double steps = args_.dsp_parameters->level_steps_per_db;
     const vyk::value_descriptor_t<double> range{-span / 2.0, span / 2.0, steps > 0.0 ? 1.0 / steps : 0.0};
     return make_slider_pi<double>(string_helper::speaker_name(*spkr),
-                                  vyk::range_binding<double>(&entry.db_offset, range), &format_value);
+                                  vyk::range_binding<double>(&entry.db_offset, range), &format_offset);
 }
 
 made_row<basic_storage<vyk::range_binding<double>>, QPISlider> qml_graph_binder::bind_ref_level_new(
@@ -169,7 +169,7 @@ made_row<basic_storage<vyk::range_binding<double>>, QPISlider> qml_graph_binder:
     const double steps = args_.dsp_parameters->level_steps_per_db;
     const vyk::value_descriptor_t<double> range{-span / 2.0, span / 2.0, steps > 0.0 ? 1.0 / steps : 0.0};
     return make_slider_pi<double>(LevelsTr::tr("Level"),
-                                  vyk::range_binding<double>(&levels.reference_level.db_offset, range), &format_value);
+                                  vyk::range_binding<double>(&levels.reference_level.db_offset, range), &format_offset);
 }
 
 made_row<basic_storage<vyk::binding<std::string>>, QPITextbox> qml_graph_binder::qml_bind_profile_rename(

@@ -50,20 +50,6 @@ struct distance_sources {
     vyk::delays_t delays;
 };
 
-template <class F>
-void connect_detection(qmenu_item* item, F detection) {
-    QObject::connect(item, &qaction::invoked, item, [detection = std::move(detection)]() mutable {
-        // A failed detection changes nothing; it must not leave the event loop.
-        try {
-            detection();
-        } catch (const std::exception& e) {
-            qWarning() << "bind_levels: the automatic detection failed:" << e.what();
-        } catch (...) {
-            qWarning() << "bind_levels: the automatic detection failed";
-        }
-    }, Qt::DirectConnection);
-}
-
 }  // namespace
 
 vyk::CCurve level_raised_curve(const vyk::CCurve& curve, double db) {
@@ -164,14 +150,14 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
     }
 
     qmenu_item* system_wide = make_menu_item(parent, LevelsTr::tr("Auto-detect (system wide level)"));
-    connect_detection(system_wide, [storage = reference.first] {
+    connect_detection(system_wide, "bind_levels", [storage = reference.first] {
         // set() announces only a change: an offset already at 0 tells nobody.
         storage->binding.value.set(0.0);
     });
     notify->push_back([storage = reference.first] { storage->binding.value.notify(); });
     qmenu_item* all_channels =
         make_menu_item(parent, LevelsTr::tr("Auto-detect (system wide level and all channels)"));
-    connect_detection(all_channels, [args, &project, profile, &levels, notify] {
+    connect_detection(all_channels, "bind_levels", [args, &project, profile, &levels, notify] {
         // Looked up on each press: a later step may rebuild the dictionary.
         vyk::speaker_curves measured = project.profile_curves.at(profile);
         const vyk::levels_t found = vyk::calculations::compute_levels(args, measured, profile);
@@ -235,7 +221,7 @@ graph_settings_bind_result bind_levels(const vyk::calculations::calculator_base_
         notify->push_back([storage = level.first] { storage->binding.value.notify(); });
 
         qmenu_item* detect = make_menu_item(parent, LevelsTr::tr("Autodetect"));
-        connect_detection(detect, [&levels, spkr, storage = level.first, steps_per_db, level_range] {
+        connect_detection(detect, "bind_levels", [&levels, spkr, storage = level.first, steps_per_db, level_range] {
             const double reference_db = levels.reference_level.total_db();
             const double measured_db = levels.speaker_level.at(spkr).db_spl;
             storage->binding.value.set(detected_trim(reference_db, measured_db, steps_per_db, level_range));

@@ -18,23 +18,11 @@ namespace {
 
 using group_list = std::vector<vyk::te_speaker_room>;
 
-std::vector<qt_3d_room::speaker_id> room_ids(const std::vector<vyk::SPEAKER_ID>& ids) {
+std::vector<qt_3d_room::speaker_id> room_speaker_ids(const std::vector<vyk::SPEAKER_ID>& ids) {
     std::vector<qt_3d_room::speaker_id> out;
     out.reserve(ids.size());
     for (const auto id : ids) out.push_back(static_cast<qt_3d_room::speaker_id>(static_cast<int>(id)));
     return out;
-}
-
-std::vector<QPropertyInterfaceBase*> rows_of(std::vector<std::unique_ptr<vyk::type_erased_binding>>& bindings) {
-    type_erased_bind_handler_impl::row_list made;
-    type_erased_bind_handler_impl factory(made);
-    for (const auto& b : bindings) {
-        if (b) b->accept(factory);
-    }
-    std::vector<QPropertyInterfaceBase*> rows;
-    rows.reserve(made.size());
-    for (auto& row : made) rows.push_back(row.release());
-    return rows;
 }
 
 }  // namespace
@@ -60,12 +48,12 @@ room_settings_bind_result bind_te_speaker_room(QObject* parent, std::vector<vyk:
         if (group.speaker_ids) {
             QPointer<qt_3d_room> view(card->room());
             group.speaker_ids->add_observer([view](const std::vector<vyk::SPEAKER_ID>& now) {
-                if (view) view->set_speakers(room_ids(now));
+                if (view) view->set_speakers(room_speaker_ids(now));
             });
             updates->push_back([view, weak_groups, i] {
                 const auto alive = weak_groups.lock();
                 if (!alive || !view || !(*alive)[i].speaker_ids) return;
-                view->set_speakers(room_ids((*alive)[i].speaker_ids->get()));
+                view->set_speakers(room_speaker_ids((*alive)[i].speaker_ids->get()));
             });
         }
         card->set_rows(rows_of(group.settings));

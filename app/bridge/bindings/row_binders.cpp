@@ -18,7 +18,7 @@
 namespace vyk3_qml_cpp::pi_binder {
 namespace {
 
-std::string format_value(double value) { return fmt::format("{}", value); }
+std::string format_number(double value) { return fmt::format("{}", value); }
 
 std::vector<vyk::freq_t> as_frequencies(const std::vector<int>& list) {
     std::vector<vyk::freq_t> out;
@@ -29,7 +29,7 @@ std::vector<vyk::freq_t> as_frequencies(const std::vector<int>& list) {
 
 template <class T>
 slider_row<T> room_slider(const char* label, T* field, vyk::value_descriptor_t<T> range) {
-    return make_slider_pi<T>(AdjustTargetsTr::tr(label), vyk::range_binding<T>(field, range), &format_value);
+    return make_slider_pi<T>(AdjustTargetsTr::tr(label), vyk::range_binding<T>(field, range), &format_number);
 }
 
 vyk::value_descriptor_t<unsigned> up_to_fx(const vyk::subwoofer_info_t& info) { return {15, info.fx, 1}; }
@@ -102,7 +102,7 @@ slider_row<unsigned> bind_sub_hpf(vyk::subwoofer_info_t& info) {
     return make_slider_pi<unsigned>(
         AdjustTargetsTr::tr("High-Pass Frequency (Hz)"),
         vyk::range_binding<unsigned>(&info.high_pass_freq, up_to_fx(info), [&info] { return up_to_fx(info); }),
-        &format_value);
+        &format_number);
 }
 
 selector_row<vyk::subwoofer_info_t::order_t> bind_subwoofer_slope(vyk::subwoofer_info_t& info) {
@@ -118,7 +118,7 @@ slider_row<unsigned> bind_sub_min_eq_fs(vyk::subwoofer_info_t& info) {
     return make_slider_pi<unsigned>(
         AdjustTargetsTr::tr("Minimum Correction\nFrequency (Hz)"),
         vyk::range_binding<unsigned>(&info.min_eq_freq, up_to_fx(info), [&info] { return up_to_fx(info); }),
-        &format_value);
+        &format_number);
 }
 
 made_row<vyk::stored_basic_property<std::string>, QPIStaticTextWithValue> bind_phase_freq(

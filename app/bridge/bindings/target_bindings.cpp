@@ -44,21 +44,6 @@ void observe(P& property, const std::function<void()>& handler) {
     property.add_observer([handler](const auto&) { handler(); });
 }
 
-// An automatic detection runs its calculation first and applies nothing when
-// that fails; a failure must not leave the GUI thread's event handling.
-template <class F>
-void connect_detection(qmenu_item* item, F detection) {
-    QObject::connect(item, &qaction::invoked, item, [detection = std::move(detection)]() mutable {
-        try {
-            detection();
-        } catch (const std::exception& e) {
-            qWarning() << "bind_targets: the automatic detection failed:" << e.what();
-        } catch (...) {
-            qWarning() << "bind_targets: the automatic detection failed";
-        }
-    }, Qt::DirectConnection);
-}
-
 }  // namespace
 
 graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base_args& args, context& gui,
@@ -115,7 +100,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
     };
 
     qmenu_item* system_wide = make_menu_item(parent, AdjustTargetsTr::tr("Auto-detect (system wide target)"));
-    connect_detection(system_wide, [args, balanced, &levels, &customization, room] {
+    connect_detection(system_wide, "bind_targets", [args, balanced, &levels, &customization, room] {
         const vyk::room_curve_t found = vyk::calculations::auto_detect_system_wide(
             args, *balanced, levels.reference_level, customization.speaker_combination_infos);
         room.room_gain.first->binding.value.set(found.room_gain_level);
@@ -127,7 +112,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
     });
     qmenu_item* all_channels =
         make_menu_item(parent, LevelsTr::tr("Auto-detect (system wide target and all channels)"));
-    connect_detection(all_channels, [args, balanced, &levels, &customization, profile, notify] {
+    connect_detection(all_channels, "bind_targets", [args, balanced, &levels, &customization, profile, notify] {
         vyk::calculations::auto_detect step(args);
         const vyk::customization_info found = step(*balanced, levels.reference_level, profile);
         step.wait_for_tasks();
@@ -208,7 +193,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
         add_notify(*notify, max_eq.first);
 
         qmenu_item* detect = make_menu_item(parent, AdjustTargetsTr::tr("Autodetect"));
-        connect_detection(detect, [args, balanced, &levels, &customization, profile, combination,
+        connect_detection(detect, "bind_targets", [args, balanced, &levels, &customization, profile, combination,
                                    fx = crossover.first, order = slope.first, q_storage = q.first,
                                    max = max_eq.first] {
             const vyk::speaker_info_t found = vyk::calculations::auto_detect_speaker(
@@ -260,7 +245,7 @@ graph_settings_bind_result bind_targets(const vyk::calculations::calculator_base
         add_notify(*notify, min_eq.first);
 
         qmenu_item* detect = make_menu_item(parent, AdjustTargetsTr::tr("Autodetect"));
-        connect_detection(detect, [args, balanced, &levels, &options, profile, combination, info,
+        connect_detection(detect, "bind_targets", [args, balanced, &levels, &options, profile, combination, info,
                                    fx_storage = fx.first, order = slope.first, high_pass = hpf.first,
                                    min_storage = min_eq.first] {
             std::vector<const vyk::CCurve*> of_combination =

@@ -1,6 +1,11 @@
 #include "bridge/graphs/graph_menu.h"
 
+#include <exception>
+#include <string>
+#include <utility>
+
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -23,6 +28,18 @@ void add_graph_menu_actions(qt_vector<qmenu_item>& menu, const std::shared_ptr<q
     add_action(menu, QT_TRANSLATE_NOOP("AdjustTargetsTr", "Reset graph zoom"), graph, [](qgraph& g) { g.reset_graph(); });
     add_action(menu, QT_TRANSLATE_NOOP("AdjustTargetsTr", "Zoom in graph"), graph, [](qgraph& g) { g.zoom_in(); });
     add_action(menu, QT_TRANSLATE_NOOP("AdjustTargetsTr", "Zoom out graph"), graph, [](qgraph& g) { g.zoom_out(); });
+}
+
+void connect_detection(qmenu_item* item, const char* who, std::function<void()> detection) {
+    QObject::connect(item, &qaction::invoked, item, [who, detection = std::move(detection)] {
+        try {
+            detection();
+        } catch (const std::exception& e) {
+            qWarning() << (std::string(who) + ": the automatic detection failed:").c_str() << e.what();
+        } catch (...) {
+            qWarning() << (std::string(who) + ": the automatic detection failed").c_str();
+        }
+    }, Qt::DirectConnection);
 }
 
 }  // namespace vyk3_qml_cpp

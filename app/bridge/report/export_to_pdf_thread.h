@@ -58,7 +58,7 @@ private:
     pdf_controller writer_;
     QUrl destination_;
     pdf_export_settings options_;
-    vyk::logger_handle export_to_pdf_thread_log{"export_pdf"};
+    vyk::logger_handle log_{"export_pdf"};
     vyk::calculations::calculator_base_args args_;
     std::chrono::milliseconds start_delay_{1000};
     pdf_export_result result_;

@@ -109,4 +109,16 @@ void type_erased_bind_handler_impl::handle_text(vyk::basic_property<std::string>
     append(std::make_unique<QPITextbox>(*storage, value, length), enabled, storage);
 }
 
+std::vector<QPropertyInterfaceBase*> rows_of(std::vector<std::unique_ptr<vyk::type_erased_binding>>& bindings) {
+    type_erased_bind_handler_impl::row_list made;
+    type_erased_bind_handler_impl factory(made);
+    for (const auto& b : bindings) {
+        if (b) b->accept(factory);
+    }
+    std::vector<QPropertyInterfaceBase*> rows;
+    rows.reserve(made.size());
+    for (auto& row : made) rows.push_back(row.release());
+    return rows;
+}
+
 }  // namespace vyk3_qml_cpp

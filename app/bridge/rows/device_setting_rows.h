@@ -86,4 +86,8 @@ private:
     row_list& rows_;
 };
 
+/// One row per binding of `bindings` (empty entries are skipped), built by a
+/// `type_erased_bind_handler_impl`; the caller takes the rows.
+std::vector<QPropertyInterfaceBase*> rows_of(std::vector<std::unique_ptr<vyk::type_erased_binding>>& bindings);
+
 }  // namespace vyk3_qml_cpp

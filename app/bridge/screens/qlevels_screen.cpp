@@ -21,23 +21,19 @@ namespace {
 
 vyk::logger_handle levels_log{"LEVELS"};
 
-constexpr double same_within = 2.220446049250313e-14;
-
-bool near(double a, double b) { return std::fabs(a - b) < same_within; }
-
-bool near(const vyk::level_t& a, const vyk::level_t& b) {
-    return near(a.db_spl, b.db_spl) && near(a.db_offset, b.db_offset);
+bool same_level(const vyk::level_t& a, const vyk::level_t& b) {
+    return same_value(a.db_spl, b.db_spl) && same_value(a.db_offset, b.db_offset);
 }
 
 }  // namespace
 
 bool same_levels(const vyk::levels_t& a, vyk::distance_units a_units, const vyk::levels_t& b,
                  vyk::distance_units b_units) {
-    if (a_units != b_units || !near(a.reference_level, b.reference_level)) return false;
+    if (a_units != b_units || !same_level(a.reference_level, b.reference_level)) return false;
     if (a.speaker_level.size() != b.speaker_level.size()) return false;
     auto it = b.speaker_level.begin();
     for (const auto& [spkr, level] : a.speaker_level) {
-        if (spkr != it->first || !near(level, it->second)) return false;
+        if (spkr != it->first || !same_level(level, it->second)) return false;
         ++it;
     }
     return true;

@@ -18,7 +18,7 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-vyk::logger_handle review_log{"MEASUREMENT"};
+vyk::logger_handle measurement_review_log{"MEASUREMENT"};
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void qmeasurement_review_screen::do_work() {
         return;
     }
     bound_ = true;
-    const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &review_log, project.dsp_parameters,
+    const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &measurement_review_log, project.dsp_parameters,
                                                        project.measurement_metadata.context.get()};
     auto* model = new qt_vector<QSettingsGraph>(this);
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -14,6 +15,11 @@
 #include "bridge/widgets/qbutton.h"
 
 namespace vyk3_qml_cpp {
+
+/// Whether two values a card step shows are the same to within rounding
+/// (100 units of the last place at 1): a step left with values that only
+/// differ so is left unchanged.
+inline bool same_value(double a, double b) { return std::fabs(a - b) < 2.220446049250313e-14; }
 
 /// A screen that does one piece of work with a Continue and a Cancel button.
 /// The base runs the work-state machine: the derived screen starts, stops and

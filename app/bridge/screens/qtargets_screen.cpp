@@ -21,10 +21,6 @@ namespace {
 
 vyk::logger_handle targets_log{"TARGETS"};
 
-constexpr double same_within = 2.220446049250313e-14;
-
-bool near(double a, double b) { return std::fabs(a - b) < same_within; }
-
 template <class K, class V, class Same>
 bool same_entries(const vyk::dictionary<K, V>& a, const vyk::dictionary<K, V>& b, Same same) {
     if (a.size() != b.size()) return false;
@@ -41,24 +37,24 @@ bool same_entries(const vyk::dictionary<K, V>& a, const vyk::dictionary<K, V>& b
 bool same_customization(const vyk::customization_info& a, const vyk::customization_info& b) {
     const vyk::room_curve_t& x = a.room_curve;
     const vyk::room_curve_t& y = b.room_curve;
-    if (!near(x.deep_bass_boost_fmid, y.deep_bass_boost_fmid) ||
-        !near(x.deep_bass_boost_level, y.deep_bass_boost_level) || !near(x.room_gain_f_mid, y.room_gain_f_mid) ||
-        !near(x.room_gain_level, y.room_gain_level) || !near(x.high_freq_tilt_freq, y.high_freq_tilt_freq) ||
-        !near(x.high_freq_tilt_level, y.high_freq_tilt_level)) {
+    if (!same_value(x.deep_bass_boost_fmid, y.deep_bass_boost_fmid) ||
+        !same_value(x.deep_bass_boost_level, y.deep_bass_boost_level) || !same_value(x.room_gain_f_mid, y.room_gain_f_mid) ||
+        !same_value(x.room_gain_level, y.room_gain_level) || !same_value(x.high_freq_tilt_freq, y.high_freq_tilt_freq) ||
+        !same_value(x.high_freq_tilt_level, y.high_freq_tilt_level)) {
         return false;
     }
     const bool speakers_same = same_entries(
         a.speaker_combination_infos, b.speaker_combination_infos,
         [](const vyk::speaker_info_t& p, const vyk::speaker_info_t& q) {
-            return near(p.fx, q.fx) && p.high_pass_order_ordinal == q.high_pass_order_ordinal &&
-                   near(p.low_pass_q, q.low_pass_q) && near(p.max_eq_fs, q.max_eq_fs);
+            return same_value(p.fx, q.fx) && p.high_pass_order_ordinal == q.high_pass_order_ordinal &&
+                   same_value(p.low_pass_q, q.low_pass_q) && same_value(p.max_eq_fs, q.max_eq_fs);
         });
     return speakers_same && same_entries(a.subwoofer_combination_infos, b.subwoofer_combination_infos,
                                          [](const vyk::subwoofer_info_t& p, const vyk::subwoofer_info_t& q) {
-                                             return near(p.fx, q.fx) &&
+                                             return same_value(p.fx, q.fx) &&
                                                     p.high_pass_order_ordinal == q.high_pass_order_ordinal &&
-                                                    near(p.high_pass_freq, q.high_pass_freq) &&
-                                                    near(p.min_eq_freq, q.min_eq_freq);
+                                                    same_value(p.high_pass_freq, q.high_pass_freq) &&
+                                                    same_value(p.min_eq_freq, q.min_eq_freq);
                                          });
 }
 

@@ -27,7 +27,7 @@ namespace {
 using q2_priv::kvr_measurement_context;
 
 constexpr int file_version = 2;
-constexpr int query_mode = 0;
+constexpr int check_reply_mode = 0;
 
 }  // namespace
 
@@ -145,10 +145,10 @@ kvr_q2_base::pre_quick_measurement_commands() const {
         model_type_, p.speaker_profiles, p.speakers);
     std::vector<std::shared_ptr<command>> list{q2_priv::kvr_power_on_command(),
                                                q2_priv::kvr_enter_vyk_mode_command()};
-    list.push_back(std::make_shared<command_parser_impl>(make_version_reply_parser(context->mcu_version), query_mode,
+    list.push_back(std::make_shared<command_parser_impl>(make_version_reply_parser(context->mcu_version), check_reply_mode,
                                                          "release version check", "IDS"));
     list.push_back(std::make_shared<command_parser_impl>(make_number_reply_parser(context->chirp_level_offset),
-                                                         query_mode, "reference level check", "VYKCLS0"));
+                                                         check_reply_mode, "reference level check", "VYKCLS0"));
     return {std::make_unique<shared_command_generator>(std::move(list)), std::move(context)};
 }
 

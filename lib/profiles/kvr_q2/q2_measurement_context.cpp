@@ -17,7 +17,7 @@
 namespace vyk::q2_priv {
 namespace {
 
-constexpr int query_mode = 0;
+constexpr int context_query_mode = 0;
 
 crossover_option_set make_general_options(int model_type) {
     if (is_first_series(model_type)) {
@@ -42,7 +42,7 @@ bool contains(const Set& set, const Value& value) {
 
 void add_query(std::vector<std::shared_ptr<command>>& list, reply_parser parse, const char* description,
                std::string mnemonic) {
-    list.push_back(std::make_shared<command_parser_impl>(std::move(parse), query_mode, description, std::move(mnemonic)));
+    list.push_back(std::make_shared<command_parser_impl>(std::move(parse), context_query_mode, description, std::move(mnemonic)));
 }
 
 // A height pair's place in the room picture, from its placement.

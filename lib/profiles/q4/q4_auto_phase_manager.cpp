@@ -25,7 +25,7 @@ constexpr double finest_phase_step = 1.0;
 // The device takes a bass-management crossover only within these limits.
 constexpr freq_t lowest_crossover = 40;
 constexpr freq_t highest_crossover = 120;
-constexpr std::int64_t sweep_start_wait_ms = 3000;
+constexpr std::int64_t phase_sweep_start_wait_ms = 3000;
 
 const std::array<const speaker*, 4>& subwoofers() {
     static const std::array<const speaker*, 4> list{speakers::subwoofer_1(), speakers::subwoofer_2(),
@@ -111,7 +111,7 @@ std::unique_ptr<command_generator> kvr_q4_auto_phase_manager::measurement_comman
     const std::string sweep_name = fmt::format("Starting the VYK sweep for '{}', speaker '{}'", trial.profile->name(),
                                                first != nullptr ? first->name() : std::string_view());
     g->add_copy(setter(sweep_name, "Z1VYKCRP", fmt::format("{:08X}", channels)));
-    g->add_copy(make_sweep_start_wait(sweep_start_wait_ms, 1));
+    g->add_copy(make_sweep_start_wait(phase_sweep_start_wait_ms, 1));
     return g;
 }
 

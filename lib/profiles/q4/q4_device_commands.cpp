@@ -14,7 +14,7 @@ namespace {
 
 constexpr int power_on_wait_s = 15;
 constexpr int stabilize_wait_s = 5;
-constexpr std::int64_t sweep_start_wait_ms = 1700;
+constexpr std::int64_t measurement_sweep_start_wait_ms = 1700;
 // Power on and its wait, taken off the list when the device is already on.
 constexpr std::size_t skipped_when_on = 2;
 
@@ -55,7 +55,7 @@ std::unique_ptr<basic_pcommand_generator> q4_sweep_commands(const speaker* spkr,
     auto generator = std::make_unique<basic_pcommand_generator>();
     generator->add_copy(basic_command(1, "Start/Stop log chirp", "Z1VYKCRP", q4_chirp_bits_text(spkr)));
     if (!stop && bits != 0) {
-        generator->add_copy(make_sweep_start_wait(sweep_start_wait_ms, 1));
+        generator->add_copy(make_sweep_start_wait(measurement_sweep_start_wait_ms, 1));
     }
     return generator;
 }

@@ -18,17 +18,17 @@ using VGR = command::VGR;
 using manager = self_update_firmware_manager_nq7;
 using state = manager::update_state;
 
-constexpr const char* identity_query = "IDS";
+constexpr const char* self_update_identity_query = "IDS";
 constexpr std::int64_t ns_per_ms = 1'000'000;
 
-bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_c_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The number of commands in the list itself: the percentage generator reports
 // 100 as its size whatever it holds.
 std::size_t command_count(const basic_pcommand_generator& g) { return g.basic_pcommand_generator::size(); }
 
 std::unique_ptr<command> callback(std::string name, callback_command::callback fn) {
-    return std::make_unique<callback_command>(pure_query, 1, std::move(name), identity_query, std::move(fn));
+    return std::make_unique<callback_command>(pure_query, 1, std::move(name), self_update_identity_query, std::move(fn));
 }
 
 std::unique_ptr<command> query(std::string name, const char* mnemonic, command_parser_impl::parser parse) {
@@ -177,7 +177,7 @@ std::unique_ptr<command_generator> self_update_firmware_manager_nq7::download_an
 
 std::optional<std::int32_t> q4_read_decimal_int(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && is_c_space(text[i])) ++i;
+    while (i < text.size() && is_c_white_space(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';

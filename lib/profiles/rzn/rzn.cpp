@@ -17,13 +17,6 @@
 
 namespace vyk {
 namespace rzn_internal {
-namespace {
-
-const measurement_context_implementation& rzn_context(const measurement_context& context) {
-    return dynamic_cast<const measurement_context_implementation&>(context);
-}
-
-}  // namespace
 
 profile_dsp_parameters make_parameters() {
     profile_dsp_parameters p;

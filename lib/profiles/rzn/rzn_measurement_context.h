@@ -62,4 +62,9 @@ public:
     user_measured_mode_t user_measured_mode = user_measured_mode_t::left_and_right;
 };
 
+/// The family's own context behind `context`; throws std::bad_cast for another.
+inline const measurement_context_implementation& rzn_context(const measurement_context& context) {
+    return dynamic_cast<const measurement_context_implementation&>(context);
+}
+
 }  // namespace vyk::rzn_internal

@@ -18,10 +18,6 @@ namespace {
 
 constexpr double finest_phase_step = 5.0;
 
-const measurement_context_implementation& rzn_context(const measurement_context& context) {
-    return dynamic_cast<const measurement_context_implementation&>(context);
-}
-
 }  // namespace
 
 quick_measurement_context_implementation::quick_measurement_context_implementation(bool z8_model)

@@ -30,7 +30,6 @@ namespace ven = ven_amp_and_preamp;
 namespace {
 
 constexpr int family_brand = 3;
-constexpr std::int64_t control_timeout_ms = 15000;
 constexpr std::int64_t file_version = 3;
 
 profile_dsp_parameters make_parameters() {
@@ -131,7 +130,7 @@ stereo_amp_and_preamp::pre_measurement_commands() const {
     auto* c = context.get();
     auto generator = std::make_unique<basic_pcommand_generator>();
     generator->add(make_power_on_command(0, 15));
-    generator->add(std::make_unique<basic_command>(0, "exclusive control", "CTRL", "1", control_timeout_ms));
+    generator->add(std::make_unique<basic_command>(0, "exclusive control", "CTRL", "1", ven::control_timeout_ms));
     for (auto& entry : c->entries) {
         generator->add(std::make_unique<subchecker_command>(entry));
         generator->add(std::make_unique<command_parser_impl>(
@@ -147,7 +146,7 @@ stereo_amp_and_preamp::pre_measurement_commands() const {
         },
         0, "Units", "VYKSUMS"));
     generator->add(make_reference_level_check_command(make_number_reply_parser(c->chirp_offset_db), 0));
-    generator->add(std::make_unique<basic_command>(0, "exclusive control", "CTRL", "0", control_timeout_ms));
+    generator->add(std::make_unique<basic_command>(0, "exclusive control", "CTRL", "0", ven::control_timeout_ms));
     return {std::move(generator), std::move(context)};
 }
 
@@ -156,11 +155,11 @@ stereo_amp_and_preamp::pre_quick_measurement_commands() const {
     auto context = std::make_unique<ven::quick_measurement_context_implementation>();
     auto generator = std::make_unique<basic_pcommand_generator>();
     generator->add(make_power_on_command(0, 15));
-    generator->add(std::make_unique<basic_command>(0, "exclusive control", "CTRL", "1", control_timeout_ms));
+    generator->add(std::make_unique<basic_command>(0, "exclusive control", "CTRL", "1", ven::control_timeout_ms));
     generator->add(std::make_unique<basic_command>(0, "Preparing for measurement...", "VYKMEN", "0"));
     generator->add(std::make_unique<basic_command>(0, "Preparing for measurement...", "VYKPRC", "0"));
     generator->add(make_reference_level_check_command(make_number_reply_parser(context->level_offset_db), 0));
-    generator->add(std::make_unique<basic_command>(0, "release exclusive control", "CTRL", "0", control_timeout_ms));
+    generator->add(std::make_unique<basic_command>(0, "release exclusive control", "CTRL", "0", ven::control_timeout_ms));
     return {std::move(generator), std::move(context)};
 }
 
@@ -176,8 +175,8 @@ std::unique_ptr<command_generator> stereo_amp_and_preamp::measurement_mode_comma
         generator->add(0, "Releasing exclusive control...", "CTRL", "0");
         return generator;
     }
-    generator->add(basic_command(0, "Powering on...", "Z1POW", "1", control_timeout_ms));
-    generator->add(basic_command(0, "Acquiring exclusive control...", "CTRL", "1", control_timeout_ms));
+    generator->add(basic_command(0, "Powering on...", "Z1POW", "1", ven::control_timeout_ms));
+    generator->add(basic_command(0, "Acquiring exclusive control...", "CTRL", "1", ven::control_timeout_ms));
     if (switch_correction) {
         generator->add(0, "Preparing for measurement...", "VYKMEN", "0");
         generator->add(0, "Preparing for measurement...", "VYKPRC", "0");

@@ -26,7 +26,6 @@ namespace vyk::ven_amp_and_preamp {
 namespace {
 
 constexpr double chirp_offset_tolerance = 2.220446049250313e-16;
-constexpr std::int64_t control_timeout_ms = 15000;
 constexpr auto control_settle_time = std::chrono::seconds(2);
 constexpr std::size_t name_length = 16;
 

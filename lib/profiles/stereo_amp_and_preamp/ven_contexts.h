@@ -25,6 +25,9 @@
 // numbers travel as digits after the mnemonic ("VYKSLS{memory}{channel}").
 namespace vyk::ven_amp_and_preamp {
 
+/// How long the amplifier may take over taking or releasing exclusive control.
+inline constexpr std::int64_t control_timeout_ms = 15000;
+
 /// The subwoofer arrangement of one memory.
 enum class sub_state : std::int32_t { none = 0, one_sub = 1, two_mono = 2, two_stereo = 3 };
 inline constexpr std::int32_t largest_sub_state = 3;

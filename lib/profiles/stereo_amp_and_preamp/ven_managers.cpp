@@ -21,7 +21,6 @@ namespace {
 constinit logger_handle ven_managers_log{"VEN"};
 
 constexpr double finest_phase_step = 5.0;
-constexpr std::int64_t control_timeout_ms = 15000;
 
 // Where the too-old line says it comes from, whichever translation unit
 // builds it. The line must not be 0: the logger takes a location at line 0
