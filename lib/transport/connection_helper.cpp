@@ -25,13 +25,13 @@ type_erased_guard type_erased_backup(connection_helper::settings& slot, connecti
 }  // namespace
 
 void connection_helper::rx_msg_buf::push(std::string&& message) {
-    if ((write_ + 1) % slots == read_) {
+    if ((write_ + 1) % slot_count == read_) {
         VYK_LOG_INFO(connection_helper_log, "Warning: discarding oldest message in circular buffer");
         ring_[read_].clear();
-        read_ = (read_ + 1) % slots;
+        read_ = (read_ + 1) % slot_count;
     }
     ring_[write_] = std::move(message);
-    write_ = (write_ + 1) % slots;
+    write_ = (write_ + 1) % slot_count;
 }
 
 void connection_helper::rx_msg_buf::clear() {
@@ -42,7 +42,7 @@ std::string connection_helper::rx_msg_buf::pop() {
     if (empty()) return {};
     std::string out = std::move(ring_[read_]);
     ring_[read_].clear();
-    read_ = (read_ + 1) % slots;
+    read_ = (read_ + 1) % slot_count;
     return out;
 }
 

@@ -40,7 +40,7 @@ public:
     /// Received messages not yet consumed: a ring of 100 slots holding at most 99.
     class rx_msg_buf {
     public:
-        static constexpr std::size_t slots = 100;
+        static constexpr std::size_t slot_count = 100;
         /// Stores a message; when full, the oldest is discarded (with a warning).
         void push(std::string&& message);
         /// The oldest message, or an empty string when there is none.
@@ -48,10 +48,10 @@ public:
         /// Drops every message held.
         void clear();
         bool empty() const noexcept { return read_ == write_; }
-        std::size_t count() const noexcept { return (write_ + slots - read_) % slots; }
+        std::size_t count() const noexcept { return (write_ + slot_count - read_) % slot_count; }
 
     private:
-        std::array<std::string, slots> ring_;
+        std::array<std::string, slot_count> ring_;
         std::size_t read_ = 0;
         std::size_t write_ = 0;
     };

@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } catch (const vyk::mini_pals::discovery_and_connection::dc_exception&) {
             }
         }
-        VYK_FUZZ_CHECK(helper.received().count() < vyk::connection_helper::rx_msg_buf::slots);
+        VYK_FUZZ_CHECK(helper.received().count() < vyk::connection_helper::rx_msg_buf::slot_count);
     }
     VYK_FUZZ_CHECK(progress_calls <= 2 * count);
     return 0;
