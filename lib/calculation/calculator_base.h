@@ -8,8 +8,11 @@
 
 #include "device/measurement_context.h"
 #include "device/profile_dsp_parameters.h"
-#include "pals/common/logger.h"
 #include "runtime/worker_threadpool.h"
+
+namespace vyk {
+class logger_handle;
+}
 
 namespace vyk::calculations {
 

@@ -14,6 +14,7 @@
 #include "calculation/bass_management.h"
 #include "calculation/cdsp_engine.h"
 #include "model/sampling_frequency.h"
+#include "pals/common/logger.h"
 #include "runtime/math_constants.h"
 
 namespace vyk::calculations {

@@ -8,6 +8,7 @@
 
 #include "calculation/auto_detector.h"
 #include "model/sampling_frequency.h"
+#include "pals/common/logger.h"
 
 namespace vyk {
 namespace {

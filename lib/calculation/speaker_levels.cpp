@@ -7,6 +7,7 @@
 
 #include "dsp/curve_search.h"
 #include "model/curve_writer.h"
+#include "pals/common/logger.h"
 
 namespace vyk::calculations {
 namespace {
