@@ -39,7 +39,7 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+using testing::nowhere;
 
 QString settings_path() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/app_settings.json";

@@ -34,8 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Nothing listens there: the launch screen's update check fails at once.
-const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+using testing::nowhere;
 
 std::string config_folder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

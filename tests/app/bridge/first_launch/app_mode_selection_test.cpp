@@ -38,7 +38,7 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 namespace vyk3_qml_cpp {
 namespace {
 
-const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+using testing::nowhere;
 
 // Counts the times the settings file is written. The file is replaced whole
 // (written beside it, then renamed over it), so the folder is watched for a
