@@ -35,6 +35,7 @@
 #include "bridge/translation/translation_controller.h"
 #include "startup/back_end_first_time_launch.h"
 #include "startup/vyk_application.h"
+#include "app/unreachable_servers.h"
 
 namespace vyk3_qml_cpp {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "app/bridge/models/message_log.h"
 #include "bridge/back_end/back_end.h"
+#include "app/unreachable_servers.h"
 
 namespace vyk3_qml_cpp {
 namespace {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "bridge/back_end/back_end.h"
+#include "app/unreachable_servers.h"
 
 namespace vyk3_qml_cpp {
 namespace {

@@ -28,6 +28,7 @@
 #include "bridge/downloads/file_controller.h"
 #include "bridge/preferences/application_preferences.h"
 #include "bridge/windows/window_controller.h"
+#include "app/unreachable_servers.h"
 
 namespace vyk3_qml_cpp {
 namespace {

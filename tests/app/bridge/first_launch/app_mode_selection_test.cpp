@@ -21,6 +21,7 @@
 
 #include "app/bridge/models/message_log.h"
 #include "bridge/core/back_end_base.h"
+#include "app/unreachable_servers.h"
 
 namespace {
 std::function<void(const char*)> after_rename;
