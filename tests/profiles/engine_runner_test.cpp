@@ -9,10 +9,11 @@
 #include "device/commands/command_kinds.h"
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
+#include "profiles/harness/short_names.h"
 
 namespace {
 
-using strings = std::vector<std::string>;
+using vyk::test::strings;
 using namespace std::chrono_literals;
 
 vyk::test::device_script registers(std::string answer) {

@@ -12,6 +12,7 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "profiles/catalog.h"
+#include "profiles/harness/short_names.h"
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_quick_measurement_context.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-using strings = std::vector<std::string>;
+using vyk::test::strings;
 using vyk::device_shim::device_shim_kvrc11b;
 
 // Keeps every text the engine sends, in order.

@@ -14,6 +14,7 @@
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
+#include "profiles/harness/short_names.h"
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "transport/connection_helper.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-using strings = std::vector<std::string>;
+using vyk::test::strings;
 
 class demo_processor : public ::testing::Test {
 protected:

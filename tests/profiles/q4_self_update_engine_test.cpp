@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "profiles/harness/short_names.h"
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_self_update.h"
 #include "transport/connection_helper.h"
@@ -21,7 +22,7 @@
 namespace {
 
 using vyk::q4_priv::self_update_firmware_manager_nq7;
-using strings = std::vector<std::string>;
+using vyk::test::strings;
 
 // Answers the self-update queries; the state and percentage queries take
 // their replies in turn and repeat the last one.

@@ -214,17 +214,17 @@ TEST(debounced_handler, a_run_under_way_when_the_binding_goes_calls_the_handler_
     EXPECT_EQ(calls, 1);
 }
 
-enum class units : int { feet = 0, metres = 1 };
+enum class length_unit : int { feet = 0, metres = 1 };
 
 TEST(debounced_handler, a_selector_row_hands_the_selected_value_to_its_handler) {
     manual_pool pool;
-    units field = units::feet;
-    auto selector = vyk::bind_helper::bind_selector(&field, {units::feet, units::metres});
-    std::vector<units> seen;
-    selector.set_changed_handler(pool, [&seen](units u) { seen.push_back(u); });
+    length_unit field = length_unit::feet;
+    auto selector = vyk::bind_helper::bind_selector(&field, {length_unit::feet, length_unit::metres});
+    std::vector<length_unit> seen;
+    selector.set_changed_handler(pool, [&seen](length_unit u) { seen.push_back(u); });
     selector.index.set(1);
     pool.run_next();
-    EXPECT_EQ(seen, (std::vector<units>{units::metres}));
+    EXPECT_EQ(seen, (std::vector<length_unit>{length_unit::metres}));
 }
 
 TEST(debounced_handler, on_the_worker_pool_runs_never_overlap_and_the_last_sees_the_final_value) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -15,9 +16,19 @@
 #include <thread>
 #include <vector>
 
+#include "transport/hdevice_descriptor.h"
 #include "transport/ndevice_descriptor.h"
 
 namespace vyk::test {
+
+/// The descriptor of a device named "fake" on this machine at `port`.
+inline hdevice_descriptor_t loopback(std::uint16_t port) {
+    hdevice_descriptor_t d;
+    d.address = "127.0.0.1";
+    d.port = port;
+    d.friendly_name = "fake";
+    return d;
+}
 
 /// A small device on its own thread: serves the text protocol on TCP (one client at
 /// a time, commands cut at ";") and, when asked, answers discovery requests on UDP

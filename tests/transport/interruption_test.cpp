@@ -22,19 +22,13 @@
 
 using namespace vyk::mini_pals::discovery_and_connection;
 using vyk::test::fake_device;
+using vyk::test::loopback;
 using vyk::test::full_listener;
 using vyk::testing::interrupter;
 using vyk::testing::stopped;
 using namespace std::chrono_literals;
 
 namespace {
-
-hdevice_descriptor_t loopback(std::uint16_t port) {
-    hdevice_descriptor_t d;
-    d.address = "127.0.0.1";
-    d.port = port;
-    return d;
-}
 
 // Every wait here would last 5 s: ended by the hook, it is over well within 2 s.
 void ends_when_interrupted(const std::function<void()>& wait) {

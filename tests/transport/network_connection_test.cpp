@@ -15,16 +15,9 @@
 
 using namespace vyk::mini_pals::discovery_and_connection;
 using vyk::test::fake_device;
+using vyk::test::loopback;
 
 namespace {
-
-hdevice_descriptor_t loopback(std::uint16_t port) {
-    hdevice_descriptor_t d;
-    d.address = "127.0.0.1";
-    d.port = port;
-    d.friendly_name = "fake";
-    return d;
-}
 
 // A loopback port on which nothing listens.
 std::uint16_t unused_port() {

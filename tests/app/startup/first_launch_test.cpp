@@ -35,11 +35,12 @@
 #include "bridge/translation/translation_controller.h"
 #include "startup/back_end_first_time_launch.h"
 #include "startup/vyk_application.h"
+#include "app/unreachable_servers.h"
 
 namespace vyk3_qml_cpp {
 namespace {
 
-const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+using testing::nowhere;
 
 QString settings_path() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/app_settings.json";

@@ -7,12 +7,12 @@
 
 #include "app/bridge/models/message_log.h"
 #include "bridge/back_end/back_end.h"
+#include "app/unreachable_servers.h"
 
 namespace vyk3_qml_cpp {
 namespace {
 
-// Nothing listens there: the launch screen's update check fails at once.
-const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+using testing::nowhere;
 
 // The project a back end has started to open: its open command names the file
 // and moves the wizard to the open-file step.

@@ -25,9 +25,7 @@ using vyk::test::golden_command;
 using vyk::test::run_through_engine;
 namespace s = vyk::speakers;
 
-golden_command set(const std::string& mnemonic, const std::string& value, const std::string& name) {
-    return {mnemonic + value + ";", mnemonic + "?;", name};
-}
+using vyk::test::set;
 
 }  // namespace
 

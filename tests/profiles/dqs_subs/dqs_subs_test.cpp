@@ -46,9 +46,7 @@ const dqs_subs& extended() { return profile("DQ12X"); }
 
 const golden_command power_on{"Z1POW1;", "Z1POW?;", "power on", 0, 30000};
 
-golden_command set(const char* mnemonic, const char* value, const char* name) {
-    return {std::string(mnemonic) + value + ";", std::string(mnemonic) + "?;", name};
-}
+using vyk::test::set;
 
 std::unique_ptr<vyk::measurement_context> context_of(const dqs_subs& p) {
     return p.pre_measurement_commands().second;

@@ -30,6 +30,12 @@ inline std::ostream& operator<<(std::ostream& os, const golden_command& c) {
               << ", " << c.timeout_ms << " ms}";
 }
 
+/// A setter of `mnemonic` to `value` that is read back with the mnemonic's
+/// query, awaiting both replies.
+inline golden_command set(const std::string& mnemonic, const std::string& value, const std::string& name) {
+    return {mnemonic + value + ";", mnemonic + "?;", name};
+}
+
 /// The reply mode as the engine sees it: which of the two replies it awaits.
 inline int observed_reply_mode(const command& c) {
     const bool setter = c.setter().wait_for_reply;

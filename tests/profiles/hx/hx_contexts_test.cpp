@@ -13,6 +13,7 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/golden_list.h"
+#include "profiles/harness/short_names.h"
 #include "profiles/hx/hx_contexts.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 namespace s = vyk::speakers;
 using vyk::hx::hx_measurement_context;
 using VGR = vyk::command::VGR;
-using golden = vyk::test::golden_command;
+using vyk::test::golden;
 using speakers_t = std::vector<const vyk::speaker*>;
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "profiles/harness/engine_runner.h"
 #include "profiles/hx/hx.h"
 #include "profiles/hx/hx_contexts.h"
+#include "profiles/hx/hx_test_support.h"
 #include "profiles/hx/hx_upload.h"
 
 namespace {
@@ -52,8 +53,8 @@ struct scripted_speaker {
     }
 };
 
-const vyk::hx_profile& regular() { return dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at(0)); }
-const vyk::hx_profile& single() { return dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at(7)); }
+using hx_test::regular;
+using hx_test::single;
 
 }  // namespace
 

@@ -18,17 +18,19 @@
 #include "model/speaker_profile.h"
 #include "model/version.h"
 #include "profiles/harness/golden_list.h"
+#include "profiles/harness/short_names.h"
 #include "profiles/hx/hx.h"
 #include "profiles/hx/hx_contexts.h"
+#include "profiles/hx/hx_test_support.h"
 
 namespace {
 
 namespace s = vyk::speakers;
-using golden = vyk::test::golden_command;
+using vyk::test::golden;
 
 const vyk::hx_profile& profile(std::size_t i) { return dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at(i)); }
-const vyk::hx_profile& regular() { return profile(0); }
-const vyk::hx_profile& single() { return profile(7); }
+using hx_test::regular;
+using hx_test::single;
 
 }  // namespace
 

@@ -35,9 +35,7 @@ const keelsons_90t& pair_profile() {
     return dynamic_cast<const keelsons_90t&>(*vyk::keelsons_90t_profiles().front());
 }
 
-golden_command set(const std::string& mnemonic, const std::string& value, const std::string& name) {
-    return {mnemonic + value + ";", mnemonic + "?;", name};
-}
+using vyk::test::set;
 
 // The mnemonic and value of each setter of a list ("lVYKCRP 0").
 strings setters(vyk::command_generator& generator) {

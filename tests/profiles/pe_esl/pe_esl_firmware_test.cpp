@@ -10,6 +10,7 @@
 #include "device/firmware_update.h"
 #include "model/version.h"
 #include "profiles/harness/golden_list.h"
+#include "profiles/harness/short_names.h"
 #include "profiles/harness/update_files.h"
 #include "profiles/pe_esl/pe_esl.h"
 #include "profiles/pe_esl/pe_esl_contexts.h"
@@ -19,7 +20,7 @@ namespace {
 using vyk::pe_esl_synced_firmware_manager;
 using vyk::test::expect_golden_list;
 using vyk::test::read_list;
-using strings = std::vector<std::string>;
+using vyk::test::strings;
 
 const pe_esl_synced_firmware_manager& manager(std::string_view code) {
     for (const auto* p : vyk::pe_esl_profiles()) {

@@ -17,6 +17,7 @@
 #include "model/speaker_profile.h"
 #include "model/version.h"
 #include "profiles/harness/golden_list.h"
+#include "profiles/harness/short_names.h"
 #include "profiles/pe_esl/pe_esl.h"
 #include "profiles/pe_esl/pe_esl_commands.h"
 #include "profiles/pe_esl/pe_esl_contexts.h"
@@ -29,7 +30,7 @@ using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 using vyk::test::read_list;
 namespace s = vyk::speakers;
-using strings = std::vector<std::string>;
+using vyk::test::strings;
 
 const pe_esl& profile(std::string_view code) {
     for (const auto* p : vyk::pe_esl_profiles()) {
@@ -41,9 +42,7 @@ const pe_esl& profile(std::string_view code) {
 const pe_esl& single() { return profile("ESL11"); }
 const pe_esl& paired() { return profile("ESL11x2"); }
 
-golden_command set(const std::string& mnemonic, const std::string& value, const std::string& name) {
-    return {mnemonic + value + ";", mnemonic + "?;", name};
-}
+using vyk::test::set;
 
 golden_command sweep(const std::string& prefix, bool start) {
     return set(prefix + "VYKCRP", start ? "1" : "0", start ? "Starting the VYK sweep" : "Stopping the VYK sweep");

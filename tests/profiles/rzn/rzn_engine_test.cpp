@@ -68,7 +68,8 @@ struct scripted_amplifier {
     }
 };
 
-const vyk::rzn& four() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(2)); }
+// The third model, the zone amplifier with four zones.
+const vyk::rzn& zone_amplifier_four() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(2)); }
 
 strings names_of(const std::vector<const vyk::speaker_profile*>& profiles) {
     strings names;
@@ -84,7 +85,7 @@ TEST(rzn_engine, the_zone_queries_fill_the_context) {
     amp.registers["Z2COFF"] = "-4.5";
     amp.registers["Z3BSUB"] = "1";
     amp.registers["Z3SUB"] = "1";
-    auto [list, context] = four().pre_measurement_commands();
+    auto [list, context] = zone_amplifier_four().pre_measurement_commands();
     const auto run = vyk::test::run_through_engine(*list, amp.script());
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.sent.size(), 22u);
@@ -95,7 +96,7 @@ TEST(rzn_engine, the_zone_queries_fill_the_context) {
     EXPECT_TRUE(c.zones[2].bridged_sub);
 
     amp.registers["Z4IPM"] = "q";  // not a mode: the list fails, the zone keeps its mode
-    auto [again, fresh] = four().pre_measurement_commands();
+    auto [again, fresh] = zone_amplifier_four().pre_measurement_commands();
     EXPECT_FALSE(vyk::test::run_through_engine(*again, amp.script()).ok);
     EXPECT_EQ(dynamic_cast<const measurement_context_implementation&>(*fresh).zones[3].mode, audio_mode_t::stereo);
 }
@@ -103,7 +104,7 @@ TEST(rzn_engine, the_zone_queries_fill_the_context) {
 TEST(rzn_engine, a_retried_quick_list_keeps_the_zone_profiles_it_handed_out) {
     scripted_amplifier amp;
     amp.registers["Z1BRG"] = "1";
-    auto [list, context] = four().pre_quick_measurement_commands();
+    auto [list, context] = zone_amplifier_four().pre_quick_measurement_commands();
     auto& quick = dynamic_cast<quick_measurement_context_implementation&>(*context);
     auto run = vyk::test::run_through_engine(*list, amp.script());
     ASSERT_TRUE(run.ok);
@@ -141,7 +142,7 @@ TEST(rzn_engine, the_upload_waits_three_seconds_and_then_takes_the_zones_power_r
     customizations.insert_or_assign(vyk::speaker_profiles::profile_1(), vyk::customization_info{});
     vyk::profile_flags enables;
     enables.insert_or_assign(vyk::speaker_profiles::profile_1(), true);
-    auto list = four().upload_commands("Den", context, levels, 1, {}, {}, customizations, {}, enables, {});
+    auto list = zone_amplifier_four().upload_commands("Den", context, levels, 1, {}, {}, customizations, {}, enables, {});
     const auto run = vyk::test::run_through_engine(*list, amp.script());
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.waits, (std::vector<std::chrono::milliseconds>{3000ms}));
@@ -152,7 +153,7 @@ TEST(rzn_engine, the_upload_waits_three_seconds_and_then_takes_the_zones_power_r
 
 TEST(rzn_engine, measurement_mode_and_the_quick_cleanup_run_through_the_engine) {
     scripted_amplifier amp;
-    auto enter = four().measurement_mode_commands(true, true, nullptr);
+    auto enter = zone_amplifier_four().measurement_mode_commands(true, true, nullptr);
     auto run = vyk::test::run_through_engine(*enter, amp.script());
     EXPECT_TRUE(run.ok);
     EXPECT_EQ(run.sent.front(), "Z0POW1;");

@@ -16,6 +16,7 @@
 #include "model/speaker_profile.h"
 #include "profiles/rzn/rzn.h"
 #include "profiles/rzn/rzn_measurement_context.h"
+#include "profiles/rzn/rzn_test_support.h"
 #include "runtime/type_erased_bindings.h"
 
 namespace {
@@ -23,10 +24,11 @@ namespace {
 namespace s = vyk::speakers;
 using namespace vyk::rzn_internal;
 using json = nlohmann::json;
-using speaker_list = std::vector<const vyk::speaker*>;
+using rzn_test::speaker_list;
 
-const vyk::rzn& four() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(0)); }
-const vyk::rzn& eight() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(3)); }
+using rzn_test::four;
+// The fourth model, the zone amplifier with eight zones.
+const vyk::rzn& zone_amplifier_eight() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(3)); }
 
 json zone_json(std::uint64_t index) {
     return {{"bridged", false}, {"bridged_sub", false}, {"mode", 0},          {"sub", false},
@@ -113,7 +115,7 @@ TEST(rzn_context, a_written_context_reads_back_equal) {
     dynamic_cast<measurement_context_implementation&>(*offset).zones[3].chirp_level_offset += 1e-15;
     EXPECT_FALSE(offset->equals(*context));
     EXPECT_FALSE(measurement_context_implementation(true).equals(measurement_context_implementation(false)));
-    EXPECT_EQ(read_error(four_zone_file(), eight()), "z8 variant selector did not match");
+    EXPECT_EQ(read_error(four_zone_file(), zone_amplifier_eight()), "z8 variant selector did not match");
 }
 
 TEST(rzn_context, the_plan_walks_positions_then_the_zones_speakers) {

@@ -13,15 +13,16 @@
 #include "profiles/rzn/rzn.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "profiles/rzn/rzn_quick.h"
+#include "profiles/rzn/rzn_test_support.h"
 
 namespace {
 
 namespace s = vyk::speakers;
 using namespace vyk::rzn_internal;
 using vyk::test::golden_command;
-using speaker_list = std::vector<const vyk::speaker*>;
+using rzn_test::speaker_list;
 
-const vyk::rzn& four() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(0)); }
+using rzn_test::four;
 
 std::vector<std::string> setters(vyk::command_generator& list) {
     std::vector<std::string> texts;

@@ -24,6 +24,7 @@
 #include "profiles/rzn/rzn.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "profiles/rzn/rzn_upload.h"
+#include "profiles/rzn/rzn_test_support.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ using vyk::biquad_t;
 using vyk::test::golden_command;
 
 const vyk::speaker_profile* p1() { return vyk::speaker_profiles::profile_1(); }
-const vyk::rzn& four() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(0)); }
-const vyk::rzn& eight() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(1)); }
+using rzn_test::eight;
+using rzn_test::four;
 
 struct tables {
     vyk::profile_levels levels;

@@ -15,16 +15,17 @@
 #include "profiles/rzn/rzn_commands.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "profiles/rzn/rzn_quick.h"
+#include "profiles/rzn/rzn_test_support.h"
 
 namespace {
 
 namespace s = vyk::speakers;
 using namespace vyk::rzn_internal;
 using VGR = vyk::command::VGR;
-using speaker_list = std::vector<const vyk::speaker*>;
+using rzn_test::speaker_list;
 
-const vyk::rzn& four() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(0)); }
-const vyk::rzn& eight() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(1)); }
+using rzn_test::eight;
+using rzn_test::four;
 
 struct zone_spec {
     bool bridged = false;

@@ -13,6 +13,7 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/harness/engine_runner.h"
+#include "profiles/harness/short_names.h"
 #include "profiles/stereo_amp_and_preamp/ven_contexts.h"
 #include "profiles/stereo_amp_and_preamp/ven_test_support.h"
 #include "runtime/type_erased_bindings.h"
@@ -22,8 +23,8 @@ namespace {
 namespace ven = vyk::ven_amp_and_preamp;
 namespace sp = vyk::speaker_profiles;
 namespace s = vyk::speakers;
-using VGR = vyk::command::VGR;
-using strings = std::vector<std::string>;
+using vyk::test::VGR;
+using vyk::test::strings;
 
 ven::measurement_context_implementation fresh() {
     return ven::measurement_context_implementation(ven_test::integrated().dsp_parameters());

@@ -10,12 +10,13 @@
 #include "device/command_properties.h"
 #include "device/fixed_properties.h"
 #include "device/property_value.h"
+#include "profiles/harness/short_names.h"
 #include "profiles/stereo_amp_and_preamp/ven_test_support.h"
 
 namespace {
 
 using vyk::property_value;
-using strings = std::vector<std::string>;
+using vyk::test::strings;
 
 // The class a name is built as.
 enum class made_as { command_backed, read_only, text, formatted, offset, action, query, fixed };

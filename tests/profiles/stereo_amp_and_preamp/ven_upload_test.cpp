@@ -10,6 +10,7 @@
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
+#include "profiles/harness/short_names.h"
 #include "profiles/stereo_amp_and_preamp/ven_contexts.h"
 #include "profiles/stereo_amp_and_preamp/ven_test_support.h"
 
@@ -19,7 +20,7 @@ namespace ven = vyk::ven_amp_and_preamp;
 namespace sp = vyk::speaker_profiles;
 namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
-using strings = std::vector<std::string>;
+using vyk::test::strings;
 
 struct upload_case {
     ven::measurement_context_implementation context{ven_test::integrated().dsp_parameters()};

@@ -11,14 +11,14 @@ using vyk::device_shim::device_shim_ven_ia;
 
 namespace {
 
-std::unique_ptr<device_shim_ven_ia> amplifier() {
+std::unique_ptr<device_shim_ven_ia> blank_amplifier() {
     return std::make_unique<device_shim_ven_ia>("", std::istringstream("{}"));
 }
 
 }  // namespace
 
 TEST(device_shim_ven_ia, upload_start_and_finish_switch_the_validity) {
-    auto amp = amplifier();
+    auto amp = blank_amplifier();
     const struct {
         const char* sent;
         const char* expected;
@@ -36,7 +36,7 @@ TEST(device_shim_ven_ia, upload_start_and_finish_switch_the_validity) {
 }
 
 TEST(device_shim_ven_ia, connection_reset_empties_the_upload_keys_but_keeps_the_validity) {
-    auto amp = amplifier();
+    auto amp = blank_amplifier();
     EXPECT_EQ(send_and_read(*amp, "PRGS11;PRGB1ABCDEF0123;PRGB1?;"), ";;PRGB1ABCDEF0123;");
     EXPECT_EQ(send_and_read(*amp, "CTRL1;VYKSAV1;"), ";;");
     amp->reset();
@@ -45,13 +45,13 @@ TEST(device_shim_ven_ia, connection_reset_empties_the_upload_keys_but_keeps_the_
 }
 
 TEST(device_shim_ven_ia, indexed_keys) {
-    auto amp = amplifier();
+    auto amp = blank_amplifier();
     EXPECT_EQ(send_and_read(*amp, "VYKSLS03?;VYKXOS32?;VYKXOS33?;VYKPNM3?;ISN01?;"),
               "VYKSLS030.0;VYKXOS3280;!VYKXOS33;VYKPNM3Profile4;ISN01Phono(MM);");
 }
 
 TEST(device_shim_ven_ia, each_memory_stores_a_phase_and_a_polarity_per_subwoofer_output) {
-    auto amp = amplifier();
+    auto amp = blank_amplifier();
     EXPECT_EQ(send_and_read(*amp, "VYKSPH00?;VYKSPO31?;VYKSPH02?;VYKSPO40?;"), "VYKSPH000;VYKSPO310;!VYKSPH02;!VYKSPO40;");
     EXPECT_EQ(send_and_read(*amp, "VYKSPH3122.5;VYKSPO311;VYKSPH31?;VYKSPO31?;VYKSPH30?;"),
               ";;VYKSPH3122.5;VYKSPO311;VYKSPH300;");

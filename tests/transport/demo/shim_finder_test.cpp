@@ -18,7 +18,7 @@ using vyk::mini_pals::discovery_and_connection::device_connection_interruption_h
 
 namespace {
 
-std::shared_ptr<device_shim> amplifier(const std::string& file_text = "{}", const std::string& path = {}) {
+std::shared_ptr<device_shim> listed_amplifier(const std::string& file_text = "{}", const std::string& path = {}) {
     return std::make_shared<device_shim_ven_ia>(path, std::istringstream(file_text));
 }
 
@@ -44,11 +44,11 @@ std::vector<std::uint16_t> ports_of_next(shim_finder& finder, int calls) {
 }  // namespace
 
 TEST(shim_finder, reports_the_devices_round_and_round_starting_after_the_first) {
-    shim_finder finder({amplifier(R"({"__friendly_name":"A"})"), amplifier(), amplifier()});
+    shim_finder finder({listed_amplifier(R"({"__friendly_name":"A"})"), listed_amplifier(), listed_amplifier()});
     finder.search();
     EXPECT_EQ(ports_of_next(finder, 5), (std::vector<std::uint16_t>{1, 2, 0, 1, 2}));
 
-    shim_finder single({amplifier(R"({"__friendly_name":"A","__serial_number":"S9"})")});
+    shim_finder single({listed_amplifier(R"({"__friendly_name":"A","__serial_number":"S9"})")});
     hdevice_descriptor_t d;
     ASSERT_TRUE(single.next(d));
     EXPECT_EQ(d, (hdevice_descriptor_t{finder_slots::demo, false, 0, "demo mode", "A", "VENINT01", "S9",
@@ -61,14 +61,14 @@ TEST(shim_finder, empty_lists_and_empty_entries) {
     hdevice_descriptor_t d;
     EXPECT_FALSE(none.next(d));
 
-    shim_finder gaps({amplifier(), nullptr, amplifier()});
+    shim_finder gaps({listed_amplifier(), nullptr, listed_amplifier()});
     EXPECT_EQ(ports_of_next(gaps, 4), (std::vector<std::uint16_t>{999, 2, 0, 999}));
 }
 
 TEST(shim_finder, connect_refuses_indices_without_a_device) {
     std::vector<std::shared_ptr<device_shim>> six;
     for (int i = 0; i < 6; ++i) {
-        six.push_back(i == 4 ? nullptr : amplifier());
+        six.push_back(i == 4 ? nullptr : listed_amplifier());
     }
     shim_finder finder(std::move(six));
     for (const std::uint16_t port : {6, 4, 65535}) {
@@ -117,7 +117,7 @@ class shim_connection_file : public shim_test::log_folder_test {};
 
 TEST_F(shim_connection_file, the_end_of_a_connection_writes_the_file_and_resets_the_device) {
     const auto path = file("VEN_ia_demo.json");
-    auto amp = amplifier("{}", path.string());
+    auto amp = listed_amplifier("{}", path.string());
     {
         shim_connection c(amp, amp->describe(0));
         EXPECT_EQ(send_and_read(c, "Z1VOL-11;PRGB1ABC;"), ";;");

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 
 #include "bridge/back_end/back_end.h"
+#include "app/unreachable_servers.h"
 
 namespace vyk3_qml_cpp {
 namespace {
 
-// Nothing listens there: the launch screen's update check fails at once.
-const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+using testing::nowhere;
 
 // Until a mode has been chosen the first launch goes on: the back end asks
 // for the mode, on its own screen, before anything else.

@@ -28,14 +28,14 @@
 #include "bridge/downloads/file_controller.h"
 #include "bridge/preferences/application_preferences.h"
 #include "bridge/windows/window_controller.h"
+#include "app/unreachable_servers.h"
 
 namespace vyk3_qml_cpp {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Nothing listens there: the launch screen's update check fails at once.
-const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+using testing::nowhere;
 
 std::string config_folder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

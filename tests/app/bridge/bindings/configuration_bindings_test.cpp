@@ -23,11 +23,12 @@
 #include "waiting.h"
 
 #include "bridge/bindings/configuration_bindings.h"
+#include "app/bridge/bindings/room_speaker_id.h"
 
 namespace vyk3_qml_cpp {
 namespace {
 
-using id = qt_3d_room::speaker_id;
+using testing::id;
 using q4_context = vyk::q4_priv::kvr_q4_measurement_context;
 
 using vyk::testing::within_time;

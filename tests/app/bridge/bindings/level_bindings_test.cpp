@@ -27,8 +27,6 @@ namespace {
 
 using namespace target_bindings_fixture;
 
-constexpr std::size_t wide_card = 0;
-
 struct bound_levels {
     // `adjust` runs on the project before the working copies are taken.
     explicit bound_levels(const std::function<void(small_project&)>& adjust = {}, bool with_distances = true) {
@@ -78,8 +76,6 @@ struct bound_levels {
     graph_settings_bind_result result;
     std::vector<std::unique_ptr<fake_view>> views;
 };
-
-QString name_of(const vyk::speaker* spkr) { return string_helper::speaker_name(*spkr); }
 
 TEST(level_bindings, cards_list_the_measured_speakers_then_the_subwoofers_in_the_devices_order) {
     // The device lists its subwoofer first; the step still shows it last.

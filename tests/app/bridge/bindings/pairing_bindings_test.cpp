@@ -10,11 +10,12 @@
 
 #include "bridge/bindings/pairing_bindings.h"
 #include "bridge/rows/property_rows.h"
+#include "app/bridge/bindings/room_speaker_id.h"
 
 namespace vyk3_qml_cpp {
 namespace {
 
-using id = qt_3d_room::speaker_id;
+using testing::id;
 using testing::speaker_fields;
 using testing::speaker_groups;
 

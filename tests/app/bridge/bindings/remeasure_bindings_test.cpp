@@ -16,8 +16,8 @@ namespace {
 
 using namespace target_bindings_fixture;
 
-struct bound_review {
-    explicit bound_review(bool without_front_right_at_2 = false) {
+struct bound_remeasurements {
+    explicit bound_remeasurements(bool without_front_right_at_2 = false) {
         if (without_front_right_at_2) {
             project.record.measurements.at(p1()).at(s::front_right()).erase_if([](const auto& e) {
                 return e.first == pos(2);
@@ -27,7 +27,7 @@ struct bound_review {
         result = bind_remeasurements(args, gui, &parent, project.record, p1(), legend);
         views = views_of(result.settings);
     }
-    ~bound_review() {
+    ~bound_remeasurements() {
         views.clear();
         for (auto* card : result.settings) delete card;
         delete result.remeasure_button;
@@ -53,10 +53,11 @@ struct bound_review {
     std::vector<std::unique_ptr<fake_view>> views;
 };
 
-QString name_of(const vyk::speaker* spkr) { return QString::fromStdString(std::string(spkr->name())); }
+// The name the graphs' lines carry: the speaker's own, untranslated.
+QString untranslated_name(const vyk::speaker* spkr) { return QString::fromStdString(std::string(spkr->name())); }
 
 TEST(remeasure_bindings, a_speaker_gets_rows_only_on_the_cards_of_the_positions_it_was_measured_at) {
-    bound_review bound(true);
+    bound_remeasurements bound(true);
     ASSERT_EQ(bound.result.settings.size(), 2u);
     EXPECT_EQ(bound.result.settings[0]->rows().count(), 3);
     ASSERT_EQ(bound.result.settings[1]->rows().count(), 2);
@@ -67,26 +68,27 @@ TEST(remeasure_bindings, a_speaker_gets_rows_only_on_the_cards_of_the_positions_
 }
 
 TEST(remeasure_bindings, refresh_draws_every_speaker_measured_at_each_position_and_sets_the_level_axis) {
-    bound_review bound(true);
+    bound_remeasurements bound(true);
     QCoreApplication::processEvents();
     EXPECT_TRUE(bound.shown(0).isEmpty()) << "nothing before refresh";
     bound.result.refresh();
     QCoreApplication::processEvents();
-    QStringList all{name_of(s::front_left()), name_of(s::front_right()), name_of(s::subwoofer())};
+    QStringList all{untranslated_name(s::front_left()), untranslated_name(s::front_right()),
+                    untranslated_name(s::subwoofer())};
     all.sort();
     EXPECT_EQ(bound.shown(0), all);
-    EXPECT_EQ(bound.shown(1), (QStringList{name_of(s::front_left()), name_of(s::subwoofer())}));
+    EXPECT_EQ(bound.shown(1), (QStringList{untranslated_name(s::front_left()), untranslated_name(s::subwoofer())}));
     const auto& reference = bound.project.record.levels.at(p1()).reference_level;
     EXPECT_EQ(bound.views[0]->y.max(), 10.0 * std::lround((reference.db_spl + reference.db_offset) * 0.1 + 1.5));
 }
 
 TEST(remeasure_bindings, the_first_switch_clears_its_card_and_later_switches_show_or_hide_one_curve) {
-    bound_review bound;
+    bound_remeasurements bound;
     bound.result.refresh();
     QCoreApplication::processEvents();
     bound.row(0, 0)->set_value(true);
     QCoreApplication::processEvents();
-    EXPECT_EQ(bound.shown(0), QStringList{name_of(s::front_left())});
+    EXPECT_EQ(bound.shown(0), QStringList{untranslated_name(s::front_left())});
     EXPECT_EQ(bound.shown(1).size(), 3) << "the other card keeps its curves";
     bound.row(0, 0)->set_value(false);
     QCoreApplication::processEvents();
@@ -97,7 +99,7 @@ TEST(remeasure_bindings, the_first_switch_clears_its_card_and_later_switches_sho
 }
 
 TEST(remeasure_bindings, the_button_is_enabled_while_any_mark_is_set) {
-    bound_review bound;
+    bound_remeasurements bound;
     qbutton& button = *bound.result.remeasure_button;
     EXPECT_FALSE(button.enabled());
     bound.row(0, 0)->set_value(true);

@@ -12,7 +12,6 @@
 #include <QtCharts/QLineSeries>
 
 #include "bridge/bindings/review_bindings.h"
-#include "bridge/strings/string_helper.h"
 #include "target_bindings_fixture.h"
 
 namespace vyk3_qml_cpp {
@@ -74,8 +73,6 @@ struct bound_review {
     graph_settings_bind_result result;
     std::vector<std::unique_ptr<fake_view>> views;
 };
-
-QString name_of(const vyk::speaker* spkr) { return string_helper::speaker_name(*spkr); }
 
 TEST(review_bindings, one_graph_per_speaker_with_an_eq_curve_in_the_devices_speaker_order) {
     bound_review bound;

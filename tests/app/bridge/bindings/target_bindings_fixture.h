@@ -4,6 +4,7 @@
 #include "file_management/project_steps_fixture.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 
 #include "bridge/cards/settings_cards.h"
 #include "bridge/shell/context.h"
+#include "bridge/strings/string_helper.h"
 #include "app/bridge/graphs/fake_chart_view.h"
 
 // A tiny measured project: the front pair and a subwoofer at two positions,
@@ -24,6 +26,12 @@ namespace target_bindings_fixture {
 using namespace project_steps_fixture;
 
 using vyk::testing::within_time;
+
+/// The card of the profile-wide settings, which comes first.
+constexpr std::size_t wide_card = 0;
+
+/// A speaker's name as the cards and graphs show it.
+inline QString name_of(const vyk::speaker* spkr) { return vyk3_qml_cpp::string_helper::speaker_name(*spkr); }
 
 struct small_project {
     small_project() : record(measured_project(env, {{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2}})) {

@@ -25,8 +25,7 @@ using namespace target_bindings_fixture;
 namespace c = vyk::speaker_combinations;
 using order_t = vyk::speaker_info_t::order_t;
 
-// The profile-wide card, the fronts' card, the subwoofers' card.
-constexpr std::size_t wide_card = 0;
+// After the profile-wide card: the fronts' card, the subwoofers' card.
 constexpr std::size_t fronts_card = 1;
 constexpr std::size_t subwoofer_card = 2;
 

@@ -17,6 +17,9 @@
 
 namespace vyk3_qml_cpp::testing {
 
+/// The wizard's steps, as the tests name them.
+using S = RUN_VYK_STATE;
+
 /// A screen that records what the back end asks of it.
 class recording_screen : public qscreen_base {
 public:

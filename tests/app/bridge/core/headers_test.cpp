@@ -15,7 +15,6 @@
 namespace vyk3_qml_cpp::testing {
 namespace {
 
-using S = RUN_VYK_STATE;
 using rows = std::vector<std::vector<std::string>>;
 
 std::string name_of(S s) { return QMetaEnum::fromType<S>().valueToKey(static_cast<int>(s)); }
@@ -44,9 +43,9 @@ struct header_case {
     int current;  // index of the current profile, -1 for none
     S state;
     rows expected;
-};
 
-void PrintTo(const header_case& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const header_case& c, std::ostream* os) { *os << c.name; }
+};
 
 class headers_rows : public ::testing::TestWithParam<header_case> {};
 

@@ -14,7 +14,6 @@
 namespace vyk3_qml_cpp::testing {
 namespace {
 
-using S = RUN_VYK_STATE;
 using A = APP_STATE;
 
 class state_machine : public ::testing::Test {

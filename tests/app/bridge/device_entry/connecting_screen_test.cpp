@@ -19,6 +19,7 @@
 
 #include "bridge/core/back_end_base.h"
 #include "bridge/device_entry/qconnecting_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The connecting screen over a connection attempt and a configuration query
 // the test plays.
@@ -29,7 +30,7 @@ using testing::device;
 using testing::fake_discovery;
 using testing::fake_query;
 using testing::within_time;
-using ws = qsub_screen::work_state;
+using testing::ws;
 using proc = vyk::discovery_and_query_proc;
 
 // The demo processor's model type.

@@ -19,6 +19,7 @@
 #include "bridge/device_entry/qmicrophone_selection_screen.h"
 #include "bridge/downloads/file_controller.h"
 #include "app/bridge/downloads/http_script_server.h"
+#include "app/bridge/screens/work_state.h"
 
 // The microphone-selection screen over a microphone list the test sets.
 namespace vyk3_qml_cpp {
@@ -26,7 +27,7 @@ namespace {
 
 using testing::fake_enumerator;
 using testing::within_time;
-using ws = qsub_screen::work_state;
+using testing::ws;
 
 vyk::microphone_descriptor microphone(std::int32_t type) {
     vyk::microphone_descriptor d;

@@ -20,13 +20,14 @@
 #include "bridge/core/back_end_base.h"
 #include "bridge/device_entry/qopen_file_screen.h"
 #include "fifo.h"
+#include "app/bridge/screens/work_state.h"
 
 // The open-file screen over projects the test makes and a clock it drives.
 namespace vyk3_qml_cpp {
 namespace {
 
 using testing::within_time;
-using ws = qsub_screen::work_state;
+using testing::ws;
 using namespace std::chrono_literals;
 
 vyk::file project_at(const std::vector<int>& progress) {

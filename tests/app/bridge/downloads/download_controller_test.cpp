@@ -3,6 +3,7 @@
 #include "bridge/downloads/file_controller.h"
 #include "bridge/downloads/release_version.h"
 #include "http_script_server.h"
+#include "file_writing.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,7 @@ QByteArray read(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using vyk3_qml_cpp::testing::write;
 
 // What one download reported through its callbacks.
 struct outcome {

@@ -1,5 +1,6 @@
 #include "bridge/downloads/file_controller.h"
 #include "fifo.h"
+#include "file_writing.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,7 @@ namespace {
 
 using vyk3_qml_cpp::file_controller;
 
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using vyk3_qml_cpp::testing::write;
 
 class FileControllerTest : public ::testing::Test {
 protected:

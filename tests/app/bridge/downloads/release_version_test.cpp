@@ -24,9 +24,9 @@ struct version_case {
     std::string error;                      // its message then
     verdict against_1_11_3;
     std::string shown;                      // the text form, when parsed
-};
 
-void PrintTo(const version_case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+    friend void PrintTo(const version_case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+};
 
 // The program's own version is 1.11.3; every fetched text is judged against it.
 const std::vector<version_case> cases = {

@@ -21,6 +21,7 @@
 
 #include "app/bridge/models/message_log.h"
 #include "bridge/core/back_end_base.h"
+#include "app/unreachable_servers.h"
 
 namespace {
 std::function<void(const char*)> after_rename;
@@ -38,7 +39,7 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 namespace vyk3_qml_cpp {
 namespace {
 
-const server_addresses nowhere{QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))};
+using testing::nowhere;
 
 // Counts the times the settings file is written. The file is replaced whole
 // (written beside it, then renamed over it), so the folder is watched for a

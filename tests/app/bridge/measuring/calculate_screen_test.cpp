@@ -7,13 +7,14 @@
 #include <stdexcept>
 
 #include "bridge/measuring/qcalculate_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The calculating step with a calculation the test controls.
 namespace vyk3_qml_cpp {
 namespace {
 
 using testing::within;
-using ws = qsub_screen::work_state;
+using testing::ws;
 
 class calculate_step : public testing::measuring_step {
 protected:

@@ -12,6 +12,7 @@
 
 #include "app/bridge/graphs/fake_chart_view.h"
 #include "bridge/measuring/qmeasurement_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The measurement step against a scripted procedure.
 namespace vyk3_qml_cpp {
@@ -19,10 +20,10 @@ namespace {
 
 using testing::settle;
 using testing::within;
-using ws = qsub_screen::work_state;
-using proc = vyk::full_measurement_proc;
-using err_t = proc::err_t;
-using double_t_ = testing::scripted_procedure<proc>;
+using testing::ws;
+using measurement_proc = vyk::full_measurement_proc;
+using measurement_error = measurement_proc::err_t;
+using double_t_ = testing::scripted_procedure<measurement_proc>;
 
 class scripted_measurement final : public double_t_ {
 public:
@@ -170,7 +171,7 @@ TEST_F(measurement_step, the_level_axis_top_follows_the_mean_sensitivity_of_the_
 TEST_F(measurement_step, each_error_code_shows_its_text_buttons_and_work_state) {
     struct row {
         int code;
-        proc::error_argument payload;
+        measurement_proc::error_argument payload;
         std::optional<QString> status;  // none: unchanged
         std::optional<QString> current;
         bool error;
@@ -188,15 +189,15 @@ TEST_F(measurement_step, each_error_code_shows_its_text_buttons_and_work_state) 
         {1, std::string{}, QStringLiteral("VYK is ready to measure relative delays. Place the microphone in the primary "
                                           "listening position and click resume."),
          QString(), false, false, {}, {}, {}, ws::paused},
-        {2, proc::err_speaker_distance_argument{&flag, "no echo"}, unchanged, unchanged, false, true,
+        {2, measurement_proc::err_speaker_distance_argument{&flag, "no echo"}, unchanged, unchanged, false, true,
          QStringLiteral("Retry"), QString(), QStringLiteral("Abort"), ws::running},
-        {2, proc::err_speaker_distance_argument{nullptr, "no echo"}, unchanged,
+        {2, measurement_proc::err_speaker_distance_argument{nullptr, "no echo"}, unchanged,
          QStringLiteral("Speaker distance measurement failed: no echo"), false, false, {}, {}, {}, ws::running},
-        {3, proc::err_speaker_distance_argument{&flag, ""}, unchanged, unchanged, false, true, QString(),
+        {3, measurement_proc::err_speaker_distance_argument{&flag, ""}, unchanged, unchanged, false, true, QString(),
          QStringLiteral("Continue"), QString(), ws::running},
-        {4, proc::err_level_argument{3.5, &flag}, unchanged, unchanged, false, true, QStringLiteral("Retry"),
-         QStringLiteral("Continue"), QString(), ws::running},
-        {5, proc::err_level_argument{2, nullptr}, unchanged,
+        {4, measurement_proc::err_level_argument{3.5, &flag}, unchanged, unchanged, false, true,
+         QStringLiteral("Retry"), QStringLiteral("Continue"), QString(), ws::running},
+        {5, measurement_proc::err_level_argument{2, nullptr}, unchanged,
          QStringLiteral("Your subwoofer's volume is too high. Please turn its volume down by about 2dB and retry or "
                         "click continue to move forward."),
          false, false, {}, {}, {}, ws::running},
@@ -220,7 +221,7 @@ TEST_F(measurement_step, each_error_code_shows_its_text_buttons_and_work_state) 
         ASSERT_EQ(screen.state(), ws::running);
         const QString status_before = screen.status_message();
         const QString current_before = screen.current_message();
-        made->cb.error(static_cast<err_t>(r.code), r.payload);
+        made->cb.error(static_cast<measurement_error>(r.code), r.payload);
         settle();
         EXPECT_EQ(screen.status_message(), r.status.value_or(status_before));
         EXPECT_EQ(screen.current_message(), r.current.value_or(current_before));
@@ -246,7 +247,7 @@ TEST_F(measurement_step, retry_and_continue_answer_the_procedure_before_resuming
     const int resumed = made->resumes;
     for (const bool go_on : {false, true}) {
         bool flag = !go_on;
-        made->cb.error(err_t::subwoofer_too_low, proc::err_level_argument{2.0, &flag});
+        made->cb.error(measurement_error::subwoofer_too_low, measurement_proc::err_level_argument{2.0, &flag});
         settle();
         (go_on ? be.prompt->secondary_button() : be.prompt->primary_button())->invoke_action();
         EXPECT_EQ(flag, go_on);
@@ -259,7 +260,7 @@ TEST_F(measurement_step, abort_cancels_and_returns_to_launch_after_two_seconds) 
     measuring(0, 1);
     press_continue();
     bool flag = false;
-    made->cb.error(err_t::distance_failed, proc::err_speaker_distance_argument{&flag, "x"});
+    made->cb.error(measurement_error::distance_failed, measurement_proc::err_speaker_distance_argument{&flag, "x"});
     settle();
     be.prompt->tertiary_button()->invoke_action();
     EXPECT_EQ(made->cancels, 1);
@@ -448,7 +449,7 @@ TEST_F(measurement_step, an_answer_given_after_the_procedure_was_canceled_is_not
     ASSERT_EQ(screen.state(), ws::paused);
     // The flag lives in the worker, which a cancel ends.
     bool flag = false;
-    made->cb.error(err_t::subwoofer_too_low, proc::err_level_argument{2.0, &flag});
+    made->cb.error(measurement_error::subwoofer_too_low, measurement_proc::err_level_argument{2.0, &flag});
     settle();
     ASSERT_TRUE(be.prompt->active());
     be.set_current_run_vyk_state(RUN_VYK_STATE::CONFIGURATION, nullptr);

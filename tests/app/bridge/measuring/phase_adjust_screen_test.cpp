@@ -9,6 +9,7 @@
 
 #include "app/bridge/graphs/fake_chart_view.h"
 #include "bridge/measuring/qphase_adjust_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The phase-adjust step against a scripted procedure.
 namespace vyk3_qml_cpp {
@@ -16,15 +17,15 @@ namespace {
 
 using testing::settle;
 using testing::within;
-using ws = qsub_screen::work_state;
-using proc = vyk::auto_phase_calibrator_proc;
-using err_t = proc::err_t;
+using testing::ws;
+using calibrator_proc = vyk::auto_phase_calibrator_proc;
+using calibration_error = calibrator_proc::err_t;
 
-class scripted_phase final : public testing::scripted_procedure<proc> {
+class scripted_phase final : public testing::scripted_procedure<calibrator_proc> {
 public:
     using scripted_procedure::scripted_procedure;
     void start_measuring(std::function<void()> p, curve_callback first, curve_callback next,
-                         std::function<void(err_t)> e, std::function<void()> pa, std::function<void()> c,
+                         std::function<void(calibration_error)> e, std::function<void()> pa, std::function<void()> c,
                          std::function<void(result_table)> r) override {
         prompt = std::move(p);
         first_result = std::move(first);
@@ -36,7 +37,7 @@ public:
     }
     std::function<void()> prompt;
     curve_callback first_result, next_result;
-    std::function<void(err_t)> error;
+    std::function<void(calibration_error)> error;
     std::function<void()> paused, ended;
     std::function<void(result_table)> result;
 };
@@ -97,7 +98,7 @@ TEST_F(phase_step, the_first_take_of_a_pair_clears_the_previous_pair) {
 
 TEST_F(phase_step, without_an_uploaded_correction_the_upload_is_offered) {
     enter();
-    made->error(err_t::no_correction_uploaded);
+    made->error(calibration_error::no_correction_uploaded);
     settle();
     const QString text = QStringLiteral(
         "You must upload VYK corrections to your device before proceeding with phase adjusments.");
@@ -124,7 +125,7 @@ TEST_F(phase_step, a_result_after_the_end_is_dropped) {
     made->ended();
     settle();
     ASSERT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::REVIEW);
-    proc::result_table late;
+    calibrator_proc::result_table late;
     late.find_or_insert(profile);
     made->result(late);
     settle();

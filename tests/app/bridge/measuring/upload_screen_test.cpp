@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bridge/measuring/qupload_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The upload step against a scripted procedure, and once against the demo
 // processor.
@@ -15,8 +16,8 @@ namespace {
 
 using testing::settle;
 using testing::within;
-using ws = qsub_screen::work_state;
-using err_t = vyk::upload_proc::err_t;
+using testing::ws;
+using upload_error = vyk::upload_proc::err_t;
 
 class scripted_upload final : public testing::scripted_procedure<vyk::upload_proc> {
 public:
@@ -85,7 +86,7 @@ TEST_F(upload_step, progress_is_shown_in_percent_in_single_precision) {
 
 TEST_F(upload_step, retry_after_a_lost_connection_clears_the_red_text_at_once) {
     enter();
-    inputs.error(err_t::network, std::string());
+    inputs.error(upload_error::network, std::string());
     settle();
     EXPECT_EQ(screen.error_message(), QStringLiteral("Please power cycle the audio device and try again"));
     ASSERT_TRUE(be.prompt->active());
@@ -103,7 +104,7 @@ TEST_F(upload_step, retry_after_a_lost_connection_clears_the_red_text_at_once) {
 
 TEST_F(upload_step, cancel_in_the_lost_connection_prompt_ends_in_upload_cancelled_and_the_review) {
     enter();
-    inputs.error(err_t::network, std::string());
+    inputs.error(upload_error::network, std::string());
     settle();
     be.prompt->secondary_button()->invoke_action();
     EXPECT_EQ(made->cancels, 1);
@@ -123,7 +124,7 @@ TEST_F(upload_step, cancel_in_the_lost_connection_prompt_ends_in_upload_cancelle
 // retry, the reason is shown and the step returns to the review.
 TEST_F(upload_step, a_refused_correction_is_reported_with_its_reason_and_returns_to_the_review) {
     enter();
-    inputs.error(err_t::refused, "the device holds at most 8 filters per speaker");
+    inputs.error(upload_error::refused, "the device holds at most 8 filters per speaker");
     settle();
     EXPECT_FALSE(screen.busy());
     ASSERT_TRUE(be.prompt->active());

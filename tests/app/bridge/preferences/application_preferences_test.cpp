@@ -17,11 +17,12 @@
 #include "bridge/preferences/application_preferences.h"
 #include "file_management/app_settings.h"
 #include "file_management/app_settings_controller.h"
+#include "app/bridge/rows/row_type.h"
 
 namespace {
 
 using namespace vyk3_qml_cpp;
-using PI_TYPE = PI_TYPE_WRAPPER::PI_TYPE;
+using vyk3_qml_cpp::testing::PI_TYPE;
 
 // A configuration folder with its settings file, the back end's controller
 // over it and the preferences popup's rows.

@@ -10,11 +10,12 @@
 
 #include "bridge/rows/device_setting_rows.h"
 #include "runtime/type_erased_bindings.h"
+#include "app/bridge/rows/row_type.h"
 
 namespace {
 
 using namespace vyk3_qml_cpp;
-using PI_TYPE = PI_TYPE_WRAPPER::PI_TYPE;
+using vyk3_qml_cpp::testing::PI_TYPE;
 
 enum class amp : int { off = 0, front = 1, zone_2 = 2 };
 

@@ -18,11 +18,12 @@
 #include "runtime/basic_property.h"
 #include "runtime/range_binding.h"
 #include "runtime/selector_binding.h"
+#include "app/bridge/rows/row_type.h"
 
 namespace {
 
 using namespace vyk3_qml_cpp;
-using PI_TYPE = PI_TYPE_WRAPPER::PI_TYPE;
+using vyk3_qml_cpp::testing::PI_TYPE;
 
 // Every kind of row over sources the test owns, each source with an observer
 // that counts its notifications.

@@ -12,6 +12,7 @@
 
 #include "bridge/rows/property_rows.h"
 #include "bridge/screens/qlevels_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The levels step over a tiny measured project: the front pair and a
 // subwoofer at two positions, with measured delays.
@@ -19,7 +20,7 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using namespace project_steps_fixture;
-using ws = qsub_screen::work_state;
+using testing::ws;
 
 using vyk::testing::within_time;
 

@@ -21,13 +21,14 @@
 
 #include "bridge/rows/property_rows.h"
 #include "bridge/screens/qconfiguration_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The configuration step over the demo processor's configuration.
 namespace vyk3_qml_cpp {
 namespace {
 
 using q4_context = vyk::q4_priv::kvr_q4_measurement_context;
-using ws = qsub_screen::work_state;
+using testing::ws;
 
 // The demo processor's model type.
 constexpr int processor_type = 3;

@@ -7,11 +7,12 @@
 #include <QCoreApplication>
 
 #include "bridge/screens/qsub_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 namespace vyk3_qml_cpp {
 namespace {
 
-using ws = qsub_screen::work_state;
+using testing::ws;
 
 /// A screen whose work is only recorded; the test plays the work's reports.
 class recording_sub_screen : public qsub_screen {

@@ -15,6 +15,7 @@
 #include "bridge/rows/property_rows.h"
 #include "bridge/screens/qmeasurement_review_screen.h"
 #include "bridge/screens/qtargets_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The targets step and the measurement review over a tiny measured project:
 // the front pair and a subwoofer at two positions.
@@ -22,7 +23,7 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using namespace project_steps_fixture;
-using ws = qsub_screen::work_state;
+using testing::ws;
 
 using vyk::testing::within_time;
 

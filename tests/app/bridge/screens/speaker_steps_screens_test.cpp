@@ -14,6 +14,7 @@
 #include "bridge/rows/property_rows.h"
 #include "bridge/screens/qspeaker_enables_screen.h"
 #include "bridge/screens/qspeaker_profiles_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The speaker-profiles and speaker-selection steps over a tiny project with
 // two measured profiles: the first with a subwoofer, the second without.
@@ -22,7 +23,7 @@ namespace {
 
 using namespace project_steps_fixture;
 namespace c = vyk::speaker_combinations;
-using ws = qsub_screen::work_state;
+using testing::ws;
 
 using vyk::testing::within_time;
 

@@ -18,7 +18,7 @@ namespace {
 
 using testing::settle;
 using testing::within;
-using err_t = vyk::quick_measurement_proc::err_t;
+using quick_error = vyk::quick_measurement_proc::err_t;
 
 class scripted_quick final : public testing::scripted_procedure<vyk::quick_measurement_proc> {
 public:
@@ -286,7 +286,7 @@ TEST_F(quick_measure_tool, a_late_report_of_an_earlier_procedure_is_dropped) {
 TEST_F(quick_measure_tool, retry_after_an_error_enables_stop_again) {
     enter();
     screen.start_button()->invoke_action();
-    inputs.error(err_t::connection_lost);
+    inputs.error(quick_error::connection_lost);
     settle();
     EXPECT_FALSE(screen.stop_button()->enabled());
     ASSERT_TRUE(be.prompt->active());
@@ -327,7 +327,7 @@ TEST_F(quick_measure_tool, a_device_with_no_profile_leaves_start_disabled_and_sa
 TEST_F(quick_measure_tool, an_unsupported_device_offers_only_cancel_and_goes_back) {
     be.set_current_state(APP_STATE::QUICK_MEASURE, {});
     be.set_current_quick_measure_state(QUICK_MEASURE_STATE::QUICK_MEASURE);
-    inputs.error(err_t::not_supported);
+    inputs.error(quick_error::not_supported);
     settle();
     ASSERT_TRUE(be.prompt->active());
     EXPECT_EQ(be.prompt->message(), QStringLiteral("Selected device does not support Quick Measure."));

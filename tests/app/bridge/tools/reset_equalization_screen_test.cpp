@@ -5,13 +5,14 @@
 #include <string>
 
 #include "bridge/tools/qreset_equalization_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The correction-removal tool against a scripted erase procedure.
 namespace vyk3_qml_cpp {
 namespace {
 
 using testing::settle;
-using ws = qsub_screen::work_state;
+using testing::ws;
 
 class scripted_erase final : public testing::scripted_procedure<vyk::upload_proc> {
 public:

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "bridge/tools/qupdate_firmware_screen.h"
+#include "app/bridge/screens/work_state.h"
 
 // The firmware-update tool against a scripted update procedure.
 namespace vyk3_qml_cpp {
@@ -12,8 +13,8 @@ namespace {
 
 using testing::settle;
 using testing::within;
-using ws = qsub_screen::work_state;
-using err_t = vyk::firmware_update_proc::err_t;
+using testing::ws;
+using update_error = vyk::firmware_update_proc::err_t;
 
 class scripted_update final : public testing::scripted_procedure<vyk::firmware_update_proc> {
 public:
@@ -102,15 +103,15 @@ TEST_F(firmware_tool, completion_names_the_device_and_the_new_version_in_both_te
 
 TEST_F(firmware_tool, a_lost_connection_offers_retry_and_a_failure_only_cancel) {
     struct expected {
-        err_t code;
+        update_error code;
         const char* title;
         const char* primary;
         const char* secondary;
     };
     const expected cases[] = {
-        {err_t::connection_lost, "Device connection lost.", "Retry", "Cancel"},
-        {err_t::not_possible, "Update Failed.", "Cancel", ""},
-        {err_t::failed, "Update Failed.", "Cancel", ""},
+        {update_error::connection_lost, "Device connection lost.", "Retry", "Cancel"},
+        {update_error::not_possible, "Update Failed.", "Cancel", ""},
+        {update_error::failed, "Update Failed.", "Cancel", ""},
     };
     enter();
     choose_file();

@@ -28,6 +28,7 @@
 
 #include "bridge/back_end/back_end.h"
 #include "bridge/controllers/flow_controllers.h"
+#include "fixture_back_end.h"
 
 namespace vyk::testing::quick {
 
@@ -51,8 +52,6 @@ public:
         return shim_connection::sendBytes(data, length);
     }
 };
-
-back_end* as_back_end(QObject* object) { return qobject_cast<back_end*>(object); }
 
 }  // namespace
 Q_COREAPP_STARTUP_FUNCTION(register_measuring_fixture)

@@ -11,6 +11,7 @@
 
 #include "bridge/back_end/back_end.h"
 #include "bridge/controllers/flow_controllers.h"
+#include "fixture_back_end.h"
 
 namespace vyk::testing::quick {
 
@@ -19,8 +20,6 @@ using namespace vyk3_qml_cpp;
 namespace {
 
 void register_tools_fixture() { qmlRegisterType<tools_fixture>("VykToolsTest", 1, 0, "ToolsFixture"); }
-
-back_end* as_back_end(QObject* object) { return qobject_cast<back_end*>(object); }
 
 // Flashes nothing: it reports what the fixture tells it.
 class scripted_update final : public vyk::firmware_update_proc {
