@@ -15,6 +15,7 @@
 #include "discovery/connection_holder.h"
 #include "log_capture.h"
 #include "procedures/bounded_wait.h"
+#include "procedures/interruption_hook.h"
 #include "procedures/pairing_tool_proc_impl.h"
 #include "procedures/test_support.h"
 #include "profiles/harness/engine_runner.h"
@@ -24,6 +25,7 @@
 
 using vyk::SPEAKER_ID;
 using vyk::te_speaker_room;
+using vyk::testing::default_hook;
 using vyk::testing::event_log;
 using vyk::testing::happens_in_time;
 using err_t = vyk::pairing_tool_proc::err_t;
@@ -32,11 +34,6 @@ using places = std::vector<SPEAKER_ID>;
 namespace dac = vyk::mini_pals::discovery_and_connection;
 
 namespace {
-
-const std::type_info& default_hook() {
-    static const dac::device_connection_interruption_hook none;
-    return none.install.target_type();
-}
 
 // The connected speaker of a pair as the pairing commands meet it. It cuts
 // what it receives at ";" as the device does and keeps every command it took;
