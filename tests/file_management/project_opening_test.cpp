@@ -21,6 +21,7 @@
 #include "device/context_fixture.h"
 #include "device/profile_catalog.h"
 #include "device/profile_fixture.h"
+#include "file_management/profile_shorthands.h"
 #include "file_management/project_record.h"
 #include "model/sampling_frequency.h"
 #include "pals/common/logger.h"
@@ -29,12 +30,11 @@
 #include "runtime/worker_threadpool.h"
 
 using namespace vyk;
+using vyk::testing::p1;
+using vyk::testing::p2;
+using vyk::testing::pos;
 
 namespace {
-
-const speaker_profile* p1() { return speaker_profiles::profile_1(); }
-const speaker_profile* p2() { return speaker_profiles::profile_2(); }
-const measurement_position* pos(std::size_t n) { return measurement_positions::position(n); }
 
 // The demo processor's model type.
 constexpr int processor_type = 3;
