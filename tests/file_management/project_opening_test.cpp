@@ -140,7 +140,8 @@ protected:
     logger_handle log{"opening_test"};
 };
 
-bool same_curves(const speaker_curves& a, const speaker_curves& b) {
+// The same points and values for every speaker, in any order.
+bool same_values_per_speaker(const speaker_curves& a, const speaker_curves& b) {
     if (a.size() != b.size()) return false;
     for (const auto& [spkr, curve] : a) {
         const CCurve* other = b.find(spkr);
@@ -302,10 +303,10 @@ TEST_P(opening_at_progress, builds_the_derived_containers_up_to_the_saved_progre
         // read only the frequency axis, which bass management keeps, so the
         // two sources give the same curves.)
         const auto& made_from = c.after == progress_t::done ? f.balanced_curves : f.bass_managed_curves;
-        EXPECT_TRUE(same_curves(f.target_curves.at(p1()),
-                                calculations::make_targets(args(f))(made_from.at(p1()),
-                                                                    f.target_customizations_map.at(p1()),
-                                                                    f.levels.at(p1()), p1())));
+        EXPECT_TRUE(same_values_per_speaker(f.target_curves.at(p1()),
+                                            calculations::make_targets(args(f))(made_from.at(p1()),
+                                                                                f.target_customizations_map.at(p1()),
+                                                                                f.levels.at(p1()), p1())));
     }
 }
 
