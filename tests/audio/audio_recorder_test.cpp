@@ -11,6 +11,7 @@
 #include "audio/audio_recorder.h"
 #include "audio/capture.h"
 #include "audio/sweep.h"
+#include "curve_level.h"
 #include "log_capture.h"
 #include "model/speaker.h"
 #include "pals/audio/fake_capture_endpoint.h"
@@ -18,6 +19,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using audio_test::level_db;
 using vyk::CCurve;
 using vyk::test::eventually;
 using vyk::test::fake_device_state;
@@ -26,26 +28,16 @@ namespace mp = vyk::mini_pals;
 
 namespace {
 
-constexpr std::uint64_t N = 65536;
-constexpr std::size_t packet = 4096;
+constexpr std::uint64_t sweep_length = 65536;
+constexpr std::size_t packet_samples = 4096;
 
 vyk::profile_dsp_parameters device_sweep() {
     vyk::profile_dsp_parameters p;
-    p.sweep_length = N;
+    p.sweep_length = sweep_length;
     p.sweep_rate = 48000;
     p.sweep_start_hz = audio_reference::f1;
     p.sweep_end_hz = audio_reference::f2_speaker;
     return p;
-}
-
-double level_db(const CCurve& c, std::size_t i) {
-    const double a = c.m_cvData.RealVect[i];
-    const double b = c.m_cvData.ImagVect[i];
-    switch (c.m_cvData.format) {
-        case 0: return 20.0 * std::log10(std::hypot(a, b));
-        case 1: return 20.0 * std::log10(std::fabs(a));
-        default: return a;
-    }
 }
 
 // The largest level difference b - a over 300 Hz to 3 kHz, against `expected`.
@@ -66,7 +58,7 @@ struct recorders : ::testing::Test {
         mp::acap::make_windows_capture_enumerator(CreateAudioRecEnumerator(provider));
     const vyk::profile_dsp_parameters parameters = device_sweep();
     const std::vector<double> sweep =
-        vyk::generate_exponential_sweep(N, 48000, parameters.sweep_start_hz, parameters.sweep_end_hz)
+        vyk::generate_exponential_sweep(sweep_length, 48000, parameters.sweep_start_hz, parameters.sweep_end_hz)
             .m_cvData.RealVect;
     std::shared_ptr<fake_device_state> device;
     std::uint64_t t = 0;  // samples fed so far
@@ -82,8 +74,8 @@ struct recorders : ::testing::Test {
     }
 
     void feed(std::uint64_t count, const std::function<double(std::uint64_t)>& signal) {
-        for (std::uint64_t done = 0; done < count; done += packet) {
-            std::vector<std::int16_t> p(packet);
+        for (std::uint64_t done = 0; done < count; done += packet_samples) {
+            std::vector<std::int16_t> p(packet_samples);
             for (auto& s : p) s = static_cast<std::int16_t>(std::lround(signal(t++)));
             device->push_packet(std::move(p));
         }
@@ -91,8 +83,8 @@ struct recorders : ::testing::Test {
     // Enough for a whole take after the settling and a dropped packet.
     void feed_take(bool good) {
         std::normal_distribution<double> noise(0.0, 3000.0);
-        feed(3 * N + 3 * N / 8 + 2 * packet,
-             [&](std::uint64_t i) { return good ? 12000.0 * sweep[i % N] : noise(noise_source); });
+        feed(3 * sweep_length + 3 * sweep_length / 8 + 2 * packet_samples,
+             [&](std::uint64_t i) { return good ? 12000.0 * sweep[i % sweep_length] : noise(noise_source); });
     }
     // Polls a single-shot take to its end, then waits until the device has
     // delivered everything, so that nothing spills into the next take.
@@ -170,14 +162,14 @@ TEST_F(recorders, the_continuous_window_is_the_three_oldest_blocks_and_slides_on
     // Every sample is twice the one a period earlier, so a window one block
     // later reads 6.02 dB louder, and the same window reads the same.
     const auto growing = [&](std::uint64_t i) {
-        return 900.0 * std::pow(2.0, static_cast<double>(i) / N) * sweep[i % N];
+        return 900.0 * std::pow(2.0, static_cast<double>(i) / sweep_length) * sweep[i % sweep_length];
     };
-    feed(N / 8 + 2 * N + packet, growing);
+    feed(sweep_length / 8 + 2 * sweep_length + packet_samples, growing);
     ASSERT_TRUE(eventually([&] { return device->script_done(); }));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(r->poll_for_fr(out, vyk::speakers::center(), 0.0, counted, nullptr), 1) << "two blocks only";
     }
-    feed(3 * N, growing);
+    feed(3 * sweep_length, growing);
     ASSERT_TRUE(eventually([&] { return device->script_done(); }));
     std::vector<CCurve> responses;
     while (responses.size() < 3) {

@@ -17,11 +17,13 @@
 #include "audio/builtin_microphone_tables.h"
 #include "audio/calibration_file.h"
 #include "calibration_file_writer.h"
+#include "curve_level.h"
 #include "fifo.h"
 #include "reference/calibration_reference.h"
 
 namespace ref = audio_reference;
 using audio_test::calibration_points;
+using audio_test::level_db;
 using vyk::CCurve;
 using vyk::ManagerImpl;
 
@@ -73,12 +75,6 @@ std::string load_error_of_length(std::vector<std::uint8_t> file, std::size_t len
 ManagerImpl load(std::vector<std::uint8_t> file) {
     const std::size_t length = file.size();
     return ManagerImpl(std::move(file), length, a, b);
-}
-
-double level_db(const CCurve& c, std::size_t i) {
-    CCurve copy = c;
-    copy.m_cvData.to_polar_db();
-    return copy.m_cvData.RealVect[i];
 }
 
 // A file in a folder of this test, removed at the end.

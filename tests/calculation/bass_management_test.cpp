@@ -11,6 +11,7 @@
 #include "model/sampling_frequency.h"
 
 using calculation_fixture::flat_curve;
+using calculation_fixture::profile;
 using vyk::CCurve;
 using vyk::customization_info;
 using vyk::levels_t;
@@ -24,11 +25,9 @@ namespace {
 
 namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
-const vyk::speaker_profile* profile() { return vyk::speaker_profiles::profile_1(); }
 
-
-struct environment : calculation_fixture::environment {
-    environment() {
+struct three_rate_environment : calculation_fixture::environment {
+    three_rate_environment() {
         namespace f = vyk::sampling_frequencies;
         parameters.sampling_frequencies = {f::khz_32(), f::khz_48(), f::khz_44_1()};
     }
@@ -47,7 +46,7 @@ speaker_info_t full_range(vyk::freq_t fx, std::int32_t order) {
     return info;
 }
 
-customization_info customization() {
+customization_info shaped_customization() {
     customization_info c;
     c.room_curve.room_gain_level = 4.0;
     c.room_curve.deep_bass_boost_level = 2.0;
@@ -102,9 +101,9 @@ void expect_same_curves(const speaker_curves& a, const speaker_curves& b) {
 }  // namespace
 
 TEST(make_bass_managed, crosses_a_speaker_over_with_a_butterworth_high_pass_flat_at_the_top) {
-    environment env;
+    three_rate_environment env;
     const speaker_curves in = balanced();
-    const speaker_curves out = make_bass_managed(env.args())(in, customization(), levels, profile());
+    const speaker_curves out = make_bass_managed(env.args())(in, shaped_customization(), levels, profile());
 
     const CCurve& front = out.at(s::front_left());
     const CCurve& before = in.at(s::front_left());
@@ -129,9 +128,9 @@ TEST(make_bass_managed, crosses_a_speaker_over_with_a_butterworth_high_pass_flat
 }
 
 TEST(make_bass_managed, keeps_a_full_range_speaker_and_raises_a_subwoofer_by_the_room_gain) {
-    environment env;
+    three_rate_environment env;
     const speaker_curves in = balanced();
-    const speaker_curves out = make_bass_managed(env.args())(in, customization(), levels, profile());
+    const speaker_curves out = make_bass_managed(env.args())(in, shaped_customization(), levels, profile());
 
     ASSERT_EQ(out.size(), 4u);
     const std::vector<const vyk::speaker*> expected_order{s::front_left(), s::front_right(), s::center(),
@@ -151,9 +150,9 @@ TEST(make_bass_managed, keeps_a_full_range_speaker_and_raises_a_subwoofer_by_the
 }
 
 TEST(make_targets, asks_the_detector_for_each_speakers_target_named_after_its_combination) {
-    environment env;
+    three_rate_environment env;
     const speaker_curves in = balanced();
-    const customization_info cust = customization();
+    const customization_info cust = shaped_customization();
     const speaker_curves out = make_targets(env.args())(in, cust, levels, profile());
 
     const vyk::AutoDetector detector(48000.0);
@@ -182,25 +181,25 @@ TEST(make_targets, asks_the_detector_for_each_speakers_target_named_after_its_co
 }
 
 TEST(make_targets, a_speaker_whose_combination_has_no_info_makes_the_whole_step_throw) {
-    environment env;
-    customization_info cust = customization();
+    three_rate_environment env;
+    customization_info cust = shaped_customization();
     cust.speaker_combination_infos.erase_if([](const auto& e) { return e.first == c::centers(); });
     EXPECT_THROW(make_targets(env.args())(balanced(), cust, levels, profile()), std::out_of_range);
     EXPECT_THROW(make_bass_managed(env.args())(balanced(), cust, levels, profile()), std::out_of_range);
-    cust = customization();
+    cust = shaped_customization();
     cust.subwoofer_combination_infos.clear();
     EXPECT_THROW(make_bass_managed(env.args())(balanced(), cust, levels, profile()), std::out_of_range);
 }
 
 TEST(make_bass_managed_all_profiles, computes_every_profile_and_needs_its_levels_and_customization) {
     namespace p = vyk::speaker_profiles;
-    environment env;
+    three_rate_environment env;
     vyk::calculations::profile_curves_t curves;
     curves.insert_or_assign(p::profile_3(), balanced());
     curves.insert_or_assign(p::profile_1(), balanced());
     vyk::calculations::profile_customizations_t customizations;
-    customizations.insert_or_assign(p::profile_1(), customization());
-    customizations.insert_or_assign(p::profile_3(), customization());
+    customizations.insert_or_assign(p::profile_1(), shaped_customization());
+    customizations.insert_or_assign(p::profile_3(), shaped_customization());
     vyk::calculations::profile_levels_t all_levels;
     all_levels.insert_or_assign(p::profile_1(), levels);
     all_levels.insert_or_assign(p::profile_3(), levels);
@@ -209,15 +208,16 @@ TEST(make_bass_managed_all_profiles, computes_every_profile_and_needs_its_levels
     const auto targets = vyk::calculations::make_targets_all_profiles(env.args(), curves, customizations, all_levels);
     ASSERT_EQ(managed.size(), 2u);
     EXPECT_EQ(managed.begin()->first, p::profile_3());
-    expect_same_curves(managed.at(p::profile_1()),
-                       make_bass_managed(env.args())(curves.at(p::profile_1()), customization(), levels, profile()));
+    expect_same_curves(
+        managed.at(p::profile_1()),
+        make_bass_managed(env.args())(curves.at(p::profile_1()), shaped_customization(), levels, profile()));
     expect_same_curves(targets.at(p::profile_3()),
-                       make_targets(env.args())(curves.at(p::profile_3()), customization(), levels, profile()));
+                       make_targets(env.args())(curves.at(p::profile_3()), shaped_customization(), levels, profile()));
 
     customizations.erase_if([](const auto& e) { return e.first == p::profile_3(); });
     EXPECT_THROW(vyk::calculations::make_targets_all_profiles(env.args(), curves, customizations, all_levels),
                  std::out_of_range);
-    customizations.insert_or_assign(p::profile_3(), customization());
+    customizations.insert_or_assign(p::profile_3(), shaped_customization());
     all_levels.erase_if([](const auto& e) { return e.first == p::profile_1(); });
     EXPECT_THROW(vyk::calculations::make_bass_managed_all_profiles(env.args(), curves, customizations, all_levels),
                  std::out_of_range);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <tuple>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "calculation/calculator_base.h"
 #include "device/context_fixture.h"
 #include "device/profile_dsp_parameters.h"
+#include "model/customization_info.h"
 #include "pals/common/logger.h"
 #include "runtime/math_constants.h"
 #include "runtime/worker_threadpool.h"
@@ -32,6 +34,9 @@ inline void PrintTo(const levels_t& l, std::ostream* os) {
 namespace calculation_fixture {
 
 using vyk::pi;
+
+/// The profile of the tests that work on a single one.
+inline const vyk::speaker_profile* profile() { return vyk::speaker_profiles::profile_1(); }
 
 /// A context offering all four profiles, with a settable reference distance.
 class offering_context : public vyk::testing::plan_context {
@@ -87,6 +92,26 @@ inline vyk::CCurve flat_curve(double magnitude, double phase = 0.0) {
     const std::vector<double> a(x.size(), magnitude);
     const std::vector<double> b(x.size(), phase);
     return vyk::CCurve(x.size(), 0, vyk::cv_polar, a.data(), b.data(), x.data());
+}
+
+/// A flat curve whose level over any band of the grid is `db`.
+inline vyk::CCurve curve_at(double db) { return flat_curve(std::pow(10.0, db / 20.0)); }
+
+/// A combination crossed over at `fx` with high-pass order `order`, corrected up to `max_eq`.
+inline vyk::speaker_info_t speaker_info(vyk::freq_t fx, std::int32_t order, vyk::freq_t max_eq = 5000) {
+    vyk::speaker_info_t info;
+    info.fx = fx;
+    info.high_pass_order_ordinal = static_cast<vyk::speaker_info_t::order_t>(order);
+    info.max_eq_fs = max_eq;
+    return info;
+}
+
+/// A subwoofer combination crossed over at `fx`, corrected down to `min_eq`.
+inline vyk::subwoofer_info_t subwoofer_info(vyk::freq_t fx, vyk::freq_t min_eq = 0) {
+    vyk::subwoofer_info_t info;
+    info.fx = fx;
+    info.min_eq_freq = min_eq;
+    return info;
 }
 
 /// Measurements of `profile`: each speaker at the given positions, flat at 1.

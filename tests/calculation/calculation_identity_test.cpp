@@ -78,8 +78,8 @@ private:
     vyk::crossover_option_set others_{0, vyk::make_stepped_int_range(40, 200, 10, {}), {}};
 };
 
-struct environment : calculation_fixture::environment {
-    environment() {
+struct identity_environment : calculation_fixture::environment {
+    identity_environment() {
         parameters.sampling_frequencies = {f::khz_44_1(), f::khz_96(), f::khz_48()};
         parameters.speaker_combinations = {c::fronts(), c::centers(), c::surrounds(), c::subwoofers()};
         parameters.min_eq_hz = 15.0;
@@ -156,7 +156,7 @@ std::string name(const auto* object) { return "\"" + std::string(object->name())
 /// The calculation as the program runs it after the measurements changed,
 /// then the calculation of every profile.
 std::string calculate_and_dump() {
-    environment env;
+    identity_environment env;
     const auto args = env.args();
     const std::pair<double, double> microphone{10.0, 22000.0};
     const calc::measurements_t measured = fixture_measurements();

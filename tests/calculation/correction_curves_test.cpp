@@ -7,10 +7,12 @@
 
 #include "calculation/correction_curves.h"
 #include "calculation_fixture.h"
+#include "design_fixture.h"
 #include "model/sampling_frequency.h"
 #include "runtime/math_constants.h"
 
 using calculation_fixture::flat_curve;
+using design_fixture::fs;
 using vyk::CCurve;
 using vyk::filter_set_t;
 using vyk::calculations::optimization_result;
@@ -20,10 +22,9 @@ namespace {
 
 namespace s = vyk::speakers;
 using vyk::two_pi;
-constexpr double fs = 48000.0;
 
-struct environment : calculation_fixture::environment {
-    environment() {
+struct two_rate_environment : calculation_fixture::environment {
+    two_rate_environment() {
         namespace f = vyk::sampling_frequencies;
         parameters.sampling_frequencies = {f::khz_44_1(), f::khz_48()};
     }
@@ -67,7 +68,7 @@ CCurve bass_managed_curve(const char* name) {
 }  // namespace
 
 TEST(eq_curves, draw_each_filters_magnitude_on_the_engines_response_axis) {
-    environment env;
+    two_rate_environment env;
     const optimization_result r = record();
     const speaker_curves out = vyk::calculations::eq_curves(env.args(), r);
 
@@ -91,7 +92,7 @@ TEST(eq_curves, draw_each_filters_magnitude_on_the_engines_response_axis) {
 }
 
 TEST(corrected_curves, apply_each_filter_to_the_bass_managed_curve_on_its_own_points) {
-    environment env;
+    two_rate_environment env;
     const optimization_result r = record();
     speaker_curves bass_managed;
     bass_managed.insert_or_assign(s::front_left(), bass_managed_curve("Front Left"));
@@ -116,7 +117,7 @@ TEST(corrected_curves, apply_each_filter_to_the_bass_managed_curve_on_its_own_po
 }
 
 TEST(corrected_curves, a_speaker_without_a_bass_managed_curve_throws) {
-    environment env;
+    two_rate_environment env;
     speaker_curves bass_managed;
     bass_managed.insert_or_assign(s::center(), bass_managed_curve("Center"));
     EXPECT_THROW(vyk::calculations::corrected_curves(env.args(), bass_managed, record()), std::out_of_range);

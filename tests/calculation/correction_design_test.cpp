@@ -15,12 +15,16 @@
 #include <vector>
 
 #include "calculation/cdsp_engine.h"
+#include "design_fixture.h"
 #include "dsp/curve_search.h"
 #include "log_capture.h"
 #include "reference/levenberg_marquardt_reference.h"
 #include "runtime/math_constants.h"
 
 using vyk::CDSPEngine;
+using design_fixture::pair_of;
+using design_fixture::resonance_of;
+using design_fixture::room;
 
 namespace {
 
@@ -48,20 +52,6 @@ vyk::CCurve curve(const std::vector<double>& x, const std::function<double(doubl
 
 double one(double) { return 1.0; }
 
-// The pair of the analogue resonance at w (radians per sample) with quality q.
-std::pair<double, double> pair_of(double w, double q) {
-    const double r = std::exp(-w / (2.0 * q));
-    return {-2.0 * r * std::cos(w * std::sqrt(1.0 - 1.0 / (4.0 * q * q))), r * r};
-}
-
-std::pair<double, double> resonance_of(double c1, double c2) {
-    const double radius = std::sqrt(c2);
-    const double sigma = std::log(radius);
-    const double theta = std::acos(-c1 / (2.0 * radius));
-    const double w = std::hypot(sigma, theta);
-    return {w, -w / (2.0 * sigma)};
-}
-
 struct design {
     CDSPEngine engine;
     std::array<double, 2> errors{};
@@ -88,17 +78,6 @@ std::vector<std::pair<double, bool>> passes_of(const std::string& log) {
         out.emplace_back(std::stod((*it)[1].str()), (*it)[2].str() == "true");
     }
     return out;
-}
-
-// A room: a speaker rolling off below 40 Hz, modes and dips, a falling top.
-double room(double f) {
-    const std::pair<double, double> modes[] = {{45.0, 8.0}, {72.0, -6.0}, {130.0, 5.0}, {400.0, -3.0}, {2000.0, 2.0}};
-    double db = -10.0 * std::log10(1.0 + std::pow(40.0 / f, 4.0)) - 3.0 / (1.0 + std::pow(10000.0 / f, 2.0));
-    for (const auto& [f0, level] : modes) {
-        const double octaves = std::log2(f / f0) / 0.15;
-        db += level * std::exp(-octaves * octaves);
-    }
-    return std::pow(10.0, db / 20.0);
 }
 
 // What one fitting pass ended with: its error, the best error so far,

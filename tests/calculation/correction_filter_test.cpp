@@ -25,7 +25,7 @@ std::vector<vyk::biquad_t> sections_of(const vyk::CDSPEngine& engine) {
 }
 
 // Roots of 1 + y z^-1 + z z^-2.
-std::array<std::complex<double>, 2> roots_of(double y, double z) {
+std::array<std::complex<double>, 2> monic_roots(double y, double z) {
     const std::complex<double> s = std::sqrt(std::complex<double>(y * y - 4.0 * z));
     return {(-y + s) / 2.0, (-y - s) / 2.0};
 }
@@ -134,7 +134,7 @@ TEST(correction_filter, reflection_puts_every_numpy_root_on_or_inside_the_unit_c
             EXPECT_TRUE(changed) << p;
         }
         // The new roots are the old ones, those outside mirrored to 1 / conj(r).
-        const auto after = roots_of(y, z);
+        const auto after = monic_roots(y, z);
         std::complex<double> expected[2];
         for (int i = 0; i < 2; ++i) {
             expected[i] = std::abs(before[i]) > 1.0 ? 1.0 / std::conj(before[i]) : before[i];

@@ -14,10 +14,15 @@
 #include "calculation/auto_detector.h"
 #include "calculation/correction_optimisation.h"
 #include "calculation_fixture.h"
+#include "design_fixture.h"
 #include "log_capture.h"
 #include "model/sampling_frequency.h"
 
 using calculation_fixture::flat_curve;
+using calculation_fixture::profile;
+using calculation_fixture::speaker_info;
+using calculation_fixture::subwoofer_info;
+using design_fixture::fs;
 using vyk::CCurve;
 using vyk::customization_info;
 using vyk::level_t;
@@ -33,10 +38,7 @@ namespace {
 
 namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
-const vyk::speaker_profile* profile() { return vyk::speaker_profiles::profile_1(); }
-
-constexpr double fs = 48000.0;
-const level_t reference{74.0, 1.0};  // target level 75 dB
+const level_t ref_level{74.0, 1.0};  // target level 75 dB
 const std::pair<double, double> microphone{10.0, 22000.0};
 
 /// Gives some speakers their own section counts, the others the device's.
@@ -51,8 +53,8 @@ public:
     vyk::dictionary<const vyk::speaker*, int> counts{{s::center(), 2}};
 };
 
-struct environment : calculation_fixture::environment {
-    environment() {
+struct sections_environment : calculation_fixture::environment {
+    sections_environment() {
         namespace f = vyk::sampling_frequencies;
         parameters.sampling_frequencies = {f::khz_44_1(), f::khz_48()};
         parameters.min_eq_hz = 15.0;
@@ -64,21 +66,6 @@ struct environment : calculation_fixture::environment {
     sections_context context;
 };
 
-speaker_info_t speaker_info(vyk::freq_t fx, std::int32_t order, vyk::freq_t max_eq = 5000) {
-    speaker_info_t info;
-    info.fx = fx;
-    info.high_pass_order_ordinal = static_cast<speaker_info_t::order_t>(order);
-    info.max_eq_fs = max_eq;
-    return info;
-}
-
-subwoofer_info_t subwoofer_info(vyk::freq_t fx, vyk::freq_t min_eq) {
-    subwoofer_info_t info;
-    info.fx = fx;
-    info.min_eq_freq = min_eq;
-    return info;
-}
-
 vyk::profile_dsp_parameters device(double min_eq, double max_eq) {
     vyk::profile_dsp_parameters p;
     p.min_eq_hz = min_eq;
@@ -87,7 +74,7 @@ vyk::profile_dsp_parameters device(double min_eq, double max_eq) {
 }
 
 /// A curve at `db` with some ripple, in dB form (a balanced curve).
-CCurve balanced_at(double db) {
+CCurve rippled_at(double db) {
     CCurve curve = flat_curve(1.0);
     for (std::size_t i = 0; i < curve.size(); ++i) {
         curve.m_cvData.RealVect[i] = std::pow(10.0, (db + 1.5 * std::sin(0.9 * static_cast<double>(i))) / 20.0);
@@ -219,8 +206,8 @@ TEST(correction_design_options, follow_the_speakers_kind_and_crossover) {
 }
 
 TEST(optimize_speaker, designs_a_crossed_over_speaker_against_its_curve_through_the_crossover) {
-    environment env;
-    const CCurve balanced = balanced_at(81.0);  // above the target: every correction is a cut
+    sections_environment env;
+    const CCurve balanced = rippled_at(81.0);  // above the target: every correction is a cut
     const customization_info cust = customization();
     const speaker_info_t& info = cust.speaker_combination_infos.at(c::fronts());
     optimize_speaker::optimization_payload<speaker_info_t> payload;
@@ -229,7 +216,7 @@ TEST(optimize_speaker, designs_a_crossed_over_speaker_against_its_curve_through_
     payload.kind = 1;
     payload.sections = 3;
     payload.spkr = s::front_left();
-    payload.reference = reference;
+    payload.reference = ref_level;
     payload.room = cust.room_curve;
     payload.microphone_range = microphone;
     payload.fs = fs;
@@ -249,8 +236,8 @@ TEST(optimize_speaker, designs_a_crossed_over_speaker_against_its_curve_through_
 }
 
 TEST(optimize_speaker, raises_a_subwoofer_by_the_room_gain_before_designing) {
-    environment env;
-    const CCurve balanced = balanced_at(84.0);
+    sections_environment env;
+    const CCurve balanced = rippled_at(84.0);
     const customization_info cust = customization();
     const subwoofer_info_t& info = cust.subwoofer_combination_infos.at(c::subwoofers());
     optimize_speaker::optimization_payload<subwoofer_info_t> payload;
@@ -259,7 +246,7 @@ TEST(optimize_speaker, raises_a_subwoofer_by_the_room_gain_before_designing) {
     payload.kind = 0;
     payload.sections = 2;
     payload.spkr = s::subwoofer();
-    payload.reference = reference;
+    payload.reference = ref_level;
     payload.room = cust.room_curve;
     payload.microphone_range = microphone;
     payload.fs = fs;
@@ -273,13 +260,13 @@ TEST(optimize_speaker, raises_a_subwoofer_by_the_room_gain_before_designing) {
 }
 
 TEST(optimize, designs_every_speaker_with_its_section_count_and_logs_the_improvement) {
-    environment env;
+    sections_environment env;
     vyk::testing::log_capture log("calculation_test");
     speaker_curves balanced;
-    balanced.insert_or_assign(s::subwoofer(), balanced_at(84.0));
-    balanced.insert_or_assign(s::front_left(), balanced_at(80.0));
-    balanced.insert_or_assign(s::center(), balanced_at(79.0));
-    const optimization_result r = optimize(env.args())(balanced, microphone, reference, customization(), profile());
+    balanced.insert_or_assign(s::subwoofer(), rippled_at(84.0));
+    balanced.insert_or_assign(s::front_left(), rippled_at(80.0));
+    balanced.insert_or_assign(s::center(), rippled_at(79.0));
+    const optimization_result r = optimize(env.args())(balanced, microphone, ref_level, customization(), profile());
 
     ASSERT_EQ(r.filter_sets.size(), 3u);
     ASSERT_EQ(r.correction_curves.size(), 3u);
@@ -316,33 +303,33 @@ TEST(optimize, designs_every_speaker_with_its_section_count_and_logs_the_improve
 }
 
 TEST(optimize, needs_an_info_for_every_speakers_combination) {
-    environment env;
+    sections_environment env;
     speaker_curves balanced;
-    balanced.insert_or_assign(s::front_left(), balanced_at(80.0));
-    balanced.insert_or_assign(s::subwoofer(), balanced_at(80.0));
+    balanced.insert_or_assign(s::front_left(), rippled_at(80.0));
+    balanced.insert_or_assign(s::subwoofer(), rippled_at(80.0));
     customization_info cust = customization();
     cust.subwoofer_combination_infos.clear();
-    EXPECT_THROW(optimize(env.args())(balanced, microphone, reference, cust, profile()), std::out_of_range);
+    EXPECT_THROW(optimize(env.args())(balanced, microphone, ref_level, cust, profile()), std::out_of_range);
     cust = customization();
     cust.speaker_combination_infos.clear();
-    EXPECT_THROW(optimize(env.args())(balanced, microphone, reference, cust, profile()), std::out_of_range);
+    EXPECT_THROW(optimize(env.args())(balanced, microphone, ref_level, cust, profile()), std::out_of_range);
 }
 
 TEST(optimize, a_speaker_left_without_sections_gets_a_gain_only) {
     // A family that takes sections away from reassigned channels can end
     // below zero.
-    environment env;
+    sections_environment env;
     env.context.counts.insert_or_assign(s::center(), -2);
     speaker_curves balanced;
-    balanced.insert_or_assign(s::center(), balanced_at(79.0));
-    const optimization_result r = optimize(env.args())(balanced, microphone, reference, customization(), profile());
+    balanced.insert_or_assign(s::center(), rippled_at(79.0));
+    const optimization_result r = optimize(env.args())(balanced, microphone, ref_level, customization(), profile());
     EXPECT_TRUE(r.filter_sets.at(s::center()).sections.empty());
     EXPECT_GT(r.filter_sets.at(s::center()).gain, 0.0);
 }
 
 TEST(optimize, a_profile_without_speakers_gives_an_empty_record) {
-    environment env;
-    const optimization_result r = optimize(env.args())({}, microphone, reference, customization(), profile());
+    sections_environment env;
+    const optimization_result r = optimize(env.args())({}, microphone, ref_level, customization(), profile());
     EXPECT_TRUE(r.filter_sets.empty());
     EXPECT_EQ(r.error_before, 0.0);
     EXPECT_EQ(r.error_after, 0.0);
@@ -355,24 +342,24 @@ TEST(improvement_percent, is_rounded_down_to_a_tenth) {
 }
 
 TEST(optimize, makes_each_distinct_design_once_for_every_profile_that_shares_the_calculation) {
-    environment env;
+    sections_environment env;
     vyk::calculations::design_cache designs;
     speaker_curves same;
-    same.insert_or_assign(s::front_left(), balanced_at(80.0));
-    same.insert_or_assign(s::front_right(), balanced_at(80.0));
+    same.insert_or_assign(s::front_left(), rippled_at(80.0));
+    same.insert_or_assign(s::front_right(), rippled_at(80.0));
     const optimization_result first =
-        optimize(env.args())(same, microphone, reference, customization(), profile(), &designs);
+        optimize(env.args())(same, microphone, ref_level, customization(), profile(), &designs);
     EXPECT_EQ(designs.designs_made(), 1u);
     EXPECT_EQ(first.filter_sets.at(s::front_right()), first.filter_sets.at(s::front_left()));
 
     // Another profile: the same front left, a front right measured 1 dB up.
     speaker_curves other = same;
-    other.at(s::front_right()) = balanced_at(81.0);
-    const optimization_result second = optimize(env.args())(other, microphone, reference, customization(),
+    other.at(s::front_right()) = rippled_at(81.0);
+    const optimization_result second = optimize(env.args())(other, microphone, ref_level, customization(),
                                                             vyk::speaker_profiles::profile_2(), &designs);
     EXPECT_EQ(designs.designs_made(), 2u);
     EXPECT_EQ(second.filter_sets.at(s::front_left()), first.filter_sets.at(s::front_left()));
-    const optimization_result alone = optimize(env.args())(other, microphone, reference, customization(), profile());
+    const optimization_result alone = optimize(env.args())(other, microphone, ref_level, customization(), profile());
     EXPECT_EQ(second.filter_sets.at(s::front_right()), alone.filter_sets.at(s::front_right()));
     EXPECT_NE(second.filter_sets.at(s::front_right()), first.filter_sets.at(s::front_right()));
     EXPECT_EQ(second.correction_curves.at(s::front_right()).m_cvData.RealVect,

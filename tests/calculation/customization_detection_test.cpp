@@ -12,7 +12,11 @@
 #include "log_capture.h"
 #include "model/sampling_frequency.h"
 
+using calculation_fixture::curve_at;
 using calculation_fixture::flat_curve;
+using calculation_fixture::profile;
+using calculation_fixture::speaker_info;
+using calculation_fixture::subwoofer_info;
 using vyk::customization_info;
 using vyk::level_t;
 using vyk::room_curve_t;
@@ -26,8 +30,6 @@ namespace {
 
 namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
-const vyk::speaker_profile* profile() { return vyk::speaker_profiles::profile_1(); }
-
 constexpr double level_db = 75.0;
 const level_t reference{73.0, 2.0};  // the detection works at db_spl + db_offset
 
@@ -48,8 +50,8 @@ public:
     vyk::crossover_option_set fallback{0, {80}, {}};
 };
 
-struct environment : calculation_fixture::environment {
-    environment() {
+struct options_environment : calculation_fixture::environment {
+    options_environment() {
         namespace f = vyk::sampling_frequencies;
         parameters.sampling_frequencies = {f::khz_44_1(), f::khz_48(), f::khz_32()};
         parameters.max_eq_hz = 20000.0;
@@ -59,8 +61,6 @@ struct environment : calculation_fixture::environment {
     options_context context;
 };
 
-vyk::CCurve curve_at(double db) { return flat_curve(std::pow(10.0, db / 20.0)); }
-
 /// Flat curves a little above the target level: loud enough down to the
 /// lowest candidate to play full range without a roll-off.
 speaker_curves curves_of(const std::vector<const vyk::speaker*>& speakers) {
@@ -69,20 +69,6 @@ speaker_curves curves_of(const std::vector<const vyk::speaker*>& speakers) {
         out.insert_or_assign(spkr, curve_at(level_db + 1.0));
     }
     return out;
-}
-
-speaker_info_t speaker_info(vyk::freq_t fx, std::int32_t order) {
-    speaker_info_t info;
-    info.fx = fx;
-    info.high_pass_order_ordinal = static_cast<speaker_info_t::order_t>(order);
-    info.max_eq_fs = 5000;
-    return info;
-}
-
-subwoofer_info_t subwoofer_info(vyk::freq_t fx) {
-    subwoofer_info_t info;
-    info.fx = fx;
-    return info;
 }
 
 std::int32_t order_of(const speaker_info_t& info) { return static_cast<std::int32_t>(info.high_pass_order_ordinal); }
@@ -101,7 +87,7 @@ speaker_info_t detected_directly(const std::vector<vyk::freq_t>& candidates, boo
 }  // namespace
 
 TEST(auto_detect, detects_a_combination_once_and_logs_its_further_speakers_as_existing) {
-    environment env;
+    options_environment env;
     vyk::testing::log_capture log("calculation_test");
     const speaker_curves curves = curves_of({s::front_left(), s::front_right(), s::center()});
     const customization_info out = auto_detect(env.args())(curves, reference, profile());
@@ -118,7 +104,7 @@ TEST(auto_detect, detects_a_combination_once_and_logs_its_further_speakers_as_ex
 }
 
 TEST(auto_detect, without_subwoofers_a_combination_that_may_play_full_range_is_detected_full_range) {
-    environment env;
+    options_environment env;
     const speaker_curves curves = curves_of({s::front_left(), s::front_right(), s::center()});
     const customization_info out = auto_detect(env.args())(curves, reference, profile());
 
@@ -139,7 +125,7 @@ TEST(auto_detect, without_subwoofers_a_combination_that_may_play_full_range_is_d
 }
 
 TEST(auto_detect, with_subwoofers_speakers_cross_over_no_lower_than_the_default_or_the_highest_subwoofer) {
-    environment env;
+    options_environment env;
     env.context.options.insert_or_assign(c::subwoofer_1(), vyk::crossover_option_set{0, {80}, {}});
     env.context.options.insert_or_assign(c::subwoofer_2(), vyk::crossover_option_set{0, {120}, {}});
     auto& centres = env.context.options.insert_or_assign(c::centers(), {0, {60}, {}}).first->second;
@@ -185,7 +171,7 @@ TEST(auto_detect_with_existing, keeps_the_users_choices_unless_a_full_range_spea
              row{"the user had the fronts full range", fronts_only, true, speaker_info(40, 3), true, false},
          }) {
         SCOPED_TRACE(r.what);
-        environment env;
+        options_environment env;
         env.context.options.at(c::fronts()).id = r.fronts_may_play_full_range ? 1 : 0;
         customization_info e = existing;
         e.speaker_combination_infos.at(c::fronts()) = r.existing_fronts;
@@ -209,7 +195,7 @@ TEST(auto_detect_with_existing, keeps_the_users_choices_unless_a_full_range_spea
 }
 
 TEST(auto_detect_with_existing, without_an_existing_customization_gives_the_detection) {
-    environment env;
+    options_environment env;
     const speaker_curves curves = curves_of({s::front_left(), s::subwoofer()});
     EXPECT_EQ(auto_detect_with_existing(env.args(), nullptr, curves, reference, profile()),
               auto_detect(env.args())(curves, reference, profile()));
@@ -217,7 +203,7 @@ TEST(auto_detect_with_existing, without_an_existing_customization_gives_the_dete
 
 TEST(auto_detect_after_reconfiguration, gives_one_customization_per_profile_of_the_curves) {
     namespace p = vyk::speaker_profiles;
-    environment env;
+    options_environment env;
     vyk::calculations::profile_curves_t balanced;
     balanced.insert_or_assign(p::profile_2(), curves_of({s::center()}));
     balanced.insert_or_assign(p::profile_1(), curves_of({s::front_left()}));
@@ -242,7 +228,7 @@ TEST(auto_detect_after_reconfiguration, gives_one_customization_per_profile_of_t
 }
 
 TEST(auto_detect_system_wide, fits_the_room_gain_to_the_speakers_and_needs_their_infos) {
-    environment env;
+    options_environment env;
     // Speakers 3 dB hot below 200 Hz: a room gain the fit should see.
     speaker_curves curves;
     for (const auto* spkr : {s::front_left(), s::center()}) {

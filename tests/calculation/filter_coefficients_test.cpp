@@ -29,7 +29,7 @@ std::pair<double, double> resonance(double f0, double q, double fs) {
 }
 
 /// The resonance {f0, q} a complex pair (1, c1, c2) stands for at rate fs.
-std::pair<double, double> resonance_of(double c1, double c2, double fs) {
+std::pair<double, double> hz_and_q_of(double c1, double c2, double fs) {
     const double theta = std::acos(-c1 / (2.0 * std::sqrt(c2)));
     const double rho = std::log(std::sqrt(c2));
     const double w0 = std::hypot(rho, theta);
@@ -70,8 +70,8 @@ double gain_at_0_hz(const filter_set_t& set) {
     return g;
 }
 
-struct environment : calculation_fixture::environment {
-    explicit environment(std::vector<const vyk::sampling_frequency*> rates) {
+struct rates_environment : calculation_fixture::environment {
+    explicit rates_environment(std::vector<const vyk::sampling_frequency*> rates) {
         parameters.sampling_frequencies = std::move(rates);
     }
 };
@@ -87,7 +87,7 @@ optimization_result designed_at(double fs) {
 }  // namespace
 
 TEST(make_filter_coefficients, a_device_with_only_its_highest_rate_gets_the_designed_sets) {
-    environment env({f::khz_48()});
+    rates_environment env({f::khz_48()});
     const optimization_result r = designed_at(48000.0);
     const auto out = make_filter_coefficients(env.args(), r);
     ASSERT_EQ(out.size(), 3u);
@@ -99,7 +99,7 @@ TEST(make_filter_coefficients, a_device_with_only_its_highest_rate_gets_the_desi
 
 TEST(make_filter_coefficients, gives_every_speaker_a_set_per_rate_in_the_devices_order) {
     const std::vector<const vyk::sampling_frequency*> rates{f::khz_44_1(), f::khz_96(), f::khz_32()};
-    environment env(rates);
+    rates_environment env(rates);
     const optimization_result r = designed_at(96000.0);  // the highest rate here
     const auto out = make_filter_coefficients(env.args(), r);
 
@@ -124,7 +124,7 @@ TEST(make_filter_coefficients, gives_every_speaker_a_set_per_rate_in_the_devices
 }
 
 TEST(make_filter_coefficients, a_resonance_keeps_its_frequency_and_q_at_every_rate) {
-    environment env({f::khz_44_1(), f::khz_48(), f::khz_96()});
+    rates_environment env({f::khz_44_1(), f::khz_48(), f::khz_96()});
     optimization_result r;
     r.filter_sets.insert_or_assign(s::center(), filter_set_t{0.9, {peak_at_1khz(96000.0)}});
     const auto out = make_filter_coefficients(env.args(), r);
@@ -132,8 +132,8 @@ TEST(make_filter_coefficients, a_resonance_keeps_its_frequency_and_q_at_every_ra
     for (const auto& [rate, set] : out.at(s::center())) {
         const double fs = rate->rate();
         const biquad_t& b = set.sections.at(0);
-        const auto [pole_f, pole_q] = resonance_of(b.a1, b.a2, fs);
-        const auto [zero_f, zero_q] = resonance_of(b.b1 / b.b0, b.b2 / b.b0, fs);
+        const auto [pole_f, pole_q] = hz_and_q_of(b.a1, b.a2, fs);
+        const auto [zero_f, zero_q] = hz_and_q_of(b.b1 / b.b0, b.b2 / b.b0, fs);
         EXPECT_NEAR(pole_f, 1000.0, 1e-6) << rate->name();
         EXPECT_NEAR(pole_q, 4.0, 1e-9) << rate->name();
         EXPECT_NEAR(zero_f, 1000.0, 1e-6) << rate->name();

@@ -7,22 +7,17 @@
 #include <vector>
 
 #include "calculation/cdsp_engine.h"
+#include "design_fixture.h"
 #include "reference/sample_rate_remap_reference.h"
 #include "runtime/math_constants.h"
 
 using vyk::CDSPEngine;
+using design_fixture::pair_at;
 using namespace dsp_reference;
 
 namespace {
 
 using vyk::pi;
-
-// The pair of the analogue resonance at f0 Hz with quality q at rate fs.
-std::pair<double, double> pair_at(double f0, double q, double fs) {
-    const double w = 2.0 * pi * f0 / fs;
-    const double r = std::exp(-w / (2.0 * q));
-    return {-2.0 * r * std::cos(w * std::sqrt(1.0 - 1.0 / (4.0 * q * q))), r * r};
-}
 
 // Roots of c0 + c1 z^-1 + c2 z^-2.
 std::pair<std::complex<double>, std::complex<double>> roots_of(double c0, double c1, double c2) {

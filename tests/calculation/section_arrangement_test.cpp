@@ -11,21 +11,17 @@
 #include <vector>
 
 #include "calculation/cdsp_engine.h"
+#include "design_fixture.h"
 #include "reference/arrangement_reference.h"
 #include "runtime/math_constants.h"
 
 using vyk::CDSPEngine;
+using design_fixture::pair_at;
+using design_fixture::room;
 
 namespace {
 
 using vyk::pi;
-
-// The pair of the analogue resonance at f0 Hz with quality q at rate fs.
-std::pair<double, double> pair_at(double f0, double q, double fs) {
-    const double w = 2.0 * pi * f0 / fs;
-    const double r = std::exp(-w / (2.0 * q));
-    return {-2.0 * r * std::cos(w * std::sqrt(1.0 - 1.0 / (4.0 * q * q))), r * r};
-}
 
 // Resonance frequency (Hz) of the complex roots of c0 + c1 z^-1 + c2 z^-2.
 double resonance_hz(double c0, double c1, double c2, double fs) {
@@ -103,17 +99,6 @@ void expect_arranged_for_the_device(const arranged& a, const std::string& name) 
         EXPECT_TRUE(std::abs(level - 1.0) < 1e-9 || std::abs(largest_b - 2.0) < 1e-12)
             << name << " section " << s << ": level " << level << ", largest b " << largest_b;
     }
-}
-
-// A room: a speaker rolling off below 40 Hz, modes and dips, a falling top.
-double room(double f) {
-    const std::pair<double, double> modes[] = {{45.0, 8.0}, {72.0, -6.0}, {130.0, 5.0}, {400.0, -3.0}, {2000.0, 2.0}};
-    double db = -10.0 * std::log10(1.0 + std::pow(40.0 / f, 4.0)) - 3.0 / (1.0 + std::pow(10000.0 / f, 2.0));
-    for (const auto& [f0, level] : modes) {
-        const double octaves = std::log2(f / f0) / 0.15;
-        db += level * std::exp(-octaves * octaves);
-    }
-    return std::pow(10.0, db / 20.0);
 }
 
 vyk::CCurve curve_of(double f_first, double f_last, const std::function<double(double)>& magnitude) {

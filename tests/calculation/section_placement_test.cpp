@@ -6,32 +6,19 @@
 #include <vector>
 
 #include "calculation/cdsp_engine.h"
+#include "design_fixture.h"
 #include "runtime/math_constants.h"
 
 using vyk::CDSPEngine;
+using design_fixture::fs;
+using design_fixture::pair_of;
+using design_fixture::resonance_of;
 
 namespace {
 
 using vyk::pi;
-constexpr double fs = 48000.0;
 
 double omega_of(double f) { return 2.0 * pi * f / fs; }
-
-// Natural frequency (radians per sample) and Q of the complex pair 1 + c1 z^-1
-// + c2 z^-2 as the image z = e^s of s = -w/(2Q) +- j w sqrt(1 - 1/(4Q^2)).
-std::pair<double, double> resonance_of(double c1, double c2) {
-    const double radius = std::sqrt(c2);
-    const double sigma = std::log(radius);                    // -w / (2Q)
-    const double theta = std::acos(-c1 / (2.0 * radius));     // w sqrt(1 - 1/(4Q^2))
-    const double w = std::hypot(sigma, theta);
-    return {w, -w / (2.0 * sigma)};
-}
-
-// The pair of the analogue resonance at w with quality q.
-std::pair<double, double> pair_of(double w, double q) {
-    const double r = std::exp(-w / (2.0 * q));
-    return {-2.0 * r * std::cos(w * std::sqrt(1.0 - 1.0 / (4.0 * q * q))), r * r};
-}
 
 // Y(f): the largest Q at f is Qmax / Y(f).
 double frequency_factor(double f) { return f < 10.0 ? 4.0 : f < 40.0 ? 40.0 / f : 1.0; }

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "calculation/auto_detector.h"
+#include "detection_fixture.h"
 #include "log_capture.h"
 #include "reference/detection_reference.h"
 #include "runtime/math_constants.h"
 
+using detection_fixture::butterworth_db;
+using detection_fixture::ordinal;
 using vyk::AutoDetector;
 using vyk::CCurve;
 using vyk::freq_t;
@@ -44,7 +47,7 @@ std::vector<double> grid() {
     return f;
 }
 
-CCurve measured(const std::function<double(double)>& db) {
+CCurve measured_speaker(const std::function<double(double)>& db) {
     const std::vector<double> f = grid();
     std::vector<double> v;
     for (const double x : f) {
@@ -52,9 +55,6 @@ CCurve measured(const std::function<double(double)>& db) {
     }
     return CCurve(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
 }
-
-// dB of an ideal Butterworth high-pass of order n at fc.
-double butterworth_db(double f, double fc, int n) { return -10.0 * std::log10(1.0 + std::pow(fc / f, 2.0 * n)); }
 
 speaker_info_t detect(const std::vector<const CCurve*>& curves, bool full_range,
                       const std::vector<freq_t>& candidates = full_range_list,
@@ -64,8 +64,6 @@ speaker_info_t detect(const std::vector<const CCurve*>& curves, bool full_range,
     return AutoDetector(48000.0).OptSpkr(result, candidates, q_table, curves, at_level, full_range, room, 4000,
                                          partner);
 }
-
-std::int32_t ordinal(const speaker_info_t& s) { return static_cast<std::int32_t>(s.high_pass_order_ordinal); }
 
 }  // namespace
 
@@ -77,7 +75,7 @@ TEST(speaker_detection, second_order_rolloff_between_candidates_is_found_at_the_
     // The test for the -3 dB point is strict: a roll-off exactly at 50 Hz is
     // found at the next candidate.
     for (const row r : {row{47.0, 50}, row{50.0, 55}, row{73.0, 80}, row{33.0, 35}}) {
-        const CCurve c = measured([&](double f) { return level + butterworth_db(f, r.f3, 2); });
+        const CCurve c = measured_speaker([&](double f) { return level + butterworth_db(f, r.f3, 2); });
         const speaker_info_t s = detect({&c}, true);
         EXPECT_EQ(s.fx, r.fx) << r.f3;
         EXPECT_EQ(ordinal(s), 3) << r.f3;  // natural roll-off of order 2
@@ -88,7 +86,7 @@ TEST(speaker_detection, second_order_rolloff_between_candidates_is_found_at_the_
 TEST(speaker_detection, rolloff_order_follows_the_measured_slope) {
     // A touch above the level, so that the -3 dB point counts at 60 Hz itself.
     for (const int order : {1, 2, 3, 4, 5, 6}) {
-        const CCurve c = measured([&](double f) { return level + 0.05 + butterworth_db(f, 60.0, order); });
+        const CCurve c = measured_speaker([&](double f) { return level + 0.05 + butterworth_db(f, 60.0, order); });
         const speaker_info_t s = detect({&c, &c}, true);
         EXPECT_EQ(s.fx, 60u) << order;
         EXPECT_EQ(ordinal(s), order + 1) << order;
@@ -103,7 +101,7 @@ TEST(speaker_detection, speaker_reaching_its_level_at_the_lowest_candidate_plays
     // Within 3 dB at 15 Hz; at the level from `step` on, which must be within a
     // quarter octave (17.8 Hz) of 15 Hz for the speaker to count as flat.
     for (const row r : {row{0.0, 1}, row{17.0, 1}, row{18.0, 2}, row{25.0, 2}}) {
-        const CCurve c = measured([&](double f) { return f < r.step ? level - 1.0 : level + 1.0; });
+        const CCurve c = measured_speaker([&](double f) { return f < r.step ? level - 1.0 : level + 1.0; });
         const std::vector<freq_t> candidates{20, 15, 17, 18, 25, 30, 40};
         const speaker_info_t s = detect({&c}, true, candidates);
         EXPECT_EQ(ordinal(s) == 1, r.ordinal == 1) << r.step;
@@ -113,20 +111,20 @@ TEST(speaker_detection, speaker_reaching_its_level_at_the_lowest_candidate_plays
 }
 
 TEST(speaker_detection, the_weakest_curve_decides_the_rolloff) {
-    const CCurve strong = measured([](double f) { return level + butterworth_db(f, 30.0, 2); });
-    const CCurve weak = measured([](double f) { return level + butterworth_db(f, 66.0, 2); });
+    const CCurve strong = measured_speaker([](double f) { return level + butterworth_db(f, 30.0, 2); });
+    const CCurve weak = measured_speaker([](double f) { return level + butterworth_db(f, 66.0, 2); });
     EXPECT_EQ(detect({&strong, &weak}, true).fx, 70u);
     EXPECT_EQ(detect({&weak, &strong}, true).fx, 70u);
     EXPECT_EQ(detect({&strong, nullptr}, true).fx, 35u);  // a missing curve takes no part
 }
 
 TEST(speaker_detection, partner_pulls_fx_to_the_candidate_nearest_the_geometric_mean) {
-    const CCurve at45 = measured([](double f) { return level + butterworth_db(f, 43.0, 2); });
+    const CCurve at45 = measured_speaker([](double f) { return level + butterworth_db(f, 43.0, 2); });
     EXPECT_EQ(detect({&at45}, true).fx, 45u);
     EXPECT_EQ(detect({&at45}, true, full_range_list, 80).fx, 60u);  // sqrt(80 * 45) = 60
 
     // sqrt(90 * 40) = 60 lies halfway between 55 and 65: the earlier in the list wins.
-    const CCurve at40 = measured([](double f) { return level + butterworth_db(f, 38.0, 2); });
+    const CCurve at40 = measured_speaker([](double f) { return level + butterworth_db(f, 38.0, 2); });
     const std::vector<freq_t> up{15, 20, 30, 40, 55, 65, 80, 100};
     const std::vector<freq_t> down{100, 80, 65, 55, 40, 30, 20, 15};
     EXPECT_EQ(detect({&at40}, true, up, 90).fx, 55u);
@@ -136,7 +134,7 @@ TEST(speaker_detection, partner_pulls_fx_to_the_candidate_nearest_the_geometric_
 TEST(speaker_detection, logs_each_lower_rolloff_point_it_finds) {
     // 1 dB below the level up to 45 Hz, 0.5 dB above it from there; with a
     // room gain of 1.5 dB the -1.5 dB point is anywhere.
-    const CCurve c = measured([](double f) { return f < 45.0 ? level - 1.0 : level + 0.5; });
+    const CCurve c = measured_speaker([](double f) { return f < 45.0 ? level - 1.0 : level + 0.5; });
     room_curve_t room;
     room.room_gain_level = 1.5;
     vyk::testing::log_capture logs("OPTIMIZER");
@@ -160,7 +158,7 @@ TEST(speaker_detection, logs_each_lower_rolloff_point_it_finds) {
 TEST(speaker_detection, crossover_is_found_where_the_speaker_already_falls_like_the_crossover) {
     const std::vector<freq_t> crossovers{40, 50, 60, 70, 80, 90, 100, 110, 120, 150, 200, 250};
     for (const freq_t fc : {50u, 80u, 110u, 150u, 250u}) {
-        const CCurve c = measured([&](double f) { return level + butterworth_db(f, fc, 2); });
+        const CCurve c = measured_speaker([&](double f) { return level + butterworth_db(f, fc, 2); });
         const speaker_info_t s = detect({&c}, false, crossovers);
         EXPECT_EQ(s.fx, fc);
         EXPECT_EQ(ordinal(s), 0);
@@ -171,7 +169,7 @@ TEST(speaker_detection, equal_crossover_scores_keep_the_first_candidate) {
     // Below 450 Hz the speaker is exactly the 100 Hz target, from 450 Hz up
     // exactly the 5 kHz one: each candidate's band sees a perfect fit.
     const AutoDetector detector(48000.0);
-    CCurve low = measured([](double) { return 0.0; });
+    CCurve low = measured_speaker([](double) { return 0.0; });
     CCurve high = low;
     detector.highpass_section(100).response_into(low);
     detector.highpass_section(5000).response_into(high);
@@ -221,13 +219,13 @@ double top_octave_db(double f, double q) {
 
 TEST(speaker_detection, top_octave_q_is_the_one_the_speaker_already_has) {
     for (const double q : {32.5, 4.05, 1.29, 0.5}) {
-        const CCurve c = measured([&](double f) { return level + top_octave_db(f, q); });
+        const CCurve c = measured_speaker([&](double f) { return level + top_octave_db(f, q); });
         EXPECT_EQ(detect({&c}, true).low_pass_q, q);
     }
 }
 
 TEST(speaker_detection, top_octave_q_avoids_boosting_a_notch_by_more_than_6_db) {
-    const CCurve c = measured([](double f) {
+    const CCurve c = measured_speaker([](double f) {
         return level + top_octave_db(f, 4.05) - (f > 7500.0 && f < 8500.0 ? 7.0 : 0.0);
     });
     const double q = detect({&c}, true).low_pass_q;
@@ -238,7 +236,7 @@ TEST(speaker_detection, top_octave_q_avoids_boosting_a_notch_by_more_than_6_db) 
 TEST(speaker_detection, top_octave_without_energy_falls_back_to_the_least_bad_q) {
     // Nothing above 3 kHz: every Q would boost by far more than 6 dB; the one
     // asking least, the lowest, is taken.
-    const CCurve c = measured([](double f) { return f < 3000.0 ? level : level - 200.0; });
+    const CCurve c = measured_speaker([](double f) { return f < 3000.0 ? level : level - 200.0; });
     EXPECT_EQ(detect({&c}, true).low_pass_q, 0.5);
     // Without a table the initial Q stays.
     speaker_info_t s;

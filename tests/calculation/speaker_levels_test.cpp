@@ -15,7 +15,9 @@
 
 using namespace std::chrono_literals;
 using calculation_fixture::environment;
+using calculation_fixture::curve_at;
 using calculation_fixture::flat_curve;
+using calculation_fixture::profile;
 using vyk::level_t;
 using vyk::levels_t;
 using vyk::calculations::compute_levels;
@@ -25,11 +27,6 @@ using vyk::calculations::speaker_curves;
 namespace {
 
 namespace s = vyk::speakers;
-const vyk::speaker_profile* profile() { return vyk::speaker_profiles::profile_1(); }
-
-/// A curve whose level over any band of the grid is `db`.
-vyk::CCurve curve_at(double db) { return flat_curve(std::pow(10.0, db / 20.0)); }
-
 speaker_curves curves_at(const std::vector<std::pair<const vyk::speaker*, double>>& levels) {
     speaker_curves out;
     for (const auto& [spkr, db] : levels) {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "calculation/auto_detector.h"
+#include "detection_fixture.h"
 #include "log_capture.h"
 #include "reference/detection_reference.h"
 
+using detection_fixture::butterworth_db;
+using detection_fixture::ordinal;
 using vyk::AutoDetector;
 using vyk::CCurve;
 using vyk::freq_t;
@@ -20,11 +23,11 @@ using vyk::subwoofer_info_t;
 
 namespace {
 
-constexpr double level = 72.0;
+constexpr double sub_level = 72.0;
 const std::vector<freq_t> crossovers{40, 50, 60, 70, 80, 90, 100, 120, 150};
 
 // 1 Hz steps up to 60 Hz, then a twelfth-octave grid to 23.9 kHz.
-std::vector<double> grid() {
+std::vector<double> sub_grid() {
     std::vector<double> f;
     for (double v = 10.0; v <= 60.0; v += 1.0) {
         f.push_back(v);
@@ -35,8 +38,8 @@ std::vector<double> grid() {
     return f;
 }
 
-CCurve measured(const std::function<double(double)>& db) {
-    const std::vector<double> f = grid();
+CCurve measured_sub(const std::function<double(double)>& db) {
+    const std::vector<double> f = sub_grid();
     std::vector<double> v;
     for (const double x : f) {
         v.push_back(db(x));
@@ -44,25 +47,23 @@ CCurve measured(const std::function<double(double)>& db) {
     return CCurve(f.size(), 0, vyk::cv_polar_db, v.data(), nullptr, f.data());
 }
 
-// dB of the fourth-order Linkwitz-Riley low-pass at fc, and of an ideal
-// Butterworth high-pass of order n at fc.
+// dB of the fourth-order Linkwitz-Riley low-pass at fc.
 double linkwitz_riley_db(double f, double fc) { return -20.0 * std::log10(1.0 + std::pow(f / fc, 4.0)); }
-double butterworth_db(double f, double fc, int n) { return -10.0 * std::log10(1.0 + std::pow(fc / f, 2.0 * n)); }
 
-subwoofer_info_t detect(const std::vector<const CCurve*>& curves, const std::vector<freq_t>& candidates = crossovers) {
+subwoofer_info_t detect_sub(const std::vector<const CCurve*>& curves,
+                            const std::vector<freq_t>& candidates = crossovers) {
     subwoofer_info_t result;
-    return AutoDetector(48000.0).OptSub(result, candidates, curves, level);
+    return AutoDetector(48000.0).OptSub(result, candidates, curves, sub_level);
 }
-
-std::int32_t ordinal(const subwoofer_info_t& s) { return static_cast<std::int32_t>(s.high_pass_order_ordinal); }
 
 }  // namespace
 
 TEST(subwoofer_detection, subwoofer_reaching_its_level_at_15_hz_has_no_infrasonic_rolloff) {
     for (const freq_t fc : {50u, 90u, 150u}) {
         // Half a dB above the level below 16 Hz, which no crossover band reaches.
-        const CCurve c = measured([&](double f) { return level + linkwitz_riley_db(f, fc) + (f < 16.0 ? 0.5 : 0.0); });
-        const subwoofer_info_t s = detect({&c});
+        const CCurve c =
+            measured_sub([&](double f) { return sub_level + linkwitz_riley_db(f, fc) + (f < 16.0 ? 0.5 : 0.0); });
+        const subwoofer_info_t s = detect_sub({&c});
         EXPECT_EQ(s.fx, fc);
         EXPECT_EQ(ordinal(s), 0);
         EXPECT_EQ(s.high_pass_freq, 15u);
@@ -74,10 +75,10 @@ TEST(subwoofer_detection, without_infrasonic_rolloff_equalisation_starts_where_t
     // 1 dB below the level up to `reached` Hz (within 3 dB from 15 Hz on),
     // half a dB above it from there; reached within a quarter octave of 15 Hz.
     for (const freq_t reached : {16u, 17u}) {
-        const CCurve c = measured([&](double f) {
-            return level + linkwitz_riley_db(f, 90.0) + (f < static_cast<double>(reached) ? -1.0 : 0.5);
+        const CCurve c = measured_sub([&](double f) {
+            return sub_level + linkwitz_riley_db(f, 90.0) + (f < static_cast<double>(reached) ? -1.0 : 0.5);
         });
-        const subwoofer_info_t s = detect({&c});
+        const subwoofer_info_t s = detect_sub({&c});
         EXPECT_EQ(s.fx, 90u);
         EXPECT_EQ(ordinal(s), 0);
         EXPECT_EQ(s.high_pass_freq, 15u);
@@ -93,11 +94,11 @@ TEST(subwoofer_detection, infrasonic_rolloff_order_and_frequency_are_found) {
     for (const row r :
          {row{1, 30.0}, row{2, 30.0}, row{4, 30.0}, row{8, 25.0}, row{3, 40.0}, row{12, 25.0}, row{15, 20.0}}) {
         // A little above the level, so that the -3 dB point counts at the corner itself.
-        const CCurve c = measured([&](double f) {
-            return level + 0.1 + linkwitz_riley_db(f, 150.0) + butterworth_db(f, r.corner, r.order);
+        const CCurve c = measured_sub([&](double f) {
+            return sub_level + 0.1 + linkwitz_riley_db(f, 150.0) + butterworth_db(f, r.corner, r.order);
         });
         vyk::testing::log_capture logs("OPTIMIZER");
-        const subwoofer_info_t s = detect({&c, &c});
+        const subwoofer_info_t s = detect_sub({&c, &c});
         EXPECT_EQ(s.fx, 150u) << r.order;
         EXPECT_EQ(ordinal(s), r.order) << r.order;
         EXPECT_EQ(s.high_pass_freq, static_cast<freq_t>(r.corner)) << r.order;
@@ -128,7 +129,7 @@ TEST(subwoofer_detection, proposals_match_the_reference) {
             for (const double x : f) {
                 const double octaves = c.bump_db != 0.0 ? std::log2(x / c.bump_hz) / c.bump_octaves : 0.0;
                 const double bump = c.bump_db * std::exp(-0.5 * octaves * octaves);
-                v.push_back(level + 0.1 + linkwitz_riley_db(x, c.crossover_hz) +
+                v.push_back(sub_level + 0.1 + linkwitz_riley_db(x, c.crossover_hz) +
                             (c.orders[p] != 0 ? butterworth_db(x, 30.0, c.orders[p]) : 0.0) + bump -
                             (x == c.dip_hz ? c.dip_db : 0.0));
             }
@@ -138,7 +139,7 @@ TEST(subwoofer_detection, proposals_match_the_reference) {
         for (const CCurve& p : positions) {
             curves.push_back(&p);
         }
-        const subwoofer_info_t s = detect(curves);
+        const subwoofer_info_t s = detect_sub(curves);
         EXPECT_EQ(s.fx, c.fx) << c.what;
         EXPECT_EQ(ordinal(s), c.ordinal) << c.what;
         EXPECT_EQ(s.high_pass_freq, c.high_pass_freq) << c.what;
@@ -147,9 +148,10 @@ TEST(subwoofer_detection, proposals_match_the_reference) {
 }
 
 TEST(subwoofer_detection, crossover_at_30_hz_scans_nothing_and_starts_the_rolloff_at_25_hz) {
-    const CCurve c = measured([](double f) { return level + linkwitz_riley_db(f, 30.0) + (f < 16.0 ? 0.5 : 0.0); });
+    const CCurve c =
+        measured_sub([](double f) { return sub_level + linkwitz_riley_db(f, 30.0) + (f < 16.0 ? 0.5 : 0.0); });
     vyk::testing::log_capture logs("OPTIMIZER");
-    const subwoofer_info_t s = detect({&c}, {30});
+    const subwoofer_info_t s = detect_sub({&c}, {30});
     EXPECT_EQ(s.fx, 30u);
     EXPECT_EQ(s.high_pass_freq, 25u);
     EXPECT_EQ(s.min_eq_freq, 21u);  // 25 * 2^(-1/4) = 21.02
@@ -158,14 +160,15 @@ TEST(subwoofer_detection, crossover_at_30_hz_scans_nothing_and_starts_the_rollof
 }
 
 TEST(subwoofer_detection, without_candidates_or_curves_the_crossover_stays_120_hz) {
-    const CCurve c = measured([](double f) { return level + linkwitz_riley_db(f, 80.0) + (f < 16.0 ? 0.5 : 0.0); });
-    EXPECT_EQ(detect({&c}, {}).fx, 120u);
-    const subwoofer_info_t none = detect({});
+    const CCurve c =
+        measured_sub([](double f) { return sub_level + linkwitz_riley_db(f, 80.0) + (f < 16.0 ? 0.5 : 0.0); });
+    EXPECT_EQ(detect_sub({&c}, {}).fx, 120u);
+    const subwoofer_info_t none = detect_sub({});
     EXPECT_EQ(none.fx, 120u);
     EXPECT_EQ(ordinal(none), 0);
     EXPECT_EQ(none.high_pass_freq, 15u);
     EXPECT_EQ(none.min_eq_freq, 15u);
-    EXPECT_EQ(detect({nullptr}).fx, 120u);
+    EXPECT_EQ(detect_sub({nullptr}).fx, 120u);
 }
 
 namespace {
@@ -178,7 +181,7 @@ double shelf_db(double f, double g) {
     return 20.0 * std::log10(std::hypot(wz * wz - f * f, f * wz / q) / std::hypot(wp * wp - f * f, f * wp / q));
 }
 
-speaker_info_t speaker(freq_t fx, std::int32_t ordinal) {
+speaker_info_t speaker_crossed_at(freq_t fx, std::int32_t ordinal) {
     speaker_info_t s;
     s.fx = fx;
     s.high_pass_order_ordinal = static_cast<speaker_info_t::order_t>(ordinal);
@@ -189,7 +192,7 @@ double room_gain(const std::vector<const CCurve*>& curves, const std::vector<spe
     room_curve_t result;
     result.room_gain_level = 5.0;
     result.high_freq_tilt_level = -2.0;
-    AutoDetector(48000.0).OptRoomGain(result, curves, infos, level);
+    AutoDetector(48000.0).OptRoomGain(result, curves, infos, sub_level);
     // Everything but the room gain takes its default.
     room_curve_t rest = result;
     rest.room_gain_level = 0.0;
@@ -204,25 +207,27 @@ TEST(room_gain_detection, finds_the_room_gain_the_speakers_show) {
         // A quarter-dB ripple keeps the fit from being exact.
         int sign = 1;
         const auto ripple = [&sign] { return 0.25 * (sign = -sign); };
-        const CCurve full = measured([&](double f) { return level + shelf_db(f, b) + ripple(); });
+        const CCurve full = measured_sub([&](double f) { return sub_level + shelf_db(f, b) + ripple(); });
         const CCurve crossed =
-            measured([&](double f) { return level + shelf_db(f, b) + butterworth_db(f, 80.0, 2) + ripple(); });
+            measured_sub([&](double f) { return sub_level + shelf_db(f, b) + butterworth_db(f, 80.0, 2) + ripple(); });
         const CCurve rolled =
-            measured([&](double f) { return level + shelf_db(f, b) + butterworth_db(f, 40.0, 3) + ripple(); });
-        EXPECT_EQ(room_gain({&full, &crossed, &rolled}, {speaker(50, 1), speaker(80, 0), speaker(40, 4)}), b);
+            measured_sub([&](double f) { return sub_level + shelf_db(f, b) + butterworth_db(f, 40.0, 3) + ripple(); });
+        EXPECT_EQ(room_gain({&full, &crossed, &rolled},
+                            {speaker_crossed_at(50, 1), speaker_crossed_at(80, 0), speaker_crossed_at(40, 4)}),
+                  b);
     }
 }
 
 TEST(room_gain_detection, a_fit_equally_poor_everywhere_prefers_3_db) {
-    const CCurve far_below = measured([](double) { return level - 100.0; });
-    EXPECT_EQ(room_gain({&far_below}, {speaker(50, 1)}), 3.0);
+    const CCurve far_below = measured_sub([](double) { return sub_level - 100.0; });
+    EXPECT_EQ(room_gain({&far_below}, {speaker_crossed_at(50, 1)}), 3.0);
 }
 
 TEST(room_gain_detection, needs_one_customization_per_curve) {
     int sign = 1;
-    const CCurve c = measured([&](double f) { return level + shelf_db(f, 4.0) + 0.25 * (sign = -sign); });
-    EXPECT_EQ(room_gain({&c}, {speaker(50, 1)}), 4.0);
-    EXPECT_EQ(room_gain({&c, &c}, {speaker(50, 1)}), 0.0);
+    const CCurve c = measured_sub([&](double f) { return sub_level + shelf_db(f, 4.0) + 0.25 * (sign = -sign); });
+    EXPECT_EQ(room_gain({&c}, {speaker_crossed_at(50, 1)}), 4.0);
+    EXPECT_EQ(room_gain({&c, &c}, {speaker_crossed_at(50, 1)}), 0.0);
     EXPECT_EQ(room_gain({}, {}), 0.0);
 }
 
@@ -242,10 +247,10 @@ TEST(room_gain_detection, matches_the_reference) {
                 const double rolloff = sp.ordinal == 0  ? butterworth_db(x, sp.fx, 2)
                                        : sp.ordinal >= 2 ? butterworth_db(x, sp.fx, sp.ordinal - 1)
                                                          : 0.0;
-                v.push_back(level + shelf_db(x, sp.gain_db) + rolloff + (x == 40.0 ? sp.at_40_hz_db : 0.0));
+                v.push_back(sub_level + shelf_db(x, sp.gain_db) + rolloff + (x == 40.0 ? sp.at_40_hz_db : 0.0));
             }
             positions.emplace_back(axis.size(), 0, vyk::cv_polar_db, v.data(), nullptr, axis.data());
-            infos.push_back(speaker(sp.fx, sp.ordinal));
+            infos.push_back(speaker_crossed_at(sp.fx, sp.ordinal));
         }
         std::vector<const CCurve*> curves;
         for (const CCurve& p : positions) {

@@ -36,8 +36,8 @@ subwoofer_info_t subwoofer(vyk::freq_t fx, std::int32_t ordinal, vyk::freq_t hig
     return s;
 }
 
-room_curve_t room(vyk::freq_t bass_f, double bass_db, vyk::freq_t gain_f, double gain_db, vyk::freq_t tilt_f,
-                  double tilt_db) {
+room_curve_t room_curve(vyk::freq_t bass_f, double bass_db, vyk::freq_t gain_f, double gain_db, vyk::freq_t tilt_f,
+                        double tilt_db) {
     return {bass_f, bass_db, gain_f, gain_db, tilt_f, tilt_db};
 }
 
@@ -70,13 +70,16 @@ TEST(target_curves, match_sections_evaluated_with_scipy) {
     };
     const row rows[] = {
         {"speaker crossed over",
-         AutoDetector(48000.0).SpeakerTarget(axis, speaker(90, 0, 2.52), 75.0, room(40, 4.0, 200, 3.0, 500, -2.0)),
+         AutoDetector(48000.0).SpeakerTarget(axis, speaker(90, 0, 2.52), 75.0,
+                                             room_curve(40, 4.0, 200, 3.0, 500, -2.0)),
          speaker_crossover_db, std::size(speaker_crossover_db)},
         {"speaker with a roll-off at 96 kHz",
-         AutoDetector(96000.0).SpeakerTarget(axis, speaker(40, 4, 0.8), 70.0, room(30, 6.0, 150, 0.0, 100, 1.5)),
+         AutoDetector(96000.0).SpeakerTarget(axis, speaker(40, 4, 0.8), 70.0,
+                                             room_curve(30, 6.0, 150, 0.0, 100, 1.5)),
          speaker_rolloff_db, std::size(speaker_rolloff_db)},
         {"subwoofer",
-         AutoDetector(48000.0).SubwooferTarget(axis, subwoofer(80, 3, 25), 72.0, room(40, 2.0, 200, 2.5, 1000, -1.0)),
+         AutoDetector(48000.0).SubwooferTarget(axis, subwoofer(80, 3, 25), 72.0,
+                                               room_curve(40, 2.0, 200, 2.5, 1000, -1.0)),
          subwoofer_db, std::size(subwoofer_db)},
     };
     for (const row& r : rows) {
@@ -141,15 +144,18 @@ double analogue_shelf_db(double f, double fc, double g) {
 TEST(target_curves, shelves_set_the_low_end_gain) {
     const AutoDetector detector(48000.0);
     const CCurve axis = axis_of(probe_axis);
-    const CCurve gain = detector.SpeakerTarget(axis, speaker(80, 1, 30.0), 70.0, room(50, 0.0, 200, 6.0, 100, 0.0));
+    const CCurve gain =
+        detector.SpeakerTarget(axis, speaker(80, 1, 30.0), 70.0, room_curve(50, 0.0, 200, 6.0, 100, 0.0));
     EXPECT_NEAR(at(gain, 20) - at(gain, 2000), 6.0, 0.01);
-    const CCurve both = detector.SpeakerTarget(axis, speaker(80, 1, 30.0), 70.0, room(40, 4.0, 250, 2.5, 100, 0.0));
+    const CCurve both =
+        detector.SpeakerTarget(axis, speaker(80, 1, 30.0), 70.0, room_curve(40, 4.0, 250, 2.5, 100, 0.0));
     for (const double f : {15.0, 40.0, 120.0, 200.0, 500.0, 1000.0}) {
         EXPECT_NEAR(at(both, f) - 70.0, analogue_shelf_db(f, 40, 4.0) + analogue_shelf_db(f, 250, 2.5), 0.01)
             << f << " Hz";
     }
     // For a subwoofer only the deep-bass shelf shapes it; the room gain raises it all.
-    const CCurve sub = detector.SubwooferTarget(axis, subwoofer(20000, 0, 15), 70.0, room(40, 4.0, 200, 6.0, 100, 0.0));
+    const CCurve sub =
+        detector.SubwooferTarget(axis, subwoofer(20000, 0, 15), 70.0, room_curve(40, 4.0, 200, 6.0, 100, 0.0));
     for (const double f : {15.0, 40.0, 120.0, 200.0}) {
         EXPECT_NEAR(at(sub, f) - 76.0, analogue_shelf_db(f, 40, 4.0), 0.01) << f << " Hz";
     }
@@ -158,7 +164,8 @@ TEST(target_curves, shelves_set_the_low_end_gain) {
 TEST(target_curves, subwoofer_crossover_is_linkwitz_riley) {
     const AutoDetector detector(48000.0);
     const CCurve axis = axis_of(probe_axis);
-    const CCurve t = detector.SubwooferTarget(axis, subwoofer(80, 0, 15), 70.0, room(50, 0.0, 200, 2.0, 100, 0.0));
+    const CCurve t =
+        detector.SubwooferTarget(axis, subwoofer(80, 0, 15), 70.0, room_curve(50, 0.0, 200, 2.0, 100, 0.0));
     EXPECT_NEAR(at(t, 80), 72.0 - 6.0206, 0.001);
     for (const double f : {15.0, 40.0, 120.0, 200.0}) {
         EXPECT_NEAR(at(t, f) - 72.0, -20.0 * std::log10(1.0 + std::pow(f / 80.0, 4.0)), 0.005) << f << " Hz";

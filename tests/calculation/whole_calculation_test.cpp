@@ -41,8 +41,8 @@ private:
     vyk::crossover_option_set others_{0, vyk::make_stepped_int_range(40, 200, 10, {}), {}};
 };
 
-struct environment : calculation_fixture::environment {
-    environment() {
+struct chain_environment : calculation_fixture::environment {
+    chain_environment() {
         // Designed at 96 kHz, moved down to the other two rates.
         parameters.sampling_frequencies = {f::khz_44_1(), f::khz_96(), f::khz_48()};
         parameters.min_eq_hz = 15.0;
@@ -76,7 +76,7 @@ bool stable(const vyk::biquad_t& b) { return std::abs(b.a2) < 1.0 && std::abs(b.
 }  // namespace
 
 TEST(whole_calculation, corrects_every_speaker_toward_its_target_with_a_stable_filter_per_rate) {
-    environment env;
+    chain_environment env;
     const auto args = env.args();
     const vyk::speaker_profile* profile = vyk::speaker_profiles::profile_1();
     const std::pair<double, double> microphone{10.0, 22000.0};

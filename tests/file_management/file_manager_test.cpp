@@ -86,7 +86,7 @@ public:
     mutable gate writers;
 };
 
-gated_device& device() {
+gated_device& gated_receiver() {
     static gated_device d(1, "KVR-T1", "Test Receiver");
     return d;
 }
@@ -126,9 +126,9 @@ class file_manager_test : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_catalog_ = &default_profile_catalog();
-        static const profile_catalog catalog{{&device()}, {}, {}};
+        static const profile_catalog catalog{{&gated_receiver()}, {}, {}};
         install_profile_catalog(catalog);
-        device().writers.reset();
+        gated_receiver().writers.reset();
         logs_ = std::make_unique<vyk::testing::log_capture>("FILE_MANAGER");
         dir_ = fs::temp_directory_path() /
                ("vyk_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
@@ -139,7 +139,7 @@ protected:
         manager_ = std::make_unique<file_manager>(dir_.string(), pool_.get());
     }
     void TearDown() override {
-        device().writers.open();
+        gated_receiver().writers.open();
         manager_.reset();
         pool_.reset();
         fs::remove_all(dir_);
@@ -314,24 +314,24 @@ TEST_F(file_manager_test, an_auto_save_is_the_snapshot_of_its_call_and_one_is_wr
     EXPECT_EQ(contents(auto_save()), text_of(project("Before")));
 
     // The second change of wizard state waits for the first task.
-    device().writers.close();
+    gated_receiver().writers.close();
     manager.update_auto_save(project("First"));
-    device().writers.wait_until_entered(1);
+    gated_receiver().writers.wait_until_entered(1);
     std::thread gui([&] { manager.update_auto_save(open_project); });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    device().writers.open();
+    gated_receiver().writers.open();
     gui.join();
     EXPECT_TRUE(manager.finish_auto_save());
-    EXPECT_EQ(device().writers.most_inside(), 1);
+    EXPECT_EQ(gated_receiver().writers.most_inside(), 1);
     EXPECT_EQ(contents(auto_save()), text_of(open_project)) << "the file ends with the last snapshot";
 }
 
 TEST_F(file_manager_test, saving_or_closing_removes_the_auto_save_even_while_it_is_being_written) {
     for (const bool save : {true, false}) {
-        device().writers.reset();
-        device().writers.close();
+        gated_receiver().writers.reset();
+        gated_receiver().writers.close();
         manager_->update_auto_save(project("Living room"));
-        device().writers.wait_until_entered(1);
+        gated_receiver().writers.wait_until_entered(1);
         std::thread gui([&] {
             if (save) {
                 EXPECT_TRUE(manager_->save_file((dir_ / "Living.vyk3").string(), project("Living room")));
@@ -340,7 +340,7 @@ TEST_F(file_manager_test, saving_or_closing_removes_the_auto_save_even_while_it_
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        device().writers.open();
+        gated_receiver().writers.open();
         gui.join();
         EXPECT_FALSE(fs::exists(auto_save())) << (save ? "saved" : "closed without saving");
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calculation/combine_positions.h"
-#include "project_steps_fixture.h"
+#include "project_steps_plans.h"
 
 using namespace project_steps_fixture;
 using vyk::file;
@@ -14,9 +14,6 @@ using vyk::progress_t;
 using vyk::speaker_profile;
 
 namespace {
-
-const std::vector<planned_profile> two_profiles{{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2},
-                                                {p2(), {s::front_left(), s::front_right()}, 1}};
 
 /// Both measured profiles past the speaker-profiles step, at the speaker
 /// selection.

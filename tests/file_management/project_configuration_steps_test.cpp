@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calculation/profile_mapping.h"
-#include "project_steps_fixture.h"
+#include "project_steps_plans.h"
 
 using namespace project_steps_fixture;
 using vyk::file;
@@ -14,12 +14,6 @@ using vyk::progress_t;
 using vyk::speaker_profile;
 
 namespace {
-
-using progress_list = std::vector<std::pair<const speaker_profile*, progress_t>>;
-progress_list progress_of(const file& f) { return {f.profile_progress.begin(), f.profile_progress.end()}; }
-
-const std::vector<planned_profile> two_profiles{{p1(), {s::front_left(), s::front_right(), s::subwoofer()}, 2},
-                                                {p2(), {s::front_left(), s::front_right()}, 1}};
 
 /// Both profiles calculated.
 file calculated_project(environment& env) {

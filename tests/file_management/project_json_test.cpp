@@ -6,10 +6,13 @@
 
 #include "file_management/project_json.h"
 #include "model/current_serializer.h"
+#include "profile_shorthands.h"
 #include "project_fixture.h"
 
 using namespace vyk;
 using json = nlohmann::json;
+using vyk::testing::p1;
+using vyk::testing::p2;
 using vyk::testing::plan_context;
 using vyk::testing::plan_device;
 
@@ -21,9 +24,6 @@ const plan_device& device() {
 }
 
 const target_profile* lookup(std::string_view code) { return code == "KVR-T1" ? &device() : nullptr; }
-
-const speaker_profile* p1() { return speaker_profiles::profile_1(); }
-const speaker_profile* p2() { return speaker_profiles::profile_2(); }
 
 CCurve small_curve() {
     const double re[] = {-3.5, 0.0};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calculation/profile_mapping.h"
-#include "project_steps_fixture.h"
+#include "project_steps_plans.h"
 
 using namespace project_steps_fixture;
 using vyk::file;
@@ -17,9 +17,6 @@ using vyk::speaker_profile;
 namespace {
 
 namespace c = vyk::speaker_combinations;
-using progress_list = std::vector<std::pair<const speaker_profile*, progress_t>>;
-
-progress_list progress_of(const file& f) { return {f.profile_progress.begin(), f.profile_progress.end()}; }
 
 /// P1 and P2 used with their own measurements, P3 unused and pointing at P1.
 vyk::speaker_mapping usual_mapping() {

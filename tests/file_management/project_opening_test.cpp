@@ -21,6 +21,7 @@
 #include "device/context_fixture.h"
 #include "device/profile_catalog.h"
 #include "device/profile_fixture.h"
+#include "file_management/profile_shorthands.h"
 #include "file_management/project_record.h"
 #include "model/sampling_frequency.h"
 #include "pals/common/logger.h"
@@ -29,12 +30,11 @@
 #include "runtime/worker_threadpool.h"
 
 using namespace vyk;
+using vyk::testing::p1;
+using vyk::testing::p2;
+using vyk::testing::pos;
 
 namespace {
-
-const speaker_profile* p1() { return speaker_profiles::profile_1(); }
-const speaker_profile* p2() { return speaker_profiles::profile_2(); }
-const measurement_position* pos(std::size_t n) { return measurement_positions::position(n); }
 
 // The demo processor's model type.
 constexpr int processor_type = 3;
@@ -140,7 +140,8 @@ protected:
     logger_handle log{"opening_test"};
 };
 
-bool same_curves(const speaker_curves& a, const speaker_curves& b) {
+// The same points and values for every speaker, in any order.
+bool same_values_per_speaker(const speaker_curves& a, const speaker_curves& b) {
     if (a.size() != b.size()) return false;
     for (const auto& [spkr, curve] : a) {
         const CCurve* other = b.find(spkr);
@@ -302,10 +303,10 @@ TEST_P(opening_at_progress, builds_the_derived_containers_up_to_the_saved_progre
         // read only the frequency axis, which bass management keeps, so the
         // two sources give the same curves.)
         const auto& made_from = c.after == progress_t::done ? f.balanced_curves : f.bass_managed_curves;
-        EXPECT_TRUE(same_curves(f.target_curves.at(p1()),
-                                calculations::make_targets(args(f))(made_from.at(p1()),
-                                                                    f.target_customizations_map.at(p1()),
-                                                                    f.levels.at(p1()), p1())));
+        EXPECT_TRUE(same_values_per_speaker(f.target_curves.at(p1()),
+                                            calculations::make_targets(args(f))(made_from.at(p1()),
+                                                                                f.target_customizations_map.at(p1()),
+                                                                                f.levels.at(p1()), p1())));
     }
 }
 

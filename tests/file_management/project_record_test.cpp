@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "profile_shorthands.h"
 #include "project_fixture.h"
 
 using namespace vyk;
+using vyk::testing::p1;
+using vyk::testing::p2;
 using vyk::testing::plan_context;
+using vyk::testing::pos;
 
 namespace {
 
-const speaker_profile* p1() { return speaker_profiles::profile_1(); }
-const speaker_profile* p2() { return speaker_profiles::profile_2(); }
-const measurement_position* pos(std::size_t n) { return measurement_positions::position(n); }
 const speaker* fl() { return speakers::front_left(); }
 const speaker* fr() { return speakers::front_right(); }
 

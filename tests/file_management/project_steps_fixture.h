@@ -12,6 +12,7 @@
 #include "calculation/synthetic_room.h"
 #include "device/context_fixture.h"
 #include "file_management/project_record.h"
+#include "file_management/profile_shorthands.h"
 #include "model/sampling_frequency.h"
 
 // A small device and room for the wizard's step operations: the device offers
@@ -22,10 +23,10 @@ namespace project_steps_fixture {
 
 namespace s = vyk::speakers;
 
-inline const vyk::speaker_profile* p1() { return vyk::speaker_profiles::profile_1(); }
-inline const vyk::speaker_profile* p2() { return vyk::speaker_profiles::profile_2(); }
-inline const vyk::speaker_profile* p3() { return vyk::speaker_profiles::profile_3(); }
-inline const vyk::measurement_position* pos(std::size_t n) { return vyk::measurement_positions::position(n); }
+using vyk::testing::p1;
+using vyk::testing::p2;
+using vyk::testing::p3;
+using vyk::testing::pos;
 
 /// The measured speakers of a profile and the number of positions.
 struct planned_profile {

@@ -31,7 +31,7 @@ using vyk::testing::happens_in_time;
 
 namespace {
 
-using err_t = vyk::auto_meas_context_proc::err_t;
+using context_err = vyk::auto_meas_context_proc::err_t;
 
 struct context_query : ::testing::Test {
     void SetUp() override {
@@ -50,7 +50,7 @@ struct context_query : ::testing::Test {
     void make(std::function<void(vyk::auto_meas_context_proc&)> answer) {
         proc = std::make_unique<vyk::auto_meas_context_proc_impl>(
             holder,
-            [this, answer](err_t code) {
+            [this, answer](context_err code) {
                 errors.push_back(code);
                 answer(*proc);
             },
@@ -75,7 +75,7 @@ struct context_query : ::testing::Test {
     std::unique_ptr<vyk::auto_meas_context_proc_impl> proc;
 
     // Written on the dispatcher thread, read after the drain.
-    std::vector<err_t> errors;
+    std::vector<context_err> errors;
     std::atomic<int> results{0};
     std::atomic<int> canceled{0};
     std::unique_ptr<vyk::measurement_context> context;
@@ -110,7 +110,7 @@ TEST_F(context_query, after_a_network_failure_and_the_users_retry_it_reconnects_
     });
     proc->start();
     wait_for_the_end();
-    EXPECT_EQ(errors, std::vector<err_t>{err_t::network});
+    EXPECT_EQ(errors, std::vector<context_err>{context_err::network});
     EXPECT_EQ(results, 1);
     EXPECT_EQ(canceled, 0);
     EXPECT_EQ(vyk::testing::lines_with(logs.text(), "Critical network error - couldn't query measurement context")

@@ -17,9 +17,9 @@ struct search_case {
     phases captured;
     phases skipped;
     double best;
-};
 
-void PrintTo(const search_case& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const search_case& c, std::ostream* os) { *os << c.name; }
+};
 
 double peak_at_50(double phase) { return -std::abs(phase - 50.0); }
 double rising(double phase) { return phase; }

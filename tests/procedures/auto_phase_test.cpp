@@ -41,7 +41,7 @@ namespace sc = vyk::speaker_combinations;
 
 namespace {
 
-using err_t = auto_phase_calibrator_proc::err_t;
+using phase_err = auto_phase_calibrator_proc::err_t;
 using result_table = auto_phase_calibrator_proc::result_table;
 
 // What the scripted device side and the scripted recorder share with a test.
@@ -76,7 +76,7 @@ struct script {
 
 // A query of the demo device that records `event` when its reply arrives, so
 // that a test sees which commands really ran.
-std::unique_ptr<vyk::command> marker(script& s, std::string event) {
+std::unique_ptr<vyk::command> mark_command(script& s, std::string event) {
     return std::make_unique<vyk::callback_command>(vyk::pure_query, 0, "mark " + event, "Z1SMD",
                                                    [&s, event] {
                                                        s.events.add(event);
@@ -84,18 +84,18 @@ std::unique_ptr<vyk::command> marker(script& s, std::string event) {
                                                    });
 }
 
-std::unique_ptr<vyk::command_generator> setters(std::vector<std::pair<std::string, std::string>> values,
-                                                script* s = nullptr, std::string event = {}) {
+std::unique_ptr<vyk::command_generator> marking_setters(std::vector<std::pair<std::string, std::string>> values,
+                                                        script* s = nullptr, std::string event = {}) {
     auto g = std::make_unique<vyk::basic_pcommand_generator>();
     for (const auto& [mnemonic, value] : values) g->add_copy(vyk::basic_command(0, "set " + mnemonic, mnemonic, value));
-    if (s != nullptr) g->add(marker(*s, std::move(event)));
+    if (s != nullptr) g->add(mark_command(*s, std::move(event)));
     return g;
 }
 
-class scripted_recorder final : public vyk::audio_recorder {
+class phase_score_recorder final : public vyk::audio_recorder {
 public:
-    explicit scripted_recorder(script& s) : s_(s) { s_.recorder_alive = true; }
-    ~scripted_recorder() override { s_.recorder_alive = false; }
+    explicit phase_score_recorder(script& s) : s_(s) { s_.recorder_alive = true; }
+    ~phase_score_recorder() override { s_.recorder_alive = false; }
 
     bool start() override { return true; }
     void stop() override {}
@@ -129,10 +129,10 @@ public:
     }
     std::unique_ptr<vyk::command_generator> measurement_commands(
         const vyk::auto_phase::measurement& trial) const override {
-        if (trial.subwoofer == speakers::none()) return setters({{"Z1SMD", "0"}}, &s_, "stop");
+        if (trial.subwoofer == speakers::none()) return marking_setters({{"Z1SMD", "0"}}, &s_, "stop");
         s_.trial_built(trial.phase);
-        return setters({{"BMSP11", fmt::format("{}", trial.phase)}, {"Z1SMD", "1"}}, &s_,
-                       fmt::format("start {}", trial.phase));
+        return marking_setters({{"BMSP11", fmt::format("{}", trial.phase)}, {"Z1SMD", "1"}}, &s_,
+                               fmt::format("start {}", trial.phase));
     }
     std::unique_ptr<vyk::command_generator> check_uploaded_commands(const vyk::measurement_context&,
                                                                     bool& uploaded) const override {
@@ -162,8 +162,8 @@ public:
     std::unique_ptr<vyk::command_generator> measurement_mode_commands(bool enter, bool,
                                                                       const vyk::measurement_context* context) const override {
         const std::string suffix = context ? "" : " without a context";
-        if (enter) return setters({{"Z1POW", "1"}, {"Z1VYKMEN", "1"}}, &s_, "enter" + suffix);
-        return setters({{"Z1VYKMEN", "0"}}, &s_, "leave" + suffix);
+        if (enter) return marking_setters({{"Z1POW", "1"}, {"Z1VYKMEN", "1"}}, &s_, "enter" + suffix);
+        return marking_setters({{"Z1VYKMEN", "0"}}, &s_, "leave" + suffix);
     }
     std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager(const vyk::measurement_context* context) const override {
         if (context == nullptr) return nullptr;
@@ -189,7 +189,7 @@ struct demo_device : vyk::testing::measuring_suite {
     }
 
     void set(const std::string& mnemonic, const std::string& value) {
-        std::unique_ptr<vyk::command_generator> g = setters({{mnemonic, value}});
+        std::unique_ptr<vyk::command_generator> g = marking_setters({{mnemonic, value}});
         ASSERT_TRUE(holder->engine.execute_with_retry(g));
     }
 
@@ -218,7 +218,7 @@ struct demo_device : vyk::testing::measuring_suite {
 // What a run delivered, from the dispatcher thread.
 struct outcome {
     std::mutex mutex;
-    std::vector<err_t> errors;
+    std::vector<phase_err> errors;
     int prompts = 0;
     struct curve {
         const vyk::speaker* spkr;
@@ -232,7 +232,7 @@ struct outcome {
     std::atomic<bool> paused{false};
     std::atomic<bool> ended{false};
 
-    std::vector<err_t> error_list() {
+    std::vector<phase_err> error_list() {
         std::lock_guard lock(mutex);
         return errors;
     }
@@ -246,16 +246,16 @@ struct auto_phase : demo_device {
     }
 
     std::unique_ptr<vyk::auto_phase_calibrator_proc_impl> make() {
-        return std::make_unique<vyk::auto_phase_calibrator_proc_impl>(holder, std::make_unique<scripted_recorder>(s),
+        return std::make_unique<vyk::auto_phase_calibrator_proc_impl>(holder, std::make_unique<phase_score_recorder>(s),
                                                                       &project);
     }
 
     // Starts with callbacks that record into `out`; the prompt and every
     // error are answered with `answer` (resume by default).
     void start(vyk::auto_phase_calibrator_proc_impl& proc, outcome& out,
-               std::function<void(err_t)> answer = nullptr) {
+               std::function<void(phase_err)> answer = nullptr) {
         auto* p = &proc;
-        if (!answer) answer = [p](err_t) { p->resume(); };
+        if (!answer) answer = [p](phase_err) { p->resume(); };
         auto curve = [&out, this](bool first) {
             return [&out, first, this](const vyk::speaker* spkr, const vyk::CCurve& c, double weighted, double phase) {
                 EXPECT_EQ(c.m_cvData.format, vyk::cv_polar_db);
@@ -278,7 +278,7 @@ struct auto_phase : demo_device {
                 p->resume();
             },
             curve(true), curve(false),
-            [&out, answer](err_t code) {
+            [&out, answer](phase_err code) {
                 {
                     std::lock_guard lock(out.mutex);
                     out.errors.push_back(code);
@@ -376,8 +376,8 @@ TEST_F(auto_phase, a_pause_during_a_take_stops_the_sweep_and_captures_the_same_p
     auto* p = proc.get();
     outcome out;
     std::vector<std::string> events_at_pause;
-    start(*proc, out, [&, p](err_t code) {
-        if (code == err_t::paused) {
+    start(*proc, out, [&, p](phase_err code) {
+        if (code == phase_err::paused) {
             events_at_pause = s.events.list();
             s.hold = false;
         }
@@ -389,7 +389,7 @@ TEST_F(auto_phase, a_pause_during_a_take_stops_the_sweep_and_captures_the_same_p
     proc.reset();
     dispatcher.drain();
 
-    EXPECT_EQ(out.error_list(), std::vector<err_t>{err_t::paused});
+    EXPECT_EQ(out.error_list(), std::vector<phase_err>{phase_err::paused});
     EXPECT_FALSE(out.paused) << "a pause inside a capture does not end the task";
     EXPECT_EQ(starts_and_stops(events_at_pause), (std::vector<std::string>{"start 0", "stop"}));
     const std::vector<double> phases = s.started_phases();
@@ -450,9 +450,9 @@ struct nothing_to_adjust_case {
     bool uploaded;
     // Measurement mode is entered (and left) before the reason shows.
     bool enters_measurement_mode;
-};
 
-void PrintTo(const nothing_to_adjust_case& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const nothing_to_adjust_case& c, std::ostream* os) { *os << c.name; }
+};
 
 class auto_phase_without_work : public auto_phase, public ::testing::WithParamInterface<nothing_to_adjust_case> {};
 
@@ -465,7 +465,7 @@ TEST_P(auto_phase_without_work, reports_no_correction_and_ends_after_the_answer_
     if (!c.phase_manager) profile.phase = nullptr;
     if (!c.uploaded) set("Z1VYKVAL", "0");
     auto proc = std::make_unique<vyk::auto_phase_calibrator_proc_impl>(
-        holder, std::make_unique<scripted_recorder>(s), c.project ? &project : nullptr);
+        holder, std::make_unique<phase_score_recorder>(s), c.project ? &project : nullptr);
     outcome out;
     start(*proc, out);
     happens_in_time([&] { return !out.error_list().empty(); }, "the error report");
@@ -473,7 +473,7 @@ TEST_P(auto_phase_without_work, reports_no_correction_and_ends_after_the_answer_
     proc.reset();
     dispatcher.drain();
 
-    EXPECT_EQ(out.error_list(), std::vector<err_t>{err_t::no_correction_uploaded});
+    EXPECT_EQ(out.error_list(), std::vector<phase_err>{phase_err::no_correction_uploaded});
     EXPECT_EQ(out.prompts, 0);
     EXPECT_TRUE(out.results.empty());
     EXPECT_TRUE(s.started_phases().empty());
@@ -594,7 +594,7 @@ TEST_F(auto_phase_q4_demo, the_subwoofer_is_aligned_with_the_fronts_and_the_devi
     auto proc = std::make_unique<vyk::auto_phase_calibrator_proc_impl>(holder, microphone, &project);
     auto* p = proc.get();
     std::mutex mutex;
-    std::vector<err_t> errors;
+    std::vector<phase_err> errors;
     std::vector<double> phases;
     std::vector<result_table> results;
     std::atomic<bool> ended{false};
@@ -606,7 +606,7 @@ TEST_F(auto_phase_q4_demo, the_subwoofer_is_aligned_with_the_fronts_and_the_devi
     };
     proc->start_measuring(
         [p] { p->resume(); }, curve, curve,
-        [&, p](err_t code) {
+        [&, p](phase_err code) {
             {
                 std::lock_guard lock(mutex);
                 errors.push_back(code);

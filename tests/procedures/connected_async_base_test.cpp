@@ -21,6 +21,7 @@
 #include "procedure_base/async_proc.h"
 #include "procedures/bounded_wait.h"
 #include "procedures/connected_async_base.h"
+#include "procedures/interruption_hook.h"
 #include "procedures/stop_commands.h"
 #include "procedures/test_support.h"
 #include "transport/scripted_connection.h"
@@ -29,6 +30,7 @@ using vyk::connection_helper;
 using vyk::connection_holder;
 using vyk::progress_token;
 using vyk::testing::counting_dispatcher;
+using vyk::testing::default_hook;
 using vyk::testing::event_log;
 using vyk::testing::eventually;
 using vyk::testing::happens_in_time;
@@ -145,11 +147,6 @@ struct device_procedure : ::testing::Test {
         return *seen;
     }
 };
-
-const std::type_info& default_hook() {
-    static const dac::device_connection_interruption_hook none;
-    return none.install.target_type();
-}
 
 }  // namespace
 

@@ -34,7 +34,7 @@
 
 namespace fs = std::filesystem;
 namespace dac = vyk::mini_pals::discovery_and_connection;
-using err_t = vyk::firmware_update_proc::err_t;
+using firmware_err = vyk::firmware_update_proc::err_t;
 using strings = std::vector<std::string>;
 using vyk::testing::event_log;
 using vyk::testing::happens_in_time;
@@ -242,7 +242,7 @@ struct firmware_update : ::testing::Test {
         holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
                                                           vyk::connection_helper(std::move(link)), &with);
         proc = std::make_unique<vyk::firmware_update_proc_impl>(
-            holder, path, [this](err_t code) { events->add("error " + std::to_string(static_cast<int>(code))); },
+            holder, path, [this](firmware_err code) { events->add("error " + std::to_string(static_cast<int>(code))); },
             [this] { events->add("canceled"); },
             [this](vyk::version_t v) {
                 installed = v;
@@ -406,7 +406,7 @@ TEST_F(firmware_update, a_device_without_a_firmware_manager_is_refused_without_a
                                                       vyk::connection_helper(device), &bare_profile);
     auto made = vyk::make_firmware_update_proc(
         holder, write("Unit v1.2.345.upd"),
-        [this](err_t code) { events->add("error " + std::to_string(static_cast<int>(code))); },
+        [this](firmware_err code) { events->add("error " + std::to_string(static_cast<int>(code))); },
         [this] { events->add("canceled"); }, [this](vyk::version_t) { events->add("completed"); },
         [this](double) { events->add("progress"); });
     made->start();

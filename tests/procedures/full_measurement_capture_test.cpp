@@ -32,6 +32,8 @@
 #include "pals/audio/audio_rec.h"
 #include "pals/audio/fake_capture_endpoint.h"
 #include "procedures/bounded_wait.h"
+#include "procedures/demo_sweep.h"
+#include "procedures/full_measurement_support.h"
 #include "procedures/full_measurement_proc_impl.h"
 #include "procedures/measuring_suite.h"
 #include "procedures/test_support.h"
@@ -41,23 +43,18 @@
 using vyk::full_measurement_proc;
 using vyk::measurement_info;
 using vyk::testing::happens_in_time;
+using vyk::testing::measurement_err;
+using vyk::testing::setters;
 namespace speakers = vyk::speakers;
 
 namespace {
 
-using err_t = full_measurement_proc::err_t;
 using namespace std::chrono_literals;
 
-constexpr std::uint64_t N = 65536;
+using vyk::testing::demo_sweep::f1;
+using vyk::testing::demo_sweep::f2;
+using vyk::testing::demo_sweep::N;
 constexpr std::size_t packet = 4096;
-constexpr double f1 = 12.451171875;
-constexpr double f2 = 23121.826171875;
-
-std::unique_ptr<vyk::command_generator> setters(std::vector<std::pair<std::string, std::string>> values) {
-    auto g = std::make_unique<vyk::basic_command_generator>();
-    for (const auto& [mnemonic, value] : values) g->add(0, "set " + mnemonic, mnemonic, value);
-    return g;
-}
 
 // A processor without a level manager (the sweep level never changes), whose
 // sweeps are the demo processor's measurement mode and sweep switch; it notes
@@ -229,14 +226,14 @@ struct captured_measurement : vyk::testing::measuring_suite {
     // reports by `answer` (which must resume, or leave the worker waiting).
     full_measurement_proc::callbacks recording(
         vyk::full_measurement_proc_impl* p,
-        std::function<void(err_t, full_measurement_proc::error_argument&)> answer,
+        std::function<void(measurement_err, full_measurement_proc::error_argument&)> answer,
         std::function<void(measurement_info)> prompted = {}) {
         full_measurement_proc::callbacks cb;
         cb.position_prompt = [this, p, prompted](measurement_info e, vyk::region_of_room) {
             if (prompted) prompted(e);
             p->resume();
         };
-        cb.error = [this, answer](err_t code, full_measurement_proc::error_argument arg) {
+        cb.error = [this, answer](measurement_err code, full_measurement_proc::error_argument arg) {
             {
                 std::lock_guard lock(mutex);
                 errors.push_back(code);
@@ -265,7 +262,7 @@ struct captured_measurement : vyk::testing::measuring_suite {
         EXPECT_FALSE(canceled);
     }
 
-    std::vector<err_t> reported() {
+    std::vector<measurement_err> reported() {
         std::lock_guard lock(mutex);
         return errors;
     }
@@ -283,7 +280,7 @@ struct captured_measurement : vyk::testing::measuring_suite {
     vyk::measurement_metadata metadata;
 
     std::mutex mutex;
-    std::vector<err_t> errors;
+    std::vector<measurement_err> errors;
     std::vector<std::string> texts;
     std::vector<const vyk::speaker*> curves;
     std::map<const vyk::speaker*, double> distances;
@@ -301,15 +298,16 @@ TEST_F(captured_measurement, rejected_takes_are_swept_again_and_the_fourth_rejec
     the_room->play(room::sound::noise);
     // Rejections 1 to 3 are only posted (nothing answers them); the fourth
     // waits until the user, who has quietened the room, goes on.
-    run_to_the_end(*proc, recording(p, [&](err_t code, full_measurement_proc::error_argument&) {
-                       if (code == err_t::critical_audio) {
+    run_to_the_end(*proc, recording(p, [&](measurement_err code, full_measurement_proc::error_argument&) {
+                       if (code == measurement_err::critical_audio) {
                            sweep_at_report = query("Z1SMD");
                            the_room->play(room::sound::sweeps);
                            p->resume();
                        }
                    }));
-    const std::vector<err_t> expected{err_t::noise_or_low_level, err_t::noise_or_low_level,
-                                      err_t::noise_or_low_level, err_t::critical_audio};
+    const std::vector<measurement_err> expected{measurement_err::noise_or_low_level,
+                                                measurement_err::noise_or_low_level,
+                                                measurement_err::noise_or_low_level, measurement_err::critical_audio};
     EXPECT_EQ(reported(), expected);
     EXPECT_EQ(sweep_at_report, "0") << "the sweep is stopped while the user decides";
     // The rejected takes belong to the level check's measurement of the
@@ -327,8 +325,8 @@ TEST_F(captured_measurement, a_failed_capture_is_reported_until_the_recorder_sta
     the_room->play(room::sound::dropouts);
     // The first report finds the device still refusing to start; the second
     // one finds it back.
-    run_to_the_end(*proc, recording(p, [&](err_t code, full_measurement_proc::error_argument&) {
-                       if (code == err_t::audio_setup) {
+    run_to_the_end(*proc, recording(p, [&](measurement_err code, full_measurement_proc::error_argument&) {
+                       if (code == measurement_err::audio_setup) {
                            if (++setup_reports == 1) {
                                std::lock_guard lock(device->mutex);
                                device->activate_client_result = vyk::mini_pals::capture_result::device_invalidated;
@@ -342,7 +340,7 @@ TEST_F(captured_measurement, a_failed_capture_is_reported_until_the_recorder_sta
                        }
                        p->resume();
                    }));
-    EXPECT_EQ(reported(), (std::vector<err_t>{err_t::audio_setup, err_t::audio_setup}));
+    EXPECT_EQ(reported(), (std::vector<measurement_err>{measurement_err::audio_setup, measurement_err::audio_setup}));
     EXPECT_EQ(texts, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(profile.sweeps(), std::vector<const vyk::speaker*>(2, speakers::front_left()));
     EXPECT_EQ(curves, std::vector<const vyk::speaker*>(2, speakers::front_left()))
@@ -360,15 +358,15 @@ TEST_F(captured_measurement, a_pause_during_a_capture_stops_the_sweep_and_measur
         std::this_thread::sleep_for(200ms);
         p->pause();
     });
-    run_to_the_end(*proc, recording(p, [&](err_t code, full_measurement_proc::error_argument&) {
-                       if (code == err_t::paused) {
+    run_to_the_end(*proc, recording(p, [&](measurement_err code, full_measurement_proc::error_argument&) {
+                       if (code == measurement_err::paused) {
                            sweep_at_report = query("Z1SMD");
                            the_room->play(room::sound::sweeps);
                        }
                        p->resume();
                    }));
     pauser.join();
-    EXPECT_EQ(reported(), std::vector<err_t>{err_t::paused});
+    EXPECT_EQ(reported(), std::vector<measurement_err>{measurement_err::paused});
     EXPECT_EQ(sweep_at_report, "0") << "the sweep is stopped while paused";
     const std::vector<const vyk::speaker*> expected{speakers::front_left(), speakers::front_left(),
                                                     speakers::front_right(), speakers::front_left(),
@@ -393,16 +391,16 @@ TEST_F(captured_measurement, the_distance_check_repeats_an_attempt_until_it_find
     std::atomic<bool> checking{false};
     int attempt = 0;
     the_room->play(room::sound::sweeps);
-    const auto answer = [&](err_t code, full_measurement_proc::error_argument& arg) {
-        if (code == err_t::ready_for_relative_delays) {
+    const auto answer = [&](measurement_err code, full_measurement_proc::error_argument& arg) {
+        if (code == measurement_err::ready_for_relative_delays) {
             the_room->play(room::sound::silence);
             checking = true;
         }
-        if (code == err_t::audio_setup) {
+        if (code == measurement_err::audio_setup) {
             the_room->play(room::sound::silence);
         }
         if (auto* distance = std::get_if<full_measurement_proc::err_speaker_distance_argument>(&arg)) {
-            *distance->proceed = code != err_t::distance_failed;  // retry a failed one, accept the rest
+            *distance->proceed = code != measurement_err::distance_failed;  // retry a failed one, accept the rest
         }
         p->resume();
     };
@@ -425,7 +423,8 @@ TEST_F(captured_measurement, the_distance_check_repeats_an_attempt_until_it_find
     };
     run_to_the_end(*proc, recording(p, answer, prompted));
     EXPECT_EQ(attempt, 4);
-    const std::vector<err_t> expected{err_t::ready_for_relative_delays, err_t::distance_failed, err_t::audio_setup};
+    const std::vector<measurement_err> expected{measurement_err::ready_for_relative_delays,
+                                                measurement_err::distance_failed, measurement_err::audio_setup};
     EXPECT_EQ(reported(), expected);
     ASSERT_EQ(distances.size(), 2u);
     EXPECT_NEAR(distances[speakers::front_left()], 1.0, 0.15);  // within a few samples

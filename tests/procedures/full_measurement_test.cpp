@@ -21,6 +21,7 @@
 #include "model/speaker_profile.h"
 #include "pals/log_helper.h"
 #include "procedures/bounded_wait.h"
+#include "procedures/full_measurement_support.h"
 #include "procedures/measuring_suite.h"
 #include "procedures/full_measurement_proc_impl.h"
 #include "procedures/test_support.h"
@@ -30,17 +31,11 @@
 using vyk::full_measurement_proc;
 using vyk::measurement_info;
 using vyk::testing::happens_in_time;
+using vyk::testing::measurement_err;
+using vyk::testing::setters;
 namespace speakers = vyk::speakers;
 
 namespace {
-
-using err_t = full_measurement_proc::err_t;
-
-std::unique_ptr<vyk::command_generator> setters(std::vector<std::pair<std::string, std::string>> values) {
-    auto g = std::make_unique<vyk::basic_command_generator>();
-    for (const auto& [mnemonic, value] : values) g->add(0, "set " + mnemonic, mnemonic, value);
-    return g;
-}
 
 // The processor's measurement road as a device family would give it:
 // measurement mode, a sweep per speaker and the sweep level.
@@ -124,7 +119,7 @@ struct full_measurement : vyk::testing::measuring_suite {
 
     std::mutex mutex;
     std::vector<std::string> prompts;
-    std::vector<err_t> errors;
+    std::vector<measurement_err> errors;
     std::map<const vyk::speaker*, int> curves;
     std::map<const vyk::speaker*, double> distances;
     std::atomic<bool> done{false};
@@ -147,7 +142,7 @@ TEST_F(full_measurement, a_demo_measurement_runs_to_done_with_a_curve_per_speake
         }
         p->resume();
     };
-    cb.error = [&, p](err_t code, full_measurement_proc::error_argument arg) {
+    cb.error = [&, p](measurement_err code, full_measurement_proc::error_argument arg) {
         {
             std::lock_guard lock(mutex);
             errors.push_back(code);
@@ -198,7 +193,7 @@ TEST_F(full_measurement, a_cancel_at_a_prompt_ends_with_the_canceled_callback_ou
     std::atomic<bool> prompted{false};
     full_measurement_proc::callbacks cb;
     cb.position_prompt = [&](measurement_info, vyk::region_of_room) { prompted = true; };
-    cb.error = [&, p](err_t, full_measurement_proc::error_argument) { p->resume(); };
+    cb.error = [&, p](measurement_err, full_measurement_proc::error_argument) { p->resume(); };
     cb.done = [&] { done = true; };
     cb.canceled = [&] { canceled = true; };
     proc->start_measuring(std::move(cb));
@@ -219,7 +214,7 @@ TEST_F(full_measurement, a_pause_between_entries_posts_paused_and_the_loop_goes_
     std::atomic<int> paused_posts{0};
     full_measurement_proc::callbacks cb;
     cb.position_prompt = [&, p](measurement_info, vyk::region_of_room) { p->resume(); };
-    cb.error = [&, p](err_t code, full_measurement_proc::error_argument arg) {
+    cb.error = [&, p](measurement_err code, full_measurement_proc::error_argument arg) {
         {
             std::lock_guard lock(mutex);
             errors.push_back(code);
@@ -246,6 +241,6 @@ TEST_F(full_measurement, a_pause_between_entries_posts_paused_and_the_loop_goes_
     EXPECT_TRUE(done);
     EXPECT_EQ(paused_posts, 1);
     std::lock_guard lock(mutex);
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), err_t::paused), 0) << "not a capture pause";
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), measurement_err::paused), 0) << "not a capture pause";
     EXPECT_GE(curves[speakers::subwoofer()], 2) << "the next entries are measured";
 }

@@ -10,6 +10,7 @@
 #include "audio/sweep.h"
 #include "dsp/curve_transform.h"
 #include "model/speaker.h"
+#include "procedures/demo_sweep.h"
 #include "procedures/measurement_checks.h"
 
 using vyk::CCurve;
@@ -17,10 +18,10 @@ namespace speakers = vyk::speakers;
 
 namespace {
 
-constexpr std::uint64_t N = 65536;
+using vyk::testing::demo_sweep::f1;
+using vyk::testing::demo_sweep::f2;
+using vyk::testing::demo_sweep::N;
 constexpr double rate = 48000.0;
-constexpr double f1 = 12.451171875;
-constexpr double f2 = 23121.826171875;
 
 vyk::profile_dsp_parameters device_sweep() {
     vyk::profile_dsp_parameters p;

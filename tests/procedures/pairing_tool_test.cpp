@@ -15,6 +15,7 @@
 #include "discovery/connection_holder.h"
 #include "log_capture.h"
 #include "procedures/bounded_wait.h"
+#include "procedures/interruption_hook.h"
 #include "procedures/pairing_tool_proc_impl.h"
 #include "procedures/test_support.h"
 #include "profiles/harness/engine_runner.h"
@@ -24,19 +25,15 @@
 
 using vyk::SPEAKER_ID;
 using vyk::te_speaker_room;
+using vyk::testing::default_hook;
 using vyk::testing::event_log;
 using vyk::testing::happens_in_time;
-using err_t = vyk::pairing_tool_proc::err_t;
+using pairing_err = vyk::pairing_tool_proc::err_t;
 using strings = std::vector<std::string>;
 using places = std::vector<SPEAKER_ID>;
 namespace dac = vyk::mini_pals::discovery_and_connection;
 
 namespace {
-
-const std::type_info& default_hook() {
-    static const dac::device_connection_interruption_hook none;
-    return none.install.target_type();
-}
 
 // The connected speaker of a pair as the pairing commands meet it. It cuts
 // what it receives at ";" as the device does and keeps every command it took;
@@ -211,7 +208,7 @@ struct pairing_tool : ::testing::Test {
     std::mutex mutex;
     std::vector<te_speaker_room> rooms;
     /// What the user answers to an error (on the dispatcher thread).
-    std::function<void(err_t)> on_error;
+    std::function<void(pairing_err)> on_error;
     std::shared_ptr<vyk::connection_holder> holder;
     std::unique_ptr<vyk::pairing_tool_proc_impl> proc;
 
@@ -232,7 +229,7 @@ struct pairing_tool : ::testing::Test {
         EXPECT_TRUE(holder->engine.set_session_commands(nullptr, std::move(stop)));
         proc = std::make_unique<vyk::pairing_tool_proc_impl>(
             holder,
-            [this](err_t code) {
+            [this](pairing_err code) {
                 events->add("error " + std::to_string(static_cast<int>(code)));
                 if (on_error) on_error(code);
             },
@@ -506,7 +503,7 @@ TEST_F(pairing_tool, write_steps_run_in_order_with_retry_only_where_they_are_req
     auto steps = std::make_unique<step_manager>();
     steps->plan = {{"S1", false, false}, {"S2", false, true}, {"S3", true, false}, {"S4", false, false}};
     const vyk::testing::fixture_profile profile(nullptr, std::move(steps), 2, "STEP", "Step pair");
-    on_error = [this](err_t) { proc->resume(); };
+    on_error = [this](pairing_err) { proc->resume(); };
     for (const auto& s : scenarios) {
         SCOPED_TRACE(s.name);
         use(profile);

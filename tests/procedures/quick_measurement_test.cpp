@@ -41,7 +41,7 @@ namespace profiles = vyk::speaker_profiles;
 
 namespace {
 
-using err_t = quick_measurement_proc::err_t;
+using quick_err = quick_measurement_proc::err_t;
 using strings = std::vector<std::string>;
 using vyk::device_shim::device_shim_kvrc11b;
 
@@ -274,7 +274,7 @@ protected:
         recorder = owned.get();
         proc = std::make_unique<vyk::quick_measurement_proc_impl>(
             holder, std::move(owned),
-            [this](err_t code) {
+            [this](quick_err code) {
                 {
                     std::lock_guard lock(mutex);
                     errors.push_back(code);
@@ -333,7 +333,7 @@ protected:
         happens_in_time([&] { return canceled > before; }, "the end of the measurement");
         dispatcher.drain();
     }
-    std::vector<err_t> error_list() {
+    std::vector<quick_err> error_list() {
         std::lock_guard lock(mutex);
         return errors;
     }
@@ -358,10 +358,10 @@ protected:
     std::unique_ptr<quickly_prepared_profile> quick_profile;
     std::shared_ptr<vyk::connection_holder> holder;
     scripted_recorder* recorder = nullptr;
-    std::function<void(err_t)> on_error;
+    std::function<void(quick_err)> on_error;
 
     std::mutex mutex;
-    std::vector<err_t> errors;
+    std::vector<quick_err> errors;
     std::vector<delivered_curve> curves;
     std::atomic<int> dones{0};
     std::atomic<int> canceled{0};
@@ -470,7 +470,7 @@ TEST_F(quick_measurement, a_device_without_quick_measurement_is_reported_after_e
     connect();
     quick_profile->supported = false;
     make();
-    on_error = [this](err_t) {
+    on_error = [this](quick_err) {
         if (error_list().size() < 3) {
             proc->resume();
         } else {
@@ -480,7 +480,8 @@ TEST_F(quick_measurement, a_device_without_quick_measurement_is_reported_after_e
     proc->prepare([this] { ++dones; });
     happens_in_time([&] { return canceled > 0; }, "the cancel");
     dispatcher.drain();
-    EXPECT_EQ(error_list(), (std::vector<err_t>{err_t::not_supported, err_t::not_supported, err_t::not_supported}));
+    EXPECT_EQ(error_list(),
+              (std::vector<quick_err>{quick_err::not_supported, quick_err::not_supported, quick_err::not_supported}));
     EXPECT_EQ(dones, 0);
     EXPECT_EQ(canceled, 1);
     const strings sent = connection->sent();
@@ -494,14 +495,14 @@ TEST_F(quick_measurement, a_lost_device_is_reported_at_preparation_until_it_answ
     connect();
     make();
     connection->refused = true;
-    on_error = [this](err_t) {
+    on_error = [this](quick_err) {
         if (error_list().size() == 2) {
             connection->refused = false;
         }
         proc->resume();
     };
     prepare();
-    EXPECT_EQ(error_list(), (std::vector<err_t>{err_t::connection_lost, err_t::connection_lost}));
+    EXPECT_EQ(error_list(), (std::vector<quick_err>{quick_err::connection_lost, quick_err::connection_lost}));
     EXPECT_FALSE(proc->speaker_profiles().empty());
     EXPECT_TRUE(events.has("start"));
 }
@@ -510,9 +511,9 @@ TEST_F(quick_measurement, a_recorder_that_does_not_start_is_reported_after_the_d
     connect();
     make();
     recorder->failing_starts = 2;
-    on_error = [this](err_t) { proc->resume(); };
+    on_error = [this](quick_err) { proc->resume(); };
     prepare();
-    EXPECT_EQ(error_list(), (std::vector<err_t>{err_t::critical_audio, err_t::critical_audio}));
+    EXPECT_EQ(error_list(), (std::vector<quick_err>{quick_err::critical_audio, quick_err::critical_audio}));
     const auto list = events.list();
     const auto first_failure = std::find(list.begin(), list.end(), "start failed");
     ASSERT_NE(first_failure, list.end());
@@ -527,7 +528,7 @@ TEST_F(quick_measurement, recovers_from_a_failed_capture_silently) {
         bool demo;
         int failing_starts;
         strings steps;
-        std::vector<err_t> errors;
+        std::vector<quick_err> errors;
     } cases[] = {
         {"the demo recorder is only started again", true, 0, {"start"}, {}},
         {"a real recorder: the sweep stops, the recorder starts, the sweep starts again",
@@ -536,11 +537,11 @@ TEST_F(quick_measurement, recovers_from_a_failed_capture_silently) {
          {"sent Z1VYKCRP00000000;", "start", "sent Z1VYKCRP00000010;"},
          {}},
         {"a recorder that does not start again is reported", true, 1, {"start failed", "error 1", "start"},
-         {err_t::critical_audio}},
+         {quick_err::critical_audio}},
     };
     connect();
     make();
-    on_error = [this](err_t) { proc->resume(); };
+    on_error = [this](quick_err) { proc->resume(); };
     prepare();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,7 +42,7 @@ using strings = std::vector<std::string>;
 
 namespace {
 
-using err_t = vyk::upload_proc::err_t;
+using upload_err = vyk::upload_proc::err_t;
 using progress_list = std::vector<std::pair<std::size_t, std::size_t>>;
 
 const strings step_keys{"TSTA", "TSTB", "TSTC", "TSTD", "TSTE"};
@@ -109,7 +109,7 @@ struct upload_fixture : ::testing::Test {
 
     // The error callback records the code, then does what `answer` says.
     void make(task t, std::function<void(vyk::upload_proc&)> answer = nullptr) {
-        auto error = [this, answer](err_t code, const std::string& reason) {
+        auto error = [this, answer](upload_err code, const std::string& reason) {
             {
                 std::lock_guard lock(mutex);
                 errors.push_back(code);
@@ -137,7 +137,8 @@ struct upload_fixture : ::testing::Test {
         // enters it again, and a sanitizer build is slow.
         const auto ended = [&] {
             std::lock_guard lock(mutex);
-            return completed + canceled > 0 || std::find(errors.begin(), errors.end(), err_t::refused) != errors.end();
+            return completed + canceled > 0 ||
+                   std::find(errors.begin(), errors.end(), upload_err::refused) != errors.end();
         };
         if (!vyk::testing::eventually(ended, std::chrono::seconds(180))) {
             vyk::testing::give_up("the end of the task");
@@ -165,7 +166,7 @@ struct upload_fixture : ::testing::Test {
     std::unique_ptr<vyk::upload_proc> proc;
 
     std::mutex mutex;
-    std::vector<err_t> errors;
+    std::vector<upload_err> errors;
     strings reasons;
     progress_list reports;
     std::atomic<int> completed{0};
@@ -341,7 +342,7 @@ TEST_F(plain_upload, a_network_failure_waits_for_the_users_retry_reconnects_and_
             p.resume();
         });
         run_to_the_end();
-        EXPECT_EQ(errors, std::vector<err_t>{err_t::network});
+        EXPECT_EQ(errors, std::vector<upload_err>{upload_err::network});
         EXPECT_TRUE(down_when_asked) << "the engine's own reconnect failed first";
         EXPECT_EQ(completed, 1);
         EXPECT_EQ(progress(), f.progress);
@@ -356,7 +357,7 @@ TEST_F(plain_upload, a_project_without_a_configuration_is_refused_before_anythin
     project.measurement_metadata.context.reset();
     make(task::upload);
     run_to_the_end();
-    EXPECT_EQ(errors, std::vector<err_t>{err_t::refused});
+    EXPECT_EQ(errors, std::vector<upload_err>{upload_err::refused});
     EXPECT_EQ(reasons, strings{"the project has no measurement configuration to upload"});
     EXPECT_EQ(canceled, 0);
     EXPECT_EQ(completed, 0);
@@ -374,7 +375,7 @@ TEST_F(plain_upload, data_the_family_refuses_is_reported_with_its_reason_and_the
         profile.refusal = "too many filters for this device";
         make(c.kind);
         run_to_the_end();
-        EXPECT_EQ(errors, std::vector<err_t>{err_t::refused});
+        EXPECT_EQ(errors, std::vector<upload_err>{upload_err::refused});
         EXPECT_EQ(reasons, strings{"too many filters for this device"});
         EXPECT_EQ(canceled, 0) << "not the cancel path";
         EXPECT_EQ(completed, 0);
@@ -431,7 +432,7 @@ TEST_F(q4_upload, a_calculated_project_reaches_the_processor_and_its_progress_st
     });
     run_to_the_end();
     ASSERT_EQ(completed, 1);
-    EXPECT_EQ(errors, std::vector<err_t>{err_t::network});
+    EXPECT_EQ(errors, std::vector<upload_err>{upload_err::network});
 
     const auto reports = progress();
     ASSERT_FALSE(reports.empty());
