@@ -52,12 +52,9 @@ public:
     /// none; families that address one part of the device read it.
     virtual std::unique_ptr<command_generator> measurement_mode_commands(
         bool enter, bool switch_correction, const measurement_context* context) const = 0;
-    /// `distance_unit_key`: 0 feet and inches, 1 metres.
-    virtual std::unique_ptr<command_generator> upload_commands(
-        const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-        int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
-        const profile_customizations& customizations, const profile_filter_sets& filters,
-        const profile_flags& profile_enables, const profile_texts& profile_names) const = 0;
+    /// The upload of `request` into the device measured under `context`.
+    virtual std::unique_ptr<command_generator> upload_commands(const measurement_context& context,
+                                                               const upload_request& request) const = 0;
     virtual std::unique_ptr<command_generator> erase_commands() const = 0;
     virtual std::vector<std::string> property_names() const = 0;
     /// The family's property of that name, or an empty pointer.

@@ -25,4 +25,22 @@ using profile_filter_sets =
 using profile_flags = dictionary<const speaker_profile*, bool>;
 using profile_texts = dictionary<const speaker_profile*, std::string>;
 
+/// What one upload sends, built once from the open project and read by the
+/// device family: each family takes the tables its format carries and leaves
+/// the rest. Every member has a default (empty tables, feet and inches), so a
+/// request may name only what it fills.
+struct upload_request {
+    /// The name the correction is stored under in the device.
+    std::string correction_name{};
+    profile_levels levels{};
+    /// 0 feet and inches, 1 metres.
+    int distance_unit_key = 0;
+    profile_distances distances{};
+    profile_phase_filters subwoofer_phase{};
+    profile_customizations customizations{};
+    profile_filter_sets filters{};
+    profile_flags profile_enables{};
+    profile_texts profile_names{};
+};
+
 }  // namespace vyk

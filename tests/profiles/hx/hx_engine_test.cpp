@@ -110,7 +110,7 @@ TEST(hx_engine, an_upload_writes_the_image_the_device_can_check) {
     enables.insert_or_assign(vyk::speaker_profiles::profile_1(), true);
     const vyk::profile_filter_sets filters;
     const vyk::hx::hx_measurement_context context(false);
-    auto g = regular().upload_commands("Room", context, levels, 1, {}, {}, customizations, filters, enables, {});
+    auto g = regular().upload_commands(context, {"Room", levels, 1, {}, {}, customizations, filters, enables, {}});
     const auto run = vyk::test::run_through_engine(*g, speaker.script());
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.sent.front(), "PRGS11;");

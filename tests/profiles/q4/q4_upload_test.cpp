@@ -766,12 +766,12 @@ TEST(q4_upload, the_profile_builds_it_and_refuses_a_context_of_another_model_typ
     const vyk::kvr_q4_base profile3(3, 3, "TVP-TEST");
     const q4::kvr_q4_measurement_context context(3);
     const inputs in(3);
-    auto generator = profile3.upload_commands("Night", context, in.levels, in.units, in.distances, in.phase,
-                                              in.customizations, in.filters, in.enables, in.names);
+    auto generator = profile3.upload_commands(context,
+        {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names});
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(generator->size(), listed(*upload(3, context, in)).size());
     const q4::kvr_q4_measurement_context compact(5);
-    EXPECT_THROW(profile3.upload_commands("Night", compact, in.levels, in.units, in.distances, in.phase,
-                                          in.customizations, in.filters, in.enables, in.names),
+    EXPECT_THROW(profile3.upload_commands(compact,
+        {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names}),
                  std::runtime_error);
 }

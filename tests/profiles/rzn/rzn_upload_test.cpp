@@ -58,7 +58,8 @@ struct tables {
     std::vector<golden_command> upload(std::uint64_t measured = 2) const {
         measurement_context_implementation context(false);
         context.measured_zone_index = measured;
-        auto list = four().upload_commands("Lounge", context, levels, 1, {}, {}, customizations, filters, enables, {});
+        auto list = four().upload_commands(context,
+            {"Lounge", levels, 1, {}, {}, customizations, filters, enables, {}});
         return vyk::test::read_list(*list);
     }
 };
