@@ -147,9 +147,7 @@ std::unique_ptr<command_generator> hx_profile::measurement_mode_commands(bool en
 
 std::unique_ptr<command_generator> hx_profile::upload_commands(const measurement_context& /*context*/,
                                                                const upload_request& request) const {
-    return hx::upload_commands(
-        dsp_parameters(), single_unit_,
-        hx::upload_tables{request.levels, request.customizations, request.filters, request.profile_enables});
+    return hx::upload_commands(dsp_parameters(), single_unit_, request);
 }
 
 std::unique_ptr<command_generator> hx_profile::erase_commands() const { return make_prgs1_erase_commands("Erasing VYK"); }

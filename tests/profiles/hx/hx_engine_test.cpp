@@ -136,8 +136,9 @@ TEST(hx_engine, an_upload_writes_the_image_the_device_can_check) {
             image.insert(image.end(), bytes.begin(), bytes.end());
         }
     }
-    const auto expected = vyk::hx::make_image(regular().dsp_parameters(), false,
-                                              vyk::hx::upload_tables{levels, customizations, filters, enables});
+    const auto expected = vyk::hx::make_image(
+        regular().dsp_parameters(), false,
+        {.levels = levels, .customizations = customizations, .filters = filters, .profile_enables = enables});
     EXPECT_EQ(image, expected);
     ASSERT_EQ(header.size(), 12u);
     const auto word = [&](std::size_t i) {
