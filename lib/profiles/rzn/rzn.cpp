@@ -93,9 +93,7 @@ std::unique_ptr<command_generator> rzn::measurement_mode_commands(bool enter, bo
 
 std::unique_ptr<command_generator> rzn::upload_commands(const measurement_context& context,
                                                         const upload_request& request) const {
-    return rzn_internal::upload_commands(
-        dsp_parameters(), request.correction_name, rzn_internal::rzn_context(context),
-        rzn_internal::upload_tables{request.levels, request.customizations, request.filters, request.profile_enables});
+    return rzn_internal::upload_commands(dsp_parameters(), rzn_internal::rzn_context(context), request);
 }
 
 std::unique_ptr<command_generator> rzn::erase_commands() const { return rzn_internal::erase_commands(z8_); }

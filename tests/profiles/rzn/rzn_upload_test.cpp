@@ -48,7 +48,9 @@ struct tables {
         customizations.insert_or_assign(p1(), vyk::customization_info{});
         enables.insert_or_assign(p1(), true);
     }
-    upload_tables view() const { return {levels, customizations, filters, enables}; }
+    vyk::upload_request view() const {
+        return {.levels = levels, .customizations = customizations, .filters = filters, .profile_enables = enables};
+    }
     void set_filter(const vyk::speaker* spkr, vyk::filter_set_t f) {
         filters.find_or_insert(p1()).find_or_insert(spkr).insert_or_assign(sf::khz_48(), std::move(f));
     }
