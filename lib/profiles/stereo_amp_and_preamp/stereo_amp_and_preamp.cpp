@@ -187,10 +187,7 @@ std::unique_ptr<command_generator> stereo_amp_and_preamp::measurement_mode_comma
 
 std::unique_ptr<command_generator> stereo_amp_and_preamp::upload_commands(const measurement_context& context,
                                                                           const upload_request& request) const {
-    return ven::upload_commands(dsp_parameters(), request.correction_name, own_context(context),
-                                ven::upload_tables{request.levels, request.distance_unit_key, request.distances,
-                                                   request.subwoofer_phase, request.customizations, request.filters,
-                                                   request.profile_enables, request.profile_names});
+    return ven::upload_commands(dsp_parameters(), own_context(context), request);
 }
 
 std::unique_ptr<command_generator> stereo_amp_and_preamp::erase_commands() const {
