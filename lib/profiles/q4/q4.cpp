@@ -91,16 +91,8 @@ std::unique_ptr<command_generator> kvr_q4_base::measurement_mode_commands(bool e
 
 std::unique_ptr<command_generator> kvr_q4_base::upload_commands(const measurement_context& context,
                                                                 const upload_request& request) const {
-    const q4_priv::q4_upload_data data{dynamic_cast<const kvr_q4_measurement_context&>(context),
-                                       request.levels,
-                                       request.distance_unit_key,
-                                       request.distances,
-                                       request.subwoofer_phase,
-                                       request.customizations,
-                                       request.filters,
-                                       request.profile_enables,
-                                       request.profile_names};
-    return q4_priv::q4_upload_commands(model_type_, parameters_, request.correction_name, data);
+    return q4_priv::q4_upload_commands(model_type_, parameters_,
+                                       dynamic_cast<const kvr_q4_measurement_context&>(context), request);
 }
 
 std::unique_ptr<command_generator> kvr_q4_base::erase_commands() const { return q4_priv::q4_erase_commands(); }

@@ -62,8 +62,8 @@ struct inputs {
         }
     }
 
-    q4::q4_upload_data data(const q4::kvr_q4_measurement_context& context) const {
-        return {context, levels, units, distances, phase, customizations, filters, enables, names};
+    vyk::upload_request request(const std::string& name) const {
+        return {name, levels, units, distances, phase, customizations, filters, enables, names};
     }
 };
 
@@ -174,7 +174,7 @@ strings texts(const std::vector<sent>& list) {
 
 std::unique_ptr<vyk::basic_command_generator> upload(int model_type, const q4::kvr_q4_measurement_context& context,
                                                      const inputs& in, const std::string& name = "Evening") {
-    return q4::q4_upload_commands(model_type, q4::q4_make_parameters(model_type), name, in.data(context));
+    return q4::q4_upload_commands(model_type, q4::q4_make_parameters(model_type), context, in.request(name));
 }
 
 }  // namespace
@@ -521,7 +521,7 @@ TEST(q4_upload, the_whole_stream_in_order) {
     inputs in(0);
     in.distances.find_or_insert(profile(2));  // a profile without speakers sends no units
     const auto now = std::chrono::system_clock::now();
-    auto generator = q4::q4_upload_commands(0, q4::q4_make_parameters(0), "Evening; late", in.data(context), now);
+    auto generator = q4::q4_upload_commands(0, q4::q4_make_parameters(0), context, in.request("Evening; late"), now);
     strings heads;
     for (const auto& c : listed(*generator)) {
         if (c.text.starts_with("PRGB") || c.text.starts_with("IDS") || c.text.starts_with("Z1VYKUPL")) continue;
