@@ -179,9 +179,7 @@ std::unique_ptr<command_generator> kvr_q2_base::upload_commands(const measuremen
                                                                 const upload_request& request) const {
     const auto& q2 = dynamic_cast<const kvr_measurement_context&>(context);
     return std::make_unique<shared_command_generator>(
-        q2_priv::build_upload_list(model_type_, dsp_parameters(), request.correction_name, q2, request.levels,
-                                   request.customizations, request.filters, request.profile_enables,
-                                   request.profile_names));
+        q2_priv::build_upload_list(model_type_, dsp_parameters(), q2, request));
 }
 
 std::unique_ptr<command_generator> kvr_q2_base::erase_commands() const {
