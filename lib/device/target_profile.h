@@ -17,26 +17,12 @@
 #include "device/profile_dsp_parameters.h"
 #include "device/quick_measurement_context.h"
 #include "device/target_property.h"
-#include "model/customization_info.h"
-#include "model/dictionary.h"
-#include "model/filter_set.h"
-#include "model/levels.h"
-#include "model/basic_phase_filter.h"
+#include "device/upload_request.h"
 #include "model/target_profile_serializer.h"
 
 namespace vyk {
 
 class sampling_frequency;
-
-/// Tables an upload receives, keyed by the static model objects.
-using profile_levels = dictionary<const speaker_profile*, levels_t>;
-using profile_distances = dictionary<const speaker_profile*, dictionary<const speaker*, double>>;
-using profile_phase_filters = dictionary<const speaker_profile*, dictionary<const speaker_combination*, basic_phase_filter>>;
-using profile_customizations = dictionary<const speaker_profile*, customization_info>;
-using profile_filter_sets =
-    dictionary<const speaker_profile*, dictionary<const speaker*, dictionary<const sampling_frequency*, filter_set_t>>>;
-using profile_flags = dictionary<const speaker_profile*, bool>;
-using profile_texts = dictionary<const speaker_profile*, std::string>;
 
 /// Everything the program knows about one supported device model: how names
 /// in files map to model objects, and how to talk to the device. One immutable
@@ -66,12 +52,9 @@ public:
     /// none; families that address one part of the device read it.
     virtual std::unique_ptr<command_generator> measurement_mode_commands(
         bool enter, bool switch_correction, const measurement_context* context) const = 0;
-    /// `distance_unit_key`: 0 feet and inches, 1 metres.
-    virtual std::unique_ptr<command_generator> upload_commands(
-        const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-        int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
-        const profile_customizations& customizations, const profile_filter_sets& filters,
-        const profile_flags& profile_enables, const profile_texts& profile_names) const = 0;
+    /// The upload of `request` into the device measured under `context`.
+    virtual std::unique_ptr<command_generator> upload_commands(const measurement_context& context,
+                                                               const upload_request& request) const = 0;
     virtual std::unique_ptr<command_generator> erase_commands() const = 0;
     virtual std::vector<std::string> property_names() const = 0;
     /// The family's property of that name, or an empty pointer.

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "device/upload_request.h"
 #include "file_management/project_record.h"
 #include "pals/common/logger.h"
 #include "procedures/upload_proc.h"
@@ -49,10 +50,16 @@ private:
 
     std::unique_ptr<command_generator> upload_commands() const {
         const file& p = *project_;
-        return holder_->profile->upload_commands(
-            name_, *p.measurement_metadata.context, p.levels, static_cast<int>(p.distance_units),
-            p.speaker_distances, p.phase_filters, p.target_customizations_map, p.filter_sets,
-            p.speaker_mapping.profile_enables, p.speaker_mapping.profile_names);
+        const upload_request request{name_,
+                                     p.levels,
+                                     static_cast<int>(p.distance_units),
+                                     p.speaker_distances,
+                                     p.phase_filters,
+                                     p.target_customizations_map,
+                                     p.filter_sets,
+                                     p.speaker_mapping.profile_enables,
+                                     p.speaker_mapping.profile_names};
+        return holder_->profile->upload_commands(*p.measurement_metadata.context, request);
     }
 
     std::string name_;

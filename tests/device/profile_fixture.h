@@ -32,11 +32,8 @@ public:
     std::unique_ptr<command_generator> power_on_commands() const override { return nullptr; }
     std::unique_ptr<command_generator> optional_commands() const override { return nullptr; }
     std::unique_ptr<command_generator> measurement_mode_commands(bool, bool, const vyk::measurement_context*) const override { return nullptr; }
-    std::unique_ptr<command_generator> upload_commands(const std::string&, const measurement_context&,
-                                                       const profile_levels&, int, const profile_distances&,
-                                                       const profile_phase_filters&, const profile_customizations&,
-                                                       const profile_filter_sets&, const profile_flags&,
-                                                       const profile_texts&) const override {
+    std::unique_ptr<command_generator> upload_commands(const measurement_context&,
+                                                       const upload_request&) const override {
         return nullptr;
     }
     std::unique_ptr<command_generator> erase_commands() const override { return nullptr; }

@@ -35,6 +35,7 @@
 #include "device/profile_catalog.h"
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
+#include "device/upload_request.h"
 #include "discovery/property_container.h"
 #include "file_management/project_json.h"
 #include "file_management/project_record.h"
@@ -243,13 +244,16 @@ void quick_measure(session& s) {
 /// configuration: what the device receives comes from the configuration alone.
 void upload(session& s, const vyk::measurement_context& context) {
     const auto& parameters = s.profile.dsp_parameters();
-    vyk::profile_levels levels;
-    vyk::profile_distances distances;
-    vyk::profile_phase_filters phases;
-    vyk::profile_customizations customizations;
-    vyk::profile_filter_sets filters;
-    vyk::profile_flags enables;
-    vyk::profile_texts names;
+    vyk::upload_request request;
+    request.correction_name = "Fuzz";
+    request.distance_unit_key = static_cast<int>(context.get_distance_units());
+    auto& levels = request.levels;
+    auto& distances = request.distances;
+    auto& phases = request.subwoofer_phase;
+    auto& customizations = request.customizations;
+    auto& filters = request.filters;
+    auto& enables = request.profile_enables;
+    auto& names = request.profile_names;
     vyk::filter_set_t flat;
     flat.sections.resize(static_cast<std::size_t>(std::max(parameters.filter_count, 0)));
     for (const auto& [p, speakers] : context.speakers()) {
@@ -278,8 +282,7 @@ void upload(session& s, const vyk::measurement_context& context) {
     }
     std::unique_ptr<vyk::command_generator> commands;
     try {
-        commands = s.profile.upload_commands("Fuzz", context, levels, static_cast<int>(context.get_distance_units()),
-                                             distances, phases, customizations, filters, enables, names);
+        commands = s.profile.upload_commands(context, request);
     } catch (const std::exception&) {
         return;  // refused before any command, as the upload reports it
     }

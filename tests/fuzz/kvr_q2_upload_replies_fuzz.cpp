@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vyk::profile_texts names;
     names.find_or_insert(first).assign(1, 'A');
     const vyk::q2_priv::kvr_measurement_context context(4);
-    auto upload = compact->upload_commands("A", context, levels, 0, {}, {}, customizations, {}, enables, names);
+    auto upload = compact->upload_commands(context, {"A", levels, 0, {}, {}, customizations, {}, enables, names});
     const auto checks = checks_of(*upload);
     VYK_FUZZ_CHECK(checks.size() == 2);
 

@@ -18,6 +18,7 @@
 
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
+#include "device/upload_request.h"
 #include "file_management/file_manager.h"
 #include "file_management/project_json.h"
 #include "file_management/project_record.h"
@@ -50,12 +51,18 @@ void check_upload(const vyk::file& f) {
     if (device == nullptr || f.measurement_metadata.context == nullptr) return;
     vyk::profile_texts names;
     for (const auto& [profile, name] : f.speaker_mapping.profile_names) names.insert_or_assign(profile, "Movies");
+    const vyk::upload_request request{"Room",
+                                      f.levels,
+                                      static_cast<int>(f.distance_units),
+                                      f.speaker_distances,
+                                      f.phase_filters,
+                                      f.target_customizations_map,
+                                      f.filter_sets,
+                                      f.speaker_mapping.profile_enables,
+                                      names};
     std::unique_ptr<vyk::command_generator> commands;
     try {
-        commands = device->upload_commands("Room", *f.measurement_metadata.context, f.levels,
-                                           static_cast<int>(f.distance_units), f.speaker_distances, f.phase_filters,
-                                           f.target_customizations_map, f.filter_sets,
-                                           f.speaker_mapping.profile_enables, names);
+        commands = device->upload_commands(*f.measurement_metadata.context, request);
     } catch (const std::exception&) {
         return;  // refused before any command, as the upload reports it
     }

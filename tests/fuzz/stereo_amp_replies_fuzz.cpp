@@ -94,7 +94,7 @@ void check_stored(const vyk::stereo_amp_and_preamp& profile, std::string_view te
         enables.find_or_insert(p) = true;
         names.find_or_insert(p) = c.profile_name(p);
     }
-    profile.upload_commands("fuzz", c, {}, static_cast<int>(c.units), {}, {}, customizations, {}, enables, names);
+    profile.upload_commands(c, {"fuzz", {}, static_cast<int>(c.units), {}, {}, customizations, {}, enables, names});
 }
 
 }  // namespace

@@ -64,16 +64,11 @@ public:
         g->add_setter(enter ? "enter" : "leave", "Z1VYKMEN", enter ? "1" : "0");
         return g;
     }
-    std::unique_ptr<vyk::command_generator> upload_commands(const std::string& name, const vyk::measurement_context&,
-                                                            const vyk::profile_levels&, int units,
-                                                            const vyk::profile_distances&,
-                                                            const vyk::profile_phase_filters&,
-                                                            const vyk::profile_customizations&,
-                                                            const vyk::profile_filter_sets&, const vyk::profile_flags&,
-                                                            const vyk::profile_texts&) const override {
+    std::unique_ptr<vyk::command_generator> upload_commands(const vyk::measurement_context&,
+                                                            const vyk::upload_request& request) const override {
         std::lock_guard lock(mutex);
-        uploaded_name = name;
-        uploaded_units = units;
+        uploaded_name = request.correction_name;
+        uploaded_units = request.distance_unit_key;
         if (refusal) throw std::invalid_argument(refusal);
         return set_steps("1");
     }

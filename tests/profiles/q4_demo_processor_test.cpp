@@ -133,8 +133,8 @@ TEST_F(demo_processor, uploads_a_correction_and_marks_it_valid) {
         }
     }
 
-    auto generator = profile->upload_commands("Demo Room", context, levels, 1, distances, phase, customizations,
-                                              filters, enables, names);
+    auto generator = profile->upload_commands(context,
+        {"Demo Room", levels, 1, distances, phase, customizations, filters, enables, names});
     ASSERT_NE(generator, nullptr);
     std::size_t done = 0;
     ASSERT_TRUE(run(std::move(generator), &done));
@@ -143,8 +143,8 @@ TEST_F(demo_processor, uploads_a_correction_and_marks_it_valid) {
 
     // The image as the device received it, block after block, must be exactly
     // as long and carry exactly the checksum that the startup command states.
-    generator = profile->upload_commands("Demo Room", context, levels, 1, distances, phase, customizations, filters,
-                                         enables, names);
+    generator = profile->upload_commands(context,
+        {"Demo Room", levels, 1, distances, phase, customizations, filters, enables, names});
     EXPECT_EQ(done, generator->size());
     std::vector<std::uint8_t> image;
     std::string startup;

@@ -222,12 +222,9 @@ std::unique_ptr<command_generator> dqs_subs::measurement_mode_commands(bool ente
     return generator;
 }
 
-std::unique_ptr<command_generator> dqs_subs::upload_commands(
-    const std::string& /*correction_name*/, const measurement_context& /*context*/, const profile_levels& /*levels*/,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& /*customizations*/, const profile_filter_sets& filters,
-    const profile_flags& profile_enables, const profile_texts& /*profile_names*/) const {
-    return build_image(dsp_parameters(), extended_dsp_, filters, profile_enables).commands();
+std::unique_ptr<command_generator> dqs_subs::upload_commands(const measurement_context& /*context*/,
+                                                             const upload_request& request) const {
+    return build_image(dsp_parameters(), extended_dsp_, request.filters, request.profile_enables).commands();
 }
 
 std::unique_ptr<command_generator> dqs_subs::erase_commands() const {

@@ -88,11 +88,8 @@ std::unique_ptr<command_generator> fw_only::measurement_mode_commands(bool enter
     return generator;
 }
 
-std::unique_ptr<command_generator> fw_only::upload_commands(
-    const std::string& /*correction_name*/, const measurement_context& /*context*/, const profile_levels& /*levels*/,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& /*customizations*/, const profile_filter_sets& /*filters*/,
-    const profile_flags& /*profile_enables*/, const profile_texts& /*profile_names*/) const {
+std::unique_ptr<command_generator> fw_only::upload_commands(const measurement_context& /*context*/,
+                                                            const upload_request& /*request*/) const {
     return nullptr;
 }
 

@@ -145,13 +145,9 @@ std::unique_ptr<command_generator> hx_profile::measurement_mode_commands(bool en
     return generator;
 }
 
-std::unique_ptr<command_generator> hx_profile::upload_commands(
-    const std::string& /*correction_name*/, const measurement_context& /*context*/, const profile_levels& levels,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& customizations, const profile_filter_sets& filters,
-    const profile_flags& profile_enables, const profile_texts& /*profile_names*/) const {
-    return hx::upload_commands(dsp_parameters(), single_unit_,
-                               hx::upload_tables{levels, customizations, filters, profile_enables});
+std::unique_ptr<command_generator> hx_profile::upload_commands(const measurement_context& /*context*/,
+                                                               const upload_request& request) const {
+    return hx::upload_commands(dsp_parameters(), single_unit_, request);
 }
 
 std::unique_ptr<command_generator> hx_profile::erase_commands() const { return make_prgs1_erase_commands("Erasing VYK"); }

@@ -37,7 +37,7 @@ program_block_framing framing(bool single_unit) {
 }
 
 coefficient_image build_image(const profile_dsp_parameters& parameters, bool single_unit,
-                              const upload_tables& tables) {
+                              const upload_request& request) {
     const auto n = static_cast<std::size_t>(parameters.filter_count);
     const std::size_t rates = parameters.sampling_frequencies.size();
     std::size_t sections = n * parameters.speakers.size() * rates;
@@ -49,21 +49,21 @@ coefficient_image build_image(const profile_dsp_parameters& parameters, bool sin
 
     for (const auto* listed : parameters.speaker_profiles) {
         const speaker_profile* profile = listed;
-        if (!tables.profile_enables.at(profile)) {
+        if (!request.profile_enables.at(profile)) {
             profile = parameters.speaker_profiles.front();
         }
-        const customization_info& customization = tables.customizations.at(profile);
+        const customization_info& customization = request.customizations.at(profile);
         bool subwoofer_mark = false;
 
         for (const auto* rate : parameters.sampling_frequencies) {
             for (const auto* spkr : parameters.speakers) {
-                const auto* by_rate = find_nested(tables.filters, profile, spkr);
+                const auto* by_rate = find_nested(request.filters, profile, spkr);
                 const filter_set_t* found = by_rate ? by_rate->find(rate) : nullptr;
                 const filter_set_t filter = found ? *found : pass_through(n);
                 if (spkr->is_subwoofer()) {
                     subwoofer_mark = true;
                 }
-                double level = speaker_level(tables.levels.at(profile), spkr);
+                double level = speaker_level(request.levels.at(profile), spkr);
                 if (filter.sections.size() != n) {
                     throw std::runtime_error("Critical internal error, EQ capability mismatch");
                 }
@@ -107,13 +107,13 @@ coefficient_image build_image(const profile_dsp_parameters& parameters, bool sin
 }  // namespace
 
 std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, bool single_unit,
-                                     const upload_tables& tables) {
-    return build_image(parameters, single_unit, tables).take();
+                                     const upload_request& request) {
+    return build_image(parameters, single_unit, request).take();
 }
 
 std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_parameters& parameters, bool single_unit,
-                                                         const upload_tables& tables) {
-    return build_image(parameters, single_unit, tables).commands();
+                                                         const upload_request& request) {
+    return build_image(parameters, single_unit, request).commands();
 }
 
 }  // namespace vyk::hx

@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "device/commands/command_generators.h"
-#include "device/target_profile.h"
+#include "device/profile_dsp_parameters.h"
+#include "device/upload_request.h"
 
 namespace vyk::hx {
-
-/// The tables of a correction that the wireless speakers' image reads.
-struct upload_tables {
-    const profile_levels& levels;
-    const profile_customizations& customizations;
-    const profile_filter_sets& filters;
-    const profile_flags& profile_enables;
-};
 
 /// The coefficient image (encoding A): per sampling frequency and upload
 /// speaker the filter's sections with its gain and level folded into the last
@@ -25,11 +18,11 @@ struct upload_tables {
 /// profile missing from a table or a word that does not fit. A speaker
 /// without a level is at 0 dB (only measured speakers have one).
 std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, bool single_unit,
-                                     const upload_tables& tables);
+                                     const upload_request& request);
 
 /// The whole upload: the image framed in program blocks, with the 8-byte
 /// header on the single unit and the 12-byte one elsewhere.
 std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_parameters& parameters, bool single_unit,
-                                                         const upload_tables& tables);
+                                                         const upload_request& request);
 
 }  // namespace vyk::hx

@@ -197,18 +197,15 @@ std::unique_ptr<command_generator> keelsons_90t::mode_commands(
     return generator;
 }
 
-std::unique_ptr<command_generator> keelsons_90t::upload_commands(
-    const std::string& /*correction_name*/, const measurement_context& context, const profile_levels& /*levels*/,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& /*customizations*/, const profile_filter_sets& filters,
-    const profile_flags& /*profile_enables*/, const profile_texts& /*profile_names*/) const {
+std::unique_ptr<command_generator> keelsons_90t::upload_commands(const measurement_context& context,
+                                                                 const upload_request& request) const {
     const bool paired = dynamic_cast<const k90t_measurement_context_implementation&>(context).pair;
     auto generator = std::make_unique<basic_command_generator>();
     if (paired) {
-        add_coefficient_upload(*generator, filters, speakers::keelson_90t_left(), "l");
-        add_coefficient_upload(*generator, filters, speakers::keelson_90t_right(), "r");
+        add_coefficient_upload(*generator, request.filters, speakers::keelson_90t_left(), "l");
+        add_coefficient_upload(*generator, request.filters, speakers::keelson_90t_right(), "r");
     } else {
-        add_coefficient_upload(*generator, filters, speakers::keelson_90t(), "");
+        add_coefficient_upload(*generator, request.filters, speakers::keelson_90t(), "");
     }
     return generator;
 }

@@ -57,11 +57,8 @@ public:
     /// Only the pairing flag of `context` (a speaker pair context) and the
     /// filters are read. Throws std::runtime_error for a filter that does not
     /// have 15 sections.
-    std::unique_ptr<command_generator> upload_commands(
-        const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-        int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
-        const profile_customizations& customizations, const profile_filter_sets& filters,
-        const profile_flags& profile_enables, const profile_texts& profile_names) const override;
+    std::unique_ptr<command_generator> upload_commands(const measurement_context& context,
+                                                       const upload_request& request) const override;
     std::unique_ptr<command_generator> erase_commands() const override;
     std::vector<std::string> property_names() const override;
     std::shared_ptr<target_property> lookup_property(std::string_view name) const override;

@@ -175,15 +175,11 @@ std::unique_ptr<command_generator> kvr_q2_base::measurement_mode_commands(bool e
     return std::make_unique<shared_command_generator>(std::move(list));
 }
 
-std::unique_ptr<command_generator> kvr_q2_base::upload_commands(
-    const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& customizations, const profile_filter_sets& filters,
-    const profile_flags& profile_enables, const profile_texts& profile_names) const {
+std::unique_ptr<command_generator> kvr_q2_base::upload_commands(const measurement_context& context,
+                                                                const upload_request& request) const {
     const auto& q2 = dynamic_cast<const kvr_measurement_context&>(context);
     return std::make_unique<shared_command_generator>(
-        q2_priv::build_upload_list(model_type_, dsp_parameters(), correction_name, q2, levels, customizations,
-                                   filters, profile_enables, profile_names));
+        q2_priv::build_upload_list(model_type_, dsp_parameters(), q2, request));
 }
 
 std::unique_ptr<command_generator> kvr_q2_base::erase_commands() const {

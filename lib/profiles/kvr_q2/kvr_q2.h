@@ -62,11 +62,8 @@ public:
     /// speaker or group), std::logic_error for a filter set of another
     /// section count, std::invalid_argument for a speaker, combination or
     /// profile outside the family's tables.
-    std::unique_ptr<command_generator> upload_commands(
-        const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-        int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
-        const profile_customizations& customizations, const profile_filter_sets& filters,
-        const profile_flags& profile_enables, const profile_texts& profile_names) const override;
+    std::unique_ptr<command_generator> upload_commands(const measurement_context& context,
+                                                       const upload_request& request) const override;
     /// Marks the stored correction invalid inside VYK mode.
     std::unique_ptr<command_generator> erase_commands() const override;
     /// The 137 keys read from every connected receiver.

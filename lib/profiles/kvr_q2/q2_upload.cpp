@@ -273,11 +273,10 @@ const speaker_profile* data_profile(const speaker_profile* profile, const profil
 std::vector<biquad_t> prepared_sections(int model_type, const kvr_measurement_context& context,
                                         const speaker_profile* profile, const speaker_profile* q,
                                         const speaker* spkr, const sampling_frequency* rate,
-                                        const profile_levels& levels, const profile_customizations& customizations,
-                                        const profile_filter_sets& filters) {
+                                        const upload_request& request) {
     const bool compact = is_compact(model_type);
     const auto find_set = [&](const speaker* s) -> const filter_set_t* {
-        const auto* per_speaker = filters.find(q);
+        const auto* per_speaker = request.filters.find(q);
         if (!per_speaker) return nullptr;
         const auto* per_rate = per_speaker->find(s);
         return per_rate ? per_rate->find(rate) : nullptr;
@@ -293,8 +292,8 @@ std::vector<biquad_t> prepared_sections(int model_type, const kvr_measurement_co
             spkr = speakers::front_right();
             f = find_set(spkr);
         }
-        const double r = spkr->is_subwoofer() ? customizations.at(q).room_curve.room_gain_level : 0.0;
-        const double level = db_offset_of(levels.find(q), spkr) + r;
+        const double r = spkr->is_subwoofer() ? request.customizations.at(q).room_curve.room_gain_level : 0.0;
+        const double level = db_offset_of(request.levels.find(q), spkr) + r;
         // Checked before the power: minus infinity would become a silent 0.
         require_finite(level, profile, fmt::format("level of the {}", uploaded->name()));
         e = std::pow(10.0, level / 20.0);
@@ -340,11 +339,9 @@ bool is_fronts(const speaker_combination* g) { return g == speaker_combinations:
 
 }  // namespace
 
-std::vector<std::shared_ptr<command>> build_upload_list(
-    int model_type, const profile_dsp_parameters& parameters, const std::string& correction_name,
-    const kvr_measurement_context& context, const profile_levels& levels,
-    const profile_customizations& customizations, const profile_filter_sets& filters,
-    const profile_flags& profile_enables, const profile_texts& profile_names) {
+std::vector<std::shared_ptr<command>> build_upload_list(int model_type, const profile_dsp_parameters& parameters,
+                                                        const kvr_measurement_context& context,
+                                                        const upload_request& request) {
     profile_dsp_parameters p = parameters;
     if (model_type == 0 || model_type == 8) {
         auto sub = std::find(p.speakers.begin(), p.speakers.end(), speakers::subwoofer());
@@ -359,12 +356,11 @@ std::vector<std::shared_ptr<command>> build_upload_list(
 
     kvr_q2_upload_formatter formatter(list);
     for (const speaker_profile* profile : p.speaker_profiles) {
-        const speaker_profile* q = data_profile(profile, profile_enables, p);
+        const speaker_profile* q = data_profile(profile, request.profile_enables, p);
         formatter.start_profile_image(c);
         for (const sampling_frequency* rate : p.sampling_frequencies) {
             for (const speaker* spkr : p.speakers) {
-                const auto sections =
-                    prepared_sections(model_type, context, profile, q, spkr, rate, levels, customizations, filters);
+                const auto sections = prepared_sections(model_type, context, profile, q, spkr, rate, request);
                 for (const biquad_t& s : sections) {
                     std::array<std::int32_t, 5> words;
                     try {
@@ -397,10 +393,10 @@ std::vector<std::shared_ptr<command>> build_upload_list(
     }
 
     for (const speaker_profile* profile : p.speaker_profiles) {
-        const speaker_profile* q = data_profile(profile, profile_enables, p);
-        const customization_info& custom = customizations.at(q);
+        const speaker_profile* q = data_profile(profile, request.profile_enables, p);
+        const customization_info& custom = request.customizations.at(q);
         if (compact) continue;
-        formatter.set_profile_name(profile, profile_names.at(profile));
+        formatter.set_profile_name(profile, request.profile_names.at(profile));
         for (const speaker_combination* g : p.speaker_combinations) {
             const speaker_info_t* info = custom.speaker_combination_infos.find(g);
             const subwoofer_info_t* sub_info = custom.subwoofer_combination_infos.find(g);
@@ -420,12 +416,12 @@ std::vector<std::shared_ptr<command>> build_upload_list(
                 formatter.set_crossover(profile, g, static_cast<int>(fx));
             }
         }
-        const levels_t* q_levels = levels.find(q);
+        const levels_t* q_levels = request.levels.find(q);
         for (const speaker* spkr : p.speakers) {
             const double r = spkr->is_subwoofer() ? custom.room_curve.room_gain_level : 0.0;
             formatter.set_level(profile, spkr, db_offset_of(q_levels, spkr) + r);
         }
-        const levels_t& ql = levels.at(q);
+        const levels_t& ql = request.levels.at(q);
         const double ref = ql.reference_level.total_db();
         double value = 0.0;
         if (p.level_mode == 1 && ref != p.nominal_reference_level) {
@@ -440,7 +436,8 @@ std::vector<std::shared_ptr<command>> build_upload_list(
 
     if (!compact) {
         list.push_back(std::make_shared<basic_command>(make_upload_time_command("VYKUPL")));
-        list.push_back(std::make_shared<basic_command>(make_correction_name_command("VYKNAM", correction_name)));
+        list.push_back(
+            std::make_shared<basic_command>(make_correction_name_command("VYKNAM", request.correction_name)));
     }
     list.push_back(std::make_shared<basic_command>(raw_setter, q2_reply_mode, "Enabling VYK for all inputs", "VYKENS991"));
     list.push_back(std::make_shared<basic_command>(q2_reply_mode, "Finalizing upload", "VYKVAL", "1"));

@@ -9,7 +9,8 @@
 #include "device/commands/basic_command.h"
 #include "device/commands/command.h"
 #include "device/commands/command_generators.h"
-#include "device/target_profile.h"
+#include "device/profile_dsp_parameters.h"
+#include "device/upload_request.h"
 #include "model/biquad.h"
 
 namespace vyk {
@@ -111,11 +112,9 @@ private:
 };
 
 /// The whole upload list of a correction (see kvr_q2_base::upload_commands).
-std::vector<std::shared_ptr<command>> build_upload_list(
-    int model_type, const profile_dsp_parameters& parameters, const std::string& correction_name,
-    const kvr_measurement_context& context, const profile_levels& levels,
-    const profile_customizations& customizations, const profile_filter_sets& filters,
-    const profile_flags& profile_enables, const profile_texts& profile_names);
+std::vector<std::shared_ptr<command>> build_upload_list(int model_type, const profile_dsp_parameters& parameters,
+                                                        const kvr_measurement_context& context,
+                                                        const upload_request& request);
 
 /// Enter VYK mode, mark the correction invalid, leave VYK mode.
 std::vector<std::shared_ptr<command>> build_erase_list();

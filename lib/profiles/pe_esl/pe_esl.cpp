@@ -148,17 +148,14 @@ std::unique_ptr<command_generator> pe_esl::measurement_mode_commands(bool enter,
     return mode_commands(pair_, enter);
 }
 
-std::unique_ptr<command_generator> pe_esl::upload_commands(
-    const std::string& /*correction_name*/, const measurement_context& /*context*/, const profile_levels& /*levels*/,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& /*customizations*/, const profile_filter_sets& filters,
-    const profile_flags& profile_enables, const profile_texts& /*profile_names*/) const {
+std::unique_ptr<command_generator> pe_esl::upload_commands(const measurement_context& /*context*/,
+                                                           const upload_request& request) const {
     // Every image is built before the first command exists, so a bad filter of
     // the primary fails the whole upload rather than half of it.
     std::vector<std::unique_ptr<basic_command_generator>> per_speaker;
     for (const auto* spkr : upload_order(pair_)) {
         per_speaker.push_back(
-            build_image(dsp_parameters(), spkr, prefix_of(spkr), filters, profile_enables).commands());
+            build_image(dsp_parameters(), spkr, prefix_of(spkr), request.filters, request.profile_enables).commands());
     }
     auto generator = std::make_unique<basic_command_generator>();
     std::vector<basic_command> finishes;

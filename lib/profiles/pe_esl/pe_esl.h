@@ -53,11 +53,8 @@ public:
     /// its new coefficients before both are written. Throws std::runtime_error
     /// for a filter that does not have 10 sections, std::out_of_range for a
     /// profile missing from the enables.
-    std::unique_ptr<command_generator> upload_commands(
-        const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-        int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
-        const profile_customizations& customizations, const profile_filter_sets& filters,
-        const profile_flags& profile_enables, const profile_texts& profile_names) const override;
+    std::unique_ptr<command_generator> upload_commands(const measurement_context& context,
+                                                       const upload_request& request) const override;
     /// Erases the coefficients and restarts, the second speaker of a pair first.
     std::unique_ptr<command_generator> erase_commands() const override;
     std::vector<std::string> property_names() const override;

@@ -186,12 +186,9 @@ std::unique_ptr<command_generator> pe_tq_subs::measurement_mode_commands(bool /*
     return std::make_unique<basic_pcommand_generator>();
 }
 
-std::unique_ptr<command_generator> pe_tq_subs::upload_commands(
-    const std::string& /*correction_name*/, const measurement_context& /*context*/, const profile_levels& /*levels*/,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& /*customizations*/, const profile_filter_sets& filters,
-    const profile_flags& /*profile_enables*/, const profile_texts& /*profile_names*/) const {
-    const auto* by_speaker = filters.find(speaker_profiles::profile_1());
+std::unique_ptr<command_generator> pe_tq_subs::upload_commands(const measurement_context& /*context*/,
+                                                               const upload_request& request) const {
+    const auto* by_speaker = request.filters.find(speaker_profiles::profile_1());
     const auto* by_rate = by_speaker ? by_speaker->find(speakers::subwoofer()) : nullptr;
     const filter_set_t* filter = by_rate ? by_rate->find(sampling_frequencies::khz_48()) : nullptr;
     // Without a section there is nothing to carry the gain; removing the old

@@ -89,21 +89,10 @@ std::unique_ptr<command_generator> kvr_q4_base::measurement_mode_commands(bool e
     return q4_priv::q4_measurement_mode_commands(enter);
 }
 
-std::unique_ptr<command_generator> kvr_q4_base::upload_commands(
-    const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-    int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
-    const profile_customizations& customizations, const profile_filter_sets& filters,
-    const profile_flags& profile_enables, const profile_texts& profile_names) const {
-    const q4_priv::q4_upload_data data{dynamic_cast<const kvr_q4_measurement_context&>(context),
-                                       levels,
-                                       distance_unit_key,
-                                       distances,
-                                       subwoofer_phase,
-                                       customizations,
-                                       filters,
-                                       profile_enables,
-                                       profile_names};
-    return q4_priv::q4_upload_commands(model_type_, parameters_, correction_name, data);
+std::unique_ptr<command_generator> kvr_q4_base::upload_commands(const measurement_context& context,
+                                                                const upload_request& request) const {
+    return q4_priv::q4_upload_commands(model_type_, parameters_,
+                                       dynamic_cast<const kvr_q4_measurement_context&>(context), request);
 }
 
 std::unique_ptr<command_generator> kvr_q4_base::erase_commands() const { return q4_priv::q4_erase_commands(); }

@@ -45,11 +45,8 @@ public:
     pre_quick_measurement_commands() const override;
     /// The correction's settings, then its coefficient image in program
     /// blocks. Throws std::runtime_error for a context of another model type.
-    std::unique_ptr<command_generator> upload_commands(
-        const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-        int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
-        const profile_customizations& customizations, const profile_filter_sets& filters,
-        const profile_flags& profile_enables, const profile_texts& profile_names) const override;
+    std::unique_ptr<command_generator> upload_commands(const measurement_context& context,
+                                                       const upload_request& request) const override;
 
     /// The chirp of one speaker; the context is not consulted. "None" and a
     /// null speaker stop the chirp.

@@ -165,19 +165,20 @@ void require_model_type(const kvr_q4_measurement_context& context, int model_typ
 // Per-profile settings of one upload.
 class profile_settings {
 public:
-    profile_settings(int model_type, const profile_dsp_parameters& parameters, const q4_upload_data& data,
+    profile_settings(int model_type, const profile_dsp_parameters& parameters,
+                     const kvr_q4_measurement_context& context, const upload_request& request,
                      q4_upload_writer& writer)
-        : model_type_(model_type), parameters_(parameters), data_(data), writer_(writer) {}
+        : model_type_(model_type), parameters_(parameters), context_(context), request_(request), writer_(writer) {}
 
     void write(const speaker_profile* profile) {
-        const speaker_profile* source = data_.profile_enables.at(profile) ? profile : first_profile(parameters_);
-        const customization_info& custom = data_.customizations.at(source);
-        writer_.set_profile_name(profile, data_.profile_names.at(profile));
+        const speaker_profile* source = request_.profile_enables.at(profile) ? profile : first_profile(parameters_);
+        const customization_info& custom = request_.customizations.at(source);
+        writer_.set_profile_name(profile, request_.profile_names.at(profile));
 
         const int subwoofers = model_type_ == types::two_channel ? 0 : counted_subwoofers(custom);
         std::vector<const speaker*> speaker_list;
         if (model_type_ == types::two_channel) {
-            speaker_list = data_.context.enabled_speakers(source);
+            speaker_list = context_.enabled_speakers(source);
             write_channel_crossovers(profile, custom, speaker_list);
         } else {
             speaker_list = parameters_.speakers;
@@ -214,7 +215,7 @@ private:
     }
 
     bool skipped(const speaker_combination* group) const {
-        const auto& config = data_.context.configuration();
+        const auto& config = context_.configuration();
         if (group == c::heights_1()) {
             if (model_type_ == types::compact_mni) {
                 return config.height_1h_mni == Sound3DHeightSelection_1H_MNI::surround ||
@@ -284,7 +285,7 @@ private:
 
     void write_phases(const speaker_profile* profile, const speaker_profile* source,
                       const std::vector<const speaker*>& speaker_list) {
-        const auto* phases = data_.subwoofer_phase.find(source);
+        const auto* phases = request_.subwoofer_phase.find(source);
         if (phases == nullptr) return;
         for (const speaker* spkr : speaker_list) {
             if (!spkr->is_subwoofer()) continue;
@@ -297,8 +298,8 @@ private:
     void write_levels_and_distances(const speaker_profile* profile, const speaker_profile* source,
                                     const customization_info& custom, const std::vector<const speaker*>& speaker_list,
                                     int subwoofers) {
-        const auto* levels = data_.levels.find(source);
-        const auto* distances = data_.distances.find(source);
+        const auto* levels = request_.levels.find(source);
+        const auto* distances = request_.distances.find(source);
         const double steps = parameters_.level_steps_per_db;
         const double half_range = parameters_.level_range / 2.0;
         for (const speaker* spkr : speaker_list) {
@@ -316,15 +317,15 @@ private:
 
             if (const auto* distance = distances ? distances->find(spkr) : nullptr) {
                 const auto& table = parameters_.distance_units;
-                const double delay_ms = table.to_delay(*distance, data_.units);
-                const int device_key = data_.units == 0 ? 2 : data_.units == 1 ? 3 : 1;
+                const double delay_ms = table.to_delay(*distance, request_.distance_unit_key);
+                const int device_key = request_.distance_unit_key == 0 ? 2 : request_.distance_unit_key == 1 ? 3 : 1;
                 writer_.set_distance(profile, spkr, quantize_to_device_step(table, delay_ms, device_key));
             }
         }
     }
 
     void write_calibration_level(const speaker_profile* profile, const speaker_profile* source) {
-        const levels_t& levels = data_.levels.at(source);
+        const levels_t& levels = request_.levels.at(source);
         if (parameters_.level_mode != 1) return;
         const double nominal = parameters_.nominal_reference_level;
         const double reference =
@@ -343,7 +344,8 @@ private:
 
     int model_type_;
     const profile_dsp_parameters& parameters_;
-    const q4_upload_data& data_;
+    const kvr_q4_measurement_context& context_;
+    const upload_request& request_;
     q4_upload_writer& writer_;
 };
 
@@ -502,30 +504,31 @@ void q4_upload_writer::set_level(const speaker_profile* profile, const speaker* 
 }
 
 std::unique_ptr<basic_command_generator> q4_upload_commands(int model_type, const profile_dsp_parameters& parameters,
-                                                            const std::string& correction_name,
-                                                            const q4_upload_data& data,
+                                                            const kvr_q4_measurement_context& context,
+                                                            const upload_request& request,
                                                             std::chrono::system_clock::time_point now) {
     const auto image =
-        q4_coefficient_image(model_type, parameters, data.context, data.filters, data.profile_enables);
+        q4_coefficient_image(model_type, parameters, context, request.filters, request.profile_enables);
     auto generator = make_basic_command_generator();
     q4_append_image_commands(*generator, image);
-    data.context.append_configuration_setters(*generator);
+    context.append_configuration_setters(*generator);
 
     q4_upload_writer writer(*generator, model_type);
-    const bool any_distance = std::any_of(data.distances.begin(), data.distances.end(),
+    const bool any_distance = std::any_of(request.distances.begin(), request.distances.end(),
                                           [](const auto& entry) { return !entry.second.empty(); });
-    if (any_distance) writer.set_units(data.units);
-    profile_settings settings(model_type, parameters, data, writer);
+    if (any_distance) writer.set_units(request.distance_unit_key);
+    profile_settings settings(model_type, parameters, context, request, writer);
     for (const speaker_profile* profile : parameters.speaker_profiles) {
         settings.write(profile);
     }
 
     if (q4_is_compact(model_type)) {
         generator->add(make_upload_time_command_dotted_getter("Z1VYKUPL", now));
-        generator->add(1, "Setting the VYK name to " + correction_name, "Z1VYKNAM", to_hex_string(correction_name));
+        generator->add(1, "Setting the VYK name to " + request.correction_name, "Z1VYKNAM",
+                       to_hex_string(request.correction_name));
     } else {
         generator->add(make_upload_time_command_dotted("Z1VYKUPL", now));
-        generator->add(make_correction_name_command_sanitized("Z1VYKNAM", correction_name));
+        generator->add(make_correction_name_command_sanitized("Z1VYKNAM", request.correction_name));
     }
     generator->add(1, "Marking vyk as valid...", "Z1VYKVAL", "1");
     return generator;

@@ -11,7 +11,7 @@
 
 #include "device/commands/command_generators.h"
 #include "device/profile_dsp_parameters.h"
-#include "device/target_profile.h"
+#include "device/upload_request.h"
 
 namespace vyk::q4_priv {
 
@@ -28,19 +28,6 @@ inline constexpr std::size_t q4_compact_block_size = 12600;
 inline constexpr std::size_t q4_compact_image_size = 4 * q4_compact_block_size + 4;  // 50404
 /// The image travels in blocks of this many bytes; the last may be shorter.
 inline constexpr std::size_t q4_program_block_size = 256;
-
-/// Everything an upload reads besides the profile's own parameter block.
-struct q4_upload_data {
-    const kvr_q4_measurement_context& context;
-    const profile_levels& levels;
-    int units;  ///< 0 feet and inches, 1 metres
-    const profile_distances& distances;
-    const profile_phase_filters& subwoofer_phase;
-    const profile_customizations& customizations;
-    const profile_filter_sets& filters;
-    const profile_flags& profile_enables;
-    const profile_texts& profile_names;
-};
 
 /// The image of `model_type`. Each of Profile 1 to 4 is written from its own
 /// filters when the enables hold it with true, else from the first profile
@@ -96,7 +83,7 @@ private:
 /// `model_type`. A coefficient, level or phase that is not a finite number
 /// throws std::out_of_range, and nothing is built.
 std::unique_ptr<basic_command_generator> q4_upload_commands(
-    int model_type, const profile_dsp_parameters& parameters, const std::string& correction_name,
-    const q4_upload_data& data, std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+    int model_type, const profile_dsp_parameters& parameters, const kvr_q4_measurement_context& context,
+    const upload_request& request, std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 }  // namespace vyk::q4_priv

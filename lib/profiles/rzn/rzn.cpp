@@ -84,13 +84,9 @@ std::unique_ptr<command_generator> rzn::measurement_mode_commands(bool enter, bo
         enter, switch_correction, dynamic_cast<const rzn_internal::measurement_context_implementation*>(context));
 }
 
-std::unique_ptr<command_generator> rzn::upload_commands(
-    const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& customizations, const profile_filter_sets& filters,
-    const profile_flags& profile_enables, const profile_texts& /*profile_names*/) const {
-    return rzn_internal::upload_commands(dsp_parameters(), correction_name, rzn_internal::rzn_context(context),
-                                         rzn_internal::upload_tables{levels, customizations, filters, profile_enables});
+std::unique_ptr<command_generator> rzn::upload_commands(const measurement_context& context,
+                                                        const upload_request& request) const {
+    return rzn_internal::upload_commands(dsp_parameters(), rzn_internal::rzn_context(context), request);
 }
 
 std::unique_ptr<command_generator> rzn::erase_commands() const { return rzn_internal::erase_commands(z8_); }

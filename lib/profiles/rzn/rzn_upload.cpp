@@ -51,22 +51,22 @@ program_block_framing framing(std::uint64_t zone_number) {
     return f;
 }
 
-const speaker_profile* data_profile(const profile_dsp_parameters& parameters, const upload_tables& tables,
+const speaker_profile* data_profile(const profile_dsp_parameters& parameters, const upload_request& request,
                                     const speaker_profile* listed) {
-    return tables.profile_enables.at(listed) ? listed : parameters.speaker_profiles.front();
+    return request.profile_enables.at(listed) ? listed : parameters.speaker_profiles.front();
 }
 
-coefficient_image build_image(const profile_dsp_parameters& parameters, const upload_tables& tables,
+coefficient_image build_image(const profile_dsp_parameters& parameters, const upload_request& request,
                               std::uint64_t zone_number) {
     const auto n = static_cast<std::size_t>(parameters.filter_count);
     const auto f = framing(zone_number);
     coefficient_image image(f, n * f.encoding.section_bytes() * parameters.sampling_frequencies.size() *
                                    parameters.speakers.size() * parameters.speaker_profiles.size());
     for (const auto* listed : parameters.speaker_profiles) {
-        const speaker_profile* profile = data_profile(parameters, tables, listed);
+        const speaker_profile* profile = data_profile(parameters, request, listed);
         for (const auto* spkr : parameters.speakers) {
             for (const auto* rate : parameters.sampling_frequencies) {
-                const auto* by_rate = find_nested(tables.filters, profile, spkr);
+                const auto* by_rate = find_nested(request.filters, profile, spkr);
                 const filter_set_t* found = by_rate ? by_rate->find(rate) : nullptr;
                 const filter_set_t filter = found ? *found : pass_through(n);
                 if (filter.sections.size() != n) {
@@ -92,8 +92,8 @@ double speaker_level(const profile_levels& levels, const speaker_profile* profil
 
 }  // namespace
 
-std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, const upload_tables& tables) {
-    return build_image(parameters, tables, 1).take();
+std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, const upload_request& request) {
+    return build_image(parameters, request, 1).take();
 }
 
 basic_command set_level_command(std::uint64_t zone_number, const speaker* spkr, double level_db) {
@@ -106,35 +106,34 @@ basic_command set_level_command(std::uint64_t zone_number, const speaker* spkr, 
 }
 
 std::unique_ptr<basic_pcommand_generator> upload_commands(const profile_dsp_parameters& parameters,
-                                                          const std::string& correction_name,
                                                           const measurement_context_implementation& context,
-                                                          const upload_tables& tables) {
+                                                          const upload_request& request) {
     const std::uint64_t n = context.measured_zone_number();
     // The power check judges its reply itself, so the list holds commands of
     // their own kinds: a list of plain commands would copy away its check.
     auto generator = std::make_unique<basic_pcommand_generator>();
     const auto add = [&generator](const basic_command& c) { generator->add_copy(c); };
-    auto framed = build_image(parameters, tables, n).commands();
+    auto framed = build_image(parameters, request, n).commands();
     framed->rewind();
     while (framed->has_next()) add(dynamic_cast<basic_command&>(framed->next()));
 
     for (const auto* listed : parameters.speaker_profiles) {
-        const speaker_profile* profile = data_profile(parameters, tables, listed);
-        const customization_info& customization = tables.customizations.at(profile);
+        const speaker_profile* profile = data_profile(parameters, request, listed);
+        const customization_info& customization = request.customizations.at(profile);
         const auto* fronts = customization.speaker_combination_infos.find(speaker_combinations::fronts());
         const bool full_range = fronts && static_cast<std::int32_t>(fronts->high_pass_order_ordinal) != 0;
         const freq_t crossover = fronts && !full_range ? fronts->fx : 0;
         add(basic_command(0, fmt::format("Setting the crossover to {} Hz", crossover), fmt::format("Z{}XOV", n),
                           fmt::format("{}", crossover)));
         for (const auto* spkr : {speakers::left(), speakers::right(), speakers::subwoofer()}) {
-            double level = speaker_level(tables.levels, listed, spkr);
+            double level = speaker_level(request.levels, listed, spkr);
             if (spkr->is_subwoofer()) level += customization.room_curve.room_gain_level;
             add(set_level_command(n, spkr, level));
         }
     }
 
     add(make_upload_time_command(fmt::format("Z{}VYKUPL", n)));
-    add(make_correction_name_command(fmt::format("Z{}VYKNAM", n), correction_name));
+    add(make_correction_name_command(fmt::format("Z{}VYKNAM", n), request.correction_name));
     generator->add(std::make_unique<power_check_command>(n));
     add(basic_command(0, fmt::format("Enabling VYK for zone {}", n), fmt::format("Z{}VYKEN", n), "1"));
     return generator;

@@ -7,19 +7,13 @@
 #include <vector>
 
 #include "device/commands/command_generators.h"
-#include "device/target_profile.h"
+#include "device/profile_dsp_parameters.h"
+#include "device/target_property.h"
+#include "device/upload_request.h"
 
 namespace vyk::rzn_internal {
 
 class measurement_context_implementation;
-
-/// The tables of a correction that the multi-zone upload reads.
-struct upload_tables {
-    const profile_levels& levels;
-    const profile_customizations& customizations;
-    const profile_filter_sets& filters;
-    const profile_flags& profile_enables;
-};
 
 /// The coefficient image (encoding A): per speaker profile, upload speaker
 /// and sampling frequency the filter's sections, the filter gain (at most
@@ -27,7 +21,7 @@ struct upload_tables {
 /// std::runtime_error "Critical internal error, EQ capability mismatch" for
 /// a filter of another section count, std::out_of_range for a profile missing
 /// from the enable or customization table.
-std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, const upload_tables& tables);
+std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, const upload_request& request);
 
 /// "Z{n}SLO{d}" for a speaker: the level clamped to +-12 dB and rounded to
 /// 0.5 dB steps, halves away from zero. A level that is not a finite number
@@ -40,9 +34,8 @@ basic_command set_level_command(std::uint64_t zone_number, const speaker* spkr, 
 /// check (which waits three seconds and accepts whatever the zone answers)
 /// and the correction switched on.
 std::unique_ptr<basic_pcommand_generator> upload_commands(const profile_dsp_parameters& parameters,
-                                                          const std::string& correction_name,
                                                           const measurement_context_implementation& context,
-                                                          const upload_tables& tables);
+                                                          const upload_request& request);
 
 /// Erases the correction of every zone, under exclusive control of each.
 std::unique_ptr<basic_command_generator> erase_commands(bool z8);

@@ -184,14 +184,9 @@ std::unique_ptr<command_generator> stereo_amp_and_preamp::measurement_mode_comma
     return generator;
 }
 
-std::unique_ptr<command_generator> stereo_amp_and_preamp::upload_commands(
-    const std::string& correction_name, const measurement_context& context, const profile_levels& levels,
-    int distance_unit_key, const profile_distances& distances, const profile_phase_filters& subwoofer_phase,
-    const profile_customizations& customizations, const profile_filter_sets& filters,
-    const profile_flags& profile_enables, const profile_texts& profile_names) const {
-    return ven::upload_commands(dsp_parameters(), correction_name, own_context(context),
-                                ven::upload_tables{levels, distance_unit_key, distances, subwoofer_phase,
-                                                   customizations, filters, profile_enables, profile_names});
+std::unique_ptr<command_generator> stereo_amp_and_preamp::upload_commands(const measurement_context& context,
+                                                                          const upload_request& request) const {
+    return ven::upload_commands(dsp_parameters(), own_context(context), request);
 }
 
 std::unique_ptr<command_generator> stereo_amp_and_preamp::erase_commands() const {

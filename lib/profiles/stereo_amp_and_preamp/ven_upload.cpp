@@ -37,16 +37,16 @@ program_block_framing framing() {
     return f;
 }
 
-const speaker_profile* source_of(const profile_dsp_parameters& parameters, const upload_tables& tables,
+const speaker_profile* source_of(const profile_dsp_parameters& parameters, const upload_request& request,
                                  const speaker_profile* memory) {
-    return tables.profile_enables.at(memory) ? memory : parameters.speaker_profiles.front();
+    return request.profile_enables.at(memory) ? memory : parameters.speaker_profiles.front();
 }
 
 // The first and last measured subwoofer of a memory feed the two subwoofer
 // outputs; "Subwoofer 1" for both when none was measured.
 std::pair<const speaker*, const speaker*> subwoofers_of(const profile_dsp_parameters& parameters,
-                                                        const upload_tables& tables, const speaker_profile* profile) {
-    const auto* levels = tables.levels.find(profile);
+                                                        const upload_request& request, const speaker_profile* profile) {
+    const auto* levels = request.levels.find(profile);
     const speaker* first = nullptr;
     const speaker* last = nullptr;
     for (const auto* spkr : parameters.speakers) {
@@ -58,10 +58,10 @@ std::pair<const speaker*, const speaker*> subwoofers_of(const profile_dsp_parame
     return {first, last};
 }
 
-filter_set_t filter_for(const upload_tables& tables, const speaker_profile* profile, const speaker* spkr,
+filter_set_t filter_for(const upload_request& request, const speaker_profile* profile, const speaker* spkr,
                         const sampling_frequency* rate) {
     const std::size_t n = sections_of(spkr);
-    const auto* by_rate = find_nested(tables.filters, profile, spkr);
+    const auto* by_rate = find_nested(request.filters, profile, spkr);
     const filter_set_t* found = by_rate ? by_rate->find(rate) : nullptr;
     filter_set_t filter;
     if (found) {
@@ -73,18 +73,18 @@ filter_set_t filter_for(const upload_tables& tables, const speaker_profile* prof
     return filter;
 }
 
-coefficient_image build_image(const profile_dsp_parameters& parameters, const upload_tables& tables) {
+coefficient_image build_image(const profile_dsp_parameters& parameters, const upload_request& request) {
     const auto f = framing();
     const std::size_t per_rate = 2 * front_sections + 2 * subwoofer_sections;
     coefficient_image image(f, per_rate * f.encoding.section_bytes() * parameters.sampling_frequencies.size() *
                                    parameters.speaker_profiles.size());
     for (const auto* memory : parameters.speaker_profiles) {
-        const speaker_profile* source = source_of(parameters, tables, memory);
-        const auto [first_sub, last_sub] = subwoofers_of(parameters, tables, source);
+        const speaker_profile* source = source_of(parameters, request, memory);
+        const auto [first_sub, last_sub] = subwoofers_of(parameters, request, source);
         for (const auto* rate : parameters.sampling_frequencies) {
             for (const auto* spkr : {static_cast<const speaker*>(speakers::front_left()),
                                      static_cast<const speaker*>(speakers::front_right()), first_sub, last_sub}) {
-                auto filter = filter_for(tables, source, spkr, rate);
+                auto filter = filter_for(request, source, spkr, rate);
                 const double g = std::min(filter.gain, largest_filter_gain);
                 auto& tail = filter.sections.back();
                 tail.b0 *= g;
@@ -97,14 +97,14 @@ coefficient_image build_image(const profile_dsp_parameters& parameters, const up
     return image;
 }
 
-double level_of(const upload_tables& tables, const speaker_profile* profile, const speaker* spkr) {
-    const auto* table = tables.levels.find(profile);
+double level_of(const upload_request& request, const speaker_profile* profile, const speaker* spkr) {
+    const auto* table = request.levels.find(profile);
     const auto* level = table ? table->speaker_level.find(spkr) : nullptr;
     return level ? level->db_offset : 0.0;
 }
 
-bool has_distances(const upload_tables& tables) {
-    for (const auto& [profile, list] : tables.distances) {
+bool has_distances(const upload_request& request) {
+    for (const auto& [profile, list] : request.distances) {
         if (!list.empty()) return true;
     }
     return false;
@@ -113,26 +113,26 @@ bool has_distances(const upload_tables& tables) {
 }  // namespace
 
 std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_parameters& parameters,
-                                                         const std::string& correction_name,
                                                          const measurement_context_implementation& context,
-                                                         const upload_tables& tables) {
-    auto generator = build_image(parameters, tables).commands();
+                                                         const upload_request& request) {
+    auto generator = build_image(parameters, request).commands();
     const unit_format_table& units_table = parameters.distance_units;
-    const auto units = static_cast<distance_units>(tables.units);
+    const auto units = static_cast<distance_units>(request.distance_unit_key);
 
-    if (has_distances(tables)) {
-        generator->add(0, fmt::format("Setting units to {}", tables.units), "VYKSUMS", fmt::format("{}", tables.units));
+    if (has_distances(request)) {
+        generator->add(0, fmt::format("Setting units to {}", request.distance_unit_key), "VYKSUMS",
+                       fmt::format("{}", request.distance_unit_key));
     }
 
     const auto width = static_cast<std::size_t>(parameters.profile_name_limit);
     for (const auto* memory : parameters.speaker_profiles) {
         const int m = profile_index(memory);
         const std::string_view shown = memory->name();
-        const speaker_profile* source = source_of(parameters, tables, memory);
-        const customization_info& customization = tables.customizations.at(source);
+        const speaker_profile* source = source_of(parameters, request, memory);
+        const customization_info& customization = request.customizations.at(source);
         const profile_entry& source_entry = context.entry(source);
 
-        const std::string name = fit_to_width(tables.profile_names.at(memory), width);
+        const std::string name = fit_to_width(request.profile_names.at(memory), width);
         generator->add(0, fmt::format("{}: Setting the profile name to '{}'", shown, name),
                        fmt::format("VYKPNM{}", m), name);
         const auto subs = static_cast<std::int32_t>(source_entry.subs);
@@ -149,7 +149,7 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
                            fmt::format("VYKXOS{}{}", m, combination_index(combination)), fmt::format("{}", frequency));
         }
 
-        const auto [first_sub, last_sub] = subwoofers_of(parameters, tables, source);
+        const auto [first_sub, last_sub] = subwoofers_of(parameters, request, source);
         const double extra = source_entry.subs == sub_state::two_mono ? two_mono_level_db : 0.0;
         const struct {
             const speaker* output;
@@ -162,7 +162,7 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
         for (const auto& g : groups) {
             const int channel = speaker_channel(g.output);
             const std::string_view spkr_name = g.data->name();
-            double level = g.extra + level_of(tables, memory, g.data);
+            double level = g.extra + level_of(request, memory, g.data);
             if (g.data->is_subwoofer()) level += customization.room_curve.room_gain_level;
             finite_for_device(level, fmt::format("{}: the level of the {}", shown, spkr_name));
             const double clamped = std::clamp(level, -level_limit_db, level_limit_db);
@@ -170,7 +170,7 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
             generator->add(0, fmt::format("{}: Setting the level for the {} to {:3.1f} dB", shown, spkr_name, sent),
                            fmt::format("VYKSLS{}{}", m, channel), fmt::format("{:3.1f}", sent));
 
-            if (const double* d = find_nested(tables.distances, memory, g.data)) {
+            if (const double* d = find_nested(request.distances, memory, g.data)) {
                 const double ms = units_table.to_milliseconds(*d, display_distance_key(units));
                 const double steps = quantize_to_device_step(units_table, ms, device_distance_key(units));
                 // The level wording is what the device's log has always shown here.
@@ -178,7 +178,7 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
                                fmt::format("VYKSDS{}{}", m, channel), fmt::format("{}", steps));
             }
 
-            if (const auto* phase = find_nested(tables.phases, memory, g.data->combination())) {
+            if (const auto* phase = find_nested(request.subwoofer_phase, memory, g.data->combination())) {
                 finite_for_device(phase->phase, fmt::format("{}: the phase of the {}", shown, spkr_name));
                 const bool inverted = phase->phase > 180.0;
                 const double value = inverted ? phase->phase - 180.0 : phase->phase;
@@ -192,7 +192,7 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
     }
 
     generator->add(make_upload_time_command("VYKUPL"));
-    generator->add(make_correction_name_command("VYKNAM", correction_name));
+    generator->add(make_correction_name_command("VYKNAM", request.correction_name));
     generator->add(basic_command(raw_setter, 0, "Enabling VYK for all inputs", "VYKENS991"));
     generator->add(basic_command(raw_setter, 0, "Saving the settings", "VYKSAV1"));
     return generator;

@@ -4,23 +4,12 @@
 #include <string>
 
 #include "device/commands/command_generators.h"
-#include "device/target_profile.h"
+#include "device/profile_dsp_parameters.h"
+#include "device/upload_request.h"
 
 namespace vyk::ven_amp_and_preamp {
 
 class measurement_context_implementation;
-
-/// The tables of one upload, as the profile receives them.
-struct upload_tables {
-    const profile_levels& levels;
-    int units;
-    const profile_distances& distances;
-    const profile_phase_filters& phases;
-    const profile_customizations& customizations;
-    const profile_filter_sets& filters;
-    const profile_flags& profile_enables;
-    const profile_texts& profile_names;
-};
 
 /// The whole upload: the coefficient image of all four memories in program
 /// blocks, then every memory's settings, then the upload time, the name, the
@@ -32,8 +21,7 @@ struct upload_tables {
 /// filter of the wrong size, std::out_of_range for a level or phase that is
 /// not a finite number (finite_for_device); nothing is returned then.
 std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_parameters& parameters,
-                                                         const std::string& correction_name,
                                                          const measurement_context_implementation& context,
-                                                         const upload_tables& tables);
+                                                         const upload_request& request);
 
 }  // namespace vyk::ven_amp_and_preamp

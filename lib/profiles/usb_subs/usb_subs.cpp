@@ -194,12 +194,9 @@ std::unique_ptr<command_generator> usb_subs::image_commands(const std::vector<st
     return generator;
 }
 
-std::unique_ptr<command_generator> usb_subs::upload_commands(
-    const std::string& /*correction_name*/, const measurement_context& /*context*/, const profile_levels& /*levels*/,
-    int /*distance_unit_key*/, const profile_distances& /*distances*/, const profile_phase_filters& /*subwoofer_phase*/,
-    const profile_customizations& /*customizations*/, const profile_filter_sets& filters,
-    const profile_flags& /*profile_enables*/, const profile_texts& /*profile_names*/) const {
-    return image_commands(make_image(*layout_, upload_filter(filters)), usb_subs_state::verify_after_upload);
+std::unique_ptr<command_generator> usb_subs::upload_commands(const measurement_context& /*context*/,
+                                                             const upload_request& request) const {
+    return image_commands(make_image(*layout_, upload_filter(request.filters)), usb_subs_state::verify_after_upload);
 }
 
 std::unique_ptr<command_generator> usb_subs::erase_commands() const {

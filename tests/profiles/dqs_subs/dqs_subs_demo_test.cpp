@@ -111,7 +111,7 @@ TEST_P(demo_subwoofer, takes_an_upload) {
     enables.insert_or_assign(vyk::speaker_profiles::profile_1(), true);
     auto [prepare, context] = profile->pre_measurement_commands();
     const std::unique_ptr<vyk::command_generator> upload =
-        profile->upload_commands("A", *context, {}, 1, {}, {}, {}, {}, enables, {});
+        profile->upload_commands(*context, {"A", {}, 1, {}, {}, {}, {}, enables, {}});
     ASSERT_TRUE(run(upload));
     // The erase is read back; the header, the blocks and the finish are not.
     EXPECT_EQ(connection->sent().size(), profile->extended_dsp() ? 7u : 6u);

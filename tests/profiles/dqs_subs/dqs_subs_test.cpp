@@ -257,7 +257,7 @@ struct upload_tables {
 
 std::unique_ptr<vyk::command_generator> upload(const dqs_subs& p, const upload_tables& t) {
     auto c = context_of(p);
-    return p.upload_commands("A", *c, {}, 1, {}, {}, {}, t.filters, t.enables, {});
+    return p.upload_commands(*c, {"A", {}, 1, {}, {}, {}, t.filters, t.enables, {}});
 }
 
 std::vector<std::int32_t> words_of(const std::vector<std::uint8_t>& image) {

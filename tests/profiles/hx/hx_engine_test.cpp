@@ -111,7 +111,7 @@ TEST(hx_engine, an_upload_writes_the_image_the_device_can_check) {
     enables.insert_or_assign(vyk::speaker_profiles::profile_1(), true);
     const vyk::profile_filter_sets filters;
     const vyk::hx::hx_measurement_context context(false);
-    auto g = regular().upload_commands("Room", context, levels, 1, {}, {}, customizations, filters, enables, {});
+    auto g = regular().upload_commands(context, {"Room", levels, 1, {}, {}, customizations, filters, enables, {}});
     const auto run = vyk::test::run_through_engine(*g, speaker.script());
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.sent.front(), "PRGS11;");
@@ -137,8 +137,9 @@ TEST(hx_engine, an_upload_writes_the_image_the_device_can_check) {
             image.insert(image.end(), bytes.begin(), bytes.end());
         }
     }
-    const auto expected = vyk::hx::make_image(regular().dsp_parameters(), false,
-                                              vyk::hx::upload_tables{levels, customizations, filters, enables});
+    const auto expected = vyk::hx::make_image(
+        regular().dsp_parameters(), false,
+        {.levels = levels, .customizations = customizations, .filters = filters, .profile_enables = enables});
     EXPECT_EQ(image, expected);
     ASSERT_EQ(header.size(), 12u);
     const auto word = [&](std::size_t i) {

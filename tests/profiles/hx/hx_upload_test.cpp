@@ -42,7 +42,9 @@ struct tables {
         customizations.insert_or_assign(p1(), vyk::customization_info{});
         enables.insert_or_assign(p1(), true);
     }
-    vyk::hx::upload_tables view() const { return {levels, customizations, filters, enables}; }
+    vyk::upload_request view() const {
+        return {.levels = levels, .customizations = customizations, .filters = filters, .profile_enables = enables};
+    }
     void set_filter(const vyk::speaker* spkr, const vyk::sampling_frequency* rate, vyk::filter_set_t f) {
         filters.find_or_insert(p1()).find_or_insert(spkr).insert_or_assign(rate, std::move(f));
     }

@@ -245,7 +245,7 @@ namespace {
 std::unique_ptr<vyk::command_generator> upload(bool paired, const vyk::profile_filter_sets& filters) {
     k90t_measurement_context_implementation context;
     context.pair = paired;
-    return pair_profile().upload_commands("A", context, {}, 1, {}, {}, {}, filters, {}, {});
+    return pair_profile().upload_commands(context, {"A", {}, 1, {}, {}, {}, filters, {}, {}});
 }
 
 }  // namespace

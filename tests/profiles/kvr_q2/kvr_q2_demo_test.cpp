@@ -108,8 +108,8 @@ TEST_F(kvr_q2_demo, a_type_2_correction_uploads_and_every_page_checks_against_th
         }
     }
     const vyk::q2_priv::kvr_measurement_context context(2);
-    auto upload = profile->upload_commands("Evening", context, levels, 0, {}, {}, customizations, filters, enables,
-                                           names);
+    auto upload = profile->upload_commands(context,
+        {"Evening", levels, 0, {}, {}, customizations, filters, enables, names});
     std::size_t buffer_checks = 0, flash_checks = 0;
     upload->rewind();
     while (upload->has_next()) {

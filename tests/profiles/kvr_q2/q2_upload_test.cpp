@@ -64,8 +64,8 @@ struct upload_inputs {
     }
 
     std::unique_ptr<vyk::command_generator> upload() const {
-        return profile_of_type(type).upload_commands("Evening", context, levels, 0, {}, {}, customizations, filters,
-                                                     enables, names);
+        return profile_of_type(type).upload_commands(context,
+            {"Evening", levels, 0, {}, {}, customizations, filters, enables, names});
     }
 
     std::vector<golden_command> list() const { return vyk::test::read_list(*upload()); }

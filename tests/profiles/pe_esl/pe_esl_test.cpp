@@ -65,7 +65,7 @@ struct upload_tables {
 
 std::vector<golden_command> upload(const pe_esl& p, const upload_tables& t) {
     auto context = p.pre_measurement_commands().second;
-    return read_list(*p.upload_commands("A", *context, {}, 1, {}, {}, {}, t.filters, t.enables, {}));
+    return read_list(*p.upload_commands(*context, {"A", {}, 1, {}, {}, {}, t.filters, t.enables, {}}));
 }
 
 vyk::filter_set_t pass_through(std::size_t n, double gain) {

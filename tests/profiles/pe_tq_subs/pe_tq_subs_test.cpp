@@ -55,7 +55,7 @@ vyk::filter_set_t filter_of(std::vector<vyk::biquad_t> sections, double gain = 1
 
 std::unique_ptr<vyk::command_generator> upload(const vyk::profile_filter_sets& filters) {
     const auto context = sub().pre_measurement_commands().second;
-    return sub().upload_commands("", *context, {}, 1, {}, {}, {}, filters, {}, {});
+    return sub().upload_commands(*context, {"", {}, 1, {}, {}, {}, filters, {}, {}});
 }
 
 const std::string zero = "0000000000000000";

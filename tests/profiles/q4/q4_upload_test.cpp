@@ -62,8 +62,8 @@ struct inputs {
         }
     }
 
-    q4::q4_upload_data data(const q4::kvr_q4_measurement_context& context) const {
-        return {context, levels, units, distances, phase, customizations, filters, enables, names};
+    vyk::upload_request request(const std::string& name) const {
+        return {name, levels, units, distances, phase, customizations, filters, enables, names};
     }
 };
 
@@ -174,7 +174,7 @@ strings texts(const std::vector<sent>& list) {
 
 std::unique_ptr<vyk::basic_command_generator> upload(int model_type, const q4::kvr_q4_measurement_context& context,
                                                      const inputs& in, const std::string& name = "Evening") {
-    return q4::q4_upload_commands(model_type, q4::q4_make_parameters(model_type), name, in.data(context));
+    return q4::q4_upload_commands(model_type, q4::q4_make_parameters(model_type), context, in.request(name));
 }
 
 }  // namespace
@@ -521,7 +521,7 @@ TEST(q4_upload, the_whole_stream_in_order) {
     inputs in(0);
     in.distances.find_or_insert(profile(2));  // a profile without speakers sends no units
     const auto now = std::chrono::system_clock::now();
-    auto generator = q4::q4_upload_commands(0, q4::q4_make_parameters(0), "Evening; late", in.data(context), now);
+    auto generator = q4::q4_upload_commands(0, q4::q4_make_parameters(0), context, in.request("Evening; late"), now);
     strings heads;
     for (const auto& c : listed(*generator)) {
         if (c.text.starts_with("PRGB") || c.text.starts_with("IDS") || c.text.starts_with("Z1VYKUPL")) continue;
@@ -766,12 +766,12 @@ TEST(q4_upload, the_profile_builds_it_and_refuses_a_context_of_another_model_typ
     const vyk::kvr_q4_base profile3(3, 3, "TVP-TEST");
     const q4::kvr_q4_measurement_context context(3);
     const inputs in(3);
-    auto generator = profile3.upload_commands("Night", context, in.levels, in.units, in.distances, in.phase,
-                                              in.customizations, in.filters, in.enables, in.names);
+    auto generator = profile3.upload_commands(context,
+        {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names});
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(generator->size(), listed(*upload(3, context, in)).size());
     const q4::kvr_q4_measurement_context compact(5);
-    EXPECT_THROW(profile3.upload_commands("Night", compact, in.levels, in.units, in.distances, in.phase,
-                                          in.customizations, in.filters, in.enables, in.names),
+    EXPECT_THROW(profile3.upload_commands(compact,
+        {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names}),
                  std::runtime_error);
 }

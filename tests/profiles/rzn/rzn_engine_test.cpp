@@ -142,7 +142,7 @@ TEST(rzn_engine, the_upload_waits_three_seconds_and_then_takes_the_zones_power_r
     customizations.insert_or_assign(vyk::speaker_profiles::profile_1(), vyk::customization_info{});
     vyk::profile_flags enables;
     enables.insert_or_assign(vyk::speaker_profiles::profile_1(), true);
-    auto list = zone_amplifier_four().upload_commands("Den", context, levels, 1, {}, {}, customizations, {}, enables, {});
+    auto list = zone_amplifier_four().upload_commands(context, {"Den", levels, 1, {}, {}, customizations, {}, enables, {}});
     const auto run = vyk::test::run_through_engine(*list, amp.script());
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.waits, (std::vector<std::chrono::milliseconds>{3000ms}));

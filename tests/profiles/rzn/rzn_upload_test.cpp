@@ -49,7 +49,9 @@ struct tables {
         customizations.insert_or_assign(p1(), vyk::customization_info{});
         enables.insert_or_assign(p1(), true);
     }
-    upload_tables view() const { return {levels, customizations, filters, enables}; }
+    vyk::upload_request view() const {
+        return {.levels = levels, .customizations = customizations, .filters = filters, .profile_enables = enables};
+    }
     void set_filter(const vyk::speaker* spkr, vyk::filter_set_t f) {
         filters.find_or_insert(p1()).find_or_insert(spkr).insert_or_assign(sf::khz_48(), std::move(f));
     }
@@ -59,7 +61,8 @@ struct tables {
     std::vector<golden_command> upload(std::uint64_t measured = 2) const {
         measurement_context_implementation context(false);
         context.measured_zone_index = measured;
-        auto list = four().upload_commands("Lounge", context, levels, 1, {}, {}, customizations, filters, enables, {});
+        auto list = four().upload_commands(context,
+            {"Lounge", levels, 1, {}, {}, customizations, filters, enables, {}});
         return vyk::test::read_list(*list);
     }
 };

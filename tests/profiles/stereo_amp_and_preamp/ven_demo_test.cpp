@@ -145,8 +145,8 @@ TEST_F(ven_demo, an_erase_clears_the_stored_correction_and_an_upload_stores_one)
         set.gain = 0.8;
         for (int k = 0; k < 15; ++k) set.sections.push_back({1.0, -1.8 + 0.01 * k, 0.81, -1.7, 0.72});
     }
-    auto upload = profile->upload_commands("Evening", context, levels, 1, distances, {}, customizations, filters,
-                                           enables, names);
+    auto upload = profile->upload_commands(context,
+        {"Evening", levels, 1, distances, {}, customizations, filters, enables, names});
     ASSERT_TRUE(run(upload));
     EXPECT_TRUE(uploaded(context));
 }

@@ -42,8 +42,8 @@ struct upload_case {
     }
 
     std::unique_ptr<vyk::command_generator> run() {
-        return ven_test::integrated().upload_commands("Evening", context, levels, units, distances, phases,
-                                                      customizations, filters, enables, names);
+        return ven_test::integrated().upload_commands(context,
+            {"Evening", levels, units, distances, phases, customizations, filters, enables, names});
     }
 
     // The settings after the program blocks, without the closing four.

@@ -45,7 +45,7 @@ inline filter_set_t pass_through_filter(std::size_t sections, double gain = 1.0)
 
 inline std::unique_ptr<command_generator> upload(const usb_subs& profile, const profile_filter_sets& filters) {
     const auto context = profile.pre_measurement_commands().second;
-    return profile.upload_commands("", *context, {}, 1, {}, {}, {}, filters, {}, {});
+    return profile.upload_commands(*context, {"", {}, 1, {}, {}, {}, filters, {}, {}});
 }
 
 /// The golden form of the family's commands.
