@@ -38,13 +38,13 @@ bool velqor(const target_profile* profile) { return profile->brand() == brand_ve
 bool not_velqor(const target_profile* profile) { return !velqor(profile); }
 
 bool q4_two_channel(const target_profile* profile) {
-    return static_cast<const kvr_q4_base*>(profile)->model_type() == q4_priv::q4_model_types::two_channel;
+    return static_cast<const q4_profile*>(profile)->model_type() == q4::q4_model_types::two_channel;
 }
 bool not_q4_two_channel(const target_profile* profile) { return !q4_two_channel(profile); }
 
 profile_catalog make_catalog() {
     const auto& q4 = q4_profiles();
-    const auto& q2 = q2_profiles();
+    const auto& q2 = kvr_q2_profiles();
     profile_catalog catalog;
     // The wireless speakers open the whole list.
     append(catalog.whole, hx_profiles());
@@ -67,7 +67,7 @@ profile_catalog make_catalog() {
     append(catalog.whole, usb_subs_profiles());
     append(catalog.whole, pe_tq_subs_profiles());
     // The speaker pair comes last among the speakers and subwoofers.
-    append(catalog.whole, keelsons_90t_profiles());
+    append(catalog.whole, k90t_profiles());
     append(catalog.whole, q4, q4_two_channel);
     // The powered subwoofers are a list of their own (list kind 1).
     append(catalog.subwoofers, dqs_subs_profiles());

@@ -22,15 +22,15 @@
 #include "fuzz_support.h"
 #include "model/speaker.h"
 #include "profiles/kvr_q2/kvr_q2.h"
-#include "profiles/kvr_q2/q2_commands.h"
-#include "profiles/kvr_q2/q2_measurement_context.h"
+#include "profiles/kvr_q2/kvr_q2_commands.h"
+#include "profiles/kvr_q2/kvr_q2_measurement_context.h"
 #include "stored_context_check.h"
 
 namespace {
 
 using VGR = vyk::command::VGR;
 using VSR = vyk::command::VSR;
-using vyk::q2_priv::kvr_measurement_context;
+using vyk::kvr_q2::kvr_measurement_context;
 
 std::string_view next_line(std::string_view& text) {
     const auto end = text.find('\n');
@@ -39,7 +39,7 @@ std::string_view next_line(std::string_view& text) {
     return line;
 }
 
-void check_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) {
+void check_preparation(const vyk::kvr_q2_profile& profile, std::string_view& text) {
     auto [queries, state] = profile.pre_measurement_commands();
     const auto& context = dynamic_cast<const kvr_measurement_context&>(*state);
     while (queries->has_next()) {
@@ -64,10 +64,10 @@ void check_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) 
             VYK_FUZZ_CHECK(before.profiles == context.values().profiles);
         }
         const auto& v = context.values();
-        VYK_FUZZ_CHECK(v.back_amp_selection >= 0 && v.back_amp_selection <= vyk::q2_priv::back_amp_largest);
-        VYK_FUZZ_CHECK(v.height2_amp_selection >= 0 && v.height2_amp_selection <= vyk::q2_priv::height2_amp_largest);
-        VYK_FUZZ_CHECK(v.height1_selection >= 0 && v.height1_selection <= vyk::q2_priv::height1_largest);
-        VYK_FUZZ_CHECK(v.height2_selection >= 0 && v.height2_selection <= vyk::q2_priv::height2_largest);
+        VYK_FUZZ_CHECK(v.back_amp_selection >= 0 && v.back_amp_selection <= vyk::kvr_q2::back_amp_largest);
+        VYK_FUZZ_CHECK(v.height2_amp_selection >= 0 && v.height2_amp_selection <= vyk::kvr_q2::height2_amp_largest);
+        VYK_FUZZ_CHECK(v.height1_selection >= 0 && v.height1_selection <= vyk::kvr_q2::height1_largest);
+        VYK_FUZZ_CHECK(v.height2_selection >= 0 && v.height2_selection <= vyk::kvr_q2::height2_largest);
         if (reply.empty()) VYK_FUZZ_CHECK(verdict != VGR::verified);
     }
     // Whatever was read, the plan and the rows can be made from it.
@@ -76,9 +76,9 @@ void check_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) 
     (void)dynamic_cast<kvr_measurement_context&>(*copy).customize();
 }
 
-void check_quick_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) {
+void check_quick_preparation(const vyk::kvr_q2_profile& profile, std::string_view& text) {
     auto [queries, state] = profile.pre_quick_measurement_commands();
-    const auto& quick = dynamic_cast<const vyk::q2_priv::kvr_q2_quick_measurement_context_implementation&>(*state);
+    const auto& quick = dynamic_cast<const vyk::kvr_q2::kvr_q2_quick_measurement_context_implementation&>(*state);
     while (queries->has_next()) {
         const std::string_view reply = next_line(text);
         const auto version = quick.mcu_version;
@@ -91,7 +91,7 @@ void check_quick_preparation(const vyk::kvr_q2_base& profile, std::string_view& 
     }
 }
 
-void check_sweep_start(const vyk::kvr_q2_base& profile, std::string_view reply) {
+void check_sweep_start(const vyk::kvr_q2_profile& profile, std::string_view reply) {
     const kvr_measurement_context context(profile.model_type());
     auto list = profile.sweep_commands(context, vyk::speakers::front_left(), false);
     vyk::command* start = nullptr;
@@ -108,9 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)slept_before;
     vyk::fuzz::input_reader in(data, size);
     const int type = in.byte() % 11;
-    const vyk::kvr_q2_base* profile = nullptr;
-    for (const auto* p : vyk::q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_base&>(*p);
+    const vyk::kvr_q2_profile* profile = nullptr;
+    for (const auto* p : vyk::kvr_q2_profiles()) {
+        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*p);
         if (q2.model_type() == type) profile = &q2;
     }
     std::string_view text = in.rest();

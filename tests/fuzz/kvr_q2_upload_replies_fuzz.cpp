@@ -18,8 +18,8 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/kvr_q2/kvr_q2.h"
-#include "profiles/kvr_q2/q2_measurement_context.h"
-#include "profiles/kvr_q2/q2_upload.h"
+#include "profiles/kvr_q2/kvr_q2_measurement_context.h"
+#include "profiles/kvr_q2/kvr_q2_upload.h"
 
 namespace {
 
@@ -54,17 +54,17 @@ std::vector<vyk::command*> checks_of(vyk::command_generator& upload) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vyk::fuzz::input_reader in(data, size);
     const int type = in.byte() % 11;
-    const vyk::kvr_q2_base* profile = nullptr;
-    for (const auto* p : vyk::q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_base&>(*p);
+    const vyk::kvr_q2_profile* profile = nullptr;
+    for (const auto* p : vyk::kvr_q2_profiles()) {
+        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*p);
         if (q2.model_type() == type) profile = &q2;
     }
     std::string_view text = in.rest();
 
     // A compact upload is one page: one buffer and one flash check.
     const auto* compact = profile;
-    for (const auto* p : vyk::q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_base&>(*p);
+    for (const auto* p : vyk::kvr_q2_profiles()) {
+        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*p);
         if (q2.model_type() == 4) compact = &q2;
     }
     const auto* first = vyk::speaker_profiles::profile_1();
@@ -76,13 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     enables.find_or_insert(first) = true;
     vyk::profile_texts names;
     names.find_or_insert(first).assign(1, 'A');
-    const vyk::q2_priv::kvr_measurement_context context(4);
+    const vyk::kvr_q2::kvr_measurement_context context(4);
     auto upload = compact->upload_commands(context, {"A", levels, 0, {}, {}, customizations, {}, enables, names});
     const auto checks = checks_of(*upload);
     VYK_FUZZ_CHECK(checks.size() == 2);
 
     std::vector<std::shared_ptr<vyk::command>> settings;
-    vyk::q2_priv::kvr_q2_upload_formatter formatter(settings);
+    vyk::kvr_q2::kvr_q2_upload_formatter formatter(settings);
     formatter.set_full_range(first, vyk::speaker_combinations::centers());
 
     std::vector<std::shared_ptr<vyk::target_property>> properties;

@@ -410,16 +410,16 @@ put("rzn_replies", "zone_index_past_the_model", bytes([0]) + b"\n".join(
 # Stereo amplifiers: one value per preparation query (each memory's subwoofer
 # arrangement and raw front-left distance, then the units and the reference
 # level), the identity and validity values, then a stored context.
-ven_entry = {"enabled": True, "num_pos": 6, "front_left_distance": 250.0, "centers": 2, "name": "Den"}
-ven_context = {"version": 3, "chirp_level_offset": -1.5, "units": 1, "profiles": [
-    {"key": "Profile %d" % n, "value": dict(ven_entry, centers=n - 1)} for n in range(1, 5)]}
-put("stereo_amp_replies", "two_mono_metric", bytes([0]) + b"\n".join(
+stereo_amp_and_preamp_entry = {"enabled": True, "num_pos": 6, "front_left_distance": 250.0, "centers": 2, "name": "Den"}
+stereo_amp_and_preamp_context = {"version": 3, "chirp_level_offset": -1.5, "units": 1, "profiles": [
+    {"key": "Profile %d" % n, "value": dict(stereo_amp_and_preamp_entry, centers=n - 1)} for n in range(1, 5)]}
+put("stereo_amp_and_preamp_replies", "two_mono_metric", bytes([0]) + b"\n".join(
     [b"2", b"100", b"3", b"50", b"1", b"0", b"0", b"177", b"1", b"-2.5", b"1.8.30", b"1",
-     json.dumps(ven_context).encode()]))
-put("stereo_amp_replies", "refused_replies", bytes([1]) + b"\n".join(
+     json.dumps(stereo_amp_and_preamp_context).encode()]))
+put("stereo_amp_and_preamp_replies", "refused_replies", bytes([1]) + b"\n".join(
     [b"4", b"far", b"12", b"", b"x", b"1e400", b"", b"-1", b"A", b"loud", b"1.8", b"yes",
-     json.dumps(dict(ven_context, units=2)).encode()]))
-put("stereo_amp_replies", "older_file", bytes([0]) + b"\n".join(
+     json.dumps(dict(stereo_amp_and_preamp_context, units=2)).encode()]))
+put("stereo_amp_and_preamp_replies", "older_file", bytes([0]) + b"\n".join(
     [b""] * 12 + [json.dumps({"version": 2, "chirp_level_offset": 0.0}).encode()]))
 # Powered subwoofers: the correction check, the level read-back, the passcode
 # state, then a stored context; option bit 0 picks a model with the extended DSP.
@@ -445,7 +445,7 @@ put("kvr_q2_replies", "compact_through_the_sweep_start", bytes([5]) + b"\n".join
     b"VYKCRP0001", b"", b'{"version": 2, "type": 5, "values": {}}']))
 
 
-def q2_file(**changes):
+def kvr_q2_file(**changes):
     entry = {"enabled": True, "num_pos": 5, "centers": True, "surrounds": True, "backs": True,
              "heights_1": True, "heights_2": False, "subwoofers": True, "name": ""}
     values = {"mcu_version": "1.5.0", "chirp_level_offset": -2.5, "backAmpSelection": 0,
@@ -464,14 +464,14 @@ def q2_file(**changes):
 
 
 # Numbers no field holds exactly refuse the stored context as a whole.
-put("kvr_q2_replies", "boolean_type", q2_file(type=True))
-put("kvr_q2_replies", "fractional_type", q2_file(type=2.9))
-put("kvr_q2_replies", "type_that_wraps_to_2", q2_file(type=-4294967294))
-put("kvr_q2_replies", "boolean_version", q2_file(version=True))
-put("kvr_q2_replies", "negative_positions", q2_file(num_pos=-1))
-put("kvr_q2_replies", "huge_positions", q2_file(num_pos=1e300))
-put("kvr_q2_replies", "boolean_offset", q2_file(chirp_level_offset=True))
-put("kvr_q2_replies", "selection_that_wraps", q2_file(height2AmpSelection=-4294967294))
+put("kvr_q2_replies", "boolean_type", kvr_q2_file(type=True))
+put("kvr_q2_replies", "fractional_type", kvr_q2_file(type=2.9))
+put("kvr_q2_replies", "type_that_wraps_to_2", kvr_q2_file(type=-4294967294))
+put("kvr_q2_replies", "boolean_version", kvr_q2_file(version=True))
+put("kvr_q2_replies", "negative_positions", kvr_q2_file(num_pos=-1))
+put("kvr_q2_replies", "huge_positions", kvr_q2_file(num_pos=1e300))
+put("kvr_q2_replies", "boolean_offset", kvr_q2_file(chirp_level_offset=True))
+put("kvr_q2_replies", "selection_that_wraps", kvr_q2_file(height2AmpSelection=-4294967294))
 
 
 # A device session: byte 0 the model (its index among every model the program
@@ -501,7 +501,7 @@ for name, target, seed, skip, model, options in [
         ("q2_as_sent", "kvr_q2_replies", "second_series", 2, "q2_a7", 5),
         ("q2_compact_as_sent", "kvr_q2_replies", "compact_through_the_sweep_start", 2, "q2_compact", 5),
         ("multi_zone", "rzn_replies", "bridged_first_zone", 2, "multi_zone_4", 4),
-        ("integrated_amplifier", "stereo_amp_replies", "two_mono_metric", 1, "integrated_amplifier", 4),
+        ("integrated_amplifier", "stereo_amp_and_preamp_replies", "two_mono_metric", 1, "integrated_amplifier", 4),
         ("wireless_speaker_as_sent", "hx_replies", "regular_speaker", 1, "hx_aria", 5)]:
     put("device_session", name, session(models[model], options, answers_of(target, seed, skip)))
 for name in ["hx_aria", "pre_amplifier", "integrated_amplifier", "q2_receiver", "q2_c11b", "q4_compact", "q4_e7",

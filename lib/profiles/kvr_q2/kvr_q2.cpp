@@ -12,10 +12,10 @@
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
-#include "profiles/kvr_q2/q2_commands.h"
-#include "profiles/kvr_q2/q2_measurement_context.h"
-#include "profiles/kvr_q2/q2_properties.h"
-#include "profiles/kvr_q2/q2_upload.h"
+#include "profiles/kvr_q2/kvr_q2_commands.h"
+#include "profiles/kvr_q2/kvr_q2_measurement_context.h"
+#include "profiles/kvr_q2/kvr_q2_properties.h"
+#include "profiles/kvr_q2/kvr_q2_upload.h"
 #include "profiles/shared/identity_poke.h"
 #include "profiles/shared/receiver_tables.h"
 #include "profiles/shared/reply_parsers.h"
@@ -24,14 +24,14 @@
 namespace vyk {
 namespace {
 
-using q2_priv::kvr_measurement_context;
+using kvr_q2::kvr_measurement_context;
 
 constexpr int file_version = 2;
 constexpr int check_reply_mode = 0;
 
 }  // namespace
 
-namespace q2_priv {
+namespace kvr_q2 {
 
 profile_dsp_parameters make_parameters(int model_type) {
     namespace f = sampling_frequencies;
@@ -85,13 +85,13 @@ std::vector<double> kvr_dolby_height_filter(const sampling_frequency* rate, bool
     return elevation_sections_for(rate, wanted);
 }
 
-}  // namespace q2_priv
+}  // namespace kvr_q2
 
-kvr_q2_base::kvr_q2_base(int model_type, int brand, std::string name)
-    : parameter_block_profile(nullptr, brand, name, name, q2_priv::make_parameters(model_type)),
+kvr_q2_profile::kvr_q2_profile(int model_type, int brand, std::string name)
+    : parameter_block_profile(nullptr, brand, name, name, kvr_q2::make_parameters(model_type)),
       model_type_(model_type) {}
 
-std::unique_ptr<measurement_context> kvr_q2_base::read_measurement_context(const nlohmann::json& j) const {
+std::unique_ptr<measurement_context> kvr_q2_profile::read_measurement_context(const nlohmann::json& j) const {
     auto context = std::make_unique<kvr_measurement_context>(model_type_);
     // Compared as JSON values: a cast would wrap a negative number or cut a
     // fraction into this profile's type.
@@ -105,7 +105,7 @@ std::unique_ptr<measurement_context> kvr_q2_base::read_measurement_context(const
     if (json_number<std::int64_t>(j.at("version")) <= 1) {
         return context;
     }
-    q2_priv::kvr_context_values read = q2_priv::read_context_values(j.at("values"));
+    kvr_q2::kvr_context_values read = kvr_q2::read_context_values(j.at("values"));
     for (const auto& [profile, fresh] : context->values().profiles) {
         auto found = std::find_if(read.profiles.begin(), read.profiles.end(),
                                   [profile = profile](const auto& e) { return e.first == profile; });
@@ -121,30 +121,30 @@ std::unique_ptr<measurement_context> kvr_q2_base::read_measurement_context(const
     return context;
 }
 
-void kvr_q2_base::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+void kvr_q2_profile::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
     const auto& q2 = dynamic_cast<const kvr_measurement_context&>(context);
     j = nlohmann::json{{"version", file_version},
                        {"type", q2.model_type()},
-                       {"values", q2_priv::write_context_values(q2.values())}};
+                       {"values", kvr_q2::write_context_values(q2.values())}};
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>
-kvr_q2_base::pre_measurement_commands() const {
+kvr_q2_profile::pre_measurement_commands() const {
     auto context = std::make_unique<kvr_measurement_context>(model_type_);
-    std::vector<std::shared_ptr<command>> list{q2_priv::kvr_power_on_command(),
-                                               q2_priv::kvr_enter_vyk_mode_command()};
+    std::vector<std::shared_ptr<command>> list{kvr_q2::kvr_power_on_command(),
+                                               kvr_q2::kvr_enter_vyk_mode_command()};
     context->make_checks(list);
-    list.push_back(q2_priv::kvr_exit_vyk_mode_command());
+    list.push_back(kvr_q2::kvr_exit_vyk_mode_command());
     return {std::make_unique<shared_command_generator>(std::move(list)), std::move(context)};
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-kvr_q2_base::pre_quick_measurement_commands() const {
+kvr_q2_profile::pre_quick_measurement_commands() const {
     const auto& p = dsp_parameters();
-    auto context = std::make_unique<q2_priv::kvr_q2_quick_measurement_context_implementation>(
+    auto context = std::make_unique<kvr_q2::kvr_q2_quick_measurement_context_implementation>(
         model_type_, p.speaker_profiles, p.speakers);
-    std::vector<std::shared_ptr<command>> list{q2_priv::kvr_power_on_command(),
-                                               q2_priv::kvr_enter_vyk_mode_command()};
+    std::vector<std::shared_ptr<command>> list{kvr_q2::kvr_power_on_command(),
+                                               kvr_q2::kvr_enter_vyk_mode_command()};
     list.push_back(std::make_shared<command_parser_impl>(make_version_reply_parser(context->mcu_version), check_reply_mode,
                                                          "release version check", "IDS"));
     list.push_back(std::make_shared<command_parser_impl>(make_number_reply_parser(context->chirp_level_offset),
@@ -152,62 +152,62 @@ kvr_q2_base::pre_quick_measurement_commands() const {
     return {std::make_unique<shared_command_generator>(std::move(list)), std::move(context)};
 }
 
-std::unique_ptr<command_generator> kvr_q2_base::sweep_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> kvr_q2_profile::sweep_commands(const measurement_context& /*context*/,
                                                                const speaker* spkr, bool stop) const {
     auto generator = std::make_unique<basic_command_generator>();
-    q2_priv::append_chirp_commands(*generator, model_type_, stop ? speakers::none() : spkr);
+    kvr_q2::append_chirp_commands(*generator, model_type_, stop ? speakers::none() : spkr);
     return generator;
 }
 
-std::unique_ptr<command_generator> kvr_q2_base::measurement_mode_commands(bool enter,
+std::unique_ptr<command_generator> kvr_q2_profile::measurement_mode_commands(bool enter,
                                                                           bool /*switch_correction*/,
                                                                           const measurement_context* /*context*/) const {
     std::vector<std::shared_ptr<command>> list;
     if (enter) {
-        const bool first_series = q2_priv::is_first_series(model_type_);
-        list.push_back(q2_priv::kvr_power_on_command());
-        if (first_series) list.push_back(q2_priv::kvr_mute_command());
-        list.push_back(q2_priv::kvr_enter_vyk_mode_command());
-        if (first_series) list.push_back(q2_priv::kvr_unmute_command());
+        const bool first_series = kvr_q2::is_first_series(model_type_);
+        list.push_back(kvr_q2::kvr_power_on_command());
+        if (first_series) list.push_back(kvr_q2::kvr_mute_command());
+        list.push_back(kvr_q2::kvr_enter_vyk_mode_command());
+        if (first_series) list.push_back(kvr_q2::kvr_unmute_command());
     } else {
-        list.push_back(q2_priv::kvr_exit_vyk_mode_command());
+        list.push_back(kvr_q2::kvr_exit_vyk_mode_command());
     }
     return std::make_unique<shared_command_generator>(std::move(list));
 }
 
-std::unique_ptr<command_generator> kvr_q2_base::upload_commands(const measurement_context& context,
+std::unique_ptr<command_generator> kvr_q2_profile::upload_commands(const measurement_context& context,
                                                                 const upload_request& request) const {
     const auto& q2 = dynamic_cast<const kvr_measurement_context&>(context);
     return std::make_unique<shared_command_generator>(
-        q2_priv::build_upload_list(model_type_, dsp_parameters(), q2, request));
+        kvr_q2::build_upload_list(model_type_, dsp_parameters(), q2, request));
 }
 
-std::unique_ptr<command_generator> kvr_q2_base::erase_commands() const {
-    return std::make_unique<shared_command_generator>(q2_priv::build_erase_list());
+std::unique_ptr<command_generator> kvr_q2_profile::erase_commands() const {
+    return std::make_unique<shared_command_generator>(kvr_q2::build_erase_list());
 }
 
-std::vector<std::string> kvr_q2_base::property_names() const { return q2_priv::q2_property_names(); }
+std::vector<std::string> kvr_q2_profile::property_names() const { return kvr_q2::kvr_q2_property_names(); }
 
-std::shared_ptr<target_property> kvr_q2_base::lookup_property(std::string_view name) const {
-    return q2_priv::q2_lookup_property(model_type_, name);
+std::shared_ptr<target_property> kvr_q2_profile::lookup_property(std::string_view name) const {
+    return kvr_q2::kvr_q2_lookup_property(model_type_, name);
 }
 
-std::unique_ptr<command_generator> kvr_q2_base::poke_commands() const { return make_identity_poke_commands(); }
+std::unique_ptr<command_generator> kvr_q2_profile::poke_commands() const { return make_identity_poke_commands(); }
 
-const std::vector<const target_profile*>& q2_profiles() {
+const std::vector<const target_profile*>& kvr_q2_profiles() {
     // Our names for the models; the larger second-series receiver is the one
     // the demo receiver plays.
-    static const kvr_q2_base a3(8, 3, model_codes::kvr_a3);
-    static const kvr_q2_base a5(9, 3, model_codes::kvr_a5);
-    static const kvr_q2_base a7(10, 3, model_codes::kvr_a7);
-    static const kvr_q2_base b5(0, 3, model_codes::kvr_b5);
-    static const kvr_q2_base b7(1, 3, model_codes::kvr_b7);
-    static const kvr_q2_base c11b(2, 3, model_codes::kvr_c11b);
-    static const kvr_q2_base processor(3, 3, model_codes::tvp_b9);
-    static const kvr_q2_base soundbar(4, 2, model_codes::str_sb1);
-    static const kvr_q2_base compact(5, 2, model_codes::str_cs1);
-    static const kvr_q2_base compact_1(6, 1, model_codes::pwc_1);
-    static const kvr_q2_base compact_2(7, 1, model_codes::pwc_2);
+    static const kvr_q2_profile a3(8, 3, model_codes::kvr_a3);
+    static const kvr_q2_profile a5(9, 3, model_codes::kvr_a5);
+    static const kvr_q2_profile a7(10, 3, model_codes::kvr_a7);
+    static const kvr_q2_profile b5(0, 3, model_codes::kvr_b5);
+    static const kvr_q2_profile b7(1, 3, model_codes::kvr_b7);
+    static const kvr_q2_profile c11b(2, 3, model_codes::kvr_c11b);
+    static const kvr_q2_profile processor(3, 3, model_codes::tvp_b9);
+    static const kvr_q2_profile soundbar(4, 2, model_codes::str_sb1);
+    static const kvr_q2_profile compact(5, 2, model_codes::str_cs1);
+    static const kvr_q2_profile compact_1(6, 1, model_codes::pwc_1);
+    static const kvr_q2_profile compact_2(7, 1, model_codes::pwc_2);
     static const std::vector<const target_profile*> list{&a3,        &a5,      &a7,      &b5,        &b7,       &c11b,
                                                          &processor, &soundbar, &compact, &compact_1, &compact_2};
     return list;

@@ -15,10 +15,10 @@ class sampling_frequency;
 /// The device profile of the earlier receiver generation and of the compact
 /// products built on its platform (log category "KVR"). One immutable object
 /// per model, shared by all threads; every rule keys on the model type.
-class kvr_q2_base final : public parameter_block_profile {
+class kvr_q2_profile final : public parameter_block_profile {
 public:
     /// The name is the model code as well.
-    kvr_q2_base(int model_type, int brand, std::string name);
+    kvr_q2_profile(int model_type, int brand, std::string name);
 
     int model_type() const noexcept { return model_type_; }
 
@@ -26,7 +26,7 @@ public:
     /// "Invalid kvr q2 model type" for a context of another model; version 1
     /// or less gives the defaults; otherwise the values read (names left empty
     /// take their profile's default name) normalised. std::out_of_range when
-    /// the values lack one of the model's profiles; what q2_context_json.cpp
+    /// the values lack one of the model's profiles; what kvr_q2_context_json.cpp
     /// refuses (a count of positions outside 1 to 20, a name longer than
     /// longest_name bytes); the JSON library's errors for missing or mistyped
     /// members.
@@ -77,7 +77,7 @@ private:
     int model_type_;
 };
 
-namespace q2_priv {
+namespace kvr_q2 {
 
 /// The parameter block of a model type.
 profile_dsp_parameters make_parameters(int model_type);
@@ -87,11 +87,11 @@ profile_dsp_parameters make_parameters(int model_type);
 /// without sections.
 std::vector<double> kvr_dolby_height_filter(const sampling_frequency* rate, bool wanted);
 
-}  // namespace q2_priv
+}  // namespace kvr_q2
 
 /// The eleven q2 profiles (static, built on first use, alive until exit) in
 /// catalog order: the first series (types 8 to 10), the second series (0 to
 /// 2), the processor (3), then the four compact products (4 to 7).
-const std::vector<const target_profile*>& q2_profiles();
+const std::vector<const target_profile*>& kvr_q2_profiles();
 
 }  // namespace vyk

@@ -20,7 +20,7 @@
 // of their own: the USB subwoofer adapter sends the short letter commands,
 // turns the tagged texts ("<GET>", "<RAW_SEND>", ...) into transfers or
 // replies it makes up, and the ordinary command engine drives the rest.
-namespace vyk::usb_subs_detail {
+namespace vyk::usb_subs {
 
 /// A letter command: the device acknowledges the setter with an empty
 /// message, and the getter (usually "<GET>", answered by the adapter with the
@@ -136,7 +136,7 @@ const basic_speaker* usb_subs_hacked_asic_speaker();
 /// The family's own measurement context: the subwoofer slots shared with the
 /// powered subwoofers, no sweep level (a set offset is dropped), and equal
 /// only to a context of this family with the same number of positions.
-class measurement_context_implementation final : public dqs_subs_detail::subwoofer_measurement_context {
+class measurement_context_implementation final : public subwoofer_measurement_context {
 public:
     explicit measurement_context_implementation(std::size_t positions) { positions_ = positions; }
 
@@ -175,4 +175,4 @@ public:
                                                         const speaker_profile* profile) const override;
 };
 
-}  // namespace vyk::usb_subs_detail
+}  // namespace vyk::usb_subs

@@ -9,6 +9,7 @@
 #include "model/measurement_position.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
+#include "profiles/dqs_subs/dqs_subs_contexts.h"
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/shared/subwoofer_contexts.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-using namespace vyk::dqs_subs_detail;
+using namespace vyk::dqs_subs;
+using vyk::make_level_read_back;
 using vyk::test::echoing_device;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;

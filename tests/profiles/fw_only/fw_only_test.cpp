@@ -17,16 +17,16 @@
 
 namespace {
 
-using vyk::fw_only;
+using vyk::fw_only_profile;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 
-const fw_only& profile(std::size_t i) { return dynamic_cast<const fw_only&>(*vyk::fw_only_profiles().at(i)); }
+const fw_only_profile& profile(std::size_t i) { return dynamic_cast<const fw_only_profile&>(*vyk::fw_only_profiles().at(i)); }
 
 const golden_command acquire{"CTRL1;", "CTRL?;", "Acquiring exclusive control...", 0, 15000};
 const golden_command release{"CTRL0;", "CTRL?;", "Releasing exclusive control...", 0, 5000};
 
-const vyk::base_firmware_manager& manager_of(const fw_only& p) {
+const vyk::base_firmware_manager& manager_of(const fw_only_profile& p) {
     return dynamic_cast<const vyk::base_firmware_manager&>(*p.get_firmware_manager());
 }
 

@@ -18,14 +18,14 @@
 
 namespace {
 
-using namespace vyk::keelsons_90t_detail;
+using namespace vyk::k90t;
 using vyk::test::read_list;
 using vyk::test::run_through_engine;
 using strings = std::vector<std::string>;
 
 const k90t_synced_firmware_manager& manager() {
     return dynamic_cast<const k90t_synced_firmware_manager&>(
-        *vyk::keelsons_90t_profiles().front()->get_firmware_manager());
+        *vyk::k90t_profiles().front()->get_firmware_manager());
 }
 
 // A speaker that answers "BTPAIR" and "CHAN" as scripted and echoes

@@ -22,8 +22,8 @@
 
 namespace {
 
-using namespace vyk::keelsons_90t_detail;
-using vyk::keelsons_90t;
+using namespace vyk::k90t;
+using vyk::k90t_profile;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 using vyk::test::read_list;
@@ -31,8 +31,8 @@ using vyk::test::run_through_engine;
 namespace s = vyk::speakers;
 using strings = std::vector<std::string>;
 
-const keelsons_90t& pair_profile() {
-    return dynamic_cast<const keelsons_90t&>(*vyk::keelsons_90t_profiles().front());
+const k90t_profile& pair_profile() {
+    return dynamic_cast<const k90t_profile&>(*vyk::k90t_profiles().front());
 }
 
 using vyk::test::set;
@@ -75,8 +75,8 @@ vyk::test::device_script speaker(std::string pairing = "") {
 
 }  // namespace
 
-TEST(keelsons_90t_profile, is_one_strandel_model_with_the_pairing_and_synced_firmware_managers) {
-    ASSERT_EQ(vyk::keelsons_90t_profiles().size(), 1u);
+TEST(k90t_profile, is_one_strandel_model_with_the_pairing_and_synced_firmware_managers) {
+    ASSERT_EQ(vyk::k90t_profiles().size(), 1u);
     const auto& p = pair_profile();
     EXPECT_EQ(p.model_code(), "KLS90T");
     EXPECT_EQ(p.brand(), 2);
@@ -88,7 +88,7 @@ TEST(keelsons_90t_profile, is_one_strandel_model_with_the_pairing_and_synced_fir
     EXPECT_EQ(p.dsp_parameters().max_eq_hz, 150.0);
 }
 
-TEST(keelsons_90t_profile, takes_its_name_from_the_usb_table_and_refuses_a_table_without_its_row) {
+TEST(k90t_profile, takes_its_name_from_the_usb_table_and_refuses_a_table_without_its_row) {
     namespace usb = vyk::mini_pals::discovery_and_connection;
     EXPECT_EQ(pair_profile().model_name(), model_name_from(usb::usb_device_table()));
     EXPECT_NE(pair_profile().model_name(), "KLS90T");
@@ -100,7 +100,7 @@ TEST(keelsons_90t_profile, takes_its_name_from_the_usb_table_and_refuses_a_table
     EXPECT_THROW(model_name_from(without_the_pair), std::invalid_argument);
 }
 
-TEST(keelsons_90t_profile, only_subwoofers_exactly_names_the_pair_combination) {
+TEST(k90t_profile, only_subwoofers_exactly_names_the_pair_combination) {
     const auto& p = pair_profile();
     EXPECT_EQ(p.lookup_speaker_combination("Subwoofers"), vyk::speaker_combinations::keelsons_90t());
     EXPECT_EQ(p.lookup_speaker_combination("Fronts"), vyk::speaker_combinations::fronts());
@@ -108,7 +108,7 @@ TEST(keelsons_90t_profile, only_subwoofers_exactly_names_the_pair_combination) {
     EXPECT_ANY_THROW(p.lookup_speaker_combination("Subwoofers "));
 }
 
-TEST(keelsons_90t_profile, quick_preparation_follows_the_live_pairing_reply_at_each_skip) {
+TEST(k90t_profile, quick_preparation_follows_the_live_pairing_reply_at_each_skip) {
     auto [generator, context] = pair_profile().pre_quick_measurement_commands();
     const auto run = run_through_engine(*generator, speaker());
     ASSERT_TRUE(run.ok);
@@ -123,7 +123,7 @@ TEST(keelsons_90t_profile, quick_preparation_follows_the_live_pairing_reply_at_e
     EXPECT_EQ(context->speakers(nullptr), std::vector<const vyk::speaker*>{s::keelson_90t()});
 }
 
-TEST(keelsons_90t_profile, quick_preparation_list_in_full) {
+TEST(k90t_profile, quick_preparation_list_in_full) {
     auto [generator, context] = pair_profile().pre_quick_measurement_commands();
     const golden_command skip{"", "BTPAIR?;", "ex skip check command", 1};
     expect_golden_list(generator.get(),
@@ -141,7 +141,7 @@ TEST(keelsons_90t_profile, quick_preparation_list_in_full) {
                         set("rZ1POW", "1", "power on...")});
 }
 
-TEST(keelsons_90t_profile, leaving_measurement_mode_without_context_releases_as_the_device_answers) {
+TEST(k90t_profile, leaving_measurement_mode_without_context_releases_as_the_device_answers) {
     auto enter = pair_profile().measurement_mode_commands(true, true, nullptr);
     EXPECT_EQ(enter->size(), 0u);
     auto leave = pair_profile().measurement_mode_commands(false, true, nullptr);
@@ -150,7 +150,7 @@ TEST(keelsons_90t_profile, leaving_measurement_mode_without_context_releases_as_
     EXPECT_EQ(run.sent, (strings{"BTPAIR?;", "CTRL0;", "CTRL?;", "BTPAIR?;", "lCTRL0;", "lCTRL?;", "rCTRL0;", "rCTRL?;"}));
 }
 
-TEST(keelsons_90t_profile, measurement_mode_with_the_projects_context_goes_to_each_speaker) {
+TEST(k90t_profile, measurement_mode_with_the_projects_context_goes_to_each_speaker) {
     k90t_measurement_context_implementation paired;
     paired.pair = true;
     auto enter = pair_profile().measurement_mode_commands(true, true, &paired);
@@ -170,7 +170,7 @@ TEST(keelsons_90t_profile, measurement_mode_with_the_projects_context_goes_to_ea
                         set("rCTRL", "0", "Releasing exclusive control...")});
 }
 
-TEST(keelsons_90t_profile, pre_measurement_powers_on_and_reads_the_pairing) {
+TEST(k90t_profile, pre_measurement_powers_on_and_reads_the_pairing) {
     auto [generator, context] = pair_profile().pre_measurement_commands();
     expect_golden_list(generator.get(),
                        {{"Z1POW1;", "Z1POW?;", "power on", 0, 30000}, {"", "BTPAIR?;", "pairing check"}});
@@ -182,7 +182,7 @@ TEST(keelsons_90t_profile, pre_measurement_powers_on_and_reads_the_pairing) {
     expect_golden_list(pair_profile().erase_commands().get(), {set("PRGS1", "1", "Erasing VYK")});
 }
 
-TEST(keelsons_90t_sweeps, paired_stop_both_then_start_one) {
+TEST(k90t_sweeps, paired_stop_both_then_start_one) {
     EXPECT_EQ(setters(*sweep_commands(true, s::keelson_90t_right())),
               (strings{"lVYKCRP 0", "lVYKCLS 0", "rVYKCRP 0", "rVYKCLS 0", "rVYKCLS 0", "rVYKCRP 1"}));
     EXPECT_EQ(setters(*sweep_commands(true, s::keelson_90t_left())),
@@ -196,7 +196,7 @@ TEST(keelsons_90t_sweeps, paired_stop_both_then_start_one) {
                         set("VYKCRP", "1", "Starting/Stopping the VYK sweep")});
 }
 
-TEST(keelsons_90t_sweeps, the_quick_context_and_the_profile_use_the_pair_flag) {
+TEST(k90t_sweeps, the_quick_context_and_the_profile_use_the_pair_flag) {
     quick_measurement_context_implementation quick;
     quick.pair = true;
     // Measuring with the speakers' correction sweeps all the same.
@@ -212,7 +212,7 @@ TEST(keelsons_90t_sweeps, the_quick_context_and_the_profile_use_the_pair_flag) {
     EXPECT_EQ(setters(*pair_profile().sweep_commands(single, s::keelson_90t(), true)), (strings{"VYKCRP 0", "VYKCLS 0"}));
 }
 
-TEST(keelsons_90t_contexts, plan_ids_equality_and_json) {
+TEST(k90t_contexts, plan_ids_equality_and_json) {
     k90t_measurement_context_implementation paired;
     paired.pair = true;
     paired.set_positions(3);
@@ -250,7 +250,7 @@ std::unique_ptr<vyk::command_generator> upload(bool paired, const vyk::profile_f
 
 }  // namespace
 
-TEST(keelsons_90t_upload, six_commands_per_speaker_with_the_header_in_place) {
+TEST(k90t_upload, six_commands_per_speaker_with_the_header_in_place) {
     const auto single = read_list(*upload(false, {}));
     ASSERT_EQ(single.size(), 6u);
     const strings heads{"PRGS1", "PRGB100000000000C", "PRGB10000000C0080", "PRGB10000008C0080", "PRGB10000010C002C",
@@ -276,7 +276,7 @@ TEST(keelsons_90t_upload, six_commands_per_speaker_with_the_header_in_place) {
     EXPECT_EQ(run.sent.size(), 14u);
 }
 
-TEST(keelsons_90t_upload, encodes_q2_29_and_refuses_other_section_counts) {
+TEST(k90t_upload, encodes_q2_29_and_refuses_other_section_counts) {
     const auto image = make_coefficient_image({}, s::keelson_90t());
     ASSERT_EQ(image.size(), 300u);
     // b0 = 1.0 rounds to 2^29.
@@ -292,7 +292,7 @@ TEST(keelsons_90t_upload, encodes_q2_29_and_refuses_other_section_counts) {
     }
 }
 
-TEST(keelsons_90t_properties, nineteen_names_and_the_shared_rows) {
+TEST(k90t_properties, nineteen_names_and_the_shared_rows) {
     const auto names = pair_profile().property_names();
     ASSERT_EQ(names.size(), 19u);
     EXPECT_EQ(names[0], "vyk_eq");
@@ -304,7 +304,7 @@ TEST(keelsons_90t_properties, nineteen_names_and_the_shared_rows) {
     EXPECT_FALSE(std::get<bool>(*pair_profile().lookup_property("supports_vyk_mobile")->value()));
 }
 
-TEST(keelsons_90t_pairing, the_profile_s_manager_pads_the_name_and_sets_the_side) {
+TEST(k90t_pairing, the_profile_s_manager_pads_the_name_and_sets_the_side) {
     const auto& manager = *pair_profile().get_pairing_manager();
     auto [query, context] = manager.query_commands();
     EXPECT_EQ(manager.type_names(), (strings{"Left", "Right"}));

@@ -17,7 +17,7 @@
 #include "model/speaker_profile.h"
 #include "profiles/harness/engine_runner.h"
 #include "profiles/kvr_q2/kvr_q2.h"
-#include "profiles/kvr_q2/q2_measurement_context.h"
+#include "profiles/kvr_q2/kvr_q2_measurement_context.h"
 #include "transport/connection_helper.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 #include "transport/demo/shim_connection.h"
@@ -32,8 +32,8 @@ protected:
         shim = std::make_shared<device_shim_kvrc11b>("", std::istringstream("{}"), false, false);
         connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
         engine = std::make_unique<vyk::connection_helper>(connection);
-        for (const auto* p : vyk::q2_profiles()) {
-            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::kvr_q2_base*>(p);
+        for (const auto* p : vyk::kvr_q2_profiles()) {
+            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::kvr_q2_profile*>(p);
         }
         ASSERT_NE(profile, nullptr);
     }
@@ -47,7 +47,7 @@ protected:
     std::shared_ptr<device_shim_kvrc11b> shim;
     std::shared_ptr<vyk::device_shim::shim_connection> connection;
     std::unique_ptr<vyk::connection_helper> engine;
-    const vyk::kvr_q2_base* profile = nullptr;
+    const vyk::kvr_q2_profile* profile = nullptr;
 };
 
 }  // namespace
@@ -57,7 +57,7 @@ TEST_F(kvr_q2_demo, the_preparation_fills_a_type_2_context_from_the_demo_default
     auto [generator, context] = profile->pre_measurement_commands();
     EXPECT_EQ(generator->size(), 2u + 30u + 1u);
     ASSERT_TRUE(run(generator));
-    const auto& values = dynamic_cast<const vyk::q2_priv::kvr_measurement_context&>(*context).values();
+    const auto& values = dynamic_cast<const vyk::kvr_q2::kvr_measurement_context&>(*context).values();
     EXPECT_EQ(values.mcu_version.major, 42u);
     EXPECT_EQ(values.back_amp_selection, 0);
     EXPECT_EQ(values.height1_selection, 0);
@@ -73,7 +73,7 @@ TEST_F(kvr_q2_demo, the_preparation_fills_a_type_2_context_from_the_demo_default
 
 TEST_F(kvr_q2_demo, measurement_mode_in_and_out_and_a_sweep_start_and_stop) {
     ASSERT_TRUE(run(profile->measurement_mode_commands(true, false, nullptr)));
-    const vyk::q2_priv::kvr_measurement_context context(2);
+    const vyk::kvr_q2::kvr_measurement_context context(2);
     ASSERT_TRUE(run(profile->sweep_commands(context, vyk::speakers::front_left(), false)));
     EXPECT_EQ(waits.waits, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(1500)});
     ASSERT_TRUE(run(profile->sweep_commands(context, vyk::speakers::none(), false)));
@@ -107,7 +107,7 @@ TEST_F(kvr_q2_demo, a_type_2_correction_uploads_and_every_page_checks_against_th
             }
         }
     }
-    const vyk::q2_priv::kvr_measurement_context context(2);
+    const vyk::kvr_q2::kvr_measurement_context context(2);
     auto upload = profile->upload_commands(context,
         {"Evening", levels, 0, {}, {}, customizations, filters, enables, names});
     std::size_t buffer_checks = 0, flash_checks = 0;

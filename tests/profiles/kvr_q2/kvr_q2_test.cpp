@@ -13,7 +13,7 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/kvr_q2/kvr_q2.h"
-#include "profiles/kvr_q2/q2_measurement_context.h"
+#include "profiles/kvr_q2/kvr_q2_measurement_context.h"
 #include "profiles/shared/receiver_tables.h"
 #include "reference/height_filter_reference.h"
 
@@ -23,7 +23,7 @@ namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
 namespace p = vyk::speaker_profiles;
 namespace f = vyk::sampling_frequencies;
-using vyk::q2_priv::kvr_measurement_context;
+using vyk::kvr_q2::kvr_measurement_context;
 
 template <class T>
 std::vector<std::string> names_of(const std::vector<const T*>& objects) {
@@ -32,9 +32,9 @@ std::vector<std::string> names_of(const std::vector<const T*>& objects) {
     return names;
 }
 
-const vyk::kvr_q2_base& profile_of_type(int type) {
-    for (const auto* profile : vyk::q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_base&>(*profile);
+const vyk::kvr_q2_profile& profile_of_type(int type) {
+    for (const auto* profile : vyk::kvr_q2_profiles()) {
+        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*profile);
         if (q2.model_type() == type) return q2;
     }
     throw std::logic_error("no such type");
@@ -86,10 +86,10 @@ TEST(kvr_q2_catalog, each_model_type_has_its_rates_profiles_speakers_and_referen
         {6, 1, compact_rates, one_profile, no_back_speakers, no_back_groups, 0, compact_reference},
         {7, 1, compact_rates, one_profile, no_back_speakers, no_back_groups, 0, compact_reference},
     };
-    ASSERT_EQ(vyk::q2_profiles().size(), std::size(rows));
+    ASSERT_EQ(vyk::kvr_q2_profiles().size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const auto& row = rows[i];
-        const auto& profile = dynamic_cast<const vyk::kvr_q2_base&>(*vyk::q2_profiles()[i]);
+        const auto& profile = dynamic_cast<const vyk::kvr_q2_profile&>(*vyk::kvr_q2_profiles()[i]);
         SCOPED_TRACE(profile.model_name());
         EXPECT_EQ(profile.model_type(), row.type);
         EXPECT_EQ(profile.brand(), row.brand);
@@ -129,10 +129,10 @@ TEST(kvr_q2_height_filter, the_last_numerator_brings_the_cascade_to_unit_gain_at
         return g;
     };
     const auto& profile = profile_of_type(2);
-    for (const auto& row : q2_reference::height_filter_rows) {
+    for (const auto& row : kvr_q2_reference::height_filter_rows) {
         SCOPED_TRACE(row.rate);
         const auto* rate = profile.lookup_sampling_frequency(row.rate);
-        const auto sections = vyk::q2_priv::kvr_dolby_height_filter(rate, true);
+        const auto sections = vyk::kvr_q2::kvr_dolby_height_filter(rate, true);
         ASSERT_EQ(sections.size(), 10u);
         EXPECT_NEAR(dc_gain(sections), row.dc_after, 1e-12);
         // Only the last numerator changes, by the inverse of the stored gain.
@@ -143,9 +143,9 @@ TEST(kvr_q2_height_filter, the_last_numerator_brings_the_cascade_to_unit_gain_at
             EXPECT_NEAR(sections[i], expected, 1e-12) << i;
         }
     }
-    EXPECT_NEAR(q2_reference::height_filter_rows[0].dc_before, 0.393565, 5e-7);
-    EXPECT_TRUE(vyk::q2_priv::kvr_dolby_height_filter(f::khz_48(), false).empty());
-    EXPECT_TRUE(vyk::q2_priv::kvr_dolby_height_filter(f::khz_46_875(), true).empty());
+    EXPECT_NEAR(kvr_q2_reference::height_filter_rows[0].dc_before, 0.393565, 5e-7);
+    EXPECT_TRUE(vyk::kvr_q2::kvr_dolby_height_filter(f::khz_48(), false).empty());
+    EXPECT_TRUE(vyk::kvr_q2::kvr_dolby_height_filter(f::khz_46_875(), true).empty());
 }
 
 namespace {
@@ -178,7 +178,7 @@ const kvr_measurement_context& q2(const vyk::measurement_context& context) {
 }  // namespace
 
 TEST(kvr_q2_json, a_file_of_another_model_type_is_refused) {
-    const auto file = vyk::q2_priv::write_context_values(kvr_measurement_context(1).values());
+    const auto file = vyk::kvr_q2::write_context_values(kvr_measurement_context(1).values());
     try {
         (void)profile_of_type(2).read_measurement_context(nlohmann::json{{"version", 2}, {"type", 1}, {"values", file}});
         FAIL() << "read a type 1 file as type 2";
@@ -237,7 +237,7 @@ TEST(kvr_q2_json, a_failed_read_throws_and_leaves_no_context) {
     EXPECT_THROW((void)profile.read_measurement_context(bad_version), std::invalid_argument);
     auto no_flag = file_of(9, nlohmann::json::array({{{"key", "Profile 1"}, {"value", {{"enabled", true}}}}}));
     EXPECT_THROW((void)profile.read_measurement_context(no_flag), nlohmann::json::exception);
-    EXPECT_THROW((void)vyk::q2_priv::read_context_values(nlohmann::json::array()), nlohmann::json::type_error);
+    EXPECT_THROW((void)vyk::kvr_q2::read_context_values(nlohmann::json::array()), nlohmann::json::type_error);
 }
 
 TEST(kvr_q2_json, a_number_no_field_holds_exactly_refuses_the_file) {

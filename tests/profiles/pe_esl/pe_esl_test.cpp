@@ -25,22 +25,22 @@
 
 namespace {
 
-using vyk::pe_esl;
+using vyk::pe_esl_profile;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 using vyk::test::read_list;
 namespace s = vyk::speakers;
 using vyk::test::strings;
 
-const pe_esl& profile(std::string_view code) {
+const pe_esl_profile& profile(std::string_view code) {
     for (const auto* p : vyk::pe_esl_profiles()) {
-        if (p->model_code() == code) return dynamic_cast<const pe_esl&>(*p);
+        if (p->model_code() == code) return dynamic_cast<const pe_esl_profile&>(*p);
     }
     throw std::invalid_argument(std::string(code));
 }
 
-const pe_esl& single() { return profile("ESL11"); }
-const pe_esl& paired() { return profile("ESL11x2"); }
+const pe_esl_profile& single() { return profile("ESL11"); }
+const pe_esl_profile& paired() { return profile("ESL11x2"); }
 
 using vyk::test::set;
 
@@ -63,7 +63,7 @@ struct upload_tables {
     }
 };
 
-std::vector<golden_command> upload(const pe_esl& p, const upload_tables& t) {
+std::vector<golden_command> upload(const pe_esl_profile& p, const upload_tables& t) {
     auto context = p.pre_measurement_commands().second;
     return read_list(*p.upload_commands(*context, {"A", {}, 1, {}, {}, {}, t.filters, t.enables, {}}));
 }
@@ -129,7 +129,7 @@ TEST(pe_esl_profile, parameters_cover_the_woofers_of_one_speaker_or_of_both) {
 
 TEST(pe_esl_profile, sweeps_start_one_woofer_and_stop_all_primary_first) {
     const struct {
-        const pe_esl* p;
+        const pe_esl_profile* p;
         const vyk::speaker* spkr;
         bool stop;
         std::vector<golden_command> expected;
@@ -249,7 +249,7 @@ TEST(pe_esl_upload, the_gain_is_spread_at_most_7_95_per_section_from_the_first) 
         upload_tables t;
         t.set(s::left_woofer(), pass_through(10, r.gain));
         const auto words =
-            words_of(vyk::pe_esl_detail::make_image(single().dsp_parameters(), s::left_woofer(), t.filters, t.enables));
+            words_of(vyk::pe_esl::make_image(single().dsp_parameters(), s::left_woofer(), t.filters, t.enables));
         ASSERT_EQ(words.size(), 50u);
         for (std::size_t i = 0; i < r.first_b0s.size(); ++i) {
             EXPECT_EQ(words[5 * i], word(r.first_b0s[i])) << r.gain << " section " << i;

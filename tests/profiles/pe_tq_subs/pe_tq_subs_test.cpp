@@ -14,11 +14,11 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "model/version.h"
+#include "profiles/dqs_subs/dqs_subs_contexts.h"
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/pe_tq_subs/pe_tq_subs.h"
 #include "profiles/pe_tq_subs/reference/hid_messages_reference.h"
-#include "profiles/shared/subwoofer_contexts.h"
 #include "profiles/usb_subs/usb_subs_commands.h"
 #include "transport/usb/fake_hid_api.h"
 #include "transport/usb/hid_device_connection.h"
@@ -26,14 +26,14 @@
 
 namespace {
 
-using namespace vyk::pe_tq_subs_detail;
-using vyk::pe_tq_subs;
+using namespace vyk::pe_tq_subs;
+using vyk::pe_tq_subs_profile;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 using vyk::test::read_list;
 namespace s = vyk::speakers;
 
-const pe_tq_subs& sub() { return dynamic_cast<const pe_tq_subs&>(*vyk::pe_tq_subs_profiles().front()); }
+const pe_tq_subs_profile& sub() { return dynamic_cast<const pe_tq_subs_profile&>(*vyk::pe_tq_subs_profiles().front()); }
 
 golden_command raw(std::string hex, std::string name) { return {std::move(hex) + ";", "", std::move(name), 0, 5000}; }
 
@@ -242,8 +242,8 @@ TEST(pe_tq_subs_profile, measurement_context_equals_only_its_own_family_with_the
     EXPECT_TRUE(same->clone()->equals(*context));
     EXPECT_FALSE(context->equals(*sub().read_measurement_context(nlohmann::json{{"num_pos", 6}})));
 
-    const vyk::dqs_subs_detail::measurement_context_implementation powered(5, false, 0.0);
-    const auto usb = vyk::usb_subs_detail::make_measurement_context(5);
+    const vyk::dqs_subs::measurement_context_implementation powered(5, false, 0.0);
+    const auto usb = vyk::usb_subs::make_measurement_context(5);
     const std::vector<const vyk::measurement_context*> others{&powered, usb.get()};
     for (const auto* other : others) {
         EXPECT_FALSE(context->equals(*other));

@@ -9,7 +9,7 @@
 #include "model/speaker_profile.h"
 #include "profiles/q4/q4_measurement_context.h"
 
-using namespace vyk::q4_priv;
+using namespace vyk::q4;
 using strings = std::vector<std::string>;
 using vyk::distance_units;
 
@@ -66,7 +66,7 @@ bool contains(const std::vector<const vyk::speaker*>& list, const vyk::speaker* 
     return std::find(list.begin(), list.end(), spkr) != list.end();
 }
 
-q4_profile_configuration& entry(kvr_q4_measurement_context& context, const vyk::speaker_profile* profile) {
+q4_profile_configuration& entry(q4_measurement_context& context, const vyk::speaker_profile* profile) {
     auto* e = context.find_entry(profile);
     if (!e) throw std::logic_error("no entry");
     return *e;
@@ -92,12 +92,12 @@ TEST(q4_configuration_rows, the_device_rows_follow_the_model_type) {
         {"Units"},
     };
     for (int type = 0; type < 7; ++type) {
-        kvr_q4_measurement_context context(type);
+        q4_measurement_context context(type);
         auto r = context.customize();
         EXPECT_EQ(labels(r.general), expected[static_cast<std::size_t>(type)]) << "model type " << type;
         for (const auto& row : r.general) EXPECT_TRUE(row->enabled.get()) << row->label.get();
     }
-    kvr_q4_measurement_context context(1);
+    q4_measurement_context context(1);
     auto r = context.customize();
     auto& units = general<selection_row<distance_units>>(r, "Units");
     EXPECT_EQ(units.names.get(), (strings{"Imperial", "Metric"}));
@@ -126,7 +126,7 @@ TEST(q4_configuration_rows, each_profile_shows_its_layout_rows_in_order) {
                  {"None", "One", "Two", "Three", "Four"}},
              row{5, {"Fronts", "Centers", "Surrounds", "Heights 1"}, {"None", "One"}},
          }) {
-        kvr_q4_measurement_context context(r.model_type);
+        q4_measurement_context context(r.model_type);
         auto result = context.customize();
         ASSERT_EQ(result.per_profile.size(), 4u);
         strings first{"Name", "Number of positions", "Front Left Distance"};
@@ -153,7 +153,7 @@ TEST(q4_configuration_rows, the_two_channel_unit_shows_channel_2_by_what_it_driv
                           row{ChannelType::subwoofer, {"Name", "Number of positions", "Channel 1 Distance",
                                                        "Channel 2 (Sub)"}},
                           row{ChannelType::not_applicable, {"Name", "Number of positions", "Channel 1 Distance"}}}) {
-        kvr_q4_measurement_context context(6);
+        q4_measurement_context context(6);
         entry(context, p1).ch2_type = r.ch2_type;
         auto result = context.customize();
         EXPECT_EQ(labels(result.general), strings{"Units"});
@@ -165,7 +165,7 @@ TEST(q4_configuration_rows, the_two_channel_unit_shows_channel_2_by_what_it_driv
 }
 
 TEST(q4_configuration_rows, rows_start_enabled_as_their_profile_and_fronts_and_subwoofers_stay_as_built) {
-    kvr_q4_measurement_context context(2);
+    q4_measurement_context context(2);
     auto r = context.customize();
     for (const auto* profile : {p1, p2}) {
         const bool on = profile == p1;
@@ -186,7 +186,7 @@ TEST(q4_configuration_rows, rows_start_enabled_as_their_profile_and_fronts_and_s
 }
 
 TEST(q4_configuration_rows, an_unset_selection_shows_no_option_until_one_is_chosen) {
-    kvr_q4_measurement_context context(1);
+    q4_measurement_context context(1);
     auto r = context.customize();
     auto& front = general<selection_row<FrontAmpSelection_c7>>(r, "Front Amp");
     EXPECT_EQ(front.names.get(), (strings{"Front", "Zone 2", "Height 1", "Height 2"}));
@@ -203,7 +203,7 @@ TEST(q4_configuration_rows, an_unset_selection_shows_no_option_until_one_is_chos
 }
 
 TEST(q4_configuration_rows, height_2_offers_what_height_1_leaves_and_keeps_a_value_still_offered) {
-    kvr_q4_measurement_context context(1);
+    q4_measurement_context context(1);
     auto& c = context.configuration();
     c.height1 = Sound3DHeight1Selection::middle_dolby;
     c.height2 = Sound3DHeight2Selection::back_on_wall;
@@ -226,7 +226,7 @@ TEST(q4_configuration_rows, height_2_offers_what_height_1_leaves_and_keeps_a_val
 }
 
 TEST(q4_configuration_rows, back_dolby_in_height_1_leaves_only_off_above_and_drops_the_upper_heights) {
-    kvr_q4_measurement_context context(2);
+    q4_measurement_context context(2);
     auto& c = context.configuration();
     c.height1 = Sound3DHeight1Selection::front_in_ceiling;
     c.height2 = Sound3DHeight2Selection::middle_in_ceiling;
@@ -273,7 +273,7 @@ TEST(q4_configuration_rows, back_dolby_in_height_1_leaves_only_off_above_and_dro
 }
 
 TEST(q4_configuration_rows, switching_surrounds_off_takes_everything_that_needs_them) {
-    kvr_q4_measurement_context context(2);
+    q4_measurement_context context(2);
     auto& c = context.configuration();
     c.height1 = Sound3DHeight1Selection::front_in_ceiling;
     c.height2 = Sound3DHeight2Selection::middle_in_ceiling;
@@ -305,7 +305,7 @@ TEST(q4_configuration_rows, switching_surrounds_off_takes_everything_that_needs_
 TEST(q4_configuration_rows, a_height_that_needs_the_backs_stays_disabled_when_they_are_forced_off) {
     // Surrounds off forces the backs off, whose own update disables "Heights 1"
     // (Back Dolby needs backs); the update that forced them must not enable it again.
-    kvr_q4_measurement_context context(2);
+    q4_measurement_context context(2);
     auto& c = context.configuration();
     c.height1 = Sound3DHeight1Selection::back_dolby;
     auto& e = entry(context, p1);
@@ -321,7 +321,7 @@ TEST(q4_configuration_rows, a_height_that_needs_the_backs_stays_disabled_when_th
 }
 
 TEST(q4_configuration_rows, the_compact_receivers_surround_outputs_serve_either_surrounds_or_heights) {
-    kvr_q4_measurement_context context(5);
+    q4_measurement_context context(5);
     auto& c = context.configuration();
     c.height_1h_mni = Sound3DHeightSelection_1H_MNI::surround;
     auto& e = entry(context, p1);
@@ -346,7 +346,7 @@ TEST(q4_configuration_rows, the_compact_receivers_surround_outputs_serve_either_
 }
 
 TEST(q4_configuration_rows, disabling_a_profile_greys_its_rows_and_empties_its_speakers) {
-    kvr_q4_measurement_context context(4);
+    q4_measurement_context context(4);
     auto& third = entry(context, p3);
     third.enabled = true;
     third.centers = third.surrounds = third.backs = true;
@@ -374,7 +374,7 @@ TEST(q4_configuration_rows, disabling_a_profile_greys_its_rows_and_empties_its_s
 }
 
 TEST(q4_configuration_rows, a_change_of_units_converts_and_re_ranges_the_distance) {
-    kvr_q4_measurement_context context(1);
+    q4_measurement_context context(1);
     auto& c = context.configuration();
     c.units = distance_units::metric;
     entry(context, p1).front_left_distance = 200.0;
@@ -403,7 +403,7 @@ TEST(q4_configuration_rows, a_change_of_units_converts_and_re_ranges_the_distanc
 }
 
 TEST(q4_configuration_rows, every_profile_row_updates_the_speaker_lists) {
-    kvr_q4_measurement_context context(3);
+    q4_measurement_context context(3);
     entry(context, p2).enabled = true;
     auto r = context.customize();
     int own = 0;

@@ -30,7 +30,7 @@
 
 namespace s = vyk::speakers;
 namespace g = vyk::speaker_combinations;
-namespace q4 = vyk::q4_priv;
+namespace q4 = vyk::q4;
 using bytes = std::vector<std::uint8_t>;
 using strings = std::vector<std::string>;
 
@@ -126,7 +126,7 @@ bool contains_bytes(const bytes& image, std::size_t offset, std::initializer_lis
     return std::equal(expected.begin(), expected.end(), image.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-bytes image_of(int model_type, const q4::kvr_q4_measurement_context& context, const inputs& in) {
+bytes image_of(int model_type, const q4::q4_measurement_context& context, const inputs& in) {
     return q4::q4_coefficient_image(model_type, q4::q4_make_parameters(model_type), context, in.filters,
                                     in.enables);
 }
@@ -172,7 +172,7 @@ strings texts(const std::vector<sent>& list) {
     return out;
 }
 
-std::unique_ptr<vyk::basic_command_generator> upload(int model_type, const q4::kvr_q4_measurement_context& context,
+std::unique_ptr<vyk::basic_command_generator> upload(int model_type, const q4::q4_measurement_context& context,
                                                      const inputs& in, const std::string& name = "Evening") {
     return q4::q4_upload_commands(model_type, q4::q4_make_parameters(model_type), context, in.request(name));
 }
@@ -182,7 +182,7 @@ std::unique_ptr<vyk::basic_command_generator> upload(int model_type, const q4::k
 // --- the image ------------------------------------------------------------
 
 TEST(q4_coefficient_image, the_full_form_matches_the_reference_built_from_the_format) {
-    q4::kvr_q4_measurement_context context(3);
+    q4::q4_measurement_context context(3);
     context.configuration().height1 = q4::Sound3DHeight1Selection::front_dolby;
     inputs in(3);
     in.filters = filters_of(q4_reference::full_filters);
@@ -216,7 +216,7 @@ TEST(q4_coefficient_image, the_full_form_matches_the_reference_built_from_the_fo
 }
 
 TEST(q4_coefficient_image, the_compact_form_matches_the_reference_built_from_the_format) {
-    q4::kvr_q4_measurement_context context(5);
+    q4::q4_measurement_context context(5);
     context.configuration().height_1h_mni = q4::Sound3DHeightSelection_1H_MNI::front_dolby;
     inputs in(5);
     in.filters = filters_of(q4_reference::compact_filters);
@@ -245,7 +245,7 @@ TEST(q4_coefficient_image, a_channel_without_filters_is_neutral_with_negative_ze
     const std::uint32_t one = 0x3F800000u, minus_zero = 0x80000000u;
     for (const int type : {0, 3, 5, 6}) {
         SCOPED_TRACE(type);
-        q4::kvr_q4_measurement_context context(type);
+        q4::q4_measurement_context context(type);
         const inputs in(type);
         const bytes image = image_of(type, context, in);
         if (q4::q4_is_compact(type)) {
@@ -278,7 +278,7 @@ TEST(q4_coefficient_image, parsed_back_it_gives_the_filter_floats) {
     const vyk::filter_set_t filter{0.75, std::vector<vyk::biquad_t>(15, vyk::biquad_t{2.0, 0.3, -0.7, -1.1, 0.45})};
     for (const int type : {1, 5}) {
         SCOPED_TRACE(type);
-        q4::kvr_q4_measurement_context context(type);
+        q4::q4_measurement_context context(type);
         inputs in(type);
         in.filters.find_or_insert(profile(1)).insert_or_assign(s::center(), at_all_rates(filter));
         const bytes image = image_of(type, context, in);
@@ -312,7 +312,7 @@ TEST(q4_coefficient_image, coefficients_that_are_no_float_fail_the_image) {
     const auto image_with = [](int type, const vyk::biquad_t& last) {
         vyk::filter_set_t filter = plain_filter(15);
         filter.sections.back() = last;
-        q4::kvr_q4_measurement_context context(type);
+        q4::q4_measurement_context context(type);
         inputs in(type);
         in.filters.find_or_insert(profile(1)).insert_or_assign(s::center(), at_all_rates(filter));
         return image_of(type, context, in);
@@ -338,7 +338,7 @@ TEST(q4_coefficient_image, coefficients_that_are_no_float_fail_the_image) {
 
 TEST(q4_coefficient_image, a_section_count_off_the_capability_is_a_critical_error) {
     const auto mismatch = [](int type, const vyk::speaker* spkr, std::size_t sections) {
-        q4::kvr_q4_measurement_context context(type);
+        q4::q4_measurement_context context(type);
         context.configuration().height1 = q4::Sound3DHeight1Selection::middle_dolby;
         if (type == 6) context.configuration().profiles.at(0).ch1_type = q4::ChannelType::speaker;
         inputs in(type);
@@ -362,7 +362,7 @@ TEST(q4_coefficient_image, a_section_count_off_the_capability_is_a_critical_erro
 TEST(q4_coefficient_image, a_context_of_another_model_type_is_refused) {
     // The compact layout holds six channels per rate; a full model's nineteen
     // would not fit.
-    const q4::kvr_q4_measurement_context context(3);
+    const q4::q4_measurement_context context(3);
     EXPECT_THROW(image_of(5, context, inputs(5)), std::runtime_error);
 }
 
@@ -377,7 +377,7 @@ TEST(q4_upload, the_image_goes_out_in_program_blocks_closed_by_length_and_checks
     };
     for (const auto& f : {form{3, 513, "PRGB0000200000004", 8}, form{6, 197, "PRGB00000C40000E4", 456}}) {
         SCOPED_TRACE(f.type);
-        q4::kvr_q4_measurement_context context(f.type);
+        q4::q4_measurement_context context(f.type);
         context.configuration().profiles.at(0).ch1_type = q4::ChannelType::speaker;
         inputs in(f.type);
         in.filters.find_or_insert(profile(1)).insert_or_assign(
@@ -424,7 +424,7 @@ TEST(q4_upload, the_image_goes_out_in_program_blocks_closed_by_length_and_checks
 }
 
 TEST(q4_upload, commands_are_read_back_and_the_long_ones_wait_thirty_seconds) {
-    q4::kvr_q4_measurement_context context(0);
+    q4::q4_measurement_context context(0);
     auto generator = upload(0, context, inputs(0));
     generator->rewind();
     std::vector<const vyk::basic_command*> commands;
@@ -455,7 +455,7 @@ TEST(q4_upload, the_startup_reply_must_end_in_one) {
 }
 
 TEST(q4_upload, the_worked_example_of_one_profile) {
-    q4::kvr_q4_measurement_context context(0);
+    q4::q4_measurement_context context(0);
     context.configuration().height1 = q4::Sound3DHeight1Selection::off;
     inputs in(0);
     auto& custom = in.customizations.at(profile(1));
@@ -515,7 +515,7 @@ TEST(q4_upload, the_worked_example_of_one_profile) {
 }
 
 TEST(q4_upload, the_whole_stream_in_order) {
-    q4::kvr_q4_measurement_context context(0);
+    q4::q4_measurement_context context(0);
     context.configuration().height_1h = q4::Sound3DHeightSelection_1H::height_atmos;
     context.configuration().height1 = q4::Sound3DHeight1Selection::off;
     inputs in(0);
@@ -539,7 +539,7 @@ TEST(q4_upload, the_whole_stream_in_order) {
 }
 
 TEST(q4_upload, the_compact_models_send_names_in_hexadecimal) {
-    q4::kvr_q4_measurement_context context(5);
+    q4::q4_measurement_context context(5);
     inputs in(5);
     in.names.at(profile(1)) = "Den";
     auto all = listed(*upload(5, context, in, "Hi;"));
@@ -549,7 +549,7 @@ TEST(q4_upload, the_compact_models_send_names_in_hexadecimal) {
     EXPECT_TRUE(all[all.size() - 3].text.starts_with("Z1VYKUPL")) << all[all.size() - 3].text;
     EXPECT_EQ(all[all.size() - 2], (sent{"Z1VYKNAM48693B;", "Setting the VYK name to Hi;"}));
 
-    q4::kvr_q4_measurement_context two(6);
+    q4::q4_measurement_context two(6);
     two.configuration().profiles.at(0).ch1_type = q4::ChannelType::speaker;
     all = listed(*upload(6, two, inputs(6)));
     EXPECT_TRUE(slice(all, "SSSP", "").empty()) << "the two-channel unit stores no profile name";
@@ -562,7 +562,7 @@ TEST(q4_upload, levels_are_rounded_to_half_decibels_and_limited_to_twelve) {
     };
     const row rows[] = {{-13.3, "-12.0"}, {2.26, "2.5"}, {12.4, "12.0"}, {-0.2, "0.0"}, {0.25, "0.5"}, {-0.25, "-0.5"}};
     for (const auto& r : rows) {
-        q4::kvr_q4_measurement_context context(3);
+        q4::q4_measurement_context context(3);
         inputs in(3);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::centers(), {90, {}}}};
         in.levels.at(profile(1)).speaker_level = {{s::center(), {0.0, r.offset}}};
@@ -581,7 +581,7 @@ TEST(q4_upload, the_calibration_level_is_sent_only_off_the_nominal_level) {
                         {80.0, 1.2, {"LCSP10-6.0;"}},
                         {99.0, 0.0, {"LCSP10-12.0;"}}};
     for (const auto& r : rows) {
-        q4::kvr_q4_measurement_context context(1);
+        q4::q4_measurement_context context(1);
         inputs in(1);
         in.levels.at(profile(1)).reference_level = {r.spl, r.offset};
         const auto all = listed(*upload(1, context, in));
@@ -599,7 +599,7 @@ TEST(q4_upload, crossovers_of_zero_or_full_range_are_sent_as_thirty) {
                         {{250, order{3}}, {"SSSP171;", "BMSP1730;"}},
                         {{0, order{0}}, {"SSSP170;"}}};
     for (const auto& r : rows) {
-        q4::kvr_q4_measurement_context context(2);
+        q4::q4_measurement_context context(2);
         inputs in(2);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::centers(), r.centers}};
         const auto all = listed(*upload(2, context, in));
@@ -623,7 +623,7 @@ TEST(q4_upload, the_two_channel_unit_crosses_its_subwoofer_over_at_the_speaker) 
                         {{60, order{1}}, {"BMSP1530;", "BMSP20120;"}},
                         {{0, order{0}}, {"BMSP1530;", "BMSP2030;"}}};
     for (const auto& r : rows) {
-        q4::kvr_q4_measurement_context context(6);
+        q4::q4_measurement_context context(6);
         auto& entry = context.configuration().profiles.at(0);
         entry.ch1_type = q4::ChannelType::speaker;
         entry.ch2 = true;
@@ -656,7 +656,7 @@ TEST(q4_upload, levels_and_phases_that_are_not_numbers_refuse_the_upload) {
         {"the reference level", [](inputs& in) { in.levels.at(profile(1)).reference_level.db_offset = HUGE_VAL; }},
     };
     for (const auto& r : rows) {
-        q4::kvr_q4_measurement_context context(3);
+        q4::q4_measurement_context context(3);
         inputs in(3);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::centers(), {90, {}}}};
         ASSERT_NO_THROW(upload(3, context, in)) << r.what;
@@ -670,7 +670,7 @@ TEST(q4_upload, levels_and_phases_that_are_not_numbers_refuse_the_upload) {
 }
 
 TEST(q4_upload, no_distances_send_no_units) {
-    q4::kvr_q4_measurement_context context(3);
+    q4::q4_measurement_context context(3);
     inputs in(3);
     in.units = 0;
     EXPECT_TRUE(slice(listed(*upload(3, context, in)), "GCDU", "").empty());
@@ -679,7 +679,7 @@ TEST(q4_upload, no_distances_send_no_units) {
 }
 
 TEST(q4_upload, a_disabled_profile_takes_the_first_profiles_data_under_its_own_number) {
-    q4::kvr_q4_measurement_context context(3);
+    q4::q4_measurement_context context(3);
     inputs in(3);
     in.enables = {{profile(1), true}, {profile(2), false}, {profile(3), true}, {profile(4), true}};
     in.names.at(profile(2)) = "Second";
@@ -724,7 +724,7 @@ TEST(q4_upload, the_subwoofer_count_counts_only_the_models_subwoofer_groups_up_t
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.groups.size());
-        q4::kvr_q4_measurement_context context(r.type);
+        q4::q4_measurement_context context(r.type);
         inputs in(r.type);
         for (const auto* group : r.groups) {
             in.customizations.at(profile(1)).subwoofer_combination_infos.insert_or_assign(group, {80});
@@ -752,7 +752,7 @@ TEST(q4_upload, heights_and_surrounds_of_unused_locations_are_left_alone) {
         {0, mni::surround, h1::back_on_wall, {"SSSP170;", "SSSP180;", "SSSP190;", "SSSP1A0;", "SSSP110;"}},
     };
     for (const auto& r : rows) {
-        q4::kvr_q4_measurement_context context(r.type);
+        q4::q4_measurement_context context(r.type);
         context.configuration().height_1h_mni = r.mni;
         context.configuration().height1 = r.height1;
         auto sent = texts(starting_with(listed(*upload(r.type, context, inputs(r.type))), "SSSP1"));
@@ -763,14 +763,14 @@ TEST(q4_upload, heights_and_surrounds_of_unused_locations_are_left_alone) {
 }
 
 TEST(q4_upload, the_profile_builds_it_and_refuses_a_context_of_another_model_type) {
-    const vyk::kvr_q4_base profile3(3, 3, "TVP-TEST");
-    const q4::kvr_q4_measurement_context context(3);
+    const vyk::q4_profile profile3(3, 3, "TVP-TEST");
+    const q4::q4_measurement_context context(3);
     const inputs in(3);
     auto generator = profile3.upload_commands(context,
         {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names});
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(generator->size(), listed(*upload(3, context, in)).size());
-    const q4::kvr_q4_measurement_context compact(5);
+    const q4::q4_measurement_context compact(5);
     EXPECT_THROW(profile3.upload_commands(compact,
         {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names}),
                  std::runtime_error);

@@ -20,7 +20,7 @@
 namespace {
 
 namespace s = vyk::speakers;
-using namespace vyk::rzn_internal;
+using namespace vyk::rzn;
 using VGR = vyk::command::VGR;
 using rzn_test::speaker_list;
 

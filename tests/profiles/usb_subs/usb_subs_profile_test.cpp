@@ -17,14 +17,14 @@
 #include "device/target_property.h"
 #include "model/speaker_combination.h"
 #include "model/version.h"
-#include "profiles/shared/subwoofer_contexts.h"
+#include "profiles/dqs_subs/dqs_subs_contexts.h"
 #include "profiles/usb_subs/reference/usb_subs_image_reference.h"
 #include "profiles/usb_subs/usb_subs_support.h"
 
 namespace {
 
-using namespace vyk::usb_subs_detail;
-using vyk::usb_subs;
+using namespace vyk::usb_subs;
+using vyk::usb_subs_profile;
 using vyk::test::connection_check;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
@@ -62,7 +62,7 @@ TEST(usb_subs_catalog, has_22_models_of_the_usb_device_table_on_two_layouts) {
     int on_b = 0;
     std::set<std::string> identities;
     for (const auto* p : list) {
-        const auto& sub = dynamic_cast<const usb_subs&>(*p);
+        const auto& sub = dynamic_cast<const usb_subs_profile&>(*p);
         ASSERT_TRUE(table_names.contains(std::string(sub.model_code()))) << sub.model_code();
         EXPECT_EQ(sub.model_name(), table_names[std::string(sub.model_code())]);
         brand_1 += sub.brand() == 1;
@@ -136,7 +136,7 @@ TEST(usb_subs_profile, measurement_context_equals_only_its_own_family_with_the_s
     EXPECT_TRUE(same->clone()->equals(*context));
     EXPECT_FALSE(context->equals(*p.read_measurement_context(nlohmann::json{{"num_pos", 6}})));
 
-    const vyk::dqs_subs_detail::measurement_context_implementation powered(5, false, 0.0);
+    const vyk::dqs_subs::measurement_context_implementation powered(5, false, 0.0);
     EXPECT_FALSE(context->equals(powered));
     EXPECT_FALSE(powered.equals(*context));
     nlohmann::json j;
@@ -277,7 +277,7 @@ TEST(usb_subs_upload, sends_the_image_through_programming_mode) {
 
 TEST(usb_subs_upload, raw_block_is_the_image_and_its_crc_in_hex) {
     struct row {
-        const vyk::usb_subs& profile;
+        const vyk::usb_subs_profile& profile;
         const char* count;
         std::size_t bytes;
     };
