@@ -17,7 +17,7 @@ namespace {
 double design_rate(const profile_dsp_parameters& parameters) { return highest_sampling_frequency(parameters)->rate(); }
 
 double target_level(const levels_t& levels) {
-    return levels.reference_level.db_spl + levels.reference_level.db_offset;
+    return levels.reference_level.total_db();
 }
 
 std::string target_name(const speaker_combination* combination) {

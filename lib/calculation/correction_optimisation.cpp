@@ -202,7 +202,7 @@ double improvement_percent(double before, double after) {
 
 optimize_speaker::result optimize_speaker::operator()(const optimization_payload<speaker_info_t>& payload) {
     const speaker_info_t& info = *payload.info;
-    const double level = payload.reference.db_spl + payload.reference.db_offset;
+    const double level = payload.reference.total_db();
     const CCurve target = AutoDetector(payload.fs).SpeakerTarget(*payload.balanced, info, level, payload.room);
     const CCurve measured =
         apply_bass_management_highpass(*payload.balanced, {payload.room, info, nullptr}, payload.fs);
@@ -215,7 +215,7 @@ optimize_speaker::result optimize_speaker::operator()(const optimization_payload
 
 optimize_speaker::result optimize_speaker::operator()(const optimization_payload<subwoofer_info_t>& payload) {
     const subwoofer_info_t& info = *payload.info;
-    const double level = payload.reference.db_spl + payload.reference.db_offset;
+    const double level = payload.reference.total_db();
     const CCurve target = AutoDetector(payload.fs).SubwooferTarget(*payload.balanced, info, level, payload.room);
     const CCurve measured = raise_by_room_gain(*payload.balanced, payload.room);
     result out = design(payload.designs, payload.sections, target, measured,

@@ -35,7 +35,7 @@ public:
         std::int32_t kind = 1;  ///< 0 speaker of a subwoofer combination, 1 speaker, 2 speaker with its own woofer
         std::uint64_t sections = 0;
         const speaker* spkr = nullptr;
-        level_t reference;  ///< the target level is db_spl + db_offset
+        level_t reference;  ///< the target level is its total_db()
         room_curve_t room;
         std::pair<double, double> microphone_range;  ///< usable {low, high}, Hz
         double fs = 48000.0;

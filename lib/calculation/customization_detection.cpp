@@ -88,7 +88,7 @@ struct detection_setup {
 detection_setup setup_of(const calculator_base_args& args, const level_t& reference) {
     const double fs = highest_sampling_frequency(*args.dsp_parameters)->rate();
     const double max_eq = std::min(args.dsp_parameters->max_eq_hz, max_eq_ceiling) + 0.5;
-    return {AutoDetector(fs), reference.db_spl + reference.db_offset, static_cast<freq_t>(max_eq)};
+    return {AutoDetector(fs), reference.total_db(), static_cast<freq_t>(max_eq)};
 }
 
 std::vector<freq_t> frequencies_of(const std::vector<int>& values) {
