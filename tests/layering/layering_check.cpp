@@ -254,4 +254,50 @@ std::vector<std::string> check_layering(const manifest& m, const file_access& fi
     return checker(m, files).run();
 }
 
+std::vector<std::string> check_family_names(const fs::path& root) {
+    std::vector<std::string> problems;
+    const auto carries = [](const std::string& file, const std::string& family) {
+        return file.rfind(family + "_", 0) == 0 || file.rfind(family + ".", 0) == 0;
+    };
+    const auto files_in = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        if (!fs::is_directory(folder)) return names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name != "CMakeLists.txt") names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    std::vector<std::string> families;
+    for (const auto& entry : fs::directory_iterator(root / "lib/profiles")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name != "shared") families.push_back(name);
+    }
+    std::sort(families.begin(), families.end());
+    for (const auto& family : families) {
+        if (!fs::exists(root / "lib/profiles" / family / (family + ".h"))) {
+            problems.push_back("the family " + family + " has no face lib/profiles/" + family + "/" + family + ".h");
+        }
+        for (const fs::path folder : {root / "lib/profiles" / family, root / "tests/profiles" / family}) {
+            for (const auto& file : files_in(folder)) {
+                if (!carries(file, family)) {
+                    problems.push_back(folder.lexically_relative(root).string() + "/" + file +
+                                       " does not carry the family's name " + family);
+                }
+            }
+        }
+    }
+    for (const auto& file : files_in(root / "tests/fuzz")) {
+        const std::string suffix = "_replies_fuzz.cpp";
+        if (file.size() < suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        const bool named = std::any_of(families.begin(), families.end(),
+                                       [&](const std::string& family) { return carries(file, family); });
+        if (!named) problems.push_back("tests/fuzz/" + file + " does not start with the name of a family");
+    }
+    return problems;
+}
+
 }  // namespace vyk::testing::layering

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
+#include <string>
 
 #include "layering/layering_check.h"
 
@@ -137,4 +141,34 @@ TEST(layering, a_module_in_a_subfolder_never_serves_what_its_enclosing_module_bu
     t.m.targets["vyk_mid"].links.push_back("vyk_high_base");
     EXPECT_THAT(t.check(), ElementsAre("lib/high/base (vyk_high_base) sits in the folder of vyk_high but serves "
                                        "vyk_mid, which vyk_high builds on"));
+}
+
+TEST(family_names, every_family_keeps_one_name_for_its_folder_files_face_and_fuzz_targets) {
+    EXPECT_THAT(check_family_names(VYK_SOURCE_ROOT), IsEmpty());
+}
+
+TEST(family_names, a_file_face_or_fuzz_target_under_another_name_is_refused) {
+    const fs::path root = fs::temp_directory_path() / ("family_names_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const auto touch = [&](const fs::path& file) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << "";
+    };
+    touch("lib/profiles/abc/abc.h");
+    touch("lib/profiles/abc/abc_upload.cpp");
+    touch("lib/profiles/abc/old_upload.cpp");
+    touch("lib/profiles/xyz/xyz_model.h");
+    touch("lib/profiles/shared/anything.h");
+    touch("tests/profiles/abc/abc_upload_test.cpp");
+    touch("tests/profiles/abc/old_upload_test.cpp");
+    touch("tests/profiles/abc/reference/gen_table.py");
+    touch("tests/fuzz/abc_replies_fuzz.cpp");
+    touch("tests/fuzz/old_replies_fuzz.cpp");
+    touch("tests/fuzz/engine_fuzz.cpp");
+    const auto problems = check_family_names(root);
+    fs::remove_all(root);
+    EXPECT_THAT(problems, ElementsAre("lib/profiles/abc/old_upload.cpp does not carry the family's name abc",
+                                      "tests/profiles/abc/old_upload_test.cpp does not carry the family's name abc",
+                                      "the family xyz has no face lib/profiles/xyz/xyz.h",
+                                      "tests/fuzz/old_replies_fuzz.cpp does not start with the name of a family"));
 }
