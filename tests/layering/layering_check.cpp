@@ -279,7 +279,7 @@ std::vector<std::string> check_family_names(const fs::path& root) {
         if (!fs::exists(root / "lib/profiles" / family / (family + ".h"))) {
             problems.push_back("the family " + family + " has no face lib/profiles/" + family + "/" + family + ".h");
         }
-        for (const fs::path folder : {root / "lib/profiles" / family, root / "tests/profiles" / family}) {
+        for (const fs::path& folder : {root / "lib/profiles" / family, root / "tests/profiles" / family}) {
             for (const auto& file : files_in(folder)) {
                 if (!carries(file, family)) {
                     problems.push_back(folder.lexically_relative(root).string() + "/" + file +
