@@ -30,7 +30,7 @@ const k90t_synced_firmware_manager& manager() {
 
 // A speaker that answers "BTPAIR" and "CHAN" as scripted and echoes
 // everything else it is sent.
-vyk::test::device_script speaker(std::string pairing, std::string channel) {
+vyk::test::device_script paired_speaker(std::string pairing, std::string channel) {
     auto registers = std::make_shared<std::map<std::string, std::string>>();
     (*registers)["BTPAIR"] = std::move(pairing);
     (*registers)["CHAN"] = std::move(channel);
@@ -47,7 +47,7 @@ vyk::test::device_script speaker(std::string pairing, std::string channel) {
 // The set-up run on a scripted speaker, as the update procedure runs it.
 vyk::firmware_manager::setup set_up_on(const std::string& pairing, const std::string& channel, strings* sent = nullptr) {
     auto prepared = manager().update_setup();
-    const auto run = run_through_engine(*std::get<0>(prepared), speaker(pairing, channel));
+    const auto run = run_through_engine(*std::get<0>(prepared), paired_speaker(pairing, channel));
     EXPECT_TRUE(run.ok);
     if (sent) *sent = run.sent;
     return prepared;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,13 @@
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/kvr_q2/kvr_q2.h"
+#include "profiles/kvr_q2/kvr_q2_test_support.h"
 #include "profiles/kvr_q2/kvr_q2_commands.h"
 #include "profiles/kvr_q2/kvr_q2_measurement_context.h"
 
 namespace {
+
+using kvr_q2_test::profile_of_type;
 
 namespace s = vyk::speakers;
 using VSR = vyk::command::VSR;
@@ -21,14 +23,6 @@ using VGR = vyk::command::VGR;
 using strings = std::vector<std::string>;
 using golden = vyk::test::golden_command;
 using goldens = std::vector<golden>;
-
-const vyk::kvr_q2_profile& profile_of_type(int type) {
-    for (const auto* profile : vyk::kvr_q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*profile);
-        if (q2.model_type() == type) return q2;
-    }
-    throw std::logic_error("no such type");
-}
 
 // Each command as "name|setter|getter".
 strings listing(vyk::command_generator& generator) {

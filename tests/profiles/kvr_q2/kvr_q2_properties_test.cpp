@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,19 +12,14 @@
 #include "device/property_value.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/kvr_q2/kvr_q2.h"
+#include "profiles/kvr_q2/kvr_q2_test_support.h"
 
 namespace {
 
+using kvr_q2_test::profile_of_type;
+
 using vyk::property_value;
 using vyk::target_property;
-
-const vyk::kvr_q2_profile& profile_of_type(int type) {
-    for (const auto* profile : vyk::kvr_q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*profile);
-        if (q2.model_type() == type) return q2;
-    }
-    throw std::logic_error("no such type");
-}
 
 std::shared_ptr<target_property> lookup(int type, std::string_view key) {
     return profile_of_type(type).lookup_property(key);
@@ -74,14 +68,14 @@ std::string mnemonic_of(target_property& p) {
     return {};
 }
 
-struct row {
+struct property_row {
     std::string key;
     kind k;
     std::string mnemonic;
 };
 
 /// The named keys of a second-series receiver (type 2), in table order.
-const std::vector<row> type_2_rows{
+const std::vector<property_row> type_2_rows{
     {"vyk_eq", kind::flag, "Z1VYK"},
     {"vyk_val", kind::fixed, ""},
     {"firmware_version", kind::version, "IDS"},
@@ -129,7 +123,7 @@ const std::vector<row> type_2_rows{
     {"supported_services", kind::fixed, ""},
 };
 
-void expect_rows(int type, const std::vector<row>& rows) {
+void expect_rows(int type, const std::vector<property_row>& rows) {
     for (const auto& r : rows) {
         auto p = lookup(type, r.key);
         ASSERT_NE(p, nullptr) << r.key;
@@ -171,7 +165,7 @@ TEST(kvr_q2_properties, rows_that_depend_on_the_model_type) {
     // First series (types 8 to 10): trims set through shared commands, fixed
     // heights, and fixed backs on type 8; no backs (type 0): fixed backs and
     // heights; compact (type 5): a fixed input count.
-    const std::vector<row> first_series_trims{
+    const std::vector<property_row> first_series_trims{
         {"lt_sub", kind::shared, "Z1LEV0"},      {"lt_fronts", kind::shared, "Z1LEV1"},
         {"lt_center", kind::shared, "Z1LEV2"},   {"lt_surrounds", kind::shared, "Z1LEV3"},
         {"lt_lfe", kind::shared, "Z1LEV5"},      {"lt_heights1", kind::fixed, ""},

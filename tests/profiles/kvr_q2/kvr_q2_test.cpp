@@ -13,11 +13,14 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/kvr_q2/kvr_q2.h"
+#include "profiles/kvr_q2/kvr_q2_test_support.h"
 #include "profiles/kvr_q2/kvr_q2_measurement_context.h"
 #include "profiles/shared/receiver_tables.h"
 #include "reference/height_filter_reference.h"
 
 namespace {
+
+using kvr_q2_test::profile_of_type;
 
 namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
@@ -30,14 +33,6 @@ std::vector<std::string> names_of(const std::vector<const T*>& objects) {
     std::vector<std::string> names;
     for (const T* o : objects) names.emplace_back(o->name());
     return names;
-}
-
-const vyk::kvr_q2_profile& profile_of_type(int type) {
-    for (const auto* profile : vyk::kvr_q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*profile);
-        if (q2.model_type() == type) return q2;
-    }
-    throw std::logic_error("no such type");
 }
 
 using strings = std::vector<std::string>;

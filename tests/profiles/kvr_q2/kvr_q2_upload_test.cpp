@@ -19,11 +19,14 @@
 #include "model/speaker_profile.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/kvr_q2/kvr_q2.h"
+#include "profiles/kvr_q2/kvr_q2_test_support.h"
 #include "profiles/kvr_q2/kvr_q2_measurement_context.h"
 #include "profiles/kvr_q2/kvr_q2_upload.h"
 #include "reference/upload_page_reference.h"
 
 namespace {
+
+using kvr_q2_test::profile_of_type;
 
 namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
@@ -35,14 +38,6 @@ using vyk::test::golden_command;
 using vyk::kvr_q2::kvr_q2_upload_formatter;
 using commands = std::vector<std::shared_ptr<vyk::command>>;
 using VGR = vyk::command::VGR;
-
-const vyk::kvr_q2_profile& profile_of_type(int type) {
-    for (const auto* profile : vyk::kvr_q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*profile);
-        if (q2.model_type() == type) return q2;
-    }
-    throw std::logic_error("no such type");
-}
 
 /// Everything an upload takes, filled so that it runs: every profile enabled,
 /// named, at the nominal reference level, with an empty customization and no

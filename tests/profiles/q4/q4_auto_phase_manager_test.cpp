@@ -12,6 +12,7 @@
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_auto_phase_manager.h"
 #include "profiles/q4/q4_measurement_context.h"
+#include "profiles/q4/q4_test_support.h"
 
 using vyk::command;
 using vyk::customization_info;
@@ -25,6 +26,9 @@ namespace sp = vyk::speaker_profiles;
 namespace sc = vyk::speaker_combinations;
 
 namespace {
+
+using q4_test::listed;
+using q4_test::setter_texts;
 
 // A profile's customization: the Fronts crossover (none when 0) and that many
 // subwoofer entries.
@@ -43,27 +47,6 @@ customization_info customization(vyk::freq_t fronts, std::size_t subwoofer_entri
 vyk::auto_phase::measurement trial(const vyk::speaker_profile* profile, const vyk::speaker* subwoofer, double phase,
                                    const customization_table& table) {
     return {profile, {s::front_left(), s::front_right()}, subwoofer, phase, nullptr, &table};
-}
-
-// Each command as it goes out: name, setter and getter texts, and a wait's time.
-strings listed(vyk::command_generator& g) {
-    strings out;
-    while (g.has_next()) {
-        const command& c = g.next();
-        std::string line = std::string(c.name()) + " | " + std::string(c.setter().text) + " | " +
-                           std::string(c.getter().text);
-        if (const auto* wait = dynamic_cast<const vyk::sleep_command*>(&c)) {
-            line += " | wait " + std::to_string(wait->wait_ms());
-        }
-        out.push_back(line);
-    }
-    return out;
-}
-
-strings setter_texts(vyk::command_generator& g) {
-    strings out;
-    while (g.has_next()) out.emplace_back(g.next().setter().text);
-    return out;
 }
 
 const q4_auto_phase_manager manager(3);

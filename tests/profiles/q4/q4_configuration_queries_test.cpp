@@ -7,6 +7,7 @@
 
 #include "model/speaker_profile.h"
 #include "profiles/q4/q4_measurement_context.h"
+#include "profiles/q4/q4_test_support.h"
 
 using namespace vyk::q4;
 using strings = std::vector<std::string>;
@@ -15,10 +16,11 @@ using vyk::distance_units;
 
 namespace {
 
-using command_list = std::vector<std::shared_ptr<vyk::command>>;
+using q4_test::p1;
+using q4_test::p3;
+using q4_test::setter_texts;
 
-const vyk::speaker_profile* const p1 = vyk::speaker_profiles::profile_1();
-const vyk::speaker_profile* const p3 = vyk::speaker_profiles::profile_3();
+using command_list = std::vector<std::shared_ptr<vyk::command>>;
 
 command_list queries_of(q4_measurement_context& context) {
     command_list list;
@@ -49,13 +51,6 @@ VGR answer(const command_list& list, const std::string& getter, const std::strin
         if (text == getter + "?;") return c->verify_getter(getter + value);
     }
     throw std::logic_error("no query " + getter);
-}
-
-strings setter_texts(vyk::basic_command_generator& g) {
-    strings out;
-    g.rewind();
-    while (g.has_next()) out.emplace_back(g.next().setter().text);
-    return out;
 }
 
 strings setter_names(vyk::basic_command_generator& g) {

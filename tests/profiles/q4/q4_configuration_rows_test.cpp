@@ -8,12 +8,19 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "profiles/q4/q4_measurement_context.h"
+#include "profiles/q4/q4_test_support.h"
 
 using namespace vyk::q4;
 using strings = std::vector<std::string>;
 using vyk::distance_units;
 
 namespace {
+
+using q4_test::p1;
+using q4_test::p2;
+using q4_test::p3;
+using q4_test::names;
+using q4_test::entry;
 
 namespace s = vyk::speakers;
 using results = vyk::measurement_context::customize_results;
@@ -24,10 +31,6 @@ using h1_row = selection_row<Sound3DHeight1Selection>;
 using h2_row = selection_row<Sound3DHeight2Selection>;
 using h3_row = selection_row<Sound3DHeight3Selection>;
 constexpr int no_selection = vyk::basic_property_shim<int>::no_selection;
-
-const vyk::speaker_profile* const p1 = vyk::speaker_profiles::profile_1();
-const vyk::speaker_profile* const p2 = vyk::speaker_profiles::profile_2();
-const vyk::speaker_profile* const p3 = vyk::speaker_profiles::profile_3();
 
 strings labels(const vyk::measurement_context::binding_list& rows) {
     strings out;
@@ -56,20 +59,8 @@ Row& of(results& r, const vyk::speaker_profile* profile, const std::string& labe
     return find<Row>(r.per_profile.at(profile), label);
 }
 
-strings names(const std::vector<const vyk::speaker*>& list) {
-    strings out;
-    for (const auto* spkr : list) out.emplace_back(spkr->name());
-    return out;
-}
-
 bool contains(const std::vector<const vyk::speaker*>& list, const vyk::speaker* spkr) {
     return std::find(list.begin(), list.end(), spkr) != list.end();
-}
-
-q4_profile_configuration& entry(q4_measurement_context& context, const vyk::speaker_profile* profile) {
-    auto* e = context.find_entry(profile);
-    if (!e) throw std::logic_error("no entry");
-    return *e;
 }
 
 // Every group a model type can have, present.

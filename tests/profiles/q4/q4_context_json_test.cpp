@@ -10,6 +10,7 @@
 #include "model/speaker_profile.h"
 #include "model/target_profile_serializer.h"
 #include "profiles/q4/q4_measurement_context.h"
+#include "profiles/q4/q4_test_support.h"
 
 using namespace vyk::q4;
 using nlohmann::json;
@@ -17,9 +18,9 @@ using strings = std::vector<std::string>;
 
 namespace {
 
-const vyk::speaker_profile* const p1 = vyk::speaker_profiles::profile_1();
-const vyk::speaker_profile* const p2 = vyk::speaker_profiles::profile_2();
-const vyk::speaker_profile* const p3 = vyk::speaker_profiles::profile_3();
+using q4_test::p1;
+using q4_test::p2;
+using q4_test::p3;
 
 json entry_value(bool enabled = true) {
     return json{{"enabled", enabled}, {"num_pos", 7},         {"wides", false},     {"centers", true},

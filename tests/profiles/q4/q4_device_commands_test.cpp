@@ -11,6 +11,7 @@
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_device_commands.h"
 #include "profiles/q4/q4_measurement_context.h"
+#include "profiles/q4/q4_test_support.h"
 
 using vyk::command;
 using vyk::command_generator;
@@ -18,25 +19,8 @@ using VGR = vyk::command::VGR;
 
 namespace {
 
-const vyk::q4_profile& q4(const vyk::target_profile* p) { return dynamic_cast<const vyk::q4_profile&>(*p); }
-
-// One command as it goes out: its description, setter and getter texts, and
-// for a wait the time it waits once its reply is verified.
-std::string describe(const command& c) {
-    std::string out = std::string(c.name()) + " | " + std::string(c.setter().text) + " | " +
-                      std::string(c.getter().text);
-    if (const auto* wait = dynamic_cast<const vyk::sleep_command*>(&c)) {
-        out += " | wait " + std::to_string(wait->wait_ms());
-    }
-    return out;
-}
-
-// The commands of a generator in order, none of them run.
-std::vector<std::string> listed(command_generator& g) {
-    std::vector<std::string> out;
-    while (g.has_next()) out.push_back(describe(g.next()));
-    return out;
-}
+using q4_test::as_q4;
+using q4_test::listed;
 
 // Answers the power-state check with `power` and lists what the generator
 // would run after it; nothing else is answered, so no wait really waits.
@@ -77,7 +61,7 @@ TEST(q4_measurement_mode, a_receiver_already_on_skips_power_on_and_its_wait_but_
 TEST(q4_measurement_mode, any_power_state_but_exactly_one_runs_the_whole_power_on) {
     // Standby, a trailing blank, a leading zero, an empty value.
     for (const std::string power : {"0", "1 ", "01", ""}) {
-        auto g = q4(vyk::q4_profiles()[5]).measurement_mode_commands(true, false, nullptr);
+        auto g = as_q4(vyk::q4_profiles()[5]).measurement_mode_commands(true, false, nullptr);
         EXPECT_EQ(after_power_check(*g, power),
                   (std::vector<std::string>{power_on, power_on_wait, stabilize_wait, enter}))
             << "'" << power << "'";
@@ -87,7 +71,7 @@ TEST(q4_measurement_mode, any_power_state_but_exactly_one_runs_the_whole_power_o
 TEST(q4_measurement_mode, generators_do_not_share_command_objects) {
     // The engine writes each reply into its command; two connections running
     // their own generators must never see each other's replies.
-    const auto& profile = q4(vyk::q4_profiles()[5]);
+    const auto& profile = as_q4(vyk::q4_profiles()[5]);
     auto first = profile.measurement_mode_commands(false, false, nullptr);
     auto second = profile.measurement_mode_commands(false, false, nullptr);
     command& a = first->next();
@@ -126,7 +110,7 @@ TEST(q4_erase, clears_validity_time_and_name_inside_measurement_mode_on_every_mo
 }
 
 TEST(q4_erase, every_command_waits_for_its_read_back_only) {
-    auto g = q4(vyk::q4_profiles()[2]).erase_commands();
+    auto g = as_q4(vyk::q4_profiles()[2]).erase_commands();
     const std::vector<std::string> replies{"CTRL01", "Z1VYKVAL0", "Z1VYKUPL", "Z1VYKNAM", "CTRL00"};
     for (const auto& reply : replies) {
         command& c = g->next();
@@ -152,7 +136,7 @@ TEST(q4_sweep, each_speaker_of_each_model_type_chirps_on_its_own_bit) {
     };
     const std::string sweep_wait = "Wait for sweep start |  | IDS?; | wait 1700";
     for (const auto* profile : vyk::q4_profiles()) {
-        const auto& p = q4(profile);
+        const auto& p = as_q4(profile);
         const vyk::q4::q4_measurement_context context(p.model_type());
         for (const auto* spkr : p.dsp_parameters().speakers) {
             SCOPED_TRACE(std::string(p.model_name()) + " / " + std::string(spkr->name()));
@@ -167,7 +151,7 @@ TEST(q4_sweep, each_speaker_of_each_model_type_chirps_on_its_own_bit) {
 }
 
 TEST(q4_sweep, none_stops_the_chirp_without_a_wait_even_when_not_stopping) {
-    const auto& p = q4(vyk::q4_profiles()[5]);
+    const auto& p = as_q4(vyk::q4_profiles()[5]);
     const vyk::q4::q4_measurement_context context(p.model_type());
     const std::string chirp_off = "Start/Stop log chirp | Z1VYKCRP00000000; | Z1VYKCRP?;";
     for (const bool stop : {false, true}) {
@@ -184,7 +168,7 @@ TEST(q4_sweep, none_stops_the_chirp_without_a_wait_even_when_not_stopping) {
 }
 
 TEST(q4_sweep, a_speaker_without_a_chirp_bit_is_refused) {
-    const auto& p = q4(vyk::q4_profiles()[5]);
+    const auto& p = as_q4(vyk::q4_profiles()[5]);
     const vyk::q4::q4_measurement_context context(p.model_type());
     try {
         p.sweep_commands(context, vyk::speakers::subwoofer_left(), false);
@@ -195,7 +179,7 @@ TEST(q4_sweep, a_speaker_without_a_chirp_bit_is_refused) {
 }
 
 TEST(q4_poke, is_one_identity_query_that_takes_any_ids_reply) {
-    auto g = q4(vyk::q4_profiles()[0]).poke_commands();
+    auto g = as_q4(vyk::q4_profiles()[0]).poke_commands();
     EXPECT_EQ(listed(*g), std::vector<std::string>{"poke |  | IDS?;"});
     g->rewind();
     command& poke = g->next();

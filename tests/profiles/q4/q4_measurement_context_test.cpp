@@ -9,6 +9,7 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/q4/q4_measurement_context.h"
+#include "profiles/q4/q4_test_support.h"
 
 using namespace vyk::q4;
 using vyk::SPEAKER_ID;
@@ -16,24 +17,14 @@ using strings = std::vector<std::string>;
 
 namespace {
 
+using q4_test::p1;
+using q4_test::p2;
+using q4_test::p3;
+using q4_test::names;
+using q4_test::entry;
+
 namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
-const vyk::speaker_profile* const p1 = vyk::speaker_profiles::profile_1();
-const vyk::speaker_profile* const p2 = vyk::speaker_profiles::profile_2();
-const vyk::speaker_profile* const p3 = vyk::speaker_profiles::profile_3();
-
-strings names(const std::vector<const vyk::speaker*>& list) {
-    strings out;
-    for (const auto* spkr : list) out.emplace_back(spkr->name());
-    return out;
-}
-
-q4_profile_configuration& entry(q4_measurement_context& context, const vyk::speaker_profile* profile) {
-    auto* e = context.find_entry(profile);
-    if (!e) throw std::logic_error("no entry");
-    return *e;
-}
-
 }  // namespace
 
 TEST(q4_measurement_context, a_fresh_context_enables_only_its_first_profile) {

@@ -14,7 +14,7 @@ using namespace vyk::q4;
 namespace {
 
 template <class T>
-std::vector<std::string> names(const std::vector<const T*>& objects) {
+std::vector<std::string> names_of(const std::vector<const T*>& objects) {
     std::vector<std::string> out;
     for (const T* object : objects) {
         out.emplace_back(object->name());
@@ -50,8 +50,8 @@ TEST(q4_model, family_functions_of_every_model_type) {
         EXPECT_EQ(vyk::to_string(q4_setup_minimum(r.type)), r.setup_minimum);
         EXPECT_EQ(q4_profiles_for(r.type).size(), r.profiles);
     }
-    EXPECT_EQ(names(q4_profiles_for(6)), (strings{"Profile 1"}));
-    EXPECT_EQ(names(q4_profiles_for(2)), (strings{"Profile 1", "Profile 2", "Profile 3", "Profile 4"}));
+    EXPECT_EQ(names_of(q4_profiles_for(6)), (strings{"Profile 1"}));
+    EXPECT_EQ(names_of(q4_profiles_for(2)), (strings{"Profile 1", "Profile 2", "Profile 3", "Profile 4"}));
 }
 
 TEST(q4_model, parameter_block_holds_the_family_values) {
@@ -75,9 +75,9 @@ TEST(q4_model, parameter_block_holds_the_family_values) {
     EXPECT_TRUE(p.phase_filter_frequency);
     EXPECT_TRUE(p.measures_distances);
     EXPECT_EQ(p.profile_name_limit, 8);
-    EXPECT_EQ(names(p.sampling_frequencies),
+    EXPECT_EQ(names_of(p.sampling_frequencies),
               (strings{"32 kHz", "44.1 kHz", "48 kHz", "88.2 kHz", "96 kHz", "176.4 kHz", "192 kHz"}));
-    EXPECT_EQ(names(p.speaker_profiles), (strings{"Profile 1", "Profile 2", "Profile 3", "Profile 4"}));
+    EXPECT_EQ(names_of(p.speaker_profiles), (strings{"Profile 1", "Profile 2", "Profile 3", "Profile 4"}));
 }
 
 TEST(q4_model, distance_units_are_the_two_device_steps_then_the_two_display_units) {
@@ -110,7 +110,7 @@ TEST(q4_model, speakers_and_groups_follow_the_model_type) {
     const strings channels{"Channel 1 (Speaker)", "Channel 2 (Speaker)", "Channel 1 (Sub)", "Channel 2 (Sub)"};
     const strings expected[] = {one_height, c7, c11, c11, e9, one_height, channels};
     for (int type = 0; type < 7; ++type) {
-        EXPECT_EQ(names(q4_make_parameters(type).speakers), expected[type]) << type;
+        EXPECT_EQ(names_of(q4_make_parameters(type).speakers), expected[type]) << type;
     }
 
     const strings groups_one{"Fronts", "Centers", "Surrounds", "Backs", "Heights 1", "Subwoofer 1"};
@@ -120,13 +120,13 @@ TEST(q4_model, speakers_and_groups_follow_the_model_type) {
     const strings groups_e9 = join({groups_c11, {"Subwoofer 3", "Subwoofer 4"}});
     const strings expected_groups[] = {groups_one, groups_c7, groups_c11, groups_c11, groups_e9, groups_one, channels};
     for (int type = 0; type < 7; ++type) {
-        EXPECT_EQ(names(q4_make_parameters(type).speaker_combinations), expected_groups[type]) << type;
+        EXPECT_EQ(names_of(q4_make_parameters(type).speaker_combinations), expected_groups[type]) << type;
     }
 }
 
 TEST(q4_model, the_two_channel_unit_has_one_profile_and_no_phase_filter) {
     const auto p = q4_make_parameters(6);
-    EXPECT_EQ(names(p.speaker_profiles), (strings{"Profile 1"}));
+    EXPECT_EQ(names_of(p.speaker_profiles), (strings{"Profile 1"}));
     EXPECT_FALSE(p.supports_phase_filter);
     EXPECT_FALSE(p.phase_filter_frequency);
     EXPECT_EQ(p.filter_count, 15);

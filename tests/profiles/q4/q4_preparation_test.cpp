@@ -25,13 +25,13 @@ namespace {
 
 using strings = std::vector<std::string>;
 
-struct listed {
+struct listing {
     strings texts;  // what goes out first: the setter, or the query
     std::vector<vyk::command*> commands;
 };
 
-listed list_of(vyk::command_generator& generator) {
-    listed l;
+listing list_of(vyk::command_generator& generator) {
+    listing l;
     generator.rewind();
     while (generator.has_next()) {
         auto& c = generator.next();

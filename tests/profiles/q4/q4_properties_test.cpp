@@ -43,7 +43,7 @@ std::string sent_by(command_generator* g) {
 
 // One property as the table lists it: its kind, mnemonic or value, and how
 // it is written.
-std::string describe(target_property& p) {
+std::string described_property(target_property& p) {
     if (auto* s = dynamic_cast<static_property_impl*>(&p)) {
         const std::string value = fmt::format("{} {}", value_type(*s->value()), property_value_to_string(*s->value()));
         s->set_value(12345);
@@ -73,7 +73,7 @@ std::string lookup(int model_type, const std::string& name) {
     auto p = q4::q4_lookup_property(model_type, name);
     if (!p) return "(none)";
     EXPECT_EQ(p->key(), name);
-    return describe(*p);
+    return described_property(*p);
 }
 
 using rows = std::vector<std::pair<std::string, std::string>>;

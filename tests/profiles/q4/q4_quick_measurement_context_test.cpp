@@ -11,6 +11,7 @@
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
 #include "profiles/q4/q4_quick_measurement_context.h"
+#include "profiles/q4/q4_test_support.h"
 
 using vyk::q4::q4_measurement_context;
 using vyk::q4::q4_quick_measurement_context;
@@ -20,15 +21,10 @@ namespace speakers = vyk::speakers;
 
 namespace {
 
+using q4_test::setter_texts;
+
 using command_list = std::vector<std::shared_ptr<vyk::command>>;
 using strings = std::vector<std::string>;
-
-strings setter_texts(vyk::command_generator& generator) {
-    strings texts;
-    generator.rewind();
-    while (generator.has_next()) texts.emplace_back(generator.next().setter().text);
-    return texts;
-}
 
 // The value text `text` as the device sends it in reply to `query`.
 std::string reply_to(const vyk::command& query, std::string_view text) {

@@ -30,10 +30,12 @@ struct documented {
     std::string json_key;
     std::string mnemonic;
     std::string label;
+
+    friend void PrintTo(const documented& d, std::ostream* os) { *os << d.json_key << " " << d.mnemonic << " " << d.label; }
 };
 
 template <class E>
-documented listed() {
+documented documented_of() {
     using t = selection_traits<E>;
     return {texts_of<E>(), t::json_key, t::mnemonic, t::label};
 }
@@ -41,8 +43,6 @@ documented listed() {
 bool operator==(const documented& a, const documented& b) {
     return std::tie(a.texts, a.json_key, a.mnemonic, a.label) == std::tie(b.texts, b.json_key, b.mnemonic, b.label);
 }
-
-void PrintTo(const documented& d, std::ostream* os) { *os << d.json_key << " " << d.mnemonic << " " << d.label; }
 
 void expect_out_of_array(const std::function<void()>& f) {
     try {
@@ -56,39 +56,39 @@ void expect_out_of_array(const std::function<void()>& f) {
 }  // namespace
 
 TEST(q4_selections, options_keys_mnemonics_and_labels_are_the_documented_ones) {
-    EXPECT_EQ(listed<FrontAmpSelection_c7>(),
+    EXPECT_EQ(documented_of<FrontAmpSelection_c7>(),
               (documented{{"Front", "Zone 2", "Height 1", "Height 2"}, "frontAmpSelection_c7", "SSAMF", "Front Amp"}));
-    EXPECT_EQ(listed<SurroundAmpSelection_c7>(),
+    EXPECT_EQ(documented_of<SurroundAmpSelection_c7>(),
               (documented{{"Surround", "Zone 2", "Height 2"}, "surroundAmpSelection_c7", "SSAMS", "Surround Amp"}));
-    EXPECT_EQ(listed<BackAmpSelection_c7>(),
+    EXPECT_EQ(documented_of<BackAmpSelection_c7>(),
               (documented{{"Back", "Zone 2", "Zone 2 On Demand", "Height 1", "Front (Bi-Amp)"},
                           "backAmpSelection_c7", "SSAMB", "Back Amp"}));
-    EXPECT_EQ(listed<FrontAmpSelection_c11>(), (documented{{"Front", "Zone 2", "Front Wide", "Height 3"},
+    EXPECT_EQ(documented_of<FrontAmpSelection_c11>(), (documented{{"Front", "Zone 2", "Front Wide", "Height 3"},
                                                            "frontAmpSelection_c11", "SSAMF", "Front Amp"}));
-    EXPECT_EQ(listed<SurroundAmpSelection_c11>(),
+    EXPECT_EQ(documented_of<SurroundAmpSelection_c11>(),
               (documented{{"Surround", "Zone 2", "Height 3"}, "surroundAmpSelection_c11", "SSAMS", "Surround Amp"}));
-    EXPECT_EQ(listed<BackAmpSelection_c11>(),
+    EXPECT_EQ(documented_of<BackAmpSelection_c11>(),
               (documented{{"Back", "Zone 2", "Zone 2 On Demand", "Front Wide", "Front (Bi-Amp)"},
                           "backAmpSelection_c11", "SSAMB", "Back Amp"}));
-    EXPECT_EQ(listed<Height1AmpSelection_c11>(), (documented{{"Height 1", "Zone 2", "Front (Bi-Amp)"},
+    EXPECT_EQ(documented_of<Height1AmpSelection_c11>(), (documented{{"Height 1", "Zone 2", "Front (Bi-Amp)"},
                                                              "height1AmpSelection_c11", "SSAMH1", "Height 1 Amp"}));
-    EXPECT_EQ(listed<Height2AmpSelection_c11>(),
+    EXPECT_EQ(documented_of<Height2AmpSelection_c11>(),
               (documented{{"Height 2", "Zone 2", "Front Wide", "Front (Bi-Amp)"}, "height2AmpSelection_c11", "SSAMH2",
                           "Height 2 Amp"}));
-    EXPECT_EQ(listed<Sound3DHeightSelection_1H>(),
+    EXPECT_EQ(documented_of<Sound3DHeightSelection_1H>(),
               (documented{{"Height (Atmos)", "Back (No Atmos)"}, "sound3DHeightSelection_1H", "SS3DHL", "Height"}));
-    EXPECT_EQ(listed<Sound3DHeightSelection_1H_MNI>(),
+    EXPECT_EQ(documented_of<Sound3DHeightSelection_1H_MNI>(),
               (documented{{"Surround", "Front (Bi-Amp)", "Front In-Ceiling", "Front Dolby", "Front On-Wall",
                            "Middle In-Ceiling", "Back In-Ceiling", "Back On-Wall"},
                           "sound3DHeightSelection_1H_mni", "SSAMS", "Surround"}));
-    EXPECT_EQ(listed<Sound3DHeight1Selection>(),
+    EXPECT_EQ(documented_of<Sound3DHeight1Selection>(),
               (documented{{"Front In-Ceiling", "Front Dolby", "Front On-Wall", "Middle In-Ceiling", "Middle Dolby",
                            "Back In-Ceiling", "Back Dolby", "Back On-Wall", "Off"},
                           "sound3DHeight1Selection", "SS3DH1", "Height 1"}));
-    EXPECT_EQ(listed<Sound3DHeight2Selection>(),
+    EXPECT_EQ(documented_of<Sound3DHeight2Selection>(),
               (documented{{"Middle In-Ceiling", "Middle Dolby", "Back In-Ceiling", "Back Dolby", "Back On-Wall", "Off"},
                           "sound3DHeight2Selection", "SS3DH2", "Height 2"}));
-    EXPECT_EQ(listed<Sound3DHeight3Selection>(),
+    EXPECT_EQ(documented_of<Sound3DHeight3Selection>(),
               (documented{{"Back In-Ceiling", "Back Dolby", "Back On-Wall", "Off"}, "sound3DHeight3Selection", "SS3DH3",
                           "Height 3"}));
     EXPECT_EQ(texts_of<SubwoofersCount>(), (strings{"None", "One", "Two", "Three", "Four"}));

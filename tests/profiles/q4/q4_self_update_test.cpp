@@ -8,6 +8,7 @@
 
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_self_update.h"
+#include "profiles/q4/q4_test_support.h"
 
 using vyk::q4::faked_percent_complete_pcommand_generator;
 using vyk::q4::q4_read_decimal_int;
@@ -17,18 +18,9 @@ using strings = std::vector<std::string>;
 
 namespace {
 
-// Each command as it goes out: name, setter text, getter text.
-strings listed(vyk::command_generator& g) {
-    strings out;
-    while (g.has_next()) {
-        const vyk::command& c = g.next();
-        out.push_back(std::string(c.name()) + " | " + std::string(c.setter().text) + " | " +
-                      std::string(c.getter().text));
-    }
-    return out;
-}
+using q4_test::listed;
 
-self_update_firmware_manager_nq7 manager() { return self_update_firmware_manager_nq7(vyk::version_t{2, 4, 0}); }
+self_update_firmware_manager_nq7 nq7_manager() { return self_update_firmware_manager_nq7(vyk::version_t{2, 4, 0}); }
 
 const std::string start_time = "start time |  | IDS?;";
 const std::string status = "checking status |  | FWSTAT?;";
@@ -50,7 +42,7 @@ TEST(q4_self_update, each_profile_makes_a_new_manager_with_its_model_types_minim
 }
 
 TEST(q4_self_update, the_three_phases_send_these_commands) {
-    auto m = manager();
+    auto m = nq7_manager();
     auto verify = m.get_verify_supports_self_update();
     EXPECT_EQ(listed(*verify), (strings{"Checking version |  | NMSVER?;", "skip if not final version |  | IDS?;",
                                         "Checking fstc |  | FTSC?;"}));
@@ -69,7 +61,7 @@ TEST(q4_self_update, the_three_phases_send_these_commands) {
 }
 
 TEST(q4_self_update, only_the_queries_wait_for_a_reply) {
-    auto m = manager();
+    auto m = nq7_manager();
     auto install = m.download_and_install_commands();
     while (install->has_next()) {
         const vyk::command& c = install->next();

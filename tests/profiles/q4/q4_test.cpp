@@ -13,13 +13,14 @@
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_model.h"
+#include "profiles/q4/q4_test_support.h"
 
 using vyk::q4_profile;
 using vyk::q4::q4_measurement_context;
 
 namespace {
 
-const q4_profile& q4(const vyk::target_profile* profile) { return dynamic_cast<const q4_profile&>(*profile); }
+using q4_test::as_q4;
 
 // Another family's context: equal in nothing to a q4 one.
 class foreign_context final : public vyk::measurement_context {
@@ -74,7 +75,7 @@ TEST(q4_profile, the_catalog_holds_nine_profiles_of_the_documented_kinds) {
                              {3, 3, false}, {4, 3, false}, {6, 2, false}, {6, 1, true}};
     std::set<std::string_view> codes;
     for (std::size_t i = 0; i < profiles.size(); ++i) {
-        const auto& p = q4(profiles[i]);
+        const auto& p = as_q4(profiles[i]);
         SCOPED_TRACE(p.model_name());
         EXPECT_EQ(p.model_type(), expected[i].type);
         EXPECT_EQ(p.brand(), expected[i].brand);
@@ -84,10 +85,10 @@ TEST(q4_profile, the_catalog_holds_nine_profiles_of_the_documented_kinds) {
         codes.insert(p.model_code());
     }
     EXPECT_EQ(codes.size(), profiles.size()) << "one model code per row";
-    EXPECT_EQ(q4(profiles[5]).model_code(), "TVP-E7") << "the demo processor";
-    EXPECT_EQ(q4(profiles[0]).model_code(), "MNI-11") << "the demo compact receiver";
-    EXPECT_EQ(q4(profiles[7]).brand_name(), "Strandel");
-    EXPECT_EQ(q4(profiles[2]).brand_name(), "Velqor");
+    EXPECT_EQ(as_q4(profiles[5]).model_code(), "TVP-E7") << "the demo processor";
+    EXPECT_EQ(as_q4(profiles[0]).model_code(), "MNI-11") << "the demo compact receiver";
+    EXPECT_EQ(as_q4(profiles[7]).brand_name(), "Strandel");
+    EXPECT_EQ(as_q4(profiles[2]).brand_name(), "Velqor");
 }
 
 TEST(q4_profile, a_developer_unit_always_carries_brand_one) {
@@ -103,7 +104,7 @@ TEST(q4_profile, a_developer_unit_always_carries_brand_one) {
 
 TEST(q4_profile, the_parameter_block_is_the_model_types) {
     for (const auto* profile : vyk::q4_profiles()) {
-        const auto& p = q4(profile);
+        const auto& p = as_q4(profile);
         const auto expected = vyk::q4::q4_make_parameters(p.model_type());
         EXPECT_EQ(p.dsp_parameters().speakers, expected.speakers) << p.model_name();
         EXPECT_EQ(p.dsp_parameters().speaker_profiles, expected.speaker_profiles) << p.model_name();

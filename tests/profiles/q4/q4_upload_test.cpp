@@ -135,11 +135,10 @@ struct sent {
     std::string text;  ///< the setter text, or the getter text of a query
     std::string name;
     bool operator==(const sent&) const = default;
+    friend void PrintTo(const sent& c, std::ostream* os) { *os << '"' << c.text << "\" (" << c.name << ')'; }
 };
 
-void PrintTo(const sent& c, std::ostream* os) { *os << '"' << c.text << "\" (" << c.name << ')'; }
-
-std::vector<sent> listed(vyk::command_generator& generator) {
+std::vector<sent> sent_list(vyk::command_generator& generator) {
     std::vector<sent> out;
     generator.rewind();
     while (generator.has_next()) {
@@ -384,7 +383,7 @@ TEST(q4_upload, the_image_goes_out_in_program_blocks_closed_by_length_and_checks
             f.type == 6 ? s::channel_1_speaker() : s::front_left(), at_all_rates(plain_filter(15, 0.5)));
         const bytes image = image_of(f.type, context, in);
         auto generator = upload(f.type, context, in);
-        const auto all = listed(*generator);
+        const auto all = sent_list(*generator);
 
         ASSERT_GE(all.size(), 3u);
         EXPECT_EQ(all[0], (sent{"Z1VYKVAL0;", "Marking vyk as invalid..."}));
@@ -482,7 +481,7 @@ TEST(q4_upload, the_worked_example_of_one_profile) {
     in.names.at(profile(1)) = "Living Room";
 
     auto generator = upload(0, context, in);
-    const auto all = listed(*generator);
+    const auto all = sent_list(*generator);
     EXPECT_EQ(slice(all, "GCDU", "SSSP1"), (std::vector<sent>{{"GCDU1;", "Setting the units to 1"}}));
     const std::vector<sent> expected{
         {"SSSP10LivingRo;", "Profile 1: Setting the profile name to LivingRo"},
@@ -523,7 +522,7 @@ TEST(q4_upload, the_whole_stream_in_order) {
     const auto now = std::chrono::system_clock::now();
     auto generator = q4::q4_upload_commands(0, q4::q4_make_parameters(0), context, in.request("Evening; late"), now);
     strings heads;
-    for (const auto& c : listed(*generator)) {
+    for (const auto& c : sent_list(*generator)) {
         if (c.text.starts_with("PRGB") || c.text.starts_with("IDS") || c.text.starts_with("Z1VYKUPL")) continue;
         heads.push_back(c.text.starts_with("PRGF0") ? "PRGF0" : c.text);
     }
@@ -542,7 +541,7 @@ TEST(q4_upload, the_compact_models_send_names_in_hexadecimal) {
     q4::q4_measurement_context context(5);
     inputs in(5);
     in.names.at(profile(1)) = "Den";
-    auto all = listed(*upload(5, context, in, "Hi;"));
+    auto all = sent_list(*upload(5, context, in, "Hi;"));
     EXPECT_EQ(slice(all, "SSSP10", "SSSP")[0],
               (sent{"SSSP1044656E;", "Profile 1: Setting the profile name to 44656E"}));
     ASSERT_GE(all.size(), 3u);
@@ -551,7 +550,7 @@ TEST(q4_upload, the_compact_models_send_names_in_hexadecimal) {
 
     q4::q4_measurement_context two(6);
     two.configuration().profiles.at(0).ch1_type = q4::ChannelType::speaker;
-    all = listed(*upload(6, two, inputs(6)));
+    all = sent_list(*upload(6, two, inputs(6)));
     EXPECT_TRUE(slice(all, "SSSP", "").empty()) << "the two-channel unit stores no profile name";
 }
 
@@ -566,7 +565,7 @@ TEST(q4_upload, levels_are_rounded_to_half_decibels_and_limited_to_twelve) {
         inputs in(3);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::centers(), {90, {}}}};
         in.levels.at(profile(1)).speaker_level = {{s::center(), {0.0, r.offset}}};
-        const auto all = listed(*upload(3, context, in));
+        const auto all = sent_list(*upload(3, context, in));
         EXPECT_EQ(texts(starting_with(all, "LCSP19")), strings{fmt::format("LCSP19{};", r.sent)}) << r.offset;
     }
 }
@@ -584,7 +583,7 @@ TEST(q4_upload, the_calibration_level_is_sent_only_off_the_nominal_level) {
         q4::q4_measurement_context context(1);
         inputs in(1);
         in.levels.at(profile(1)).reference_level = {r.spl, r.offset};
-        const auto all = listed(*upload(1, context, in));
+        const auto all = sent_list(*upload(1, context, in));
         EXPECT_EQ(texts(slice(all, "LCSP10", "SSSP20")), r.sent) << r.spl;
     }
 }
@@ -602,7 +601,7 @@ TEST(q4_upload, crossovers_of_zero_or_full_range_are_sent_as_thirty) {
         q4::q4_measurement_context context(2);
         inputs in(2);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::centers(), r.centers}};
-        const auto all = listed(*upload(2, context, in));
+        const auto all = sent_list(*upload(2, context, in));
         EXPECT_EQ(texts(slice(all, "SSSP17", "SSSP18")), r.sent);
     }
     auto generator = vyk::make_basic_command_generator();
@@ -610,7 +609,7 @@ TEST(q4_upload, crossovers_of_zero_or_full_range_are_sent_as_thirty) {
     q4::q4_upload_writer(*generator, 4).set_crossover(profile(3), g::wides(), 100);
     const std::vector<sent> expected{{"BMSP3B30;", "Profile 3: Setting the Heights 2 to full range"},
                                      {"BMSP36100;", "Profile 3: Setting the crossover for the Wides to 100 Hz"}};
-    EXPECT_EQ(listed(*generator), expected);
+    EXPECT_EQ(sent_list(*generator), expected);
 }
 
 TEST(q4_upload, the_two_channel_unit_crosses_its_subwoofer_over_at_the_speaker) {
@@ -630,7 +629,7 @@ TEST(q4_upload, the_two_channel_unit_crosses_its_subwoofer_over_at_the_speaker) 
         entry.ch2_type = q4::ChannelType::subwoofer;
         inputs in(6);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::channel_1_speaker(), r.speaker}};
-        const auto all = listed(*upload(6, context, in));
+        const auto all = sent_list(*upload(6, context, in));
         EXPECT_EQ(texts(starting_with(all, "BMSP")), r.sent);
     }
 }
@@ -641,7 +640,7 @@ TEST(q4_upload, subwoofer_phase_frequency_phase_and_polarity) {
     writer.set_subwoofer_phase(profile(2), s::subwoofer_3(), {30, 270.0});
     writer.set_subwoofer_phase(profile(2), s::subwoofer_3(), {200, 180.0});
     writer.set_subwoofer_phase(profile(2), s::subwoofer_3(), {85, 42.5});
-    EXPECT_EQ(texts(listed(*generator)), (strings{"BMSP23040;", "BMSP23190;", "BMSP2321;",     //
+    EXPECT_EQ(texts(sent_list(*generator)), (strings{"BMSP23040;", "BMSP23190;", "BMSP2321;",     //
                                                   "BMSP230120;", "BMSP231180;", "BMSP2320;",  //
                                                   "BMSP23085;", "BMSP23142.5;", "BMSP2320;"}));
 }
@@ -673,9 +672,9 @@ TEST(q4_upload, no_distances_send_no_units) {
     q4::q4_measurement_context context(3);
     inputs in(3);
     in.units = 0;
-    EXPECT_TRUE(slice(listed(*upload(3, context, in)), "GCDU", "").empty());
+    EXPECT_TRUE(slice(sent_list(*upload(3, context, in)), "GCDU", "").empty());
     in.distances.find_or_insert(profile(3)).insert_or_assign(s::center(), 100.0);
-    EXPECT_EQ(texts(slice(listed(*upload(3, context, in)), "GCDU", "SSSP")), strings{"GCDU0;"});
+    EXPECT_EQ(texts(slice(sent_list(*upload(3, context, in)), "GCDU", "SSSP")), strings{"GCDU0;"});
 }
 
 TEST(q4_upload, a_disabled_profile_takes_the_first_profiles_data_under_its_own_number) {
@@ -692,7 +691,7 @@ TEST(q4_upload, a_disabled_profile_takes_the_first_profiles_data_under_its_own_n
     in.filters.find_or_insert(profile(1)).insert_or_assign(s::front_left(), at_all_rates(plain_filter(15, 2.0)));
     in.filters.find_or_insert(profile(2)).insert_or_assign(s::front_left(), at_all_rates(plain_filter(15, 4.0)));
 
-    const auto all = listed(*upload(3, context, in));
+    const auto all = sent_list(*upload(3, context, in));
     EXPECT_EQ(texts(slice(all, "SSSP20", "SSSP30")),
               (strings{"SSSP20Second;", "BMSP2580;", "SSSP270;", "SSSP280;", "SSSP260;", "SSSP290;", "SSSP2A0;",
                        "SSSP2B0;", "SSSP2C0;", "SSSP210;", "LCSP251.0;", "LPSP2560;", "LCSP260.0;"}));
@@ -729,7 +728,7 @@ TEST(q4_upload, the_subwoofer_count_counts_only_the_models_subwoofer_groups_up_t
         for (const auto* group : r.groups) {
             in.customizations.at(profile(1)).subwoofer_combination_infos.insert_or_assign(group, {80});
         }
-        const auto all = listed(*upload(r.type, context, in));
+        const auto all = sent_list(*upload(r.type, context, in));
         EXPECT_EQ(texts(starting_with(all, "SSSP11")), strings{fmt::format("SSSP11{};", r.count)});
         EXPECT_EQ(texts(starting_with(all, "LCSP11")), strings{fmt::format("LCSP11{};", r.level)});
     }
@@ -755,7 +754,7 @@ TEST(q4_upload, heights_and_surrounds_of_unused_locations_are_left_alone) {
         q4::q4_measurement_context context(r.type);
         context.configuration().height_1h_mni = r.mni;
         context.configuration().height1 = r.height1;
-        auto sent = texts(starting_with(listed(*upload(r.type, context, inputs(r.type))), "SSSP1"));
+        auto sent = texts(starting_with(sent_list(*upload(r.type, context, inputs(r.type))), "SSSP1"));
         ASSERT_FALSE(sent.empty());
         sent.erase(sent.begin());  // the profile name
         EXPECT_EQ(sent, r.sent) << r.type;
@@ -769,7 +768,7 @@ TEST(q4_upload, the_profile_builds_it_and_refuses_a_context_of_another_model_typ
     auto generator = profile3.upload_commands(context,
         {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names});
     ASSERT_NE(generator, nullptr);
-    EXPECT_EQ(generator->size(), listed(*upload(3, context, in)).size());
+    EXPECT_EQ(generator->size(), sent_list(*upload(3, context, in)).size());
     const q4::q4_measurement_context compact(5);
     EXPECT_THROW(profile3.upload_commands(compact,
         {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names}),
