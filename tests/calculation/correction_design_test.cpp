@@ -156,7 +156,9 @@ replayed_fit replay_fit(const CDSPEngine& designed, std::uint64_t n, double fl, 
         reflect(set, j);
         cost = e.FitError(set, j);
     }
-    replayed_fit out{set, cost};
+    replayed_fit out;
+    out.best = set;
+    out.best_error = cost;
     const double lo = omega[idx_lo] * 0.7071067811865475;
     const double hi = std::min(6.283185307179586 * 20000.0 / fs, omega[idx_hi] * 1.4142135623730951);
     for (;;) {
