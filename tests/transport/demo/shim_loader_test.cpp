@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "fifo.h"
 #include "log_capture.h"
@@ -16,9 +17,17 @@
 
 using shim_test::send_and_read;
 using shim_test::read_file;
-using shim_test::reference_config;
 using shim_test::write_file;
 using namespace vyk::device_shim;
+
+namespace {
+
+/// Expected default configuration of a device variant (see reference/gen_default_configs.py).
+std::string reference_config(const std::string& name) {
+    return read_file(std::filesystem::path(VYK_DEMO_REFERENCE_DIR) / name);
+}
+
+}  // namespace
 
 TEST(demo_default_configs, are_the_reference_texts_byte_for_byte) {
     for (std::int32_t type = 0; type < 5; ++type) {

@@ -46,11 +46,6 @@ inline void write_file(const std::filesystem::path& path, std::string_view text)
     out << text;
 }
 
-/// Expected default configuration of a device variant (see reference/gen_default_configs.py).
-inline std::string reference_config(const std::string& name) {
-    return read_file(std::filesystem::path(VYK_DEMO_REFERENCE_DIR) / name);
-}
-
 /// A private log folder for the configuration files of one test.
 class log_folder_test : public ::testing::Test {
 protected:
