@@ -67,3 +67,5 @@ void back_end_first_time_launch::on_language_chosen(int language_index) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_back_end_first_time_launch.cpp"

@@ -69,3 +69,5 @@ void row_fixture::model_set_index(int index) {
 }
 
 }  // namespace vyk::testing::quick
+
+#include "moc_quick_fixtures.cpp"

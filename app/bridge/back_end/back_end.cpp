@@ -333,3 +333,5 @@ void back_end::offer_auto_save(std::string path) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_back_end.cpp"

@@ -35,3 +35,5 @@ back_end_model_impl::~back_end_model_impl() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_back_end_model_impl.cpp"

@@ -39,3 +39,5 @@ void register_card_qml_types() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_settings_cards.cpp"

@@ -53,3 +53,5 @@ qdata_terminal_controller::qdata_terminal_controller(back_end_base& back_end) : 
 qdata_terminal_controller::~qdata_terminal_controller() = default;
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_flow_controllers.cpp"

@@ -196,3 +196,5 @@ void back_end_base::set_device_connection(std::shared_ptr<vyk::connection_holder
 void back_end_base::set_microphone(std::shared_ptr<vyk::microphone_handle> handle) { microphone = std::move(handle); }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_back_end_base.cpp"

@@ -125,3 +125,5 @@ qheaders* qheaders::update(QObject* parent, const vyk::file& project, S s, jump_
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qheaders.cpp"

@@ -52,3 +52,5 @@ void qscreen_base::set_busy(bool busy) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qscreen_base.cpp"

@@ -382,3 +382,5 @@ void qconnecting_screen::set_fw_progress(unsigned int progress) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qconnecting_screen.cpp"

@@ -287,3 +287,5 @@ bool qreconnecting_to_screen::wanted(const vyk::dev_info_t& device) const {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qdiscovery_screen.cpp"

@@ -354,3 +354,5 @@ void qmicrophone_selection_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qmicrophone_selection_screen.cpp"

@@ -154,3 +154,5 @@ void qopen_file_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qopen_file_screen.cpp"

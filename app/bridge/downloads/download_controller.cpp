@@ -256,3 +256,5 @@ void download_controller::downloadFinished() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_download_controller.cpp"

@@ -116,3 +116,5 @@ QString file_controller::read_text_file(const QString& path) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_file_controller.cpp"

@@ -93,3 +93,5 @@ VYK_ROOM_REGIONS(VYK_SAME_REGION)
 #undef VYK_ROOM_REGIONS
 
 }  // namespace
+
+#include "moc_qml_enums.cpp"

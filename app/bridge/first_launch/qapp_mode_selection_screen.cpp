@@ -34,3 +34,5 @@ void qapp_mode_selection_screen::on_app_mode_selected(bool is_wizard_mode) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qapp_mode_selection_screen.cpp"

@@ -56,3 +56,5 @@ void qlanguage_selection_screen::on_language_selected(const QString& language_co
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qlanguage_selection_screen.cpp"

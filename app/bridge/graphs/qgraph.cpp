@@ -380,3 +380,5 @@ void qgraph::update_y_labels() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qgraph.cpp"

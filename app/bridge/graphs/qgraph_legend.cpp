@@ -29,3 +29,5 @@ void qgraph_legend::removeAll() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qgraph_legend.cpp"

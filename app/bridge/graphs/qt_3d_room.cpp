@@ -50,3 +50,5 @@ void qt_3d_room::set_number_of_positions(int count) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qt_3d_room.cpp"

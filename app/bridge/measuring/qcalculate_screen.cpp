@@ -108,3 +108,5 @@ void qcalculate_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qcalculate_screen.cpp"

@@ -494,3 +494,5 @@ void qmeasurement_screen::cb_error(err_t code, vyk::full_measurement_proc::error
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qmeasurement_screen.cpp"

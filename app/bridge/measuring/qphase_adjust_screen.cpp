@@ -212,3 +212,5 @@ void qphase_adjust_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qphase_adjust_screen.cpp"

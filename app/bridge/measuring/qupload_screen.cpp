@@ -134,3 +134,5 @@ void qupload_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qupload_screen.cpp"

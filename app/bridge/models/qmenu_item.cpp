@@ -9,3 +9,5 @@ qmenu_item::qmenu_item(QObject* parent, QString text) : qaction(parent), text_(s
 void qmenu_item::invoke_action() { emit invoked(); }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qmenu_item.cpp"

@@ -35,3 +35,5 @@ void qt_device_handle::set_device(std::shared_ptr<vyk::dev_info_t> device) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qt_device_handle.cpp"

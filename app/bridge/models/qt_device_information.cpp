@@ -10,3 +10,5 @@ qt_device_information::qt_device_information(vyk::device_info info, QObject* par
     : QObject(parent), device(std::move(info)) {}
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qt_device_information.cpp"

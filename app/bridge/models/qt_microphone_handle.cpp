@@ -51,3 +51,5 @@ qt_microphone_handle::qt_microphone_handle(const vyk::microphone_descriptor& des
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qt_microphone_handle.cpp"

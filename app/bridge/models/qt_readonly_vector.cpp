@@ -42,3 +42,5 @@ QVariant qt_readonly_vector::at(int index) const {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qt_readonly_vector.cpp"

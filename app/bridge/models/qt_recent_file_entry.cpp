@@ -12,3 +12,5 @@ QDateTime qt_recent_file_entry::date_time() const {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qt_recent_file_entry.cpp"

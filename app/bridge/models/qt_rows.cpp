@@ -22,3 +22,5 @@ qt_language_entry::qt_language_entry(QString label, QString image_name, QString 
       language_code_(std::move(language_code)) {}
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qt_rows.cpp"

@@ -15,3 +15,5 @@ QString qt_version_t::as_string() const {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qt_version.cpp"

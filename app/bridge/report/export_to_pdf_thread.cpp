@@ -40,3 +40,5 @@ void ExportToPDFThread::run() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_export_to_pdf_thread.cpp"

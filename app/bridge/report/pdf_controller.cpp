@@ -472,3 +472,5 @@ void pdf_controller::add_target_items(pdf_item_list& items, const vyk::file& pro
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_pdf_controller.cpp"

@@ -300,3 +300,5 @@ QString QPIStringListSlider::formatted_label() const {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_property_rows.cpp"

@@ -161,3 +161,5 @@ void qconfiguration_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qconfiguration_screen.cpp"

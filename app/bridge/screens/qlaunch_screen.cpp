@@ -175,3 +175,5 @@ void qlaunch_screen::go_to_developer_state() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qlaunch_screen.cpp"

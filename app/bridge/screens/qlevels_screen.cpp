@@ -121,3 +121,5 @@ void qlevels_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qlevels_screen.cpp"

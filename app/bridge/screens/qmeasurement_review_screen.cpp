@@ -175,3 +175,5 @@ void qmeasurement_review_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qmeasurement_review_screen.cpp"

@@ -182,3 +182,5 @@ void qreview_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qreview_screen.cpp"

@@ -127,3 +127,5 @@ void qspeaker_enables_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qspeaker_enables_screen.cpp"

@@ -101,3 +101,5 @@ void qspeaker_profiles_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qspeaker_profiles_screen.cpp"

@@ -297,3 +297,5 @@ bool qsub_screen::work_finished() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qsub_screen.cpp"

@@ -139,3 +139,5 @@ void qtargets_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qtargets_screen.cpp"

@@ -90,3 +90,5 @@ void context::shutdown() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_context.cpp"

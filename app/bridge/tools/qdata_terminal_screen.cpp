@@ -145,3 +145,5 @@ void qdata_terminal_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qdata_terminal_screen.cpp"

@@ -316,3 +316,5 @@ void qpairing_tool_screen::canceled() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qpairing_tool_screen.cpp"

@@ -339,3 +339,5 @@ void qquick_measure_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qquick_measure_screen.cpp"

@@ -154,3 +154,5 @@ void qreset_equalization_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qreset_equalization_screen.cpp"

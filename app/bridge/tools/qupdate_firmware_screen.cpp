@@ -173,3 +173,5 @@ void qupdate_firmware_screen::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qupdate_firmware_screen.cpp"

@@ -51,3 +51,5 @@ void translation_controller::install_language() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_translation_controller.cpp"

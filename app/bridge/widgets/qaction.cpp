@@ -5,3 +5,5 @@ namespace vyk3_qml_cpp {
 void qaction::invoke_action() { emit invoked(); }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qaction.cpp"

@@ -106,3 +106,5 @@ void qtimed_button::update_1000_ms() {
 void qtimed_button::do_invoke_action() { invoke_action(); }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qbutton.cpp"

@@ -57,3 +57,5 @@ void qprompt::close() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qprompt.cpp"

@@ -115,3 +115,5 @@ void qwindow_curve_viewer::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qwindow_curve_viewer.cpp"

@@ -157,3 +157,5 @@ void qwindow_export_pdf::show_help() {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qwindow_export_pdf.cpp"

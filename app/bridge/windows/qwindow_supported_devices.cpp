@@ -60,3 +60,5 @@ void qwindow_supported_devices::select_brand(BRAND_WRAPPER::BRAND brand) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_qwindow_supported_devices.cpp"

@@ -41,3 +41,5 @@ void window_controller::set_show_preferences(bool show) {
 }
 
 }  // namespace vyk3_qml_cpp
+
+#include "moc_window_controller.cpp"

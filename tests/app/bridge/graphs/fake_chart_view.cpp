@@ -46,3 +46,5 @@ graph_on_fake_view::graph_on_fake_view() {
     eq.setStartValue(-10);
     graph.setup(&view, &x, &y, &eq);
 }
+
+#include "moc_fake_chart_view.cpp"

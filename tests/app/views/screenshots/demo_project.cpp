@@ -106,3 +106,5 @@ void demo_project::leave(QObject* back_end) {
 }
 
 }  // namespace vyk::testing::quick
+
+#include "moc_demo_project.cpp"

@@ -78,3 +78,5 @@ void first_launch_fixture::press(QObject* window, int key) const {
 }
 
 }  // namespace vyk::testing::quick
+
+#include "moc_first_launch_fixture.cpp"

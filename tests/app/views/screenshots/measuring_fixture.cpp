@@ -169,3 +169,5 @@ void measuring_fixture::slow_calculation(int ms) {
 }
 
 }  // namespace vyk::testing::quick
+
+#include "moc_measuring_fixture.cpp"

@@ -83,3 +83,5 @@ void pairing_terminal_fixture::leave(QObject* object) {
 }
 
 }  // namespace vyk::testing::quick
+
+#include "moc_pairing_terminal_fixture.cpp"

@@ -89,3 +89,5 @@ void tools_fixture::firmware_progress(double percent) {
 }
 
 }  // namespace vyk::testing::quick
+
+#include "moc_tools_fixture.cpp"

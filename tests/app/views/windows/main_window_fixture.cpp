@@ -194,3 +194,5 @@ void main_window_fixture::write_settings(bool demo_mode) {
 }
 
 }  // namespace vyk::testing::quick
+
+#include "moc_main_window_fixture.cpp"

@@ -99,3 +99,5 @@ static void register_graph_fixtures() {
     qmlRegisterType<room_fixture>("VykGraphTest", 1, 0, "RoomFixture");
 }
 Q_COREAPP_STARTUP_FUNCTION(register_graph_fixtures)
+
+#include "moc_graph_fixtures.cpp"

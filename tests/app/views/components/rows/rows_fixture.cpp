@@ -101,3 +101,5 @@ void settings_rows_fixture::model_set_enabled(int i, bool enabled) {
 }
 
 }  // namespace vyk::testing::quick
+
+#include "moc_rows_fixture.cpp"

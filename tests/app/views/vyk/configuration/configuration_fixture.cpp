@@ -42,3 +42,5 @@ static void register_configuration_fixture() {
     qmlRegisterType<configuration_fixture>("VykConfigurationTest", 1, 0, "ConfigurationFixture");
 }
 Q_COREAPP_STARTUP_FUNCTION(register_configuration_fixture)
+
+#include "moc_configuration_fixture.cpp"
