@@ -185,6 +185,19 @@ function(vyk_write_layering_manifest path)
   file(WRITE "${path}" "${text}")
 endfunction()
 
+# Definitions that name a folder of this machine for the one file of `target`
+# that reads it. File by file, only that file carries them: a path on a compile
+# line keeps ccache from reusing the unit in a clone in another folder. In unity
+# builds the target carries them, so that the file stays in its batch (a batch
+# names its files by their full path, so it is reused only in its own folder).
+function(vyk_path_definitions target source)
+  if(CMAKE_UNITY_BUILD)
+    target_compile_definitions(${target} PRIVATE ${ARGN})
+  else()
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ${ARGN})
+  endif()
+endfunction()
+
 # Unity builds (CMAKE_UNITY_BUILD, on in the ci preset) compile a target's files
 # in batches, one compiler run per batch, which parses the shared headers and
 # generates the shared template code once per batch instead of once per file.
