@@ -11,20 +11,23 @@
 # QApplication, which Qt Charts' ChartView needs.
 get_filename_component(VYK_QUICK_TEST_RUNNER_DIR "${CMAKE_CURRENT_LIST_DIR}/../tests/quick_test" ABSOLUTE)
 
-# The native types the documents name, compiled once for every program.
+# The runner and the native types the documents name, compiled once for every
+# program.
 function(vyk_quick_test_fixtures)
   if(TARGET vyk_quick_test_fixtures)
     return()
   endif()
   add_library(vyk_quick_test_fixtures STATIC
     ${VYK_QUICK_TEST_RUNNER_DIR}/quick_fixtures.h
-    ${VYK_QUICK_TEST_RUNNER_DIR}/quick_fixtures.cpp)
+    ${VYK_QUICK_TEST_RUNNER_DIR}/quick_fixtures.cpp
+    ${VYK_QUICK_TEST_RUNNER_DIR}/quick_test_main.cpp)
   set_target_properties(vyk_quick_test_fixtures PROPERTIES AUTOMOC ON)
   target_include_directories(vyk_quick_test_fixtures PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(vyk_quick_test_fixtures PRIVATE ${VYK_WARNINGS})
   vyk_test_code_options(vyk_quick_test_fixtures)
   target_link_libraries(vyk_quick_test_fixtures PUBLIC
-    vyk_bridge_registration vyk_bridge_widgets vyk_bridge_models Qt5::Quick Qt5::Qml Qt5::Gui)
+    vyk_bridge_resources vyk_bridge_registration vyk_bridge_widgets vyk_bridge_models
+    Qt5::QuickTest Qt5::Quick Qt5::Qml Qt5::Gui)
   # The layering test holds it to its links like a test program.
   set_target_properties(vyk_quick_test_fixtures PROPERTIES VYK_FOLDER "${VYK_QUICK_TEST_RUNNER_DIR}")
   set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS vyk_quick_test_fixtures)
@@ -37,16 +40,16 @@ function(vyk_add_quick_test)
   endif()
   get_filename_component(dir "${ARG_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   vyk_quick_test_fixtures()
-  add_executable(${ARG_NAME} ${VYK_QUICK_TEST_RUNNER_DIR}/quick_test_main.cpp)
+  # The program's own file names its folder of test files for the runner.
+  set(source_dir_file "${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_source_dir.cpp")
+  file(CONFIGURE OUTPUT "${source_dir_file}" CONTENT
+    "extern const char* const vyk_quick_test_source_dir;\nconst char* const vyk_quick_test_source_dir = \"${dir}\";\n")
+  add_executable(${ARG_NAME} "${source_dir_file}")
+  # Programs add fixtures of their own, some with QObjects.
   set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${ARG_NAME} PRIVATE ${VYK_WARNINGS})
   vyk_test_code_options(${ARG_NAME})
-  # Only the runner's file has the folder on its compile line: a path there keeps
-  # ccache from reusing a unit in a clone in another folder.
-  set_target_properties(${ARG_NAME} PROPERTIES VYK_QUICK_TEST_DIR "${dir}")
-  set_source_files_properties(${VYK_QUICK_TEST_RUNNER_DIR}/quick_test_main.cpp PROPERTIES
-    COMPILE_DEFINITIONS "QUICK_TEST_SOURCE_DIR=\"$<TARGET_PROPERTY:VYK_QUICK_TEST_DIR>\"")
   target_link_libraries(${ARG_NAME} PRIVATE
     vyk_quick_test_fixtures vyk_bridge_resources vyk_bridge_registration vyk_bridge_enums vyk_bridge_widgets vyk_bridge_models
     Qt5::QuickTest Qt5::Quick Qt5::Qml Qt5::Gui ${ARG_LINKS})

@@ -43,6 +43,14 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(vyk_quick_test, quick_test_setup)
+// The folder of the program's QML test files. Each program defines it in a file
+// of its own (cmake/vyk_quick_test.cmake), so that this runner is compiled once.
+extern const char* const vyk_quick_test_source_dir;
+
+int main(int argc, char** argv) {
+    QTEST_SET_MAIN_SOURCE_PATH
+    quick_test_setup setup;
+    return quick_test_main_with_setup(argc, argv, "vyk_quick_test", vyk_quick_test_source_dir, &setup);
+}
 
 #include "quick_test_main.moc"

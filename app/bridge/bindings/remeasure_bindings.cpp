@@ -31,8 +31,8 @@ vyk::CCurve in_db(const vyk::CCurve& curve) {
 
 QString plot_name(const vyk::speaker* spkr) { return QString::fromStdString(std::string(spkr->name())); }
 
-double level_axis_top(const vyk::calculations::calculator_base_args& args, const vyk::file& project,
-                      const vyk::speaker_profile* profile) {
+double profile_axis_top(const vyk::calculations::calculator_base_args& args, const vyk::file& project,
+                        const vyk::speaker_profile* profile) {
     vyk::level_t reference;
     if (const vyk::levels_t* levels = project.levels.find(profile)) {
         reference = levels->reference_level;
@@ -52,7 +52,7 @@ remeasure_graph_settings_bind_result bind_remeasurements(const vyk::calculations
                                                          const vyk::speaker_profile* profile, qgraph_legend& legend) {
     remeasure_graph_settings_bind_result result;
     const auto& measured = project.measurements.at(profile);
-    const double top = level_axis_top(args, project, profile);
+    const double top = profile_axis_top(args, project, profile);
 
     auto* button = new qbutton(parent, RemeasureTr::tr("Remeasure"));
     button->set_enabled(false);
