@@ -95,8 +95,9 @@ function(vyk_add_gtest target)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  # A main of several programs (a file named *test_main.cpp) is compiled once,
-  # into a library of its own that each of them links.
+  # A main of several programs (a file named test_main.cpp or
+  # <something>_test_main.cpp) is compiled once, into a library of its own that
+  # each of them links.
   set(sources "")
   set(mains "")
   foreach(s IN LISTS ARG_SOURCES)

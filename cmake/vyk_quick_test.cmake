@@ -42,8 +42,8 @@ function(vyk_add_quick_test)
   vyk_quick_test_fixtures()
   # The program's own file names its folder of test files for the runner.
   set(source_dir_file "${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_source_dir.cpp")
-  file(CONFIGURE OUTPUT "${source_dir_file}" CONTENT
-    "extern const char* const vyk_quick_test_source_dir;\nconst char* const vyk_quick_test_source_dir = \"${dir}\";\n")
+  file(CONFIGURE OUTPUT "${source_dir_file}" @ONLY ESCAPE_QUOTES CONTENT
+    "extern const char* const vyk_quick_test_source_dir;\nconst char* const vyk_quick_test_source_dir = \"@dir@\";\n")
   add_executable(${ARG_NAME} "${source_dir_file}")
   # Programs add fixtures of their own, some with QObjects.
   set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)

@@ -9,9 +9,9 @@
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/kvr_q2/kvr_q2.h"
-#include "profiles/kvr_q2/kvr_q2_test_support.h"
 #include "profiles/kvr_q2/kvr_q2_commands.h"
 #include "profiles/kvr_q2/kvr_q2_measurement_context.h"
+#include "profiles/kvr_q2/kvr_q2_test_support.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "profiles/kvr_q2/kvr_q2.h"
-#include "profiles/kvr_q2/kvr_q2_test_support.h"
 #include "profiles/kvr_q2/kvr_q2_measurement_context.h"
+#include "profiles/kvr_q2/kvr_q2_test_support.h"
 #include "profiles/shared/receiver_tables.h"
 #include "reference/height_filter_reference.h"
 

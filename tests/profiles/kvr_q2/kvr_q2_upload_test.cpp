@@ -19,8 +19,8 @@
 #include "model/speaker_profile.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/kvr_q2/kvr_q2.h"
-#include "profiles/kvr_q2/kvr_q2_test_support.h"
 #include "profiles/kvr_q2/kvr_q2_measurement_context.h"
+#include "profiles/kvr_q2/kvr_q2_test_support.h"
 #include "profiles/kvr_q2/kvr_q2_upload.h"
 #include "reference/upload_page_reference.h"
 
