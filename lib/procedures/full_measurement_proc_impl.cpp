@@ -74,46 +74,53 @@ void full_measurement_proc_impl::post_error(err_t code, error_argument payload) 
 }
 
 void full_measurement_proc_impl::measurement_task() {
-    auto& engine = holder_->engine;
-    const type_erased_guard leave([this, &engine] {
-        position_prompt_ = nullptr;
-        task_error_ = nullptr;
-        task_paused_ = nullptr;
-        done_ = nullptr;
-        frequency_range_ = nullptr;
-        distance_result_ = nullptr;
-        measurement_result_ = nullptr;
+    std::function<void()> done;
+    {
+        auto& engine = holder_->engine;
+        const type_erased_guard leave([this, &engine] {
+            position_prompt_ = nullptr;
+            task_error_ = nullptr;
+            task_paused_ = nullptr;
+            done_ = nullptr;
+            frequency_range_ = nullptr;
+            distance_result_ = nullptr;
+            measurement_result_ = nullptr;
+            try {
+                engine.run_stop_commands();
+            } catch (...) {
+                // A cancel that reached the device wait: measurement mode is left
+                // at the next reconnect's stop commands at the latest.
+                VYK_LOG_ERROR(full_measurement_proc_impl_log, "could not leave measurement mode");
+            }
+        });
         try {
-            engine.run_stop_commands();
-        } catch (...) {
-            // A cancel that reached the device wait: measurement mode is left
-            // at the next reconnect's stop commands at the latest.
-            VYK_LOG_ERROR(full_measurement_proc_impl_log, "could not leave measurement mode");
+            bool prepared =
+                engine.set_session_commands(holder_->profile->measurement_mode_commands(true, true, context_.get()),
+                                            holder_->profile->measurement_mode_commands(false, true, context_.get()));
+            while (!prepared) {
+                token_.check();
+                VYK_LOG_ERROR(full_measurement_proc_impl_log, "Critical network error - couldn't prepare for measurement");
+                report(err_t::network);
+                prepared = engine.reconnect();
+            }
+            do_level_checks();
+            do_distance_checks();
+            // A pause between entries is taken inside the loop; one that leaves it
+            // (while the recorder starts) ends the task as well.
+            measurement_loop();
+        } catch (const progress_token::paused&) {
+            // The preparation and the distance check have no place to stop and
+            // go on: a pause there ends the measurement as a cancel does.
+            throw progress_token::canceled{};
         }
-    });
-    try {
-        bool prepared =
-            engine.set_session_commands(holder_->profile->measurement_mode_commands(true, true, context_.get()),
-                                        holder_->profile->measurement_mode_commands(false, true, context_.get()));
-        while (!prepared) {
-            token_.check();
-            VYK_LOG_ERROR(full_measurement_proc_impl_log, "Critical network error - couldn't prepare for measurement");
-            report(err_t::network);
-            prepared = engine.reconnect();
-        }
-        do_level_checks();
-        do_distance_checks();
-        // A pause between entries is taken inside the loop; one that leaves it
-        // (while the recorder starts) ends the task as well.
-        measurement_loop();
-    } catch (const progress_token::paused&) {
-        // The preparation and the distance check have no place to stop and
-        // go on: a pause there ends the measurement as a cancel does.
-        throw progress_token::canceled{};
+        token_.finish();
+        VYK_LOG_INFO(full_measurement_proc_impl_log, "Measurement was successful");
+        done = done_;
     }
-    token_.finish();
-    VYK_LOG_INFO(full_measurement_proc_impl_log, "Measurement was successful");
-    dispatch_async_impl(*dispatcher_, done_);
+    // Only once the device is out of measurement mode: the screen that hears
+    // of the end may use the device at once, and the stop commands must not
+    // run alongside its commands or after them.
+    dispatch_async_impl(*dispatcher_, done);
 }
 
 std::unique_ptr<audio_recorder> full_measurement_proc_impl::started_recorder() {

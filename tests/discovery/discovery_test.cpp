@@ -184,6 +184,10 @@ TEST_F(logged_discovery, a_failing_finder_operation_reports_error_1_once_and_a_s
     wait_for("found Garage");
     EXPECT_EQ(count("error 1"), 1);
 
+    // The operation that found it, and has reported its failures already,
+    // ends only when the finder has nothing more for it: failures before
+    // that would still be its own. Two asks later the loop is in a new one.
+    ticks();
     const int failed = finder->failures.load();
     finder->next_failures = 2;
     vyk::testing::happens_in_time([&] { return finder->failures.load() >= failed + 2; }, "two failures more");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,25 @@ namespace speakers = vyk::speakers;
 
 namespace {
 
+// Commands that note "measurement mode left" when the engine takes the first of them.
+class noted_leave final : public vyk::command_generator {
+public:
+    noted_leave(std::unique_ptr<vyk::command_generator> commands, vyk::testing::event_log* log)
+        : commands_(std::move(commands)), log_(log) {}
+    std::size_t size() const override { return commands_->size(); }
+    std::size_t position() const override { return commands_->position(); }
+    bool has_next() const override { return commands_->has_next(); }
+    vyk::command& next() override {
+        if (commands_->position() == 0 && log_ != nullptr) log_->add("measurement mode left");
+        return commands_->next();
+    }
+    void rewind() override { commands_->rewind(); }
+
+private:
+    std::unique_ptr<vyk::command_generator> commands_;
+    vyk::testing::event_log* log_;
+};
+
 // The processor's measurement road as a device family would give it:
 // measurement mode, a sweep per speaker and the sweep level.
 class demo_processor_profile final : public vyk::testing::fixture_profile {
@@ -53,7 +73,7 @@ public:
                                                                       const vyk::measurement_context* context) const override {
         note(context);
         if (enter) return setters({{"Z1POW", "1"}, {"Z1VYKMEN", "1"}});
-        return setters({{"Z1VYKMEN", "0"}});
+        return std::make_unique<noted_leave>(setters({{"Z1VYKMEN", "0"}}), leaving);
     }
     std::unique_ptr<vyk::command_generator> sweep_commands(const vyk::measurement_context&, const vyk::speaker* s,
                                                            bool) const override {
@@ -63,6 +83,9 @@ public:
         note(context);
         return std::make_unique<vyk::testing::demo_level_manager>();
     }
+
+    /// Where leaving measurement mode is noted, when set.
+    vyk::testing::event_log* leaving = nullptr;
 
     // Whether each context handed to the two operations above was there.
     std::vector<bool> contexts_given() const {
@@ -130,6 +153,9 @@ struct full_measurement : vyk::testing::measuring_suite {
 }  // namespace
 
 TEST_F(full_measurement, a_demo_measurement_runs_to_done_with_a_curve_per_speaker_and_position) {
+    vyk::testing::event_log order;
+    profile.leaving = &order;
+    dispatcher.record_posts = &order;
     auto proc = make();
     ASSERT_EQ(proc->pending_plan().size(), 3u);
     ASSERT_EQ(proc->distance_plan().size(), 3u);
@@ -185,6 +211,13 @@ TEST_F(full_measurement, a_demo_measurement_runs_to_done_with_a_curve_per_speake
     EXPECT_EQ(query("Z1POW"), "1");
     EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
     EXPECT_EQ(query("Z1VYKCLO"), "0.0") << "the demo responses need the loudest sweep for a 70 dB target";
+    // Done is the last thing posted, and only once the device is out of
+    // measurement mode: the screen may use the device as soon as it hears it.
+    const auto posts = order.list();
+    ASSERT_GE(posts.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(posts.end() - 2, posts.end()),
+              (std::vector<std::string>{"measurement mode left", "posted"}));
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), "measurement mode left"), 1);
 }
 
 TEST_F(full_measurement, a_cancel_at_a_prompt_ends_with_the_canceled_callback_out_of_measurement_mode) {
