@@ -91,9 +91,9 @@ TEST(basic_threadpool, stop_and_join_drops_the_tasks_still_queued_unrun) {
     pool.push([&, held] { ++ran; });
     pool.push([&, held] { ++ran; });
     std::thread stopper([&] { pool.stop_and_join(); });
-    // Time for the stopper to raise the stop flag; then the running task ends,
-    // and nothing queued may run after it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The stopper hands over the threads to join once it has raised the stop
+    // flag; then the running task ends, and nothing queued may run after it.
+    EXPECT_TRUE(eventually([&] { return pool.thread_count() == 0; }));
     release.set_value();
     finishes_in_time([&] { stopper.join(); }, "stop_and_join");
     EXPECT_EQ(ran, 0);

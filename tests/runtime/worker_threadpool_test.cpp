@@ -137,8 +137,11 @@ TEST(worker_threadpool, destroying_the_pool_drops_queued_tasks_with_broken_promi
         });
         ASSERT_TRUE(eventually([&] { return started == 2; }));
         queued = pool.emplace([&] { queued_ran = true; });
+        // The gate opens once the pool has dropped the queued task, which it
+        // does on entering its destructor; a pool that kept it would leave it
+        // waiting, and after the limit the task would run and be seen.
         opener = std::thread([&] {
-            std::this_thread::sleep_for(50ms);
+            queued.wait_for(10s);
             hold.open();
         });
         // leaving the scope: running tasks finish first, the queued one is dropped

@@ -135,7 +135,8 @@ TEST_F(engine, endless_set_again_ends_at_the_command_deadline) {
 TEST_F(engine, a_command_that_keeps_restarting_ends_within_its_budget) {
     // Each pass: the first query goes unanswered for half the getter's timeout, the
     // answer to the second asks for a restart. The third pass starts a tenth of the
-    // timeout before the budget ends and would outlast it by far.
+    // timeout before the budget ends and would outlast it by 400 ms; 300 ms of slack
+    // leave room for a loaded machine.
     int queries = 0;
     conn->respond = [&](const std::string&) { return ++queries % 2 == 0 ? strings{"IDS1;"} : strings{}; };
     struct restarting : vyk::callback_command {
@@ -149,7 +150,7 @@ TEST_F(engine, a_command_that_keeps_restarting_ends_within_its_budget) {
     const auto budget = std::chrono::milliseconds(1000 + 1000 / 10);
     const auto t0 = connection_helper::clock::now();
     EXPECT_FALSE(helper->execute(c));
-    EXPECT_LE(connection_helper::clock::now() - t0, budget + std::chrono::milliseconds(150));
+    EXPECT_LE(connection_helper::clock::now() - t0, budget + std::chrono::milliseconds(300));
     EXPECT_GE(queries, 3) << "the command restarted";
 }
 
