@@ -342,7 +342,7 @@ TestCase {
         var phase = back_end.run_vyk_controller.phase_adjust_screen
         // The step starts working at once (Continue pauses it); the position
         // prompt pauses it until Resume, then the takes come in.
-        tryCompare(phase.continue_button, "text", "Resume", 60000)
+        tryCompare(phase.continue_button, "text", qsTranslate("qsub_screen", "Resume"), 60000)
         tryCompare(phase.continue_button, "enabled", true)
         save(window, "28_phase_adjust_position.png")
         phase.continue_button.invoke_action()
