@@ -2060,6 +2060,14 @@ Sie können bis zu zwei Messkonfigurationen anlegen. Das ist nützlich, wenn sic
         <source>The &apos;Data Terminal&apos; tool allows you to manually transmit / receive command to / from a target device.</source>
         <translation>Mit dem Werkzeug „Datenterminal“ können Sie Befehle manuell an ein Zielgerät senden und von ihm empfangen.</translation>
     </message>
+    <message>
+        <source>No reply within %1 s.</source>
+        <translation>Keine Antwort innerhalb von %1 s.</translation>
+    </message>
+    <message>
+        <source>A command ends with &quot;;&quot;.</source>
+        <translation>Ein Befehl endet mit „;“.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qdiscovery_screen</name>

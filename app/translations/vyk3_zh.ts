@@ -2051,6 +2051,14 @@ You can create up to two measurement configurations. This is useful if some sign
         <source>The &apos;Data Terminal&apos; tool allows you to manually transmit / receive command to / from a target device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No reply within %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command ends with &quot;;&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qdiscovery_screen</name>

@@ -28,7 +28,12 @@ qdata_terminal_screen::qdata_terminal_screen(back_end_base& back_end, qprompt* p
     connect(&send_button_, &qaction::invoked, this, &qdata_terminal_screen::send_command);
     connect(&clear_button_, &qaction::invoked, this, &qdata_terminal_screen::clear);
     connect(&back_button_, &qaction::invoked, this, &qdata_terminal_screen::disconnect);
+    reply_wait_.setSingleShot(true);
+    reply_wait_.setInterval(default_reply_wait);
+    connect(&reply_wait_, &QTimer::timeout, this, &qdata_terminal_screen::no_reply);
 }
+
+void qdata_terminal_screen::set_reply_wait(std::chrono::milliseconds wait) { reply_wait_.setInterval(wait); }
 
 qdata_terminal_screen::~qdata_terminal_screen() { procedure_.reset(); }
 
@@ -61,6 +66,7 @@ void qdata_terminal_screen::activate() {
 }
 
 void qdata_terminal_screen::deactivate() {
+    reply_wait_.stop();
     procedure_.reset();
     generation_.advance();
 }
@@ -91,10 +97,32 @@ void qdata_terminal_screen::send_command() {
     // sent: handing one over would leave Send disabled for good.
     if (!procedure_ || command_text_.isEmpty()) return;
     send_button_.set_enabled(false);
+    reply_wait_.stop();
+    append_line(QStringLiteral("> ") + command_text_);
+    sent_text_terminated_ = command_text_.trimmed().endsWith(QLatin1Char(';'));
     procedure_->send(command_text_.toStdString(), queued(&qdata_terminal_screen::sent));
 }
 
-void qdata_terminal_screen::sent() { send_button_.set_enabled(true); }
+void qdata_terminal_screen::sent() {
+    send_button_.set_enabled(true);
+    reply_wait_.start();
+}
+
+void qdata_terminal_screen::no_reply() {
+    const int seconds = static_cast<int>((reply_wait_.intervalAsDuration().count() + 999) / 1000);
+    QString line = qdata_terminal_screen::tr("No reply within %1 s.").arg(seconds);
+    if (!sent_text_terminated_) {
+        line += QLatin1Char(' ') + qdata_terminal_screen::tr("A command ends with \";\".");
+    }
+    append_line(line);
+}
+
+void qdata_terminal_screen::append_line(const QString& line) {
+    if (!rx_text_.isEmpty() && !rx_text_.endsWith(QLatin1Char('\n'))) rx_text_.append(QLatin1Char('\n'));
+    rx_text_.append(line);
+    rx_text_.append(QLatin1Char('\n'));
+    emit rx_text_changed();
+}
 
 void qdata_terminal_screen::clear() {
     rx_text_.clear();
@@ -104,11 +132,13 @@ void qdata_terminal_screen::clear() {
 void qdata_terminal_screen::disconnect() { request_leave({}); }
 
 void qdata_terminal_screen::received(const std::string& bytes) {
+    reply_wait_.stop();
     rx_text_.append(QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size())));
     emit rx_text_changed();
 }
 
 void qdata_terminal_screen::general_error(err_t code) {
+    if (code == err_t::send_failed) append_line(qdata_terminal_screen::tr("Failed to send the message"));
     if (!prompt_) return;
     QPointer<qdata_terminal_screen> self(this);
     if (code == err_t::send_failed) {

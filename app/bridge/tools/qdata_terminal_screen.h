@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "bridge/core/qscreen_base.h"
 #include "bridge/tools/procedure_generation.h"
@@ -23,7 +25,9 @@ struct connection_holder;
 namespace vyk3_qml_cpp {
 
 /// The data terminal: sends the typed text to the connected device exactly as
-/// typed and shows every byte the device sends back, as Latin-1.
+/// typed and shows every byte the device sends back, as Latin-1. Each text
+/// sent is shown too, on a line of its own after "> ", and so is a send that
+/// failed or a text the device did not answer within the reply wait.
 class qdata_terminal_screen : public qscreen_base {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ device CONSTANT)
@@ -66,6 +70,13 @@ public:
     /// Replaces how the procedure is made (the device's terminal procedure by default).
     void set_procedure_factory(procedure_factory factory) { factory_ = std::move(factory); }
 
+    /// How long a sent text waits for the device's first byte before the
+    /// terminal says that no reply came.
+    static constexpr std::chrono::milliseconds default_reply_wait{3000};
+    void set_reply_wait(std::chrono::milliseconds wait);
+    /// A text has gone out and no byte has come back since.
+    bool awaiting_reply() const { return reply_wait_.isActive(); }
+
 signals:
     void command_text_changed();
     void rx_text_changed();
@@ -75,6 +86,9 @@ private:
     void stopped();
     void received(const std::string& bytes);
     void sent();
+    void no_reply();
+    /// Appends `line` to the shown text on a line of its own.
+    void append_line(const QString& line);
     /// `method` on the GUI thread for the procedure current now; dropped when
     /// the screen or that procedure is gone by then.
     template <class... Args>
@@ -84,6 +98,10 @@ private:
     qt_device_information* device_;
     QString command_text_;
     QString rx_text_;
+    // Whether the text waiting for its reply ends a command (with ";"): a
+    // device waits for that before it answers.
+    bool sent_text_terminated_ = true;
+    QTimer reply_wait_;
     qbutton send_button_;
     qbutton clear_button_;
     qbutton back_button_;

@@ -184,12 +184,38 @@ TEST_F(data_terminal, after_send_failed_and_ok_the_next_text_goes_out) {
     EXPECT_EQ(be.prompt->title(), "Send Failed");
     EXPECT_EQ(be.prompt->message(), "Failed to send the message");
     EXPECT_EQ(be.prompt->primary_button()->text(), "OK");
+    EXPECT_EQ(screen.rx_text().toStdString(), "> lost\nFailed to send the message\n") << "the terminal says so too";
     be.prompt->primary_button()->invoke_action();
     EXPECT_TRUE(screen.send_command_button()->enabled());
     type_and_send("again");
     EXPECT_EQ(device_received(5), "again");
     device_sends("pong");
-    EXPECT_TRUE(within([&] { return screen.rx_text() == "pong"; })) << "receiving goes on too";
+    EXPECT_TRUE(within([&] { return screen.rx_text().endsWith("> again\npong"); })) << "receiving goes on too";
+}
+
+TEST_F(data_terminal, each_sent_text_shows_on_a_line_of_its_own_with_its_reply_after_it) {
+    type_and_send("Z1POW?;");
+    ASSERT_EQ(device_received(7), "Z1POW?;");
+    device_sends("Z1POW0;");
+    ASSERT_TRUE(within([&] { return screen.rx_text().endsWith("Z1POW0;"); })) << screen.rx_text().toStdString();
+    EXPECT_FALSE(screen.awaiting_reply()) << "the reply ends the wait for it";
+    type_and_send("IDS?;");
+    EXPECT_EQ(screen.rx_text().toStdString(), "> Z1POW?;\nZ1POW0;\n> IDS?;\n");
+}
+
+TEST_F(data_terminal, a_text_the_device_does_not_answer_is_reported_and_an_unended_command_is_pointed_out) {
+    struct case_t {
+        const char* text;
+        const char* said;
+    };
+    for (const case_t& c : {case_t{"IDS?", "> IDS?\nNo reply within 0 s. A command ends with \";\".\n"},
+                            case_t{"IDS?; ", "> IDS?; \nNo reply within 0 s.\n"}}) {
+        screen.clear();
+        screen.set_reply_wait(std::chrono::milliseconds(0));
+        type_and_send(c.text);
+        EXPECT_TRUE(within([&] { return screen.rx_text() == c.said; }))
+            << c.text << ": " << screen.rx_text().toStdString();
+    }
 }
 
 TEST_F(data_terminal, an_empty_text_is_not_handed_over_and_leaves_send_enabled) {
