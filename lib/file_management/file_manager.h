@@ -9,6 +9,7 @@
 
 #include "file_management/project_record.h"
 #include "file_management/recent_files.h"
+#include "pals/file_functions.h"
 
 namespace vyk {
 
@@ -24,6 +25,14 @@ std::optional<T> read(std::string_view path);
 /// Connects the open project with the disk: project files, the recent-file
 /// list and the auto-save copy "auto_save.vyk3" of the open project, which is
 /// written and read on the worker pool.
+///
+/// Each running copy of the program has an auto-save of its own: the first
+/// "auto_save.vyk3", a second one started meanwhile "auto_save_2.vyk3", and so
+/// on. A copy holds the lock of its auto-save's lock file ("auto_save.lock",
+/// "auto_save_2.lock", ...) while it runs, so an auto-save whose lock can be
+/// taken was left by a copy that no longer runs; one whose lock is held is a
+/// running copy's, and nothing here touches it. The lock file names the
+/// project file the auto-saved work belongs to.
 ///
 /// Every file is replaced whole (written beside the target, flushed and
 /// renamed over it), so a failed write leaves the previous file as it was and
@@ -55,8 +64,9 @@ public:
     /// Waits for the pending auto-save, then writes a copy of `p` (taken now,
     /// on the caller's thread) to the auto-save file on the pool, checked as
     /// save_file checks a project: one that would not open again leaves the
-    /// previous auto-save as it was.
-    void update_auto_save(const persisted_file& p);
+    /// previous auto-save as it was. `project_path` is the file the project
+    /// was opened from or saved to (empty for a new one).
+    void update_auto_save(const persisted_file& p, std::string_view project_path = {});
 
     /// Reads the auto-save file on the pool. The future throws
     /// std::runtime_error "failure to read auto save" when it is missing or
@@ -72,13 +82,18 @@ public:
     // "auto_save_recovered_<n>.vyk3", where it waits for the user's
     // decision, also across runs.
 
-    /// Waits for the pending auto-save, then sets the auto-save file aside as
-    /// the newest recovered auto-save and returns its new path; empty when
-    /// there is no auto-save file. When it cannot be renamed it stays where
-    /// it is, and its own path is returned: then neither update_auto_save nor
-    /// remove_auto_save touch it until remove_recovered_auto_save removed it.
+    /// Waits for the pending auto-save, then sets aside every auto-save that
+    /// copies no longer running left (this copy's own file among them) as
+    /// the newest recovered auto-saves. One that holds nothing its project
+    /// file does not (the file was saved after it, or holds the same) is
+    /// removed instead. Returns this copy's own file's new path; empty when
+    /// it had none or it was removed. When it cannot be renamed it stays
+    /// where it is, and its own path is returned: then neither
+    /// update_auto_save nor remove_auto_save touch it until
+    /// remove_recovered_auto_save removed it.
     std::string set_aside_auto_save();
-    /// The recovered auto-saves, oldest first.
+    /// The recovered auto-saves, newest first (by the time their work was
+    /// written).
     std::vector<std::string> recovered_auto_saves() const;
     /// Deletes a recovered auto-save (the user discarded it, or it was saved
     /// under a name). False, logged, when the file is still there.
@@ -105,8 +120,14 @@ public:
     worker_threadpool* pool() const noexcept { return pool_; }
 
 private:
+    std::string set_aside(const std::string& auto_save);
+
     vyk::recent_files recent_;
     std::string folder_;
+    // This copy's auto-save lock, held from construction on (holds nothing
+    // where the folder takes no lock file), and the project path it names.
+    mini_pals::held_lock auto_save_lock_;
+    std::string noted_project_path_;
     std::string auto_save_path_;
     worker_threadpool* pool_;
     std::future<bool> pending_auto_save_;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vyk::mini_pals {
 
@@ -53,5 +54,39 @@ bool rename_without_replacing(std::string from, std::string to);
 /// earlier writes of a process no longer running left in the folder (a write
 /// killed midway) are removed first.
 bool write_whole_file(std::string path, std::string_view content);
+
+/// An exclusive lock on a file, held until it is destroyed. The system drops
+/// it when the process ends, however it ends, so a lock that can be taken
+/// tells that whoever held it before no longer runs. Two holders in one
+/// process exclude each other as two processes do.
+class held_lock {
+public:
+    held_lock() = default;
+    held_lock(held_lock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    held_lock& operator=(held_lock&& other) noexcept;
+    held_lock(const held_lock&) = delete;
+    held_lock& operator=(const held_lock&) = delete;
+    ~held_lock();
+
+    /// Whether a lock is held.
+    explicit operator bool() const noexcept { return fd_ >= 0; }
+    /// Replaces the text in the locked file (a note for whoever finds it
+    /// after this process); the file stays the one locked.
+    bool write_note(std::string_view text);
+
+private:
+    friend held_lock try_lock_file(const std::string& path);
+    explicit held_lock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+/// Creates the file at the UTF-8 path when it is missing and takes its lock
+/// without waiting: holds nothing when someone holds it already or the file
+/// cannot be opened.
+held_lock try_lock_file(const std::string& path);
+
+/// Whether someone holds the lock of the file at the UTF-8 path; false for a
+/// missing file, or one that cannot be opened.
+bool lock_is_held(const std::string& path);
 
 }  // namespace vyk::mini_pals

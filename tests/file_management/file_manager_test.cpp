@@ -199,7 +199,7 @@ TEST_F(file_manager_test, saving_opening_and_auto_saving_keep_the_same_project) 
     EXPECT_EQ(text_of(*opened), expected);
     EXPECT_EQ(opened->current_profile, nullptr) << "derived parts are left to the opening steps";
     EXPECT_TRUE(opened->combined_curves.empty());
-    EXPECT_EQ(names(), (std::set<std::string>{"Living.vyk3", "recent_files.json"}));
+    EXPECT_EQ(names(), (std::set<std::string>{"Living.vyk3", "auto_save.lock", "recent_files.json"}));
 }
 
 TEST_F(file_manager_test, a_failed_save_keeps_the_old_file_the_auto_save_and_the_recent_list) {
@@ -293,13 +293,14 @@ TEST_F(file_manager_test, a_failed_auto_save_keeps_the_previous_snapshot_and_thr
     EXPECT_FALSE(fs::exists(auto_save()));
     manager_->update_auto_save(unwritable);
     EXPECT_NO_THROW(manager_->remove_auto_save());
-    EXPECT_EQ(names(), (std::set<std::string>{"Saved.vyk3", "recent_files.json"}));
+    EXPECT_EQ(names(), (std::set<std::string>{"Saved.vyk3", "auto_save.lock", "recent_files.json"}));
 }
 
 TEST_F(file_manager_test, an_auto_save_is_the_snapshot_of_its_call_and_one_is_written_at_a_time) {
     // A pool of at most two workers, both kept busy: the task waits in the
     // queue while the open project changes.
     worker_threadpool small_pool(worker_threadpool_config{1});
+    manager_.reset();
     file_manager manager(dir_.string(), &small_pool);
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
@@ -373,6 +374,10 @@ TEST_F(file_manager_test, an_auto_save_that_cannot_be_set_aside_stays_until_the_
 
     EXPECT_TRUE(manager.remove_recovered_auto_save(earlier));
     EXPECT_FALSE(fs::exists(earlier));
+    // Once discarded, this run auto-saves again. (Here no write can succeed:
+    // the temporary file beside the auto-save would need a longer path.)
+    manager.update_auto_save(project("Kitchen"));
+    EXPECT_FALSE(manager.finish_auto_save()) << "a write was tried";
 }
 
 // A discard that could not remove the file says so, so that it is not
@@ -434,4 +439,92 @@ TEST_F(file_manager_test, a_fifo_is_no_project_and_is_refused_at_once) {
         auto future = manager_->open_auto_save();
         EXPECT_THROW(future.get(), std::runtime_error);
     });
+}
+
+// Each running copy of the program keeps an auto-save of its own; only what
+// a copy that no longer runs left behind is recovered at a start.
+TEST_F(file_manager_test, two_running_copies_keep_an_auto_save_each_and_leave_each_others_alone) {
+    manager_->update_auto_save(project("First copy"));
+    ASSERT_TRUE(manager_->finish_auto_save());
+
+    file_manager second(dir_.string(), pool_.get());
+    EXPECT_EQ(second.auto_save_path(), (dir_ / "auto_save_2.vyk3").string());
+    EXPECT_EQ(second.set_aside_auto_save(), "");
+    EXPECT_TRUE(second.recovered_auto_saves().empty()) << "the first copy's auto-save is no earlier run's work";
+    second.update_auto_save(project("Second copy"));
+    ASSERT_TRUE(second.finish_auto_save());
+    ASSERT_TRUE(second.save_file((dir_ / "Second.vyk3").string(), project("Second copy")));
+    EXPECT_EQ(contents(auto_save()), text_of(project("First copy"))) << "a save in one copy keeps the other's";
+    EXPECT_FALSE(fs::exists(dir_ / "auto_save_2.vyk3"));
+    second.update_auto_save(project("Second copy, later"));
+    ASSERT_TRUE(second.finish_auto_save());
+
+    // The first copy ends as a crash ends it: its auto-save stays.
+    manager_.reset();
+    file_manager third(dir_.string(), pool_.get());
+    EXPECT_EQ(third.auto_save_path(), auto_save().string()) << "the first slot is free again";
+    const std::string recovered = third.set_aside_auto_save();
+    EXPECT_EQ(recovered, (dir_ / "auto_save_recovered_1.vyk3").string());
+    EXPECT_EQ(contents(recovered), text_of(project("First copy")));
+    EXPECT_EQ(third.recovered_auto_saves(), std::vector<std::string>{recovered});
+    EXPECT_EQ(contents(dir_ / "auto_save_2.vyk3"), text_of(project("Second copy, later")))
+        << "the running second copy's auto-save is left alone";
+}
+
+// A recovered auto-save is offered only for work that is not saved elsewhere.
+TEST_F(file_manager_test, an_auto_save_whose_project_file_holds_all_its_work_is_not_kept) {
+    struct case_t {
+        const char* what;
+        bool saved_project;       // the auto-save names a project file
+        const char* project_room;  // what that file holds
+        bool project_saved_after;  // written after the auto-save
+        bool kept;
+    };
+    const case_t cases[] = {
+        {"a new project never saved", false, "", false, true},
+        {"newer work than the saved file", true, "Before", false, true},
+        {"the file saved after it", true, "Before", true, false},
+        {"the same project as the file", true, "Now", false, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const std::string saved = (dir_ / "Room.vyk3").string();
+        {
+            file_manager earlier(dir_.string(), pool_.get());
+            if (c.saved_project) {
+                ASSERT_TRUE(earlier.save_file(saved, project(c.project_room)));
+            }
+            earlier.update_auto_save(project("Now"), c.saved_project ? saved : std::string());
+            ASSERT_TRUE(earlier.finish_auto_save());
+            if (c.saved_project) {
+                const auto written = fs::last_write_time(auto_save());
+                fs::last_write_time(saved, written + std::chrono::seconds(c.project_saved_after ? 1 : -1));
+            }
+        }
+        manager_ = std::make_unique<file_manager>(dir_.string(), pool_.get());
+        const std::string recovered = manager_->set_aside_auto_save();
+        EXPECT_EQ(!recovered.empty(), c.kept);
+        EXPECT_EQ(manager_->recovered_auto_saves().size(), c.kept ? 1u : 0u);
+        EXPECT_FALSE(fs::exists(auto_save()));
+    }
+}
+
+TEST_F(file_manager_test, recovered_auto_saves_are_offered_newest_first) {
+    const auto now = fs::file_time_type::clock::now();
+    const struct {
+        const char* name;
+        int age_s;
+    } left[] = {{"auto_save_recovered_1.vyk3", 30}, {"auto_save_recovered_2.vyk3", 10},
+                {"auto_save_recovered_3.vyk3", 20}};
+    for (const auto& l : left) {
+        put(dir_ / l.name, l.name);
+        fs::last_write_time(dir_ / l.name, now - std::chrono::seconds(l.age_s));
+    }
+    EXPECT_EQ(manager_->recovered_auto_saves(),
+              (std::vector<std::string>{(dir_ / "auto_save_recovered_2.vyk3").string(),
+                                        (dir_ / "auto_save_recovered_3.vyk3").string(),
+                                        (dir_ / "auto_save_recovered_1.vyk3").string()}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 using vyk::mini_pals::read_failure;
 using vyk::mini_pals::read_regular_file;
 using vyk::mini_pals::write_whole_file;
+using vyk::mini_pals::held_lock;
+using vyk::mini_pals::lock_is_held;
+using vyk::mini_pals::try_lock_file;
 
 namespace {
 
@@ -212,4 +216,43 @@ TEST_F(write_whole_file_test, temporaries_of_a_dead_writer_with_our_process_id_n
     std::set<std::string> expected = kept;
     expected.insert("project.vyk3");
     EXPECT_EQ(names(), expected);
+}
+
+namespace {
+using lock_file_test = write_whole_file_test;
+}  // namespace
+
+// A lock tells whether whoever took it still runs: it holds while its
+// process lives, however that process ends, and its note outlives it.
+TEST_F(lock_file_test, a_lock_holds_while_its_process_runs_and_its_note_outlives_a_kill) {
+    const std::string path = (dir_ / "work.lock").string();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        held_lock lock = try_lock_file(path);
+        const char said = lock && lock.write_note("/home/user/Room.vyk3") ? 'y' : 'n';
+        (void)!::write(ready[1], &said, 1);
+        for (;;) ::pause();
+    }
+    char said = 0;
+    ASSERT_EQ(::read(ready[0], &said, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(said, 'y');
+    EXPECT_TRUE(lock_is_held(path));
+    EXPECT_FALSE(try_lock_file(path)) << "a second holder is refused while the first runs";
+
+    ::kill(holder, SIGKILL);
+    ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+    EXPECT_FALSE(lock_is_held(path));
+    EXPECT_EQ(read_regular_file(path).bytes, "/home/user/Room.vyk3");
+    held_lock mine = try_lock_file(path);
+    ASSERT_TRUE(mine);
+    EXPECT_TRUE(lock_is_held(path));
+    EXPECT_FALSE(try_lock_file(path)) << "also within one process";
+    mine = held_lock{};
+    EXPECT_FALSE(lock_is_held(path));
+    EXPECT_FALSE(lock_is_held((dir_ / "missing.lock").string()));
 }

@@ -42,7 +42,9 @@ back_end_base::back_end_base(const server_addresses& servers)
       settings_controller(std::make_shared<vyk::app_settings_controller>(config_folder())),
       preferences(std::make_unique<application_preferences>(*settings_controller)),
       file_manager(std::make_unique<vyk::file_manager>(config_folder(), worker_pool.get())),
-      auto_save_writer([this](const vyk::persisted_file& project) { file_manager->update_auto_save(project); }),
+      auto_save_writer([this](const vyk::persisted_file& project) {
+          file_manager->update_auto_save(project, current_file_path);
+      }),
       release_free_memory(vyk::mini_pals::release_free_memory) {
     memory_release_.setSingleShot(true);
     connect(&memory_release_, &QTimer::timeout, this, [this]() {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -232,6 +233,47 @@ bool write_whole_file(std::string path, std::string_view content) {
     }
     sync_folder(folder);
     return true;
+}
+
+held_lock& held_lock::operator=(held_lock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+held_lock::~held_lock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool held_lock::write_note(std::string_view text) {
+    // Written in place: a file renamed over it would be another file, with
+    // no lock on it.
+    return fd_ >= 0 && ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0 && write_all(fd_, text);
+}
+
+held_lock try_lock_file(const std::string& path) {
+    const auto p = from_utf8(path);
+    const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return {};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return {};
+    }
+    return held_lock(fd);
+}
+
+bool lock_is_held(const std::string& path) {
+    const auto p = from_utf8(path);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) != 0 &&
+                      errno == EWOULDBLOCK;
+    ::close(fd);  // also drops the lock taken just now
+    return held;
 }
 
 }  // namespace vyk::mini_pals

@@ -3,6 +3,7 @@
 #include "device/profile_catalog.h"
 #include "file_management/file_manager.h"
 #include "file_management/project_fixture.h"
+#include "pals/file_functions.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -67,7 +68,7 @@ protected:
     static void remove_auto_saves() {
         for (const auto& entry : fs::directory_iterator(config_folder())) {
             const std::string name = entry.path().filename().string();
-            if (name == "auto_save.vyk3" || name.starts_with("auto_save_recovered_")) fs::remove(entry.path());
+            if (name.starts_with("auto_save") && name.ends_with(".vyk3")) fs::remove(entry.path());
         }
     }
 
@@ -351,6 +352,17 @@ TEST_F(project_commands, recovered_work_outlives_the_next_project_until_it_is_sa
             take(be);
         }
         back_end next(nowhere);
+        // The newest work is offered first: the new project's own auto-save
+        // goes first when it left one.
+        const auto offered_name = [&next] {
+            const auto kept = next.file_manager->recovered_auto_saves();
+            const auto offered = kept.empty() ? std::nullopt : vyk::read<vyk::persisted_file>(kept.front());
+            return offered ? offered->info.friendly_name : std::string();
+        };
+        if (next.prompt->active() && offered_name() == "New") {
+            next.prompt->secondary_button()->invoke_action();  // "Discard"
+            drain();
+        }
         if (!next.prompt->active() || next.prompt->title() != QStringLiteral("Autosave exists")) {
             ADD_FAILURE() << "the next start offers nothing";
             continue;
@@ -392,6 +404,20 @@ TEST_F(project_commands, an_unreadable_auto_save_leaves_the_open_project_alone) 
     EXPECT_EQ(be.prompt->message(), save_failed.second);
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(be.open_file->info.friendly_name, "Kept");
+}
+
+// A start after a crash keeps an auto-save only for work its project file
+// lacks: the auto-save says which file that is.
+TEST_F(project_commands, the_auto_save_names_the_project_file_of_its_work) {
+    back_end be(nowhere);
+    const std::string project = path_in_dir("Room.vyk3");
+    be.set_current_file_path(project);
+    vyk::persisted_file work;
+    mark(work, "Room");
+    be.auto_save_writer(work);
+    ASSERT_TRUE(be.file_manager->finish_auto_save());
+    const auto note = vyk::mini_pals::read_regular_file(config_folder() + "/auto_save.lock");
+    EXPECT_EQ(note.bytes, project);
 }
 
 TEST_F(project_commands, discarding_the_auto_save_deletes_it) {
