@@ -465,5 +465,5 @@ TEST(report_after_opening, lists_the_distances_in_the_unit_the_project_had_befor
         << "the fronts and the subwoofer:\n"
         << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char('\''))) << "no feet";
-    EXPECT_EQ(texts.front(), texts.back()) << "as before the save";
+    EXPECT_EQ(texts.front().toStdString(), texts.back().toStdString()) << "as before the save";
 }
