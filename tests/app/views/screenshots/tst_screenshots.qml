@@ -306,6 +306,18 @@ TestCase {
             tryCompare(export_window, "shown", true)
             export_window.export_to_pdf("file://" + dir + "/30_report_reopened.pdf")
             tryCompare(export_window, "shown", false, 60000)
+            // Saved under its name without the extension: the file with it
+            // exists, which the dialog did not ask about.
+            back_end.go_to_save_as("file://" + dir + "/Wohnzimmer metrisch")
+            tryCompare(back_end.prompt, "active", true, 10000)
+            save(window, "31_replace_file.png")
+            back_end.prompt.primary_button.invoke_action()
+            tryCompare(back_end.prompt, "active", false, 10000)
+            // A folder that does not exist: the message says so.
+            back_end.go_to_save_as("file:///nonexistent/Wohnzimmer.vyk3")
+            tryCompare(back_end.prompt, "active", true, 10000)
+            save(window, "32_save_failed.png")
+            back_end.prompt.primary_button.invoke_action()
         }
         demo.leave(back_end)
     }
