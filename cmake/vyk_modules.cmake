@@ -75,7 +75,12 @@ function(vyk_test_pch_carrier)
   if(TARGET vyk_test_pch_carrier)
     return()
   endif()
-  file(WRITE ${CMAKE_BINARY_DIR}/pch/test_pch_carrier.cpp "// carries the test programs' precompiled header\n")
+  # Written only when its text changes: a file written again at each configure
+  # (and scripts/build configures every time) would be newer than its object,
+  # and the carrier, its header and every program reusing it would be built
+  # again on every start.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/test_pch_carrier.cpp
+       CONTENT "// carries the test programs' precompiled header\n")
   add_executable(vyk_test_pch_carrier ${CMAKE_BINARY_DIR}/pch/test_pch_carrier.cpp)
   target_compile_options(vyk_test_pch_carrier PRIVATE ${VYK_WARNINGS})
   vyk_test_code_options(vyk_test_pch_carrier)

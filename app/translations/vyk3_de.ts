@@ -1542,6 +1542,25 @@ Korrekturfrequenz (Hz)</translation>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::SaveDestinationTr</name>
+    <message>
+        <source>Replace File</source>
+        <translation>Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Die Datei %1 ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::back_end</name>
     <message>
         <source>Unable to save</source>
@@ -1549,7 +1568,7 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Error: Unable to save file</source>
-        <translation>Fehler: Datei kann nicht gespeichert werden</translation>
+        <translation type="vanished">Fehler: Datei kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Opening a new file</source>
@@ -1634,6 +1653,46 @@ Korrekturfrequenz (Hz)</translation>
     <message>
         <source>Discard</source>
         <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>The project holds values that a project file cannot store.</source>
+        <translation>Das Projekt enthält Werte, die eine Projektdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the file or its folder may not be written.</source>
+        <translation>Zugriff verweigert: Die Datei oder ihr Ordner darf nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>A folder of that name exists.</source>
+        <translation>Es gibt bereits einen Ordner mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Der Name ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The file is too large for the disk.</source>
+        <translation>Die Datei ist zu groß für den Datenträger.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The recovered project could not be read.</source>
+        <translation>Das wiederhergestellte Projekt konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -1537,13 +1537,28 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
-    <name>vyk3_qml_cpp::back_end</name>
+    <name>vyk3_qml_cpp::SaveDestinationTr</name>
     <message>
-        <source>Unable to save</source>
+        <source>Replace File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error: Unable to save file</source>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::back_end</name>
+    <message>
+        <source>Unable to save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1628,6 +1643,46 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project holds values that a project file cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied: the file or its folder may not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder of that name exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large for the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovered project could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

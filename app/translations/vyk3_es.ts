@@ -1535,6 +1535,25 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::SaveDestinationTr</name>
+    <message>
+        <source>Replace File</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::back_end</name>
     <message>
         <source>Unable to save</source>
@@ -1542,7 +1561,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Error: Unable to save file</source>
-        <translation>Error: no se puede guardar el archivo</translation>
+        <translation type="vanished">Error: no se puede guardar el archivo</translation>
     </message>
     <message>
         <source>Opening a new file</source>
@@ -1627,6 +1646,46 @@ Frequency (Hz)</source>
     <message>
         <source>Discard</source>
         <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>The project holds values that a project file cannot store.</source>
+        <translation>El proyecto contiene valores que un archivo de proyecto no puede guardar.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the file or its folder may not be written.</source>
+        <translation>Permiso denegado: no se puede escribir en el archivo o en su carpeta.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>A folder of that name exists.</source>
+        <translation>Ya existe una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>El nombre es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>The file is too large for the disk.</source>
+        <translation>El archivo es demasiado grande para el disco.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>No se pudo guardar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The recovered project could not be read.</source>
+        <translation>No se pudo leer el proyecto recuperado.</translation>
     </message>
 </context>
 <context>

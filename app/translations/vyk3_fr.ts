@@ -1535,6 +1535,25 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::SaveDestinationTr</name>
+    <message>
+        <source>Replace File</source>
+        <translation>Remplacer le fichier</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::back_end</name>
     <message>
         <source>Unable to save</source>
@@ -1542,7 +1561,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Error: Unable to save file</source>
-        <translation>Erreur : impossible d&apos;enregistrer le fichier</translation>
+        <translation type="vanished">Erreur : impossible d&apos;enregistrer le fichier</translation>
     </message>
     <message>
         <source>Opening a new file</source>
@@ -1627,6 +1646,46 @@ Frequency (Hz)</source>
     <message>
         <source>Discard</source>
         <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>The project holds values that a project file cannot store.</source>
+        <translation>Le projet contient des valeurs qu'un fichier de projet ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the file or its folder may not be written.</source>
+        <translation>Autorisation refusée : le fichier ou son dossier ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>A folder of that name exists.</source>
+        <translation>Un dossier portant ce nom existe.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Le nom est trop long.</translation>
+    </message>
+    <message>
+        <source>The file is too large for the disk.</source>
+        <translation>Le fichier est trop volumineux pour le disque.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Le fichier %1 n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The recovered project could not be read.</source>
+        <translation>Le projet récupéré n'a pas pu être lu.</translation>
     </message>
 </context>
 <context>

@@ -1535,6 +1535,25 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::SaveDestinationTr</name>
+    <message>
+        <source>Replace File</source>
+        <translation>Sostituisci file</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Il file %1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::back_end</name>
     <message>
         <source>Unable to save</source>
@@ -1542,7 +1561,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Error: Unable to save file</source>
-        <translation>Errore: impossibile salvare il file</translation>
+        <translation type="vanished">Errore: impossibile salvare il file</translation>
     </message>
     <message>
         <source>Opening a new file</source>
@@ -1627,6 +1646,46 @@ Frequency (Hz)</source>
     <message>
         <source>Discard</source>
         <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>The project holds values that a project file cannot store.</source>
+        <translation>Il progetto contiene valori che un file di progetto non può memorizzare.</translation>
+    </message>
+    <message>
+        <source>Permission denied: the file or its folder may not be written.</source>
+        <translation>Permesso negato: non è consentito scrivere il file o la sua cartella.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Il disco è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>A folder of that name exists.</source>
+        <translation>Esiste una cartella con questo nome.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Il nome è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>The file is too large for the disk.</source>
+        <translation>Il file è troppo grande per il disco.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Impossibile salvare il file %1.</translation>
+    </message>
+    <message>
+        <source>The recovered project could not be read.</source>
+        <translation>Impossibile leggere il progetto recuperato.</translation>
     </message>
 </context>
 <context>

@@ -1535,6 +1535,25 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::SaveDestinationTr</name>
+    <message>
+        <source>Replace File</source>
+        <translation>ファイルの置き換え</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>ファイル %1 は既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::back_end</name>
     <message>
         <source>Unable to save</source>
@@ -1542,7 +1561,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Error: Unable to save file</source>
-        <translation>エラー：ファイルを保存できません</translation>
+        <translation type="vanished">エラー：ファイルを保存できません</translation>
     </message>
     <message>
         <source>Opening a new file</source>
@@ -1627,6 +1646,46 @@ Frequency (Hz)</source>
     <message>
         <source>Discard</source>
         <translation>破棄</translation>
+    </message>
+    <message>
+        <source>The project holds values that a project file cannot store.</source>
+        <translation>プロジェクトには、プロジェクトファイルに保存できない値が含まれています。</translation>
+    </message>
+    <message>
+        <source>Permission denied: the file or its folder may not be written.</source>
+        <translation>アクセスが拒否されました：ファイルまたはそのフォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>ディスクは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>A folder of that name exists.</source>
+        <translation>同じ名前のフォルダーが存在します。</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>名前が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The file is too large for the disk.</source>
+        <translation>ファイルがディスクに対して大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>ファイル %1 を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The recovered project could not be read.</source>
+        <translation>復元されたプロジェクトを読み込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -1535,6 +1535,25 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::SaveDestinationTr</name>
+    <message>
+        <source>Replace File</source>
+        <translation>替换文件</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>文件 %1 已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::back_end</name>
     <message>
         <source>Unable to save</source>
@@ -1542,7 +1561,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Error: Unable to save file</source>
-        <translation>错误：无法保存文件</translation>
+        <translation type="vanished">错误：无法保存文件</translation>
     </message>
     <message>
         <source>Opening a new file</source>
@@ -1627,6 +1646,46 @@ Frequency (Hz)</source>
     <message>
         <source>Discard</source>
         <translation>放弃</translation>
+    </message>
+    <message>
+        <source>The project holds values that a project file cannot store.</source>
+        <translation>项目包含项目文件无法保存的值。</translation>
+    </message>
+    <message>
+        <source>Permission denied: the file or its folder may not be written.</source>
+        <translation>权限被拒绝：无法写入该文件或其文件夹。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>磁盘为只读。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>A folder of that name exists.</source>
+        <translation>已存在同名文件夹。</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>名称过长。</translation>
+    </message>
+    <message>
+        <source>The file is too large for the disk.</source>
+        <translation>文件对于该磁盘过大。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>无法保存文件 %1。</translation>
+    </message>
+    <message>
+        <source>The recovered project could not be read.</source>
+        <translation>无法读取恢复的项目。</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@ file_manager::file_manager(std::string_view working_folder, worker_threadpool* p
 
 file_manager::~file_manager() { finish_auto_save(); }
 
-bool file_manager::save_file(std::string_view path, const file& f) {
+save_outcome file_manager::save_file(std::string_view path, const file& f) {
     // The whole text exists, and is known to open again, before the disk is
     // touched: a record that cannot be serialised, or would not read back,
     // must not cost the user the project saved before.
@@ -98,15 +98,15 @@ bool file_manager::save_file(std::string_view path, const file& f) {
         text = write_project_text(f);
     } catch (const std::exception& e) {
         VYK_LOG_INFO(file_manager_log, "write error: file data corrupted {}: {}", path, e.what());
-        return false;
+        return {{}, true};
     }
-    if (!mini_pals::write_whole_file(std::string(path), text)) {
-        VYK_LOG_INFO(file_manager_log, "write error: could not write file {}", path);
-        return false;
+    if (const auto written = mini_pals::write_whole_file(std::string(path), text); !written) {
+        VYK_LOG_INFO(file_manager_log, "write error: could not write file {}: {}", path, written.error.message());
+        return {written.error};
     }
     remove_auto_save();
     recent_.record_saved(path, f.info);
-    return true;
+    return {};
 }
 
 bool file_manager::finish_auto_save() {
@@ -144,7 +144,7 @@ void file_manager::update_auto_save(const persisted_file& p, std::string_view pr
     // Written like a project file, so a failed or interrupted auto-save leaves
     // the previous snapshot for the next start to offer.
     pending_auto_save_ = pool_->emplace_rt([copy = persisted_file(p), path = auto_save_path_]() {
-        return mini_pals::write_whole_file(path, write_project_text(copy));
+        return static_cast<bool>(mini_pals::write_whole_file(path, write_project_text(copy)));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "file_management/project_record.h"
@@ -14,6 +15,17 @@
 namespace vyk {
 
 class worker_threadpool;
+
+/// Whether a project was saved, and why not.
+struct save_outcome {
+    /// The system's reason the file could not be written.
+    std::error_code error;
+    /// The project holds what a project file cannot (a value that is not a
+    /// number, anything read_project refuses); nothing was written.
+    bool invalid_project = false;
+
+    explicit operator bool() const noexcept { return !error && !invalid_project; }
+};
 
 /// Reads a project file (T = file; the derived containers stay empty) or the
 /// auto-save (T = persisted_file). Empty, and logged, when the file cannot be
@@ -50,12 +62,11 @@ public:
     ~file_manager();
 
     /// Writes the project's saved part to `path`. Only when that succeeded is
-    /// the auto-save removed and the path recorded in the recent list; on
-    /// false the previous file, the auto-save and the list are untouched. A
-    /// project the program could not open again (a value that is not a
-    /// number, anything read_project refuses) is not written: false, with the
-    /// reason in the log (write_project_text).
-    bool save_file(std::string_view path, const file& f);
+    /// the auto-save removed and the path recorded in the recent list; on a
+    /// failure the previous file, the auto-save and the list are untouched,
+    /// and the outcome says why. A project the program could not open again
+    /// is not written (invalid_project, with the reason in the log).
+    save_outcome save_file(std::string_view path, const file& f);
 
     /// Waits for the pending auto-save, then deletes the auto-save file (a
     /// missing file is no error).

@@ -78,6 +78,10 @@ bool prepare_up_to_progress(file& f, worker_threadpool& pool, logger_handle& log
         f.profile_progress.clear();
         return true;
     }
+    // Files keep no unit of their own: the project shows its distances in
+    // the unit of the configuration it was measured with, as it did when
+    // that configuration was read from the device.
+    f.distance_units = context->get_distance_units();
     const calculations::calculator_base_args args{&pool, &log, f.dsp_parameters, context};
 
     const auto complete = f.measurement_metadata.complete_profiles(f.measurements, f.delays_ms, f.measure_delays_ms);

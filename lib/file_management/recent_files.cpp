@@ -25,7 +25,7 @@ bool write_recent_files(const std::string& path, const std::vector<recent_file_e
     } catch (const std::exception&) {
         return false;
     }
-    return mini_pals::write_whole_file(path, text);
+    return static_cast<bool>(mini_pals::write_whole_file(path, text));
 }
 
 recent_files::recent_files(std::string_view folder, list_writer writer)

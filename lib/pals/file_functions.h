@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace vyk::mini_pals {
@@ -45,15 +46,24 @@ bool remove_file(std::string path);
 /// something exists at `to` already; true when it was renamed.
 bool rename_without_replacing(std::string from, std::string to);
 
+/// Whether a whole file was written, and why not.
+struct write_outcome {
+    /// The system's reason for the failure (permission denied, disk full, a
+    /// read-only file system, a missing folder); empty when it was written.
+    std::error_code error;
+
+    explicit operator bool() const noexcept { return !error; }
+};
+
 /// Replaces the file at the UTF-8 path by `content` in one step: the bytes go
 /// to a new file in the same folder, which is flushed to the disk and then
 /// renamed over the target. On any failure the target keeps its previous
-/// content, no temporary file is left and the result is false. A target that
-/// exists but may not be written is refused as an in-place write would be;
-/// the new file keeps the old one's permission bits. Temporary files that
-/// earlier writes of a process no longer running left in the folder (a write
-/// killed midway) are removed first.
-bool write_whole_file(std::string path, std::string_view content);
+/// content, no temporary file is left and the outcome holds the reason. A
+/// target that exists but may not be written is refused as an in-place write
+/// would be; the new file keeps the old one's permission bits. Temporary files
+/// that earlier writes of a process no longer running left in the folder (a
+/// write killed midway) are removed first.
+write_outcome write_whole_file(std::string path, std::string_view content);
 
 /// An exclusive lock on a file, held until it is destroyed. The system drops
 /// it when the process ends, however it ends, so a lock that can be taken

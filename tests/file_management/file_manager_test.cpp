@@ -11,8 +11,10 @@
 #include <future>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "device/profile_catalog.h"
@@ -215,26 +217,31 @@ TEST_F(file_manager_test, a_failed_save_keeps_the_old_file_the_auto_save_and_the
     // What the reader refuses is not written either.
     file unreadable = project("Living room");
     unreadable.info.serial_number = std::string(300, '7');
+    // The system's reason, or none for a project that is not written at all.
+    using reason = std::optional<std::errc>;
     struct failure {
         const char* what;
         fs::path target;
         file record;
         bool limit_file_size;
+        reason why;
     };
     const failure cases[] = {
-        {"the folder is missing", dir_ / "missing" / "Living.vyk3", project("Living room"), false},
-        {"the target is a folder", dir_ / "Folder.vyk3", project("Living room"), false},
-        {"the record cannot be serialised", dir_ / "Living.vyk3", unwritable, false},
-        {"a value is not a number", dir_ / "Living.vyk3", not_a_number, false},
-        {"the project would not read back", dir_ / "Living.vyk3", unreadable, false},
-        {"the disk takes only part of the bytes", dir_ / "Living.vyk3", project("Living room"), true},
+        {"the folder is missing", dir_ / "missing" / "Living.vyk3", project("Living room"), false,
+         std::errc::no_such_file_or_directory},
+        {"the target is a folder", dir_ / "Folder.vyk3", project("Living room"), false, std::errc::is_a_directory},
+        {"the record cannot be serialised", dir_ / "Living.vyk3", unwritable, false, std::nullopt},
+        {"a value is not a number", dir_ / "Living.vyk3", not_a_number, false, std::nullopt},
+        {"the project would not read back", dir_ / "Living.vyk3", unreadable, false, std::nullopt},
+        {"the disk takes only part of the bytes", dir_ / "Living.vyk3", project("Living room"), true,
+         std::errc::file_too_large},
     };
     put(dir_ / "Living.vyk3", "the project saved before");
     fs::create_directories(dir_ / "Folder.vyk3");
     for (const auto& c : cases) {
         put(auto_save(), "work since the last save");
         const auto before = names();
-        bool saved = true;
+        save_outcome saved;
         if (c.limit_file_size) {
             const vyk::testing::file_size_limit limit(256);
             saved = manager_->save_file(c.target.string(), c.record);
@@ -242,6 +249,10 @@ TEST_F(file_manager_test, a_failed_save_keeps_the_old_file_the_auto_save_and_the
             saved = manager_->save_file(c.target.string(), c.record);
         }
         EXPECT_FALSE(saved) << c.what;
+        EXPECT_EQ(saved.invalid_project, !c.why) << c.what;
+        if (c.why) {
+            EXPECT_TRUE(saved.error == *c.why) << c.what << ": " << saved.error.message();
+        }
         EXPECT_EQ(contents(dir_ / "Living.vyk3"), "the project saved before") << c.what;
         EXPECT_TRUE(fs::is_directory(dir_ / "Folder.vyk3")) << c.what;
         EXPECT_EQ(contents(auto_save()), "work since the last save") << c.what;

@@ -7,27 +7,21 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "calculation/bass_management.h"
-#include "calculation/combine_positions.h"
-#include "calculation/customization_detection.h"
 #include "calculation/profile_mapping.h"
-#include "calculation/speaker_levels.h"
-#include "calculation/synthetic_room.h"
 #include "device/context_fixture.h"
 #include "device/profile_catalog.h"
-#include "device/profile_fixture.h"
+#include "file_management/processor_project.h"
 #include "file_management/profile_shorthands.h"
 #include "file_management/project_record.h"
-#include "model/sampling_frequency.h"
-#include "pals/common/logger.h"
-#include "profiles/q4/q4.h"
-#include "profiles/q4/q4_measurement_context.h"
-#include "runtime/worker_threadpool.h"
 
 using namespace vyk;
 using vyk::testing::p1;
@@ -36,108 +30,14 @@ using vyk::testing::pos;
 
 namespace {
 
-// The demo processor's model type.
-constexpr int processor_type = 3;
+using processor_project::processor;
 
-// A q4 processor that designs two sections at 48 kHz only, so that the
-// calculation of a finished profile stays short.
-const vyk::testing::fixture_profile& processor() {
-    // Registered for the rest of the process, like the program's profiles.
-    static const vyk::testing::fixture_profile* device = [] {
-        auto* d = new vyk::testing::fixture_profile(1, "KVR-O1", "Opening Processor");
-        for (const auto* p : q4_profiles()) {
-            const auto* q4 = dynamic_cast<const q4_profile*>(p);
-            if (q4 && q4->model_type() == processor_type) d->parameters = q4->dsp_parameters();
-        }
-        d->parameters.sampling_frequencies = {sampling_frequencies::khz_48()};
-        d->parameters.filter_count = 2;
-        return d;
-    }();
-    return *device;
-}
-
-// Fronts and one subwoofer, measured at one position, in Profile 1 and,
-// when asked, Profile 2 as well.
-std::unique_ptr<q4::q4_measurement_context> small_configuration(bool two_profiles) {
-    auto context = std::make_unique<q4::q4_measurement_context>(processor_type);
-    for (auto& entry : context->configuration().profiles) {
-        entry.num_pos = 1;
-        entry.enabled = entry.profile == p1() || (two_profiles && entry.profile == p2());
-    }
-    return context;
-}
-
-// 11.7 Hz bins up to 22 kHz: short, yet enough for the bass detection.
-constexpr synthetic_room::bins short_bins{48000.0 / 4096.0, 1, 1900};
-
-calculations::speaker_measurements measured(const std::vector<measurement_info>& plan,
-                                            const speaker_profile* profile) {
-    std::vector<const speaker*> speakers;
-    for (const auto& m : plan) {
-        if (m.profile == profile && std::find(speakers.begin(), speakers.end(), m.spkr) == speakers.end()) {
-            speakers.push_back(m.spkr);
-        }
-    }
-    return synthetic_room::measurements(speakers, 1, short_bins);
-}
-
-speaker_delays delays_of(const calculations::speaker_measurements& m) {
-    speaker_delays out;
-    double delay = 3.0;
-    for (const auto& [spkr, curves] : m) {
-        (void)curves;
-        out.insert_or_assign(spkr, delay);
-        delay += 0.4;
-    }
-    return out;
-}
-
-class opening : public ::testing::Test {
+class opening : public ::testing::Test, protected processor_project::projects {
 protected:
     static void SetUpTestSuite() {
         static const profile_catalog catalog{{&processor()}, {}, {}};
         install_profile_catalog(catalog);
     }
-
-    calculations::calculator_base_args args(const file& f) {
-        return {&pool, &log, &processor().dsp_parameters(), f.measurement_metadata.context.get()};
-    }
-
-    // A project as the wizard saves it with every profile at `progress`: the
-    // measurements and delays, the default mapping, and the levels and
-    // targets the wizard would have chosen by then.
-    file saved_project(progress_t progress, bool two_profiles = false) {
-        file f;
-        f.measurement_metadata.model_name = std::string(processor().model_code());
-        f.measurement_metadata.set_context(small_configuration(two_profiles), 1);
-        f.measure_delays_ms = true;
-        f.distance_units = distance_units::metric;
-        for (const auto& [profile, initial] : f.measurement_metadata.initial_profile_progress()) {
-            (void)initial;
-            f.measurements.insert_or_assign(profile, measured(f.measurement_metadata.context->measurements(), profile));
-            f.delays_ms.insert_or_assign(profile, delays_of(f.measurements.at(profile)));
-            f.profile_progress.insert_or_assign(profile, progress);
-        }
-        if (progress >= progress_t::customizing_enables) {
-            f.speaker_mapping = calculations::make_speaker_mapping(args(f), f.measurements);
-        }
-        if (progress >= progress_t::customizing_levels) {
-            for (const auto& [profile, m] : f.measurements) {
-                auto curves = calculations::combine_all(args(f))(m, profile);
-                f.levels.insert_or_assign(profile, calculations::compute_levels(args(f), curves, profile));
-                if (progress >= progress_t::customizing_targets) {
-                    const auto balanced = calculations::balance_all(args(f))(curves, f.levels.at(profile), profile);
-                    f.target_customizations_map.insert_or_assign(
-                        profile, calculations::auto_detect_with_existing(args(f), nullptr, balanced,
-                                                                         f.levels.at(profile).reference_level, profile));
-                }
-            }
-        }
-        return f;
-    }
-
-    worker_threadpool pool{worker_threadpool_config{4, std::chrono::seconds(30)}};
-    logger_handle log{"opening_test"};
 };
 
 // The same points and values for every speaker, in any order.
@@ -285,6 +185,28 @@ TEST_F(opening, without_measured_delays_no_delays_or_distances_are_built) {
     EXPECT_EQ(derived_for(f, p1()), (names{"combined", "profile", "balanced"}));
     EXPECT_TRUE(f.profile_delays.empty());
     EXPECT_TRUE(f.speaker_distances.empty());
+}
+
+// A file keeps no distance unit: the project opens with its configuration's,
+// as it had since the device's configuration was read, and its distances
+// come out in it as before the save.
+TEST_F(opening, a_saved_project_opens_with_its_configurations_distance_unit_and_distances) {
+    const auto folder = std::filesystem::temp_directory_path() / ("vyk_units_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const auto units : {distance_units::metric, distance_units::imperial}) {
+        SCOPED_TRACE(units == distance_units::metric ? "metric" : "imperial");
+        file before = saved_project(progress_t::customizing_levels, false, units);
+        ASSERT_TRUE(before.prepare_opened_file(pool, log));
+        ASSERT_EQ(before.distance_units, units);
+        ASSERT_FALSE(before.speaker_distances.empty());
+
+        const std::optional<file> opened = saved_and_opened(before, folder);
+
+        ASSERT_TRUE(opened.has_value());
+        EXPECT_EQ(opened->distance_units, units);
+        EXPECT_EQ(opened->speaker_distances, before.speaker_distances);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_P(opening_at_progress, builds_the_derived_containers_up_to_the_saved_progress) {

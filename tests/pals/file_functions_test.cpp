@@ -9,10 +9,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "fifo.h"
 #include "file_size_limit.h"
 #include "pals/file_functions.h"
+#include "unprivileged_child.h"
 
 namespace fs = std::filesystem;
 using vyk::mini_pals::read_failure;
@@ -74,11 +76,12 @@ TEST_F(write_whole_file_test, a_failed_write_keeps_the_old_target_and_leaves_no_
         fs::path target;
         std::string content;
         bool limit_size;
+        std::errc reason;
     };
     const failure cases[] = {
-        {"the folder is missing", dir_ / "missing" / "project.vyk3", "new", false},
-        {"the target is a folder", dir_ / "folder", "new", false},
-        {"the disk takes only part of the bytes", dir_ / "project.vyk3", big, true},
+        {"the folder is missing", dir_ / "missing" / "project.vyk3", "new", false, std::errc::no_such_file_or_directory},
+        {"the target is a folder", dir_ / "folder", "new", false, std::errc::is_a_directory},
+        {"the disk takes only part of the bytes", dir_ / "project.vyk3", big, true, std::errc::file_too_large},
     };
     std::ofstream(dir_ / "project.vyk3", std::ios::binary) << "old project";
     fs::create_directories(dir_ / "folder");
@@ -86,7 +89,7 @@ TEST_F(write_whole_file_test, a_failed_write_keeps_the_old_target_and_leaves_no_
     const auto before = names();
 
     for (const auto& c : cases) {
-        bool written = true;
+        vyk::mini_pals::write_outcome written;
         if (c.limit_size) {
             const vyk::testing::file_size_limit limit(1024);
             written = write_whole_file(c.target.string(), c.content);
@@ -94,10 +97,50 @@ TEST_F(write_whole_file_test, a_failed_write_keeps_the_old_target_and_leaves_no_
             written = write_whole_file(c.target.string(), c.content);
         }
         EXPECT_FALSE(written) << c.what;
+        EXPECT_TRUE(written.error == c.reason) << c.what << ": " << written.error.message();
         EXPECT_EQ(names(), before) << c.what;
         EXPECT_EQ(contents(dir_ / "project.vyk3"), "old project") << c.what;
         EXPECT_EQ(contents(dir_ / "folder" / "inside"), "kept") << c.what;
         EXPECT_FALSE(fs::exists(dir_ / "missing")) << c.what;
+    }
+}
+
+// Permission bits stop every user but root, who runs the tests: the writes
+// run in a child that has given up root's rights. A file the user may not
+// write is never replaced, although the folder would take a new one.
+TEST_F(write_whole_file_test, a_file_or_folder_the_user_may_not_write_is_refused_as_permission_denied) {
+    struct permission_case {
+        const char* what;
+        fs::perms folder;
+        fs::perms file;
+        std::string outcome;  // the child's report: the error's value, or "written"
+    };
+    const auto all = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+    const auto read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto read_write =
+        read_only | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const auto no_writing = all & ~(fs::perms::group_write | fs::perms::others_write);
+    const permission_case cases[] = {
+        {"a writable file in a writable folder", all, read_write, "written"},
+        {"a read-only file in a writable folder", all, read_only, std::to_string(EACCES)},
+        {"a writable file in a folder the user may not write", no_writing, read_write, std::to_string(EACCES)},
+    };
+    const auto target = dir_ / "project.vyk3";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << "old project";
+        fs::permissions(target, c.file);
+        fs::permissions(dir_, c.folder);
+        const std::string outcome = vyk::testing::in_unprivileged_child([&target] {
+            const auto written = write_whole_file(target.string(), "new project");
+            return written ? std::string("written") : std::to_string(written.error.value());
+        });
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(contents(target), c.outcome == "written" ? "new project" : "old project");
+        EXPECT_EQ(names(), std::set<std::string>{"project.vyk3"}) << "no temporary file is left";
+        if (c.outcome == "written") {
+            EXPECT_EQ(fs::status(target).permissions(), c.file) << "the file keeps its permission bits";
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "bridge/back_end/back_end.h"
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -17,9 +19,41 @@
 #include "bridge/screens/qlaunch_screen.h"
 #include "bridge/shell/context.h"
 #include "bridge/shell/dialog_folder.h"
+#include "bridge/widgets/save_destination.h"
 
 namespace vyk3_qml_cpp {
 namespace {
+
+// Why a save failed, said so that the user can act on it: another folder or
+// name, room on the disk, a file that may be written.
+QString save_failure_reason(const vyk::save_outcome& outcome) {
+    if (outcome.invalid_project) {
+        return back_end::tr("The project holds values that a project file cannot store.");
+    }
+    const std::error_code& e = outcome.error;
+    if (e == std::errc::permission_denied || e == std::errc::operation_not_permitted) {
+        return back_end::tr("Permission denied: the file or its folder may not be written.");
+    }
+    if (e == std::errc::no_space_on_device || e.value() == EDQUOT) {
+        return back_end::tr("The disk is full.");
+    }
+    if (e == std::errc::read_only_file_system) {
+        return back_end::tr("The disk is read-only.");
+    }
+    if (e == std::errc::no_such_file_or_directory || e == std::errc::not_a_directory) {
+        return back_end::tr("The folder does not exist.");
+    }
+    if (e == std::errc::is_a_directory) {
+        return back_end::tr("A folder of that name exists.");
+    }
+    if (e == std::errc::filename_too_long) {
+        return back_end::tr("The name is too long.");
+    }
+    if (e == std::errc::file_too_large) {
+        return back_end::tr("The file is too large for the disk.");
+    }
+    return QString::fromLocal8Bit(e.message().c_str());
+}
 
 // The settings keep the dialogs' folder as a local path. Earlier versions
 // kept a URL's text or its decoded path, which read back as a URL without a
@@ -129,8 +163,18 @@ void back_end::quit_now() {
     }
 }
 
-void back_end::show_save_failed(std::function<void()> on_ok) {
-    prompt->show_ok(tr("Unable to save"), tr("Error: Unable to save file"), std::move(on_ok));
+void back_end::show_save_failed(const std::string& path, const QString& reason, std::function<void()> on_ok) {
+    const QString file = QDir::toNativeSeparators(QString::fromStdString(path));
+    prompt->show_ok(tr("Unable to save"), tr("The file %1 could not be saved.").arg(file) + QStringLiteral("\n\n") + reason,
+                    std::move(on_ok));
+}
+
+bool back_end::save_or_say_why(const std::string& path, std::function<void()> on_failure) {
+    const vyk::save_outcome saved = file_manager->save_file(path, *open_file);
+    if (!saved) {
+        show_save_failed(path, save_failure_reason(saved), std::move(on_failure));
+    }
+    return static_cast<bool>(saved);
 }
 
 void back_end::save_then(std::function<void()> then, std::function<void()> on_failure) {
@@ -138,12 +182,8 @@ void back_end::save_then(std::function<void()> then, std::function<void()> on_fa
         go_to_save_as_window(std::move(then));
         return;
     }
-    if (file_manager->save_file(current_file_path, *open_file)) {
-        if (then) {
-            then();
-        }
-    } else {
-        show_save_failed(std::move(on_failure));
+    if (save_or_say_why(current_file_path, std::move(on_failure)) && then) {
+        then();
     }
 }
 
@@ -171,9 +211,7 @@ void back_end::go_to_save() {
         go_to_save_as_window([] {});
         return;
     }
-    if (!file_manager->save_file(current_file_path, *open_file)) {
-        show_save_failed([] {});
-    }
+    save_or_say_why(current_file_path, [] {});
 }
 
 void back_end::go_to_save_as_window(std::function<void()> completion) {
@@ -184,8 +222,16 @@ void back_end::go_to_save_as_window(std::function<void()> completion) {
 void back_end::go_to_save_as_window() { go_to_save_as_window([] {}); }
 
 void back_end::go_to_save_as(const QUrl& file_path) {
-    const std::string path = file_path.toLocalFile().toStdString();
     set_show_save_as(false);
+    // A name the dialog confirmed replacing is not asked about again; "No"
+    // brings the dialog back for another name.
+    confirm_save_destination(
+        prompt.get(), file_path, QStringLiteral("vyk3"),
+        [this](const QUrl& file) { save_as_now(file.toLocalFile().toStdString()); },
+        [this]() { set_show_save_as(true); });
+}
+
+void back_end::save_as_now(const std::string& path) {
     std::string recovered_from;
     if (pending_auto_save_.valid()) {
         // The open project is replaced only by a copy that could be read.
@@ -196,7 +242,7 @@ void back_end::go_to_save_as(const QUrl& file_path) {
             recovered = pending.get();
         } catch (const std::exception& e) {
             qDebug().noquote() << "auto save could not be read:" << e.what();
-            show_save_failed([] {});
+            show_save_failed(path, tr("The recovered project could not be read."), [] {});
             return;
         }
         // Resetting announces another project, which forgets the offer:
@@ -205,9 +251,8 @@ void back_end::go_to_save_as(const QUrl& file_path) {
         reset_project();
         static_cast<vyk::persisted_file&>(*open_file) = std::move(recovered);
     }
-    if (!file_manager->save_file(path, *open_file)) {
+    if (!save_or_say_why(path, [] {})) {
         // The recovered file stays for the next start to offer again.
-        show_save_failed([] {});
         return;
     }
     if (!recovered_from.empty()) {

@@ -72,7 +72,11 @@ private:
     void queue_close_now();
     void quit_now();
     void save_then(std::function<void()> then, std::function<void()> on_failure);
-    void show_save_failed(std::function<void()> on_ok);
+    /// Saves the open project to `path`; on a failure the message names the
+    /// path and the reason, and its "OK" runs `on_failure`.
+    bool save_or_say_why(const std::string& path, std::function<void()> on_failure);
+    void show_save_failed(const std::string& path, const QString& reason, std::function<void()> on_ok);
+    void save_as_now(const std::string& path);
     void refresh_recent_files();
     void queue(std::function<void()> task);
     /// Offers the auto-save at `path`, or the oldest recovered one when

@@ -10,6 +10,7 @@
 
 #include "bridge/rows/binding_storages.h"
 #include "bridge/shell/dialog_folder.h"
+#include "bridge/widgets/save_destination.h"
 
 namespace vyk3_qml_cpp {
 
@@ -94,6 +95,13 @@ void qwindow_export_pdf::set_buttons_enabled(bool enabled) {
 }
 
 void qwindow_export_pdf::export_to_pdf(const QUrl& file_path) {
+    // A name without an extension gets ".pdf"; a file that name replaces,
+    // which the dialog did not ask about, is asked about here.
+    confirm_save_destination(
+        prompt_, file_path, QStringLiteral("pdf"), [this](const QUrl& file) { export_now(file); }, [] {});
+}
+
+void qwindow_export_pdf::export_now(const QUrl& file_path) {
     destination_ = file_path;
     set_busy(true);
     set_buttons_enabled(false);

@@ -89,6 +89,7 @@ signals:
     void last_used_file_path_changed();
 
 private:
+    void export_now(const QUrl& file_path);
     void finish(ExportToPDFThread* thread);
     void set_buttons_enabled(bool enabled);
 

@@ -115,7 +115,6 @@ WindowPopup {
         title: qsTr("Please choose an export location")
         fileMode: Platform.FileDialog.SaveFile
         folder: root.window ? root.window.last_used_file_path : ""
-        defaultSuffix: "pdf"
         nameFilters: [qsTr("PDF files %1").arg("(*.pdf)")]
         onAccepted: {
             root.window.export_to_pdf(file)

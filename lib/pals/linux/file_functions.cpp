@@ -197,14 +197,15 @@ bool rename_without_replacing(std::string from, std::string to) {
     return ::rename(source.c_str(), target.c_str()) == 0;
 }
 
-bool write_whole_file(std::string path, std::string_view content) {
+write_outcome write_whole_file(std::string path, std::string_view content) {
+    const auto failed = [](int error) { return write_outcome{std::error_code(error, std::generic_category())}; };
     std::filesystem::path target = from_utf8(path);
     // Saving through a link writes the file it names and keeps the link, as
     // writing in place would.
     std::error_code ec;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) {
         target = std::filesystem::weakly_canonical(target, ec);
-        if (ec) return false;
+        if (ec) return {ec};
     }
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
@@ -214,7 +215,7 @@ bool write_whole_file(std::string path, std::string_view content) {
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {
         if (S_ISREG(existing.st_mode)) {
-            if (::access(target.c_str(), W_OK) != 0) return false;
+            if (::access(target.c_str(), W_OK) != 0) return failed(errno);
             mode = existing.st_mode & 07777;
             keep_mode = true;
         }
@@ -223,16 +224,23 @@ bool write_whole_file(std::string path, std::string_view content) {
     remove_stale_temporaries(folder);
     std::filesystem::path temporary;
     const int fd = create_temporary(folder, mode, temporary);
-    if (fd < 0) return false;
-    bool ok = (!keep_mode || ::fchmod(fd, mode) == 0) && write_all(fd, content) && flushed(fd);
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (fd < 0) return failed(errno);
+    // The first failure's reason: the steps after it may set errno again.
+    int error = 0;
+    const auto step = [&error](bool done) {
+        if (!done && error == 0) error = errno != 0 ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    bool ok = step(!keep_mode || ::fchmod(fd, mode) == 0) && step(write_all(fd, content)) && step(flushed(fd));
+    ok = step(::close(fd) == 0) && ok;
+    ok = ok && step(::rename(temporary.c_str(), target.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
-        return false;
+        return failed(error);
     }
     sync_folder(folder);
-    return true;
+    return {};
 }
 
 held_lock& held_lock::operator=(held_lock&& other) noexcept {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "bridge/preferences/application_preferences.h"
 #include "bridge/windows/window_controller.h"
 #include "app/unreachable_servers.h"
+#include "unprivileged_child.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -128,7 +130,14 @@ const std::pair<QString, QString> opening{"Opening a new file",
                                           "Opening a new file, would you like to save your changes?"};
 const std::pair<QString, QString> closing_file{"Closing File", "Would you like to save your changes?"};
 const std::pair<QString, QString> closing_app{"Closing Application", "Would you like to save your changes?"};
-const std::pair<QString, QString> save_failed{"Unable to save", "Error: Unable to save file"};
+// The message of a save that failed, naming the file and the reason.
+std::pair<QString, QString> save_failed(const std::string& path, const char* reason) {
+    return {QStringLiteral("Unable to save"),
+            QStringLiteral("The file %1 could not be saved.\n\n%2").arg(QString::fromStdString(path), reason)};
+}
+const char* const folder_missing = "The folder does not exist.";
+// In the table below: the save fails for want of its folder.
+const std::pair<QString, QString> save_fails{"Unable to save", "(the folder does not exist)"};
 
 TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save) {
     using A = APP_STATE;
@@ -138,12 +147,12 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
         {"open, no", command::open, work::unsaved, project_path::writable, 1, {opening}, false, A::RUN_VYK, true, false, false},
         {"open, cancel", command::open, work::unsaved, project_path::writable, 2, {opening}, false, A::RUN_VYK, true, false, false},
         {"close, yes", command::close, work::unsaved, project_path::writable, 0, {closing_file}, true, A::LAUNCH, false, false, false},
-        {"close, yes, save fails", command::close, work::unsaved, project_path::unwritable, 0, {closing_file, save_failed}, false, A::RUN_VYK, true, false, false},
+        {"close, yes, save fails", command::close, work::unsaved, project_path::unwritable, 0, {closing_file, save_fails}, false, A::RUN_VYK, true, false, false},
         {"close, no", command::close, work::unsaved, project_path::writable, 1, {closing_file}, false, A::LAUNCH, false, false, false},
         {"close, cancel", command::close, work::unsaved, project_path::writable, 2, {closing_file}, false, A::RUN_VYK, true, false, false},
         {"close at discovery", command::close, work::none_discovery, project_path::writable, -1, {}, false, A::LAUNCH, false, false, false},
         {"quit, no", command::quit, work::unsaved, project_path::writable, 1, {closing_app}, false, A::RUN_VYK, false, true, false},
-        {"quit, yes, save fails", command::quit, work::unsaved, project_path::unwritable, 0, {closing_app, save_failed}, false, A::RUN_VYK, true, true, false},
+        {"quit, yes, save fails", command::quit, work::unsaved, project_path::unwritable, 0, {closing_app, save_fails}, false, A::RUN_VYK, true, true, false},
         {"quit, yes, never saved", command::quit, work::unsaved, project_path::none, 0, {closing_app}, false, A::RUN_VYK, true, false, true},
         {"quit, cancel", command::quit, work::unsaved, project_path::writable, 2, {closing_app}, false, A::RUN_VYK, true, false, false},
         {"quit from launch", command::quit, work::none_launch, project_path::none, -1, {}, false, A::CLOSING, true, false, false},
@@ -188,13 +197,15 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
         drain();
         if (c.path == project_path::unwritable && c.answer == 0) {
             ASSERT_TRUE(be.prompt->active());
-            ASSERT_EQ(be.prompt->title(), save_failed.first);
+            ASSERT_EQ(be.prompt->title(), save_fails.first);
             EXPECT_EQ(quits, 0);
             be.prompt->primary_button()->invoke_action();  // "OK"
             drain();
         }
 
-        EXPECT_EQ(shown, c.prompts);
+        auto expected = c.prompts;
+        std::replace(expected.begin(), expected.end(), save_fails, save_failed(project, folder_missing));
+        EXPECT_EQ(shown, expected);
         EXPECT_EQ(fs::exists(project), c.written);
         EXPECT_EQ(be.current_state, c.state_after);
         EXPECT_EQ(auto_save_exists(), c.auto_save_kept);
@@ -400,8 +411,9 @@ TEST_F(project_commands, an_unreadable_auto_save_leaves_the_open_project_alone) 
 
     be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
 
-    EXPECT_EQ(be.prompt->title(), save_failed.first);
-    EXPECT_EQ(be.prompt->message(), save_failed.second);
+    const auto failed = save_failed(target, "The recovered project could not be read.");
+    EXPECT_EQ(be.prompt->title(), failed.first);
+    EXPECT_EQ(be.prompt->message(), failed.second);
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(be.open_file->info.friendly_name, "Kept");
 }
@@ -490,11 +502,94 @@ TEST_F(project_commands, the_menu_save_reports_a_failed_write) {
     be.go_to_save();
 
     ASSERT_TRUE(be.prompt->active());
-    EXPECT_EQ(be.prompt->title(), save_failed.first);
-    EXPECT_EQ(be.prompt->message(), save_failed.second);
+    const auto failed = save_failed(project, folder_missing);
+    EXPECT_EQ(be.prompt->title(), failed.first);
+    EXPECT_EQ(be.prompt->message(), failed.second);
     EXPECT_FALSE(be.show_save_as());
     EXPECT_FALSE(fs::exists(project));
     EXPECT_EQ(be.current_file_path, project);
+}
+
+// Root, who runs the tests, may write any file: the save runs in a child that
+// has given up root's rights. The folder takes new files; only the file's own
+// permission bits refuse, and the file saved before stays as it was.
+TEST_F(project_commands, a_read_only_project_file_is_not_replaced_and_the_message_says_why) {
+    back_end be(nowhere);
+    be.current_state = APP_STATE::RUN_VYK;
+    be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
+    const std::string project = path_in_dir("room.vyk3");
+    std::ofstream(project) << "the project saved before";
+    fs::permissions(dir.path().toStdString(), fs::perms::all);
+    fs::permissions(project, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    be.set_current_file_path(project);
+    mark(*be.open_file, "Den");
+
+    const std::string seen = vyk::testing::in_unprivileged_child([&be] {
+        be.go_to_save();
+        const bool still_open = be.current_state == APP_STATE::RUN_VYK &&
+                                be.run_vyk_state == RUN_VYK_STATE::CONFIGURATION &&
+                                be.open_file->info.friendly_name == "Den";
+        return (be.prompt->active() ? be.prompt->title() + "\n" + be.prompt->message() : QStringLiteral("no message"))
+                   .toStdString() +
+               "\n" + be.current_file_path + (still_open ? "\nstill open" : "\nclosed");
+    });
+
+    const auto failed = save_failed(project, "Permission denied: the file or its folder may not be written.");
+    EXPECT_EQ(seen, (failed.first + "\n" + failed.second).toStdString() + "\n" + project + "\nstill open");
+    std::ifstream in(project);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "the project saved before");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1)
+        << "no temporary file is left";
+}
+
+// The save dialog may hand over a name without the extension: the project is
+// written with it, so that the open dialog lists it. A file the extension
+// names was not confirmed by the dialog: it is asked about first.
+TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_file_it_names) {
+    enum answer { none, yes, no };
+    const struct {
+        const char* name;
+        bool exists;
+        answer pressed;
+        bool written;
+        bool dialog_again;
+    } cases[] = {
+        {"a new name", false, none, true, false},
+        {"an existing file, replaced", true, yes, true, false},
+        {"an existing file, kept", true, no, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        back_end be(nowhere);
+        be.current_state = APP_STATE::RUN_VYK;
+        be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
+        mark(*be.open_file, "Wohnzimmer");
+        const std::string written = path_in_dir("Wohnzimmer Müller.vyk3");
+        if (c.exists) std::ofstream(written) << "an older project";
+        int completions = 0;
+        be.go_to_save_as_window([&completions] { ++completions; });
+
+        be.go_to_save_as(QUrl::fromLocalFile(dir.filePath(QStringLiteral("Wohnzimmer Müller"))));
+        if (c.pressed != none) {
+            ASSERT_TRUE(be.prompt->active());
+            EXPECT_EQ(be.prompt->title(), QStringLiteral("Replace File"));
+            EXPECT_EQ(be.prompt->message(),
+                      QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(QString::fromStdString(written)));
+            (c.pressed == yes ? be.prompt->primary_button() : be.prompt->secondary_button())->invoke_action();
+            drain();
+        }
+
+        const auto read_back = vyk::read<vyk::file>(written);
+        EXPECT_EQ(read_back.has_value() && read_back->info.friendly_name == "Wohnzimmer", c.written);
+        EXPECT_FALSE(fs::exists(path_in_dir("Wohnzimmer Müller"))) << "nothing is written without the extension";
+        EXPECT_EQ(be.current_file_path, c.written ? written : std::string());
+        EXPECT_EQ(completions, c.written ? 1 : 0);
+        EXPECT_EQ(be.show_save_as(), c.dialog_again);
+        EXPECT_FALSE(be.prompt->active());
+        fs::remove(written);
+        be.file_manager->remove_recent_file(written, false);
+    }
 }
 
 TEST_F(project_commands, quitting_from_launch_returns_true_and_hides_the_preferences) {

@@ -1,6 +1,8 @@
 // A real report of a small calculated project, read back with the poppler
 // tools: page count, text in order, embedded typeface and a painted chart.
 #include "report_fixture.h"
+#include "device/profile_catalog.h"
+#include "file_management/processor_project.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -430,4 +433,37 @@ TEST_F(real_report, paints_the_charts_with_their_curves) {
     title.save(QStringLiteral(VYK_SCREENSHOT_DIR "/28_report_first_page.png"));
     charts.save(QStringLiteral(VYK_SCREENSHOT_DIR "/28b_report_charts_page.png"));
 #endif
+}
+
+// A project measured in metres, saved and opened again as the program does
+// both: its report lists the distances in metres, line for line as the
+// report made before the save.
+TEST(report_after_opening, lists_the_distances_in_the_unit_the_project_had_before_the_save) {
+    static const vyk::profile_catalog catalog{{&processor_project::processor()}, {}, {}};
+    vyk::install_profile_catalog(catalog);
+    processor_project::projects projects;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    vyk::file before = projects.saved_project(vyk::progress_t::done);
+    ASSERT_TRUE(before.prepare_opened_file(projects.pool, projects.log));
+    std::optional<vyk::file> opened = projects.saved_and_opened(before, folder.path().toStdString());
+    ASSERT_TRUE(opened.has_value());
+
+    QStringList texts;
+    for (const vyk::file* project : {&before, &*opened}) {
+        const QString pdf = folder.filePath(QStringLiteral("levels%1.pdf").arg(texts.size()));
+        context gui;
+        pdf_controller writer(gui);
+        const pdf_export_settings levels_only{false, false, false, true, false, false};
+        const pdf_export_result result =
+            writer.export_to_pdf(QUrl::fromLocalFile(pdf), *project, levels_only, projects.args(*project));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        texts << run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    }
+    const QString& text = texts.back();
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral(" dB, \\d+\\.\\d\\d m\\n"))), 3)
+        << "the fronts and the subwoofer:\n"
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('\''))) << "no feet";
+    EXPECT_EQ(texts.front().toStdString(), texts.back().toStdString()) << "as before the save";
 }

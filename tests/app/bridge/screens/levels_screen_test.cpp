@@ -1,8 +1,15 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "device/profile_catalog.h"
+#include "file_management/processor_project.h"
 #include "file_management/project_steps_fixture.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +108,55 @@ TEST_F(levels_step, a_step_that_can_not_be_prepared_is_reported_and_can_be_left)
     EXPECT_EQ(screen.state(), ws::paused);
     be.set_current_run_vyk_state(RUN_VYK_STATE::DISCOVERY, nullptr);
     EXPECT_EQ(be.run_vyk_state, RUN_VYK_STATE::DISCOVERY);
+}
+
+// Every row of the step as "label: value", card by card.
+std::vector<std::string> shown_rows(qlevels_screen& screen) {
+    std::vector<std::string> out;
+    for (auto* card : screen.cards()->rows()) {
+        for (QPropertyInterfaceBase* row : card->rows().rows()) {
+            QString value;
+            if (const auto* text = qobject_cast<QPIStaticTextWithValue*>(row)) value = text->value();
+            if (const auto* list = qobject_cast<QPIStringListBase*>(row)) value = list->values().value(list->index());
+            if (value.isEmpty()) value = row->property("value").toString();
+            out.push_back((row->label() + QStringLiteral(": ") + value).toStdString());
+        }
+    }
+    return out;
+}
+
+// A project measured in metres, saved and opened again as the program does
+// both: the step shows the unit and the distances it showed before the save.
+TEST(levels_step_after_opening, shows_the_units_and_distances_the_project_had_before_the_save) {
+    static const vyk::profile_catalog catalog{{&processor_project::processor()}, {}, {}};
+    vyk::install_profile_catalog(catalog);
+    processor_project::projects projects;
+    const auto folder = std::filesystem::temp_directory_path() / ("vyk_levels_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    vyk::file before = projects.saved_project(vyk::progress_t::customizing_levels);
+    ASSERT_TRUE(before.prepare_opened_file(projects.pool, projects.log));
+    std::optional<vyk::file> opened = projects.saved_and_opened(before, folder);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(opened.has_value());
+
+    std::vector<std::vector<std::string>> shown;
+    for (vyk::file* project : {&before, &*opened}) {
+        back_end_base be;
+        qlevels_screen screen{be, be.prompt.get()};
+        *be.open_file = std::move(*project);
+        be.set_current_run_vyk_state(RUN_VYK_STATE::LEVELS, be.open_file->current_profile);
+        ASSERT_EQ(be.run_vyk_state, RUN_VYK_STATE::LEVELS);
+        ASSERT_NE(screen.cards(), nullptr);
+        shown.push_back(shown_rows(screen));
+        be.set_current_run_vyk_state(RUN_VYK_STATE::DISCOVERY, nullptr);
+    }
+    const auto& rows = shown.back();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "Units: Metric"), 1);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const std::string& r) { return r.starts_with("Distance: ") && r.ends_with(" m"); }),
+              3)
+        << "the fronts and the subwoofer";
+    EXPECT_EQ(shown.front(), shown.back()) << "as before the save";
 }
 
 TEST(same_levels, compares_numbers_within_the_tolerance_speakers_by_position_and_the_unit) {

@@ -66,6 +66,7 @@ protected:
 
 }  // namespace
 
+// A name chosen without the extension gets it.
 TEST_F(export_window, opens_the_written_report_on_the_desktop) {
     const vyk::file project = calculated_project(env);
     auto thread = thread_for(project);
@@ -73,7 +74,7 @@ TEST_F(export_window, opens_the_written_report_on_the_desktop) {
     window->prepare(std::move(thread));
     ASSERT_TRUE(window->shown());
     const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("report.pdf")));
-    export_and_wait(destination);
+    export_and_wait(QUrl::fromLocalFile(dir.filePath(QStringLiteral("report"))));
     EXPECT_EQ(opened, std::vector<QUrl>{destination});
     EXPECT_FALSE(prompt.active());
     EXPECT_GT(QFileInfo(destination.toLocalFile()).size(), 1000);

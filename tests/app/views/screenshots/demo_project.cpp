@@ -1,5 +1,9 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "device/target_profile_manager.h"
+#include "file_management/file_manager.h"
+#include "file_management/processor_project.h"
 #include "file_management/project_steps_fixture.h"
+#include "profiles/catalog.h"
 
 #include "demo_project.h"
 
@@ -8,6 +12,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QQmlEngine>
 
 #include "bridge/core/back_end_base.h"
@@ -103,6 +108,21 @@ void demo_project::leave(QObject* back_end) {
     // The step's handlers are gone with its cards; the screenshot waited for
     // their last runs.
     *b->open_file = vyk::file{};
+}
+
+QString demo_project::save_metric_project(QObject* back_end, const QString& folder) {
+    auto* b = qobject_cast<vyk3_qml_cpp::back_end_base*>(back_end);
+    if (!b) return {};
+    if (!vyk::target_profile_manager::lookup("TVP-E7")) vyk::profiles::install_program_catalog();
+    processor_project::projects projects;
+    projects.device = vyk::target_profile_manager::lookup("TVP-E7");
+    if (!projects.device) return {};
+    const vyk::file project = projects.saved_project(vyk::progress_t::done, false, vyk::distance_units::metric);
+    // Without a folder for the grabs, the system's temporary folder.
+    const QString into = folder.isEmpty() ? QDir::tempPath() : folder;
+    QDir().mkpath(into);
+    const QString path = into + QStringLiteral("/Wohnzimmer metrisch.vyk3");
+    return b->file_manager->save_file(path.toStdString(), project) ? path : QString();
 }
 
 }  // namespace vyk::testing::quick

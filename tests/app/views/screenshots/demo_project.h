@@ -27,6 +27,10 @@ public:
     /// Leaves the step and empties the project again, so that nothing of the
     /// back end points into this object's device any more.
     Q_INVOKABLE void leave(QObject* back_end);
+    /// Saves a calculated project of the demo processor, measured in metres,
+    /// to `folder` with the file manager of `back_end`, for the test to open
+    /// as a user does; its path, empty when it could not be saved.
+    Q_INVOKABLE QString save_metric_project(QObject* back_end, const QString& folder);
 
 private:
     struct state;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include <QCoreApplication>
+#include <QString>
+#include <QUrl>
+
+namespace vyk3_qml_cpp {
+
+class qprompt;
+
+/// Translation context of the question before a save replaces a file.
+class SaveDestinationTr {
+    Q_DECLARE_TR_FUNCTIONS(vyk3_qml_cpp::SaveDestinationTr)
+};
+
+/// `path` with "." and `suffix` added when its file name has no extension of
+/// its own: "Wohnzimmer Müller" becomes "Wohnzimmer Müller.vyk3", while
+/// "room.v2" stays. The text after the last dot is an extension only when it
+/// is not empty, holds no blank ("Mr. Smith" has none) and the name does not
+/// begin with that dot.
+QString with_default_suffix(const QString& path, const QString& suffix);
+
+/// Hands the local file a save dialog accepted to `write`, with the default
+/// suffix added (with_default_suffix); anything but a local file goes as it
+/// is. The dialog asked before replacing the file it was given, not the one
+/// the suffix names: when that one exists, `prompt` asks first. "Yes" runs
+/// `write` once the question has gone (so that a message `write` shows
+/// stays), "No" runs `declined`. Without a prompt such a file is never
+/// replaced.
+void confirm_save_destination(qprompt* prompt, const QUrl& chosen, const QString& suffix,
+                              std::function<void(const QUrl& file)> write, std::function<void()> declined);
+
+}  // namespace vyk3_qml_cpp
