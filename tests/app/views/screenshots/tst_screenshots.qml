@@ -45,6 +45,7 @@ TestCase {
             return
         wait(200)
         verify(fixture.grab_window(window, dir + "/" + file), file)
+        fixture.look_for_english(window, file)
     }
 
     function test_1_release_notes() {
@@ -370,6 +371,15 @@ TestCase {
         wait(1500)
         save(window, "26_speaker_selection.png")
         demo.leave(fixture.back_end)
+    }
+
+    // Every screen grabbed so far in the run's language (when it is not
+    // English) shows no English text of the catalogue, and every text the
+    // program asked the translation for is in the catalogue.
+    function test_5z_no_english_left() {
+        if (!fixture.checks_language())
+            skip("the run is in English")
+        compare(fixture.english_left().join("\n"), "")
     }
 
     // The first start on a fresh settings file, in one language: the language
