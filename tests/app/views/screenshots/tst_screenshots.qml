@@ -379,7 +379,11 @@ TestCase {
     function test_5z_no_english_left() {
         if (!fixture.checks_language())
             skip("the run is in English")
-        compare(fixture.english_left().join("\n"), "")
+        var left = fixture.english_left()
+        // Each whole: a comparison's message would be cut short.
+        for (var i = 0; i < left.length; ++i)
+            console.warn(left[i])
+        verify(left.length === 0, left.length + " English text(s) left on the screens or missing from the catalogue")
     }
 
     // The first start on a fresh settings file, in one language: the language
