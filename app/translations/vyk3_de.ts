@@ -90,6 +90,30 @@ Korrekturfrequenz (Hz)</translation>
         <source>Autodetect</source>
         <translation>Automatisch</translation>
     </message>
+    <message>
+        <source>Room Gain (dB)</source>
+        <translation>Raumverstärkung (dB)</translation>
+    </message>
+    <message>
+        <source>Room Gain Center Frequency (Hz)</source>
+        <translation>Mittenfrequenz der Raumverstärkung (Hz)</translation>
+    </message>
+    <message>
+        <source>Bass Boost (dB)</source>
+        <translation>Bassanhebung (dB)</translation>
+    </message>
+    <message>
+        <source>Bass Boost Center Frequency (Hz)</source>
+        <translation>Mittenfrequenz der Bassanhebung (Hz)</translation>
+    </message>
+    <message>
+        <source>Tilt Level (dB)</source>
+        <translation>Neigungspegel (dB)</translation>
+    </message>
+    <message>
+        <source>Tilt Start Frequency (Hz)</source>
+        <translation>Startfrequenz der Neigung (Hz)</translation>
+    </message>
 </context>
 <context>
     <name>AppModeSelection</name>
@@ -1459,6 +1483,53 @@ Korrekturfrequenz (Hz)</translation>
     </message>
 </context>
 <context>
+    <name>qheaders</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Advanced VYK Settings</source>
+        <translation>Erweiterte VYK-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Summary &amp; Upload</source>
+        <translation>Übersicht &amp; Übertragung</translation>
+    </message>
+    <message>
+        <source>Select Microphone</source>
+        <translation>Mikrofon wählen</translation>
+    </message>
+    <message>
+        <source>Measure Your System</source>
+        <translation>System messen</translation>
+    </message>
+    <message>
+        <source>Review Measurements</source>
+        <translation>Messungen prüfen</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielkurve</translation>
+    </message>
+</context>
+<context>
     <name>qprompt</name>
     <message>
         <source>OK</source>
@@ -2134,13 +2205,17 @@ Sie können bis zu zwei Messkonfigurationen anlegen. Das ist nützlich, wenn sic
         <source>To start using VYK, please choose a device from the column to the left. If VYK discovers no devices, check to make sure your computer is on the same network as your VYK compatible devices or that an VYK compatible device is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.<byte value="xd"/>
 <byte value="xd"/>
 Before continuing be sure to disconnect any IP or RS-232 control systems.</source>
-        <translation>Um VYK zu verwenden, wählen Sie bitte in der Spalte links ein Gerät. Findet VYK keine Geräte, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre VYK-kompatiblen Geräte ist oder ob ein VYK-kompatibles Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.</translation>
+        <translation>Um VYK zu verwenden, wählen Sie bitte in der Spalte links ein Gerät. Findet VYK keine Geräte, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre VYK-kompatiblen Geräte ist oder ob ein VYK-kompatibles Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.<byte value="xd"/>
+<byte value="xd"/>
+Trennen Sie vor dem Fortfahren unbedingt alle IP- oder RS-232-Steuersysteme.</translation>
     </message>
     <message>
         <source>To get started with Quick Measure, please choose a device from the column to the left. If VYK discovers no devices, check to make sure your computer is on the same network as your your computer using a USB cable. Make sure that the devices are plugged in and turned on.<byte value="xd"/>
 <byte value="xd"/>
 Before continuing be sure to disconnect any IP or RS-232 control systems.</source>
-        <translation>Um mit der Schnellmessung zu beginnen, wählen Sie bitte in der Spalte links ein Gerät. Findet VYK keine Geräte, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre Geräte ist oder ob ein Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.</translation>
+        <translation>Um mit der Schnellmessung zu beginnen, wählen Sie bitte in der Spalte links ein Gerät. Findet VYK keine Geräte, prüfen Sie, ob Ihr Computer im selben Netzwerk wie Ihre Geräte ist oder ob ein Gerät über ein USB-Kabel mit Ihrem Computer verbunden ist. Achten Sie darauf, dass die Geräte angeschlossen und eingeschaltet sind.<byte value="xd"/>
+<byte value="xd"/>
+Trennen Sie vor dem Fortfahren unbedingt alle IP- oder RS-232-Steuersysteme.</translation>
     </message>
     <message>
         <source>Please chose from the column to the left the device in which you wish to remove VYK Setting from. If VYK discovers no devices, check to make sure your computer is on the same network as your devices or that a device is connected to Make sure that the devices are plugged in and turned on.</source>
@@ -2217,6 +2292,10 @@ Bei einer ungeraden Anzahl von Lautsprechern (z. B. einer als Center-Kanal) folg
     <message>
         <source>Unable to update the device</source>
         <translation>Das Gerät kann nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,30 @@ Frequency (Hz)</source>
         <source>Autodetect</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Room Gain (dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Gain Center Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass Boost (dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass Boost Center Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Level (dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Start Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppModeSelection</name>
@@ -1454,6 +1478,53 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>qheaders</name>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced VYK Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary &amp; Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Your System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qprompt</name>
     <message>
         <source>OK</source>
@@ -2191,6 +2262,10 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     </message>
     <message>
         <source>Unable to update the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -88,6 +88,30 @@ Frequency (Hz)</source>
         <source>Autodetect</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Room Gain (dB)</source>
+        <translation>Ganancia de la sala (dB)</translation>
+    </message>
+    <message>
+        <source>Room Gain Center Frequency (Hz)</source>
+        <translation>Frecuencia central de la ganancia de la sala (Hz)</translation>
+    </message>
+    <message>
+        <source>Bass Boost (dB)</source>
+        <translation>Refuerzo de graves (dB)</translation>
+    </message>
+    <message>
+        <source>Bass Boost Center Frequency (Hz)</source>
+        <translation>Frecuencia central del refuerzo de graves (Hz)</translation>
+    </message>
+    <message>
+        <source>Tilt Level (dB)</source>
+        <translation>Nivel de inclinación (dB)</translation>
+    </message>
+    <message>
+        <source>Tilt Start Frequency (Hz)</source>
+        <translation>Frecuencia inicial de la inclinación (Hz)</translation>
+    </message>
 </context>
 <context>
     <name>AppModeSelection</name>
@@ -1452,6 +1476,53 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>qheaders</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Advanced VYK Settings</source>
+        <translation>Ajustes avanzados de VYK</translation>
+    </message>
+    <message>
+        <source>Summary &amp; Upload</source>
+        <translation>Resumen y carga</translation>
+    </message>
+    <message>
+        <source>Select Microphone</source>
+        <translation>Seleccionar micrófono</translation>
+    </message>
+    <message>
+        <source>Measure Your System</source>
+        <translation>Medir el sistema</translation>
+    </message>
+    <message>
+        <source>Review Measurements</source>
+        <translation>Revisar mediciones</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+</context>
+<context>
     <name>qprompt</name>
     <message>
         <source>OK</source>
@@ -2194,6 +2265,10 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     <message>
         <source>Unable to update the device</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,30 @@ Frequency (Hz)</source>
         <source>Autodetect</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Room Gain (dB)</source>
+        <translation>Gain de la pièce (dB)</translation>
+    </message>
+    <message>
+        <source>Room Gain Center Frequency (Hz)</source>
+        <translation>Fréquence centrale du gain de la pièce (Hz)</translation>
+    </message>
+    <message>
+        <source>Bass Boost (dB)</source>
+        <translation>Renforcement des graves (dB)</translation>
+    </message>
+    <message>
+        <source>Bass Boost Center Frequency (Hz)</source>
+        <translation>Fréquence centrale du renforcement des graves (Hz)</translation>
+    </message>
+    <message>
+        <source>Tilt Level (dB)</source>
+        <translation>Niveau d&apos;inclinaison (dB)</translation>
+    </message>
+    <message>
+        <source>Tilt Start Frequency (Hz)</source>
+        <translation>Fréquence de début de l&apos;inclinaison (Hz)</translation>
+    </message>
 </context>
 <context>
     <name>AppModeSelection</name>
@@ -1452,6 +1476,53 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>qheaders</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Advanced VYK Settings</source>
+        <translation>Réglages VYK avancés</translation>
+    </message>
+    <message>
+        <source>Summary &amp; Upload</source>
+        <translation>Résumé et transfert</translation>
+    </message>
+    <message>
+        <source>Select Microphone</source>
+        <translation>Choisir le microphone</translation>
+    </message>
+    <message>
+        <source>Measure Your System</source>
+        <translation>Mesurer votre système</translation>
+    </message>
+    <message>
+        <source>Review Measurements</source>
+        <translation>Vérifier les mesures</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+</context>
+<context>
     <name>qprompt</name>
     <message>
         <source>OK</source>
@@ -2194,6 +2265,10 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     <message>
         <source>Unable to update the device</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>

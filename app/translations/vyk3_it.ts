@@ -88,6 +88,30 @@ Frequency (Hz)</source>
         <source>Autodetect</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Room Gain (dB)</source>
+        <translation>Guadagno della stanza (dB)</translation>
+    </message>
+    <message>
+        <source>Room Gain Center Frequency (Hz)</source>
+        <translation>Frequenza centrale del guadagno della stanza (Hz)</translation>
+    </message>
+    <message>
+        <source>Bass Boost (dB)</source>
+        <translation>Enfasi dei bassi (dB)</translation>
+    </message>
+    <message>
+        <source>Bass Boost Center Frequency (Hz)</source>
+        <translation>Frequenza centrale dell&apos;enfasi dei bassi (Hz)</translation>
+    </message>
+    <message>
+        <source>Tilt Level (dB)</source>
+        <translation>Livello di inclinazione (dB)</translation>
+    </message>
+    <message>
+        <source>Tilt Start Frequency (Hz)</source>
+        <translation>Frequenza iniziale dell&apos;inclinazione (Hz)</translation>
+    </message>
 </context>
 <context>
     <name>AppModeSelection</name>
@@ -1452,6 +1476,53 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>qheaders</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Misurazione</translation>
+    </message>
+    <message>
+        <source>Advanced VYK Settings</source>
+        <translation>Impostazioni VYK avanzate</translation>
+    </message>
+    <message>
+        <source>Summary &amp; Upload</source>
+        <translation>Riepilogo e caricamento</translation>
+    </message>
+    <message>
+        <source>Select Microphone</source>
+        <translation>Seleziona microfono</translation>
+    </message>
+    <message>
+        <source>Measure Your System</source>
+        <translation>Misura il sistema</translation>
+    </message>
+    <message>
+        <source>Review Measurements</source>
+        <translation>Verifica misurazioni</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Obiettivo</translation>
+    </message>
+</context>
+<context>
     <name>qprompt</name>
     <message>
         <source>OK</source>
@@ -2194,6 +2265,10 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     <message>
         <source>Unable to update the device</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,30 @@ Frequency (Hz)</source>
         <source>Autodetect</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Room Gain (dB)</source>
+        <translation>ルームゲイン (dB)</translation>
+    </message>
+    <message>
+        <source>Room Gain Center Frequency (Hz)</source>
+        <translation>ルームゲイン中心周波数 (Hz)</translation>
+    </message>
+    <message>
+        <source>Bass Boost (dB)</source>
+        <translation>低音ブースト (dB)</translation>
+    </message>
+    <message>
+        <source>Bass Boost Center Frequency (Hz)</source>
+        <translation>低音ブースト中心周波数 (Hz)</translation>
+    </message>
+    <message>
+        <source>Tilt Level (dB)</source>
+        <translation>ティルトレベル (dB)</translation>
+    </message>
+    <message>
+        <source>Tilt Start Frequency (Hz)</source>
+        <translation>ティルト開始周波数 (Hz)</translation>
+    </message>
 </context>
 <context>
     <name>AppModeSelection</name>
@@ -1452,6 +1476,53 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>qheaders</name>
+    <message>
+        <source>Configuration</source>
+        <translation>構成</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>Advanced VYK Settings</source>
+        <translation>VYK 詳細設定</translation>
+    </message>
+    <message>
+        <source>Summary &amp; Upload</source>
+        <translation>概要とアップロード</translation>
+    </message>
+    <message>
+        <source>Select Microphone</source>
+        <translation>マイクを選択</translation>
+    </message>
+    <message>
+        <source>Measure Your System</source>
+        <translation>システムを測定</translation>
+    </message>
+    <message>
+        <source>Review Measurements</source>
+        <translation>測定結果の確認</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>ターゲット</translation>
+    </message>
+</context>
+<context>
     <name>qprompt</name>
     <message>
         <source>OK</source>
@@ -2194,6 +2265,10 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     <message>
         <source>Unable to update the device</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>

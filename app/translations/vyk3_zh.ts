@@ -88,6 +88,30 @@ Frequency (Hz)</source>
         <source>Autodetect</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Room Gain (dB)</source>
+        <translation>房间增益 (dB)</translation>
+    </message>
+    <message>
+        <source>Room Gain Center Frequency (Hz)</source>
+        <translation>房间增益中心频率 (Hz)</translation>
+    </message>
+    <message>
+        <source>Bass Boost (dB)</source>
+        <translation>低音增强 (dB)</translation>
+    </message>
+    <message>
+        <source>Bass Boost Center Frequency (Hz)</source>
+        <translation>低音增强中心频率 (Hz)</translation>
+    </message>
+    <message>
+        <source>Tilt Level (dB)</source>
+        <translation>倾斜电平 (dB)</translation>
+    </message>
+    <message>
+        <source>Tilt Start Frequency (Hz)</source>
+        <translation>倾斜起始频率 (Hz)</translation>
+    </message>
 </context>
 <context>
     <name>AppModeSelection</name>
@@ -1452,6 +1476,53 @@ Frequency (Hz)</source>
     </message>
 </context>
 <context>
+    <name>qheaders</name>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Advanced VYK Settings</source>
+        <translation>VYK 高级设置</translation>
+    </message>
+    <message>
+        <source>Summary &amp; Upload</source>
+        <translation>摘要与上传</translation>
+    </message>
+    <message>
+        <source>Select Microphone</source>
+        <translation>选择麦克风</translation>
+    </message>
+    <message>
+        <source>Measure Your System</source>
+        <translation>测量您的系统</translation>
+    </message>
+    <message>
+        <source>Review Measurements</source>
+        <translation>查看测量结果</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>配置方案</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+</context>
+<context>
     <name>qprompt</name>
     <message>
         <source>OK</source>
@@ -2194,6 +2265,10 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     <message>
         <source>Unable to update the device</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>

@@ -28,8 +28,8 @@ std::vector<vyk::freq_t> as_frequencies(const std::vector<int>& list) {
 }
 
 template <class T>
-slider_row<T> room_slider(const char* label, T* field, vyk::value_descriptor_t<T> range) {
-    return make_slider_pi<T>(AdjustTargetsTr::tr(label), vyk::range_binding<T>(field, range), &format_number);
+slider_row<T> room_slider(const QString& label, T* field, vyk::value_descriptor_t<T> range) {
+    return make_slider_pi<T>(label, vyk::range_binding<T>(field, range), &format_number);
 }
 
 vyk::value_descriptor_t<unsigned> up_to_fx(const vyk::subwoofer_info_t& info) { return {15, info.fx, 1}; }
@@ -43,12 +43,16 @@ const std::array<vyk::freq_t, 32> max_eq_frequencies{200,  250,  300,  350,  400
 
 room_curve_rows bind_room_curve(vyk::customization_info& customization) {
     vyk::room_curve_t& room = customization.room_curve;
-    return {room_slider<double>("Room Gain (dB)", &room.room_gain_level, {0.0, 6.0, 0.125}),
-            room_slider<unsigned>("Room Gain Center Frequency (Hz)", &room.room_gain_f_mid, {150, 300, 10}),
-            room_slider<double>("Bass Boost (dB)", &room.deep_bass_boost_level, {0.0, 6.0, 0.125}),
-            room_slider<unsigned>("Bass Boost Center Frequency (Hz)", &room.deep_bass_boost_fmid, {20, 80, 5}),
-            room_slider<double>("Tilt Level (dB)", &room.high_freq_tilt_level, {-12.0, 6.0, 0.125}),
-            room_slider<unsigned>("Tilt Start Frequency (Hz)", &room.high_freq_tilt_freq, {0, 10000, 50})};
+    return {
+        room_slider<double>(AdjustTargetsTr::tr("Room Gain (dB)"), &room.room_gain_level, {0.0, 6.0, 0.125}),
+        room_slider<unsigned>(AdjustTargetsTr::tr("Room Gain Center Frequency (Hz)"), &room.room_gain_f_mid,
+                              {150, 300, 10}),
+        room_slider<double>(AdjustTargetsTr::tr("Bass Boost (dB)"), &room.deep_bass_boost_level, {0.0, 6.0, 0.125}),
+        room_slider<unsigned>(AdjustTargetsTr::tr("Bass Boost Center Frequency (Hz)"), &room.deep_bass_boost_fmid,
+                              {20, 80, 5}),
+        room_slider<double>(AdjustTargetsTr::tr("Tilt Level (dB)"), &room.high_freq_tilt_level, {-12.0, 6.0, 0.125}),
+        room_slider<unsigned>(AdjustTargetsTr::tr("Tilt Start Frequency (Hz)"), &room.high_freq_tilt_freq,
+                              {0, 10000, 50})};
 }
 
 std::vector<vyk::freq_t> speaker_crossover_values(const vyk::crossover_option_set& options,

@@ -12,6 +12,8 @@ namespace {
 
 using S = RUN_VYK_STATE_WRAPPER::RUN_VYK_STATE;
 
+// The texts are marked where they are written, so that the catalogue tool
+// files them under this context.
 QString translated(const char* text) { return QCoreApplication::translate("qheaders", text); }
 
 bool one_of(S s, std::initializer_list<S> states) { return std::find(states.begin(), states.end(), s) != states.end(); }
@@ -76,28 +78,35 @@ qheaders* qheaders::update(QObject* parent, const vyk::file& project, S s, jump_
     const bool customizing = one_of(s, {S::SPEAKER_PROFILES, S::SPEAKER_ENABLES, S::LEVELS, S::TARGETS});
 
     auto& main = headers->main_;
-    headers->add(main, parent, translated("Configuration"), s == S::CONFIGURATION, true, S::CONFIGURATION, first);
-    headers->add(main, parent, translated("Measure"), measuring, min >= 1, S::MEASUREMENT_REVIEW, first);
-    headers->add(main, parent, translated("Advanced VYK Settings"), customizing, min >= 2, S::SPEAKER_PROFILES, first);
-    headers->add(main, parent, translated("Summary & Upload"), s == S::REVIEW, !project.profile_progress.empty() && min >= 2,
-                 S::REVIEW, first);
+    headers->add(main, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Configuration")), s == S::CONFIGURATION, true,
+                 S::CONFIGURATION, first);
+    headers->add(main, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Measure")), measuring, min >= 1,
+                 S::MEASUREMENT_REVIEW, first);
+    headers->add(main, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Advanced VYK Settings")), customizing,
+                 min >= 2, S::SPEAKER_PROFILES, first);
+    headers->add(main, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Summary & Upload")), s == S::REVIEW,
+                 !project.profile_progress.empty() && min >= 2, S::REVIEW, first);
 
     if (measuring) {
         auto& row = headers->measure_;
-        headers->add(row, parent, translated("Select Microphone"), s == S::MICROPHONE_SELECTION, true,
-                     S::MICROPHONE_SELECTION, first);
-        headers->add(row, parent, translated("Measure Your System"), s == S::MEASUREMENT, min <= 1 && s == S::MEASUREMENT,
-                     S::MEASUREMENT, first);
-        headers->add(row, parent, translated("Review Measurements"), s == S::MEASUREMENT_REVIEW, min >= 2,
-                     S::MEASUREMENT_REVIEW, first);
+        headers->add(row, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Select Microphone")),
+                     s == S::MICROPHONE_SELECTION, true, S::MICROPHONE_SELECTION, first);
+        headers->add(row, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Measure Your System")), s == S::MEASUREMENT,
+                     min <= 1 && s == S::MEASUREMENT, S::MEASUREMENT, first);
+        headers->add(row, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Review Measurements")),
+                     s == S::MEASUREMENT_REVIEW, min >= 2, S::MEASUREMENT_REVIEW, first);
     }
 
     if (customizing) {
         auto& row = headers->customization_;
-        headers->add(row, parent, translated("Profiles"), s == S::SPEAKER_PROFILES, max >= 2, S::SPEAKER_PROFILES, nullptr);
-        headers->add(row, parent, translated("Selection"), s == S::SPEAKER_ENABLES, max >= 3, S::SPEAKER_ENABLES, nullptr);
-        headers->add(row, parent, translated("Levels"), s == S::LEVELS, max >= 4, S::LEVELS, nullptr);
-        headers->add(row, parent, translated("Target"), s == S::TARGETS, max >= 5, S::TARGETS, nullptr);
+        headers->add(row, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Profiles")), s == S::SPEAKER_PROFILES,
+                     max >= 2, S::SPEAKER_PROFILES, nullptr);
+        headers->add(row, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Selection")), s == S::SPEAKER_ENABLES,
+                     max >= 3, S::SPEAKER_ENABLES, nullptr);
+        headers->add(row, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Levels")), s == S::LEVELS, max >= 4,
+                     S::LEVELS, nullptr);
+        headers->add(row, parent, translated(QT_TRANSLATE_NOOP("qheaders", "Target")), s == S::TARGETS, max >= 5,
+                     S::TARGETS, nullptr);
     }
 
     if (one_of(s, {S::LEVELS, S::TARGETS, S::REVIEW})) {

@@ -55,6 +55,9 @@ QString firmware_update_text() {
         "cable. Make sure that the devices are plugged in and turned on.");
 }
 
+// Outside the constructor template, where the catalogue tool does not look.
+QString back_text() { return qdiscovery_screen::tr("Back"); }
+
 QString pairing_tool_text() {
     return qdiscovery_screen::tr(
         "\nPlease chose from the column to the left the device in which you wish to pair. If VYK discovers no "
@@ -103,7 +106,7 @@ qdiscovery_screen::qdiscovery_screen(back_end_base& back_end, qt_device_informat
       chosen_(std::move(chosen)),
       message_(std::move(message)),
       filter_(f),
-      back_button_(this, qdiscovery_screen::tr("Back")) {
+      back_button_(this, back_text()) {
     connect(&back_button_, &qaction::invoked, this, &qdiscovery_screen::back_button_clicked);
 }
 

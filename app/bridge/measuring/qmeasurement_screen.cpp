@@ -272,9 +272,10 @@ void qmeasurement_screen::cb_measuring(vyk::measurement_info info, vyk::region_o
 }
 
 QString qmeasurement_screen::measuring_text(const vyk::speaker& speaker, const vyk::measurement_position* position) {
-    // Filled in one pass: a name holding a place marker must stay as it is.
+    // The speaker as the legend names it, in the user's language. Filled in
+    // one pass: a name holding a place marker must stay as it is.
     return qmeasurement_screen::tr("Measuring %1 from position %2")
-        .arg(QString::fromUtf8(speaker.name().data(), static_cast<int>(speaker.name().size())),
+        .arg(string_helper::speaker_name(speaker),
              QString::number(position ? static_cast<qulonglong>(position->index()) : 0));
 }
 

@@ -69,7 +69,8 @@ public:
     bool request_leave(std::function<void()> leave) override;
     void show_help() override;
 
-    /// The status line while a speaker is measured at a position.
+    /// The status line while a speaker is measured at a position, the speaker
+    /// named in the user's language.
     static QString measuring_text(const vyk::speaker& speaker, const vyk::measurement_position* position);
 
     /// Replaces how the procedure is made (the device's full measurement by default).

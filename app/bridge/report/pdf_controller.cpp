@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -227,8 +228,9 @@ void pdf_controller::add_title_page_items(pdf_item_list& items, const vyk::file&
     const QString picture = utf8(info.model_name).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
     items.push_back(std::make_shared<pdf_img>(QStringLiteral(":/imgs/devices/device_") + picture + QStringLiteral(".png"),
                                               page_width_, 500));
-    items.push_back(std::make_shared<pdf_title>(QDate::currentDate().toString(QStringLiteral("ddd MMMM d yyyy")),
-                                                page_width_, true, true, 18, pdf_item::anchor_bottom));
+    // In the program's language: QDate alone writes English names.
+    const QString date = QLocale().toString(QDate::currentDate(), QStringLiteral("ddd MMMM d yyyy"));
+    items.push_back(std::make_shared<pdf_title>(date, page_width_, true, true, 18, pdf_item::anchor_bottom));
     items.push_back(page_break_);
 }
 

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "bridge/strings/string_helper.h"
 #include "runtime/property_equality.h"
 
 namespace vyk3_qml_cpp {
@@ -98,16 +99,19 @@ QPITextbox::QPITextbox(vyk::basic_property<QString>& label_source, vyk::basic_pr
                        vyk::value_descriptor_t<std::uint64_t> length)
     : QPropertyInterfaceBase(PI_TYPE::TEXT_BOX, label_source, QString()),
       value_source_(value_source),
-      value_(QString::fromStdString(value_source.get())),
+      value_(string_helper::edited_text(value_source.get())),
       length_(length) {
     value_source_.add_observer([this](const std::string& text) {
-        value_ = QString::fromStdString(text);
+        value_ = string_helper::edited_text(text);
         emit value_changed();
     });
 }
 
 void QPITextbox::set_value(const QString& value) {
     value_ = value;
+    // The shown text of a default name stands for the default itself, which
+    // every language shows in its own words.
+    if (value == string_helper::edited_text(value_source_.get())) return;
     value_source_.set(value.toStdString());
 }
 

@@ -150,7 +150,8 @@ private:
     vyk::basic_property<bool>& value_source_;
 };
 
-/// An editable text (a profile name, a device name) with a length limit.
+/// An editable text (a profile name, a device name) with a length limit. A
+/// default measurement name is shown translated (string_helper::edited_text).
 class QPITextbox : public QPropertyInterfaceBase {
     Q_OBJECT
     Q_PROPERTY(QString value READ value WRITE set_value NOTIFY value_changed)
@@ -162,7 +163,8 @@ public:
                vyk::value_descriptor_t<std::uint64_t> length);
 
     QString value() const { return value_; }
-    /// Keeps the text and stores it (UTF-8) in the source when it differs.
+    /// Keeps the text and stores it (UTF-8) in the source when it differs from
+    /// what the field shows for the stored text.
     void set_value(const QString& value);
     /// The length limit's maximum, as far as an int reaches.
     int max_length() const;

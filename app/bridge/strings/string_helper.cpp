@@ -155,20 +155,37 @@ QString speaker_combination_name(const vyk::speaker_combination& combination) {
     return look_up(names, combination.name(), "WARNING: speaker combination translation string not found:");
 }
 
-QString measurement_name(std::string_view text) {
-    if (text.starts_with(untranslated_prefix)) {
-        return latin1(text.substr(untranslated_prefix.size()));
-    }
+namespace {
+
+const table& default_measurement_names() {
     static const table names{
         {"Measurement A", ConfigureTr::tr("Measurement A")},
         {"Measurement B", ConfigureTr::tr("Measurement B")},
         {"Measurement C", ConfigureTr::tr("Measurement C")},
         {"Measurement D", ConfigureTr::tr("Measurement D")},
     };
+    return names;
+}
+
+}  // namespace
+
+QString measurement_name(std::string_view text) {
+    if (text.starts_with(untranslated_prefix)) {
+        return latin1(text.substr(untranslated_prefix.size()));
+    }
+    const table& names = default_measurement_names();
     if (const auto it = names.find(text); it != names.end()) {
         return it->second;
     }
     return latin1(text);
+}
+
+QString edited_text(std::string_view text) {
+    const table& names = default_measurement_names();
+    if (const auto it = names.find(text); it != names.end()) {
+        return it->second;
+    }
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
 QString position_name(const vyk::measurement_position& position) {

@@ -38,6 +38,10 @@ QString speaker_combination_name(const vyk::speaker_combination& combination);
 /// A measurement slot; a text starting with "<NOTR>" is shown without the
 /// prefix and untranslated, any other unknown text as it is.
 QString measurement_name(std::string_view text);
+/// The value of an editable text (UTF-8) as its field shows it: a default
+/// measurement name ("Measurement A" to "Measurement D") translated, any other
+/// text as it is.
+QString edited_text(std::string_view text);
 /// "Position" followed by the number, with the word translated.
 QString position_name(const vyk::measurement_position& position);
 /// The label of a device setting or of one of its choices; a text starting

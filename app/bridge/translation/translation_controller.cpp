@@ -11,8 +11,15 @@
 namespace vyk3_qml_cpp {
 
 language_files files_for_language(const QString& code) {
+    // Two of the program's codes are not the names Qt's catalogues and locales
+    // know their languages by: "jv" holds the Japanese texts, and Qt's Chinese
+    // catalogue is the simplified one of China.
+    if (code == QLatin1String("jv")) {
+        return {QStringLiteral(":/translations/vyk3_jv"), QStringLiteral("ja_JP"), QStringLiteral("qt_ja")};
+    }
+    const QString qt_language = code == QLatin1String("zh") ? QStringLiteral("zh_CN") : code;
     return {QStringLiteral(":/translations/vyk3_") + code, code + QLatin1Char('_') + code.toUpper(),
-            QStringLiteral("qt_") + code};
+            QStringLiteral("qt_") + qt_language};
 }
 
 translation_controller::translation_controller(QCoreApplication* application,

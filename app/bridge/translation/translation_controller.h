@@ -18,9 +18,11 @@ namespace vyk3_qml_cpp {
 struct language_files {
     /// Resource path of the program's translation, without ".qm".
     QString program_file;
-    /// The name of the process's default locale.
+    /// The name of the process's default locale, which formats numbers and
+    /// dates in the language of the texts.
     QString locale_name;
-    /// File name of Qt's own translation, looked up among Qt's translations.
+    /// File name of Qt's own translation, looked up among Qt's translations
+    /// (Qt's catalogue "qt_" brings the catalogues of its modules along).
     QString qt_file;
 };
 

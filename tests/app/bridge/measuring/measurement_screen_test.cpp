@@ -412,8 +412,9 @@ TEST_F(measurement_step, results_that_cannot_be_stored_are_reported_and_not_take
 
 TEST_F(measurement_step, a_speaker_name_holding_place_markers_is_shown_as_it_is) {
     const vyk::basic_speaker odd("Sub %2 %1", speakers[0]->combination());
+    // Named as the legend names a speaker it has no display name for.
     EXPECT_EQ(qmeasurement_screen::measuring_text(odd, position(3)),
-              QStringLiteral("Measuring Sub %2 %1 from position 3"));
+              QStringLiteral("Measuring !Sub %2 %1! from position 3"));
 }
 
 TEST_F(measurement_step, leaving_at_a_position_prompt_stores_the_partial_data_only_once_canceled) {

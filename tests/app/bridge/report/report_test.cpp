@@ -17,10 +17,12 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDate>
 #include <QDir>
 #include <QLineSeries>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -218,6 +220,28 @@ TEST_F(real_report, writes_the_settings_lines_as_given) {
         EXPECT_GT(at, previous) << heading.toStdString();
         previous = at;
     }
+}
+
+// The title page's date in the language the program runs in (its default
+// locale), not in English.
+TEST_F(real_report, dates_the_title_page_in_the_language_of_the_program) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    context gui;
+    pdf_controller writer(gui);
+    const pdf_export_settings title_only{false, true, false, false, false, false};
+    const QDate today = QDate::currentDate();
+    QStringList titles;
+    for (const auto& item : writer.make_report_items(*project, title_only, env->args(*project), 680, 1009)) {
+        if (const auto* title = dynamic_cast<const pdf_title*>(item.get())) titles << title->text();
+    }
+    QLocale::setDefault(before);
+    const QString format = QStringLiteral("ddd MMMM d yyyy");
+    const QLocale german(QStringLiteral("de_DE"));
+    // The day may turn while the items are made.
+    EXPECT_TRUE(titles.contains(german.toString(today, format)) ||
+                titles.contains(german.toString(QDate::currentDate(), format)))
+        << titles.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(real_report, charts_each_speakers_target_measurement_and_corrected_curve) {

@@ -3,10 +3,12 @@
 
 lupdate, run over app/ into a fresh file, must find no text that one of the
 seven catalogues lacks: such a text would show untranslated in every
-language. Every catalogue must render every placeholder text ("<...>"), and
+language. Every catalogue must render every placeholder text ("<...>"), every
+translation must keep its source's paragraphs and sentences, and
 the English one the texts whose English display differs from their key. On failure the
 missing texts are named; scripts/update_translations adds them."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -32,6 +34,19 @@ ENGLISH_RENDERINGS = {
 }
 
 
+def whole_text(element):
+    """The element's text with the characters the catalogue writes as
+    <byte value="xd"/> elements (a carriage return, for example)."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value").lstrip("x"), 16))
+        text += child.tail or ""
+    return text
+
+
 def entries(path):
     """{(context, source, comment): (translation text, type attribute)}."""
     found = {}
@@ -42,6 +57,28 @@ def entries(path):
             key = (name, message.findtext("source") or "", message.findtext("comment") or "")
             found[key] = (translation.text or "", translation.get("type", ""))
     return found
+
+
+def whole_texts(path):
+    """[(context, source, translation)] of the finished entries, each text whole."""
+    found = []
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation.get("type", "") == "" and translation.text:
+                found.append((name, whole_text(message.find("source")), whole_text(translation)))
+    return found
+
+
+def paragraphs(text):
+    return len([p for p in re.split(r"(?:\r?\n[ \t]*){2,}", text.strip()) if p.strip()])
+
+
+def sentences(text):
+    """Sentence ends: ".", "!" or "?" before a blank, a quote or the end, and
+    the full-width ends of Chinese and Japanese."""
+    return len(re.findall(r"[.!?](?=[\s\"\u300d)]|$)|[\u3002\uff01\uff1f]", text))
 
 
 def live(found):
@@ -89,6 +126,22 @@ def main(root):
         if guessed:
             failures.append("vyk3_%s.ts holds unchecked guesses (unfinished entries with a text):\n%s"
                             % (code, "\n".join(describe(k) for k in sorted(guessed))))
+
+    # A translation says all its source says: it keeps the source's paragraphs
+    # and has at least as many sentences. A placeholder's text is the one
+    # exception: its source is a name.
+    for code in LANGUAGES[1:]:
+        shortened = []
+        for context, source, text in whole_texts(os.path.join(root, "app", "translations", "vyk3_%s.ts" % code)):
+            if source.startswith("<") and source.endswith(">"):
+                continue
+            if paragraphs(text) != paragraphs(source) or sentences(text) < sentences(source):
+                shortened.append("  [%s] %r: %d paragraph(s) and %d sentence(s) for the source's %d and %d"
+                                 % (context, source[:60], paragraphs(text), sentences(text),
+                                    paragraphs(source), sentences(source)))
+        if shortened:
+            failures.append("vyk3_%s.ts has translations that leave out part of their source:\n%s"
+                            % (code, "\n".join(shortened)))
 
     english = catalogues["en"]
     placeholders = sorted(k for k in in_sources | set(english) if k[1].startswith("<") and k[1].endswith(">"))

@@ -45,6 +45,7 @@ TestCase {
             return
         wait(200)
         verify(fixture.grab_window(window, dir + "/" + file), file)
+        fixture.look_for_english(window, file)
     }
 
     function test_1_release_notes() {
@@ -419,6 +420,19 @@ TestCase {
         wait(1500)
         save(window, "26_speaker_selection.png")
         demo.leave(fixture.back_end)
+    }
+
+    // Every screen grabbed so far in the run's language (when it is not
+    // English) shows no English text of the catalogue, and every text the
+    // program asked the translation for is in the catalogue.
+    function test_5z_no_english_left() {
+        if (!fixture.checks_language())
+            skip("the run is in English")
+        var left = fixture.english_left()
+        // Each whole: a comparison's message would be cut short.
+        for (var i = 0; i < left.length; ++i)
+            console.warn(left[i])
+        verify(left.length === 0, left.length + " English text(s) left on the screens or missing from the catalogue")
     }
 
     // The first start on a fresh settings file, in one language: the language

@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "language_check.h"
 
 #include "file_management/app_settings.h"
 #include "file_management/app_settings_controller.h"
@@ -55,6 +56,7 @@ main_window_fixture::~main_window_fixture() {
     delete context_;
     back_end_.reset();
     delete translations_;
+    language_check_.reset();
 }
 
 QObject* main_window_fixture::back_end() const { return back_end_.get(); }
@@ -88,6 +90,26 @@ void main_window_fixture::install_screenshot_language() {
     language_settings_->submit();
     translations_ = new translation_controller(QCoreApplication::instance(), language_settings_.get());
     translations_->install_language();
+    if (screenshot_language() != vyk::language::english) {
+        const QString code = QString::fromStdString(vyk::language_code_to_string(screenshot_language()));
+        language_check_ = std::make_unique<language_check>(QStringLiteral(VYK_TRANSLATIONS_DIR "/vyk3_") + code +
+                                                           QStringLiteral(".ts"));
+        language_check_->start();
+    }
+}
+
+void main_window_fixture::look_for_english(QObject* window, const QString& where) {
+    auto* quick_window = qobject_cast<QQuickWindow*>(window);
+    // Only while the screenshots' language is installed.
+    if (language_check_ && translations_ != nullptr && quick_window) {
+        language_check_->look(quick_window->contentItem(), where);
+    }
+}
+
+QStringList main_window_fixture::english_left() const {
+    if (!language_check_) return {};
+    if (language_check_->entries() == 0) return {QStringLiteral("the catalogue could not be read")};
+    return language_check_->findings();
 }
 
 void main_window_fixture::drop_screenshot_language() {

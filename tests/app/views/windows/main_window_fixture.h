@@ -17,6 +17,8 @@ class app_settings_controller;
 
 namespace vyk::testing::quick {
 
+class language_check;
+
 /// Builds the real back end and the main window over it in the test's engine,
 /// and puts the back end into the states a test asks for. The states are set
 /// directly: the tests look at how the window follows them, not at how the
@@ -69,6 +71,13 @@ public:
     Q_INVOKABLE void drop_screenshot_language();
     /// Whether the loaded back end takes this run for the first launch.
     Q_INVOKABLE bool first_time_launch() const;
+    /// Whether the screenshots' language is looked for English left on the
+    /// screens (any language but English).
+    Q_INVOKABLE bool checks_language() const { return language_check_ != nullptr; }
+    /// Notes the English texts `window` (a QQuickWindow) shows, as `where`.
+    Q_INVOKABLE void look_for_english(QObject* window, const QString& where);
+    /// What the looks found, with the texts asked for that the catalogue lacks.
+    Q_INVOKABLE QStringList english_left() const;
 
 signals:
     void window_changed();
@@ -87,6 +96,7 @@ private:
     // but it goes with this fixture, as the program's goes before the end.
     std::unique_ptr<vyk::app_settings_controller> language_settings_;
     vyk3_qml_cpp::translation_controller* translations_ = nullptr;
+    std::unique_ptr<language_check> language_check_;
     std::unique_ptr<vyk3_qml_cpp::back_end> back_end_;
     QQmlContext* context_ = nullptr;
     QObject* window_ = nullptr;
