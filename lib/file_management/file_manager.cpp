@@ -72,7 +72,8 @@ constexpr unsigned most_auto_saving_copies = 64;
 file_manager::file_manager(std::string_view working_folder, worker_threadpool* pool)
     : recent_(working_folder), folder_(working_folder), pool_(pool) {
     // The first slot whose lock no running copy holds is this copy's. Where
-    // no lock file can be made at all, the first slot is taken unlocked.
+    // no lock can be taken at all (a folder that takes no file), the first
+    // slot is taken unlocked: nothing can be auto-saved there anyway.
     unsigned slot = 1;
     for (unsigned k = 1; k <= most_auto_saving_copies; ++k) {
         if (auto lock = mini_pals::try_lock_file(auto_save_lock_of(folder_, k))) {
@@ -80,7 +81,6 @@ file_manager::file_manager(std::string_view working_folder, worker_threadpool* p
             slot = k;
             break;
         }
-        if (!mini_pals::lock_is_held(auto_save_lock_of(folder_, k))) break;
     }
     auto_save_path_ = auto_save_file_of(folder_, slot);
     VYK_LOG_INFO(file_manager_log, "working path {}", recent_.file_path());
@@ -233,17 +233,14 @@ unsigned auto_save_slot(std::string_view name) {
 std::filesystem::path utf8_folder_path(const std::string& path) { return std::u8string(path.begin(), path.end()); }
 
 // Whether the project file named in an auto-save's lock file holds all the
-// auto-save holds: it was saved after the auto-save was written, or holds
-// the same text.
+// auto-save holds: the same text, as a save of the same project writes. A
+// file saved later with other content (by another copy, or restored from a
+// backup) is no proof that the auto-saved work is in it.
 bool holds_nothing_new(const std::string& auto_save, const std::string& lock) {
     const auto note = mini_pals::read_regular_file(lock, 1 << 16);
     if (!note || note.bytes.empty()) return false;
     const std::string& project = note.bytes;
     if (mini_pals::kind_of_path(project) != mini_pals::path_kind::regular) return false;
-    std::error_code a, b;
-    const auto saved = std::filesystem::last_write_time(utf8_folder_path(project), a);
-    const auto written = std::filesystem::last_write_time(utf8_folder_path(auto_save), b);
-    if (!a && !b && saved >= written) return true;
     const auto project_text = mini_pals::read_regular_file(project);
     const auto auto_save_text = mini_pals::read_regular_file(auto_save);
     return project_text && auto_save_text && project_text.bytes == auto_save_text.bytes;
@@ -289,6 +286,8 @@ std::string file_manager::set_aside_auto_save() {
             continue;
         }
         std::string kept = set_aside(path);
+        // Another copy starting at the same moment took it first.
+        if (kept.empty() && !mini_pals::path_exists_utf8(path)) continue;
         if (!mine) {
             if (kept.empty()) VYK_LOG_ERROR(file_manager_log, "auto save error: could not set {} aside", path);
             continue;

@@ -494,7 +494,7 @@ TEST_F(file_manager_test, an_auto_save_whose_project_file_holds_all_its_work_is_
     const case_t cases[] = {
         {"a new project never saved", false, "", false, true},
         {"newer work than the saved file", true, "Before", false, true},
-        {"the file saved after it", true, "Before", true, false},
+        {"a file saved after it with other work", true, "Before", true, true},
         {"the same project as the file", true, "Now", false, false},
     };
     for (const case_t& c : cases) {

@@ -299,3 +299,17 @@ TEST_F(lock_file_test, a_lock_holds_while_its_process_runs_and_its_note_outlives
     EXPECT_FALSE(lock_is_held(path));
     EXPECT_FALSE(lock_is_held((dir_ / "missing.lock").string()));
 }
+
+// A lock file left by a run under another user (sudo) can only be read:
+// it must still tell the copies of the program apart.
+TEST_F(lock_file_test, a_lock_file_the_user_may_only_read_still_takes_the_lock) {
+    const std::string path = (dir_ / "work.lock").string();
+    ASSERT_TRUE(try_lock_file(path));  // made by root, 0644, and let go
+    const std::string seen = vyk::testing::in_unprivileged_child([&] {
+        held_lock first = try_lock_file(path);
+        const bool second = static_cast<bool>(try_lock_file(path));
+        return std::string(first ? "taken" : "not taken") + (second ? ", taken twice" : "") +
+               (lock_is_held(path) ? ", held" : "");
+    });
+    EXPECT_EQ(seen, "taken, held");
+}

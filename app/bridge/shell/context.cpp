@@ -69,8 +69,12 @@ void context::run_sync(std::function<void()> f) {
 }
 
 void context::doing_on_context() {
+    // Only as many tasks as are queued now: each one queued later has a call
+    // of its own coming. Running those here too would hold the event loop
+    // (and with it the window's drawing) for as long as a worker keeps
+    // posting, as an upload does after every command it sends.
     std::unique_lock lock(mutex_);
-    while (!tasks_.empty()) {
+    for (std::size_t due = tasks_.size(); due > 0 && !tasks_.empty(); --due) {
         auto task = std::move(tasks_.front());
         tasks_.pop_front();
         lock.unlock();

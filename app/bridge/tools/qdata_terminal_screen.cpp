@@ -138,6 +138,8 @@ void qdata_terminal_screen::received(const std::string& bytes) {
 }
 
 void qdata_terminal_screen::general_error(err_t code) {
+    // Whatever went wrong is said instead; no "no reply" follows it.
+    reply_wait_.stop();
     if (code == err_t::send_failed) append_line(qdata_terminal_screen::tr("Failed to send the message"));
     if (!prompt_) return;
     QPointer<qdata_terminal_screen> self(this);

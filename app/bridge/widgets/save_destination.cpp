@@ -1,6 +1,5 @@
 #include "bridge/widgets/save_destination.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QDir>
@@ -14,12 +13,11 @@ namespace vyk3_qml_cpp {
 QString with_default_suffix(const QString& path, const QString& suffix) {
     const QString name = QFileInfo(path).fileName();
     if (name.isEmpty()) return path;
-    if (name.endsWith(QLatin1Char('.'))) return path + suffix;
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QStringView after = QStringView(name).mid(dot + 1);
-    const bool has_extension =
-        dot > 0 && std::none_of(after.begin(), after.end(), [](QChar c) { return c.isSpace(); });
-    return has_extension ? path : path + QLatin1Char('.') + suffix;
+    // Any other ending is part of the name ("Wohnzimmer 1.5", "Room.v2"):
+    // a file without the program's own ending would not be listed where the
+    // program looks for its files.
+    if (name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) return path;
+    return name.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
 }
 
 void confirm_save_destination(qprompt* prompt, const QUrl& chosen, const QString& suffix,

@@ -15,11 +15,10 @@ class SaveDestinationTr {
     Q_DECLARE_TR_FUNCTIONS(vyk3_qml_cpp::SaveDestinationTr)
 };
 
-/// `path` with "." and `suffix` added when its file name has no extension of
-/// its own: "Wohnzimmer Müller" becomes "Wohnzimmer Müller.vyk3", while
-/// "room.v2" stays. The text after the last dot is an extension only when it
-/// is not empty, holds no blank ("Mr. Smith" has none) and the name does not
-/// begin with that dot.
+/// `path` with "." and `suffix` added unless its file name ends with them
+/// already (in any case): "Wohnzimmer Müller" becomes "Wohnzimmer
+/// Müller.vyk3", "Wohnzimmer 1.5" becomes "Wohnzimmer 1.5.vyk3", "room.VYK3"
+/// stays, and "room." becomes "room.vyk3".
 QString with_default_suffix(const QString& path, const QString& suffix);
 
 /// Hands the local file a save dialog accepted to `write`, with the default

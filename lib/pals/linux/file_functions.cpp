@@ -263,7 +263,10 @@ bool held_lock::write_note(std::string_view text) {
 
 held_lock try_lock_file(const std::string& path) {
     const auto p = from_utf8(path);
-    const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // A lock file this user may only read (left by a run under another
+    // user) still takes a lock; only its note cannot be written.
+    if (fd < 0 && errno == EACCES) fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {

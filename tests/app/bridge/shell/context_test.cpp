@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "bridge/shell/context.h"
 
@@ -58,6 +59,21 @@ TEST(context, run_async_on_the_gui_thread_runs_later) {
     ctx.run_async([&] { ran = true; });
     EXPECT_FALSE(ran);
     ASSERT_TRUE(pump_until([&] { return ran; }));
+}
+
+// A worker that keeps posting (an upload reports each command it sent) must
+// not hold the event loop: what is posted while the queue runs waits for the
+// events posted before it, the window's drawing among them.
+TEST(context, a_task_posted_while_the_queue_runs_waits_for_the_events_posted_before_it) {
+    context ctx;
+    std::vector<std::string> order;
+    ctx.run_async([&] {
+        order.push_back("first");
+        QTimer::singleShot(0, [&] { order.push_back("event"); });
+        ctx.run_async([&] { order.push_back("second"); });
+    });
+    ASSERT_TRUE(pump_until([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "event", "second"}));
 }
 
 TEST(context, run_sync_on_the_gui_thread_drains_earlier_tasks_first) {

@@ -15,7 +15,7 @@ using vyk3_qml_cpp::with_default_suffix;
 
 namespace {
 
-TEST(SaveDestination, AddsTheSuffixOnlyToANameWithoutAnExtension) {
+TEST(SaveDestination, AddsTheSuffixToANameThatDoesNotEndWithIt) {
     const struct {
         const char* chosen;
         const char* written;
@@ -23,7 +23,8 @@ TEST(SaveDestination, AddsTheSuffixOnlyToANameWithoutAnExtension) {
         {"/home/u/Wohnzimmer Müller", "/home/u/Wohnzimmer Müller.vyk3"},
         {"/home/u/room.vyk3", "/home/u/room.vyk3"},
         {"/home/u/room.VYK3", "/home/u/room.VYK3"},
-        {"/home/u/room.v2", "/home/u/room.v2"},
+        {"/home/u/room.v2", "/home/u/room.v2.vyk3"},
+        {"/home/u/Wohnzimmer 1.5", "/home/u/Wohnzimmer 1.5.vyk3"},
         {"/home/u/Mr. Smith", "/home/u/Mr. Smith.vyk3"},
         {"/home/u/room.", "/home/u/room.vyk3"},
         {"/home/u/.hidden", "/home/u/.hidden.vyk3"},
