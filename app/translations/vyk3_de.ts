@@ -1997,6 +1997,10 @@ Korrekturfrequenz (Hz)</translation>
         <source>Calculate is the step where your VYK correction curves are created. Here, the custom settings you configured in the last step are applied to your real in-room measurements to  adjust the output of each speaker or subwoofer so it matches its target curve as closely as possible.</source>
         <translation>Im Schritt „Berechnen“ werden Ihre VYK-Korrekturkurven erstellt. Dabei werden die Einstellungen, die Sie im letzten Schritt gewählt haben, auf Ihre realen Messungen im Raum angewendet, um die Wiedergabe jedes Lautsprechers und Subwoofers so anzupassen, dass sie ihrer Zielkurve so nah wie möglich kommt.</translation>
     </message>
+    <message>
+        <source>The VYK corrections could not be calculated: the measurements of %1 hold no signal. Check microphone and speaker connections and measure %1 again.</source>
+        <translation>Die VYK-Korrekturen konnten nicht berechnet werden: Die Messungen von %1 enthalten kein Signal. Prüfen Sie die Anschlüsse von Mikrofon und Lautsprechern und messen Sie %1 erneut.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qconfiguration_screen</name>
@@ -2578,6 +2582,18 @@ Klicken Sie auf OK, um eine Verbindung mit einem Gerät herzustellen und die Mes
     <message>
         <source>Open File allows you to open an VYK measurement and correction that was previously saved.</source>
         <translation>Mit „Datei öffnen“ öffnen Sie eine zuvor gespeicherte VYK-Messung und -Korrektur.</translation>
+    </message>
+    <message>
+        <source>No Signal Measured</source>
+        <translation>Kein Signal gemessen</translation>
+    </message>
+    <message>
+        <source>The measurements of %1 in this project hold no signal, so no correction can be calculated from them. Check microphone and speaker connections and measure %1 again.
+
+%2</source>
+        <translation>Die Messungen von %1 in diesem Projekt enthalten kein Signal, daher kann keine Korrektur aus ihnen berechnet werden. Prüfen Sie die Anschlüsse von Mikrofon und Lautsprechern und messen Sie %1 erneut.
+
+%2</translation>
     </message>
 </context>
 <context>

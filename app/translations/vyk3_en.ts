@@ -1988,6 +1988,10 @@ Frequency (Hz)</source>
         <source>Calculate is the step where your VYK correction curves are created. Here, the custom settings you configured in the last step are applied to your real in-room measurements to  adjust the output of each speaker or subwoofer so it matches its target curve as closely as possible.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The VYK corrections could not be calculated: the measurements of %1 hold no signal. Check microphone and speaker connections and measure %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qconfiguration_screen</name>
@@ -2540,6 +2544,16 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>Open File allows you to open an VYK measurement and correction that was previously saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Signal Measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measurements of %1 in this project hold no signal, so no correction can be calculated from them. Check microphone and speaker connections and measure %1 again.
+
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1990,6 +1990,10 @@ Frequency (Hz)</source>
         <source>Calculate is the step where your VYK correction curves are created. Here, the custom settings you configured in the last step are applied to your real in-room measurements to  adjust the output of each speaker or subwoofer so it matches its target curve as closely as possible.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The VYK corrections could not be calculated: the measurements of %1 hold no signal. Check microphone and speaker connections and measure %1 again.</source>
+        <translation>Impossibile calcolare le correzioni VYK: le misurazioni di %1 non contengono alcun segnale. Controlla i collegamenti del microfono e dei diffusori e misura di nuovo %1.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qconfiguration_screen</name>
@@ -2543,6 +2547,18 @@ Click OK to connect to a device and resume measurements.</source>
     <message>
         <source>Open File allows you to open an VYK measurement and correction that was previously saved.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Signal Measured</source>
+        <translation>Nessun segnale misurato</translation>
+    </message>
+    <message>
+        <source>The measurements of %1 in this project hold no signal, so no correction can be calculated from them. Check microphone and speaker connections and measure %1 again.
+
+%2</source>
+        <translation>Le misurazioni di %1 in questo progetto non contengono alcun segnale, quindi non è possibile calcolarne una correzione. Controlla i collegamenti del microfono e dei diffusori e misura di nuovo %1.
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,9 @@ constexpr std::uint64_t largest_file = 2147483648u;
 
 const char* const invalid_file = "Invalid calibration file";
 const char* const newer_file = "Calibration file version is newer than this program. Check for updates.";
+const char* const foreign_file =
+    "The file is not a calibration file in this program's format (a text file of frequencies and levels cannot be "
+    "used).";
 
 // Gains that bring each file version to a common level before the adjustment.
 constexpr double version_1_gain_db = -10.52;
@@ -39,9 +42,11 @@ constexpr double version_3_gain_db = -25.3;
 // -25.3 dB), and the built-in tables lie between about -150 and -100 dB. A
 // correction anywhere beyond +-200 dB (a factor of 1e10 either way) is no
 // microphone's: a zero, tiny or huge response that would lift every take by
-// hundreds of dB. Over the band a microphone's response varies by a few dB,
-// a cheap one's by some 20 dB at the ends of its range; one whose level spans
-// more than 60 dB would bend the takes just as badly.
+// hundreds of dB. Over the band the correction is used in (its low to high
+// limit) a microphone's response varies by a few dB, a cheap one's by some
+// 20 dB at the ends of that band; one whose level spans more than 60 dB there
+// would bend the takes just as badly. Below the band a real microphone may
+// roll off far more steeply, so the span leaves those points out.
 constexpr double lowest_correction_db = -200.0;
 constexpr double highest_correction_db = 200.0;
 constexpr double widest_correction_span_db = 60.0;
@@ -197,17 +202,25 @@ ManagerImpl::ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std
 void ManagerImpl::require_plausible_correction() const {
     CCurve levels = working_;
     levels.m_cvData.to_polar_db();
+    const auto& x = levels.m_ivIndex.values;
+    const auto& level = levels.m_cvData.RealVect;
     double lowest = highest_correction_db;
     double highest = lowest_correction_db;
-    for (const double db : levels.m_cvData.RealVect) {
+    bool in_band = false;
+    for (std::size_t i = 0; i < level.size(); ++i) {
+        const double db = level[i];
         // NaN fails the range test too.
         if (!(db >= lowest_correction_db && db <= highest_correction_db)) {
             fail(invalid_file);
         }
-        lowest = std::min(lowest, db);
-        highest = std::max(highest, db);
+        if (x[i] >= low_ && x[i] <= high_) {
+            in_band = true;
+            lowest = std::min(lowest, db);
+            highest = std::max(highest, db);
+        }
     }
-    if (highest - lowest > widest_correction_span_db) {
+    // A file with no point in the band says nothing about the band.
+    if (!in_band || highest - lowest > widest_correction_span_db) {
         fail(invalid_file);
     }
 }
@@ -220,7 +233,10 @@ void ManagerImpl::load_calibration_file(std::vector<std::uint8_t>& file, std::si
     std::uint8_t* const data = file.data();
     const std::uint32_t version = read_u32(data);
     if (version > newest_version) {
-        fail(newer_file);
+        // A later version of the format still starts with its version and its
+        // size. A file of another kind (the text form of frequency and level
+        // lines that microphones ship with, say) has no size there.
+        fail(read_u32(data + 4) == length ? newer_file : foreign_file);
     }
     if (read_u32(data + 4) != length) {
         fail(invalid_file);
@@ -279,10 +295,7 @@ void ManagerImpl::apply_builtin_adjustment(const std::array<correction_row, R>& 
     working_ = std::move(adjusted);
 }
 
-void ManagerImpl::apply(CCurve& measured) const {
-    CCurve correction = working_;
-    divide(measured, correction);
-}
+void ManagerImpl::apply(CCurve& measured) const { divide_by_correction(measured, working_); }
 
 std::int32_t ManagerImpl::format_code() const {
     if (version_ < 1 || version_ > newest_version) {

@@ -73,10 +73,13 @@ class ManagerImpl final : public ICurveCorrectionManager {
 public:
     /// Loads the first `length` bytes of `file` (the buffer is released before
     /// returning) as the file of the microphone with serial numbers a and b.
-    /// Throws std::runtime_error "Invalid calibration file" or "Calibration
-    /// file version is newer than this program. Check for updates.". A file
-    /// that passes every check of its form but holds a response no measurement
-    /// microphone has (see require_plausible_correction) is invalid too.
+    /// Throws std::runtime_error "Invalid calibration file" or, for a version
+    /// above 3, "Calibration file version is newer than this program. Check
+    /// for updates." when the size field holds the file's length and a text
+    /// saying the file is not in this program's format when it does not (a
+    /// file of another kind). A file that passes every check of its form but
+    /// holds a response no measurement microphone has (see
+    /// require_plausible_correction) is invalid too.
     ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std::uint32_t a, std::uint32_t b);
 
     void apply(CCurve& measured) const override;
@@ -94,7 +97,8 @@ public:
 private:
     void load_calibration_file(std::vector<std::uint8_t>& file, std::size_t length, std::uint32_t a, std::uint32_t b);
     /// Refuses ("Invalid calibration file") a working curve no microphone has:
-    /// a level beyond +-200 dB anywhere, or one spanning more than 60 dB.
+    /// a level beyond +-200 dB anywhere, or one spanning more than 60 dB
+    /// between the low and the high limit (or no point there at all).
     void require_plausible_correction() const;
     template <std::size_t R>
     void apply_builtin_adjustment(const std::array<correction_row, R>& table);

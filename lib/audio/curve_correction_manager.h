@@ -21,7 +21,8 @@ public:
 
     /// Divides the measured response by the correction in place (magnitudes
     /// divided, phases subtracted); the correction is resampled onto the
-    /// measured grid when the grids differ.
+    /// measured grid when the grids differ, and outside its own range it
+    /// holds its end values (`divide_by_correction`).
     virtual void apply(CCurve& measured) const = 0;
     /// The microphone's response as loaded, before any gain, adjustment or
     /// smoothing.
@@ -37,5 +38,13 @@ public:
 
 /// The format code a valid correction reports.
 inline constexpr std::int32_t correction_format_code = 4915;
+
+/// Divides the measured response by a microphone's correction curve, as
+/// `ICurveCorrectionManager::apply` does: inside the correction's frequency
+/// range the correction is interpolated onto the measured points; below its
+/// first point and above its last it holds that point's value (magnitude and
+/// phase), so that no measured point is divided by more or less than the
+/// correction itself holds.
+void divide_by_correction(CCurve& measured, const CCurve& correction);
 
 }  // namespace vyk

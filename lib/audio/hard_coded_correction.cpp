@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "dsp/curve_arithmetic.h"
 #include "dsp/curve_smoothing.h"
 
 namespace vyk {
@@ -49,10 +48,7 @@ void HardCodedManagerImpl::build(std::span<const correction_row> rows, double le
     smooth(working_, correction_smoothing_fraction, correction_smoothing_density);
 }
 
-void HardCodedManagerImpl::apply(CCurve& measured) const {
-    CCurve correction = working_;
-    divide(measured, correction);
-}
+void HardCodedManagerImpl::apply(CCurve& measured) const { divide_by_correction(measured, working_); }
 
 std::unique_ptr<HardCodedManagerImpl> make_hard_coded_correction(std::string_view capture_id) {
     if (capture_id == "7c4e_1005_windows" || capture_id == "7c4e_1006_windows") {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "dsp/curve_search.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double db_per_neper = 8.685889638065035;  // 20 / ln 10
 constexpr double silent_rms = 1e-40;
+constexpr double no_signal_magnitude = 1e-15;  // -300 dB
 
 /// `db` rounded to a multiple of 1 / steps dB, halves away from zero.
 double round_to_steps(double db, double steps) { return std::round(db * steps) / steps; }
@@ -48,6 +50,28 @@ void speaker_level_helper::operator()(CCurve& curve, const speaker_profile* prof
     }
     VYK_LOG_INFO(log(), "{}[{}] level = {}", profile->name(), spkr->name(), measured);
     level = measured;
+}
+
+no_signal_error::no_signal_error(const speaker* spkr)
+    : std::runtime_error("the measurements of " + std::string(spkr->name()) + " hold no signal"), speaker_(spkr) {}
+
+void require_signal(const speaker_curves& curves) {
+    for (const auto& [spkr, curve] : curves) {
+        const auto [low, high] = spkr->level_band();
+        const auto& x = curve.m_ivIndex.values;
+        bool signal = false;
+        for (std::size_t i = 0; i < x.size() && !signal; ++i) {
+            if (x[i] >= low && x[i] <= high) {
+                double magnitude = 0.0;
+                double phase = 0.0;
+                curve.m_cvData.polar_at(i, magnitude, phase);
+                signal = magnitude > no_signal_magnitude;
+            }
+        }
+        if (!signal) {
+            throw no_signal_error(spkr);
+        }
+    }
 }
 
 level_t get_reference_level(logger_handle& log, const profile_dsp_parameters& parameters,

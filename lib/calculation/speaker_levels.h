@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "calculation/calculation_tables.h"
 #include "calculation/calculator_base.h"
 #include "model/levels.h"
@@ -15,6 +17,23 @@ public:
     using calculator_base::calculator_base;
     void operator()(CCurve& curve, const speaker_profile* profile, const speaker* spkr, double& level);
 };
+
+/// A speaker's measurements hold no signal: no correction can be calculated
+/// from them. `what()` names the speaker for the log.
+class no_signal_error : public std::runtime_error {
+public:
+    explicit no_signal_error(const speaker* spkr);
+    const speaker* silent_speaker() const noexcept { return speaker_; }
+
+private:
+    const speaker* speaker_;
+};
+
+/// Throws no_signal_error for the first speaker (in order) whose curve holds
+/// no signal in its level band: no point there above -300 dB, or no point
+/// there at all. Silence is -800 dB in a curve and -400 dB once smoothed
+/// (the smoothing's floor); anything a microphone records lies far above.
+void require_signal(const speaker_curves& curves);
 
 /// The reference level {db_spl, 0} of a profile's measured levels. The
 /// parameter block's reference speakers decide it; when none of them was

@@ -52,6 +52,12 @@ void file::calculate_profile(const calculations::calculator_base_args& args, con
     const speaker_curves& balanced = balanced_curves.at(profile);
     const levels_t& profile_levels = levels.at(profile);
     const customization_info& customization = target_customizations_map.at(profile);
+    // Silence would still give filters (and a level to upload); the user is
+    // told which speaker to measure again instead. The curves before their
+    // trims: a trim may lift silence by any amount.
+    if (const speaker_curves* measured = profile_curves.find(profile)) {
+        calculations::require_signal(*measured);
+    }
 
     bass_managed_curves.insert_or_assign(
         profile, calculations::make_bass_managed(args)(balanced, customization, profile_levels, profile));

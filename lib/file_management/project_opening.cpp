@@ -12,6 +12,7 @@
 #include "calculation/correction_optimisation.h"
 #include "calculation/profile_mapping.h"
 #include "calculation/speaker_distances.h"
+#include "calculation/speaker_levels.h"
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
 #include "file_management/project_record.h"
@@ -183,6 +184,9 @@ void file::snap_customizations() {
 bool file::prepare_opened_file(worker_threadpool& pool, logger_handle& log) {
     try {
         return prepare_up_to_progress(*this, pool, log);
+    } catch (const calculations::no_signal_error& e) {
+        VYK_LOG_ERROR(log, "the opened project cannot be used: {}", e.what());
+        throw;
     } catch (const std::exception& e) {
         VYK_LOG_ERROR(log, "the opened project cannot be used: {}", e.what());
     } catch (...) {

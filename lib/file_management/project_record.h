@@ -156,7 +156,8 @@ struct file : persisted_file {
     void prepare_levels(const calculations::calculator_base_args& args, const speaker_profile* profile);
     void prepare_targets(const calculations::calculator_base_args& args, const speaker_profile* profile);
     /// The calculation of one profile; `designs` shares the designs of a
-    /// calculation of several profiles.
+    /// calculation of several profiles. Throws calculations::no_signal_error,
+    /// storing nothing, when a speaker's measurements hold no signal.
     void calculate_profile(const calculations::calculator_base_args& args, const speaker_profile* profile,
                            calculations::design_cache* designs = nullptr);
     /// Runs the stages `profile` still lacks, up to `highest` progress.
@@ -171,7 +172,9 @@ struct file : persisted_file {
 
     /// After a file was read into this record: ties it to its device profile
     /// and rebuilds the derived containers up to each profile's progress.
-    /// False when the file is unusable (an exception counts the same).
+    /// False when the file is unusable (an exception counts the same), except
+    /// that calculations::no_signal_error is passed on, so that the user can
+    /// be told which speaker's measurements hold no signal.
     bool prepare_opened_file(worker_threadpool& pool, logger_handle& log);
     /// Brings the target settings back within what the configuration allows.
     void snap_customizations();

@@ -33,6 +33,9 @@ constexpr std::uint32_t a = ref::file_a;
 constexpr std::uint32_t b = ref::file_b;
 const std::string invalid = "Invalid calibration file";
 const std::string newer = "Calibration file version is newer than this program. Check for updates.";
+const std::string foreign =
+    "The file is not a calibration file in this program's format (a text file of frequencies and levels cannot be "
+    "used).";
 
 std::vector<std::uint8_t> python_file() { return {std::begin(ref::file_bytes), std::end(ref::file_bytes)}; }
 
@@ -46,6 +49,24 @@ calibration_points python_points() {
 calibration_points flat_points(double m) {
     calibration_points p;
     for (double f = 10.0; f <= 20000.0; f *= std::pow(2.0, 1.0 / 6.0)) {
+        p.freqs.push_back(f);
+        p.re.push_back(m);
+        p.im.push_back(0.0);
+    }
+    return p;
+}
+
+// A microphone response over [from, to] Hz, 1/12 octave apart: flat, rolling
+// off below `low` Hz with the given order (a Butterworth high-pass) and, when
+// `high` is given, falling above it with order 2.
+calibration_points roll_off_points(double from, double to, double low, int order, double high = 0.0) {
+    calibration_points p;
+    for (double f = from; f <= to * 1.0001; f *= std::pow(2.0, 1.0 / 12.0)) {
+        const double r = std::pow(f / low, order);
+        double m = r / std::sqrt(1.0 + r * r);
+        if (high > 0.0) {
+            m /= std::sqrt(1.0 + std::pow(f / high, 4));
+        }
         p.freqs.push_back(f);
         p.re.push_back(m);
         p.im.push_back(0.0);
@@ -170,8 +191,13 @@ TEST(manager_impl, every_broken_file_is_rejected) {
     audio_test::put_u32(unaligned, 4, static_cast<std::uint32_t>(unaligned.size()));
     audio_test::refresh_check_value(unaligned);
 
+    // The text form measurement microphones ship with: a header line, then
+    // frequency and level.
+    const std::string text = "\"Sens Factor =-1.2dB, SERNO: 7012345\"\r\n20.00\t-2.10\r\n25.00\t-1.40\r\n"
+                             "1000.00\t0.00\r\n20000.00\t1.30\r\n";
     const row rows[] = {
         {"version 4", version_4, newer},
+        {"a text file of frequency and level lines", std::vector<std::uint8_t>(text.begin(), text.end()), foreign},
         {"version 0", version_0, invalid},
         {"shorter than 8 bytes", std::vector<std::uint8_t>(good.begin(), good.begin() + 7), invalid},
         {"size field", flipped(4), invalid},
@@ -257,6 +283,75 @@ TEST(manager_impl, a_response_no_measurement_microphone_has_is_rejected) {
     // At the edges of the range: a plausible microphone.
     EXPECT_EQ(load_error(audio_test::calibration_file(3, flat_points(1e-7), a, b)), "accepted");
     EXPECT_EQ(load_error(audio_test::calibration_file(3, flat_points(1e8), a, b)), "accepted");
+}
+
+TEST(manager_impl, the_span_of_a_response_counts_only_where_the_correction_is_used) {
+    // The span limit holds from the low to the high limit (15 Hz to 20 kHz);
+    // below it a real microphone may fall much further.
+    calibration_points notched = roll_off_points(5.0, 20000.0, 25.0, 6);
+    for (std::size_t i = 0; i < notched.freqs.size(); ++i) {
+        if (notched.freqs[i] > 500.0 && notched.freqs[i] < 2000.0) notched.re[i] *= std::pow(10.0, -70.0 / 20.0);
+    }
+    struct row {
+        const char* what;
+        calibration_points points;
+        std::string expected;
+    };
+    const row rows[] = {
+        {"6th-order roll-off below 25 Hz, points down to 5 Hz (-84 dB there)", roll_off_points(5.0, 20000.0, 25.0, 6),
+         "accepted"},
+        {"the same with a 70 dB dip from 500 Hz to 2 kHz", notched, invalid},
+        {"no point from 15 Hz to 20 kHz", roll_off_points(20500.0, 24000.0, 1.0, 1), invalid},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(load_error(audio_test::calibration_file(3, r.points, a, b)), r.expected) << r.what;
+    }
+}
+
+TEST(manager_impl, beyond_its_points_a_correction_moves_no_level_further_than_the_file_itself) {
+    // A take as the recorder hands it over: every bin of a 65536-point
+    // transform at 48 kHz, from 0 Hz to 24 kHz, here all at 0 dB.
+    const std::size_t bins = 32769;
+    CCurve take(bins, 0, vyk::cv_polar, nullptr, nullptr, nullptr);
+    for (std::size_t i = 0; i < bins; ++i) {
+        take.m_ivIndex.values[i] = 48000.0 / 65536.0 * static_cast<double>(i);
+        take.m_cvData.RealVect[i] = 1.0;
+    }
+    struct row {
+        const char* what;
+        calibration_points points;
+    };
+    const row rows[] = {
+        {"100 Hz to 20 kHz, 2nd-order roll-off below 200 Hz", roll_off_points(100.0, 20000.0, 200.0, 2)},
+        {"20 Hz to 10 kHz, falling above 5 kHz", roll_off_points(20.0, 10000.0, 20.0, 2, 5000.0)},
+        {"flat from 10 Hz to 20 kHz", flat_points(1.0)},
+    };
+    for (const auto& r : rows) {
+        // The file's own levels, at the level its version gives them.
+        double lowest = HUGE_VAL;
+        double highest = -HUGE_VAL;
+        for (std::size_t i = 0; i < r.points.freqs.size(); ++i) {
+            const double db = 20.0 * std::log10(std::hypot(r.points.re[i], r.points.im[i])) - 25.3;
+            lowest = std::min(lowest, db);
+            highest = std::max(highest, db);
+        }
+        CCurve corrected = take;
+        load(audio_test::calibration_file(3, r.points, a, b)).apply(corrected);
+        ASSERT_EQ(corrected.size(), bins) << r.what;
+        std::size_t worst = 0;
+        double worst_excess = -HUGE_VAL;
+        for (std::size_t i = 0; i < bins; ++i) {
+            const double moved = level_db(corrected, i);
+            const double excess = std::max(moved - (-lowest), -highest - moved);
+            if (!(excess <= worst_excess)) {
+                worst = i;
+                worst_excess = excess;
+            }
+        }
+        EXPECT_LE(worst_excess, 1e-9) << r.what << ": moved by " << level_db(corrected, worst) << " dB at "
+                                      << corrected.m_ivIndex.values[worst] << " Hz, the file spans " << lowest
+                                      << " to " << highest << " dB";
+    }
 }
 
 TEST(manager_impl, a_length_beyond_the_buffer_is_rejected) {

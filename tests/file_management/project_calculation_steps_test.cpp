@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculation/combine_positions.h"
+#include "calculation/speaker_levels.h"
 #include "project_steps_plans.h"
 
 using namespace project_steps_fixture;
@@ -179,4 +180,33 @@ TEST(calculate, finishes_the_profiles_at_the_speaker_selection_and_the_targets_a
     EXPECT_EQ(f.profile_progress.at(p3()), progress_t::done);
     EXPECT_FALSE(f.optimisation_results.contains(p3())) << "a done profile is not calculated again";
     EXPECT_FALSE(f.levels.contains(p3()));
+}
+
+TEST(calculate, stops_at_the_first_speaker_whose_takes_hold_no_signal_and_names_it) {
+    struct row {
+        const char* what;
+        std::vector<const vyk::speaker*> silent;
+        const vyk::speaker* named;
+    };
+    for (const row& r : {row{"every take silent", {s::front_left(), s::front_right(), s::subwoofer()}, s::front_left()},
+                         row{"the subwoofer's takes silent", {s::subwoofer()}, s::subwoofer()}}) {
+        SCOPED_TRACE(r.what);
+        environment env;
+        file f = measured_project(env, two_profiles);
+        for (const auto* spkr : r.silent) {
+            for (auto& [position, take] : f.measurements.at(p1()).at(spkr)) take.scale(0.0);
+        }
+        f.combined_curves.insert_or_assign(p1(),
+                                           vyk::calculations::combine_all(env.args(f))(f.measurements.at(p1()), p1()));
+        f.apply_speaker_profiles(env.args(f), f.speaker_mapping);
+        try {
+            f.calculate(env.args(f));
+            ADD_FAILURE() << "calculated from silence";
+        } catch (const vyk::calculations::no_signal_error& e) {
+            EXPECT_EQ(e.silent_speaker(), r.named);
+        }
+        EXPECT_FALSE(f.optimisation_results.contains(p1()));
+        EXPECT_FALSE(f.filter_sets.contains(p1())) << "nothing to upload";
+        EXPECT_NE(f.profile_progress.at(p1()), progress_t::done);
+    }
 }

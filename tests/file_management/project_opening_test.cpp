@@ -169,6 +169,32 @@ TEST_F(opening, a_failure_inside_counts_as_unusable_and_keeps_what_was_built) {
     EXPECT_EQ(derived_for(f, p1()), (names{"combined", "profile", "delays"}));
 }
 
+TEST_F(opening, a_finished_project_whose_takes_hold_no_signal_names_the_speaker_instead_of_calculating) {
+    struct row {
+        const char* what;
+        bool every_speaker;
+    };
+    for (const row& r : {row{"every take silent", true}, row{"the subwoofer's takes silent", false}}) {
+        SCOPED_TRACE(r.what);
+        file f = saved_project(progress_t::done);
+        const speaker* named = nullptr;
+        for (auto& [spkr, positions] : f.measurements.at(p1())) {
+            if (!r.every_speaker && !spkr->is_subwoofer()) continue;
+            if (named == nullptr) named = spkr;
+            for (auto& [position, take] : positions) take.scale(0.0);
+        }
+        ASSERT_NE(named, nullptr);
+        try {
+            f.prepare_opened_file(pool, log);
+            ADD_FAILURE() << "opened with a correction calculated from silence";
+        } catch (const calculations::no_signal_error& e) {
+            EXPECT_EQ(e.silent_speaker(), named);
+        }
+        EXPECT_FALSE(f.optimisation_results.contains(p1()));
+        EXPECT_FALSE(f.filter_sets.contains(p1()));
+    }
+}
+
 TEST_F(opening, a_file_saved_before_any_mapping_gets_the_default_one) {
     file f = saved_project(progress_t::customizing_mappings);
     ASSERT_TRUE(f.speaker_mapping.profile_enables.empty());

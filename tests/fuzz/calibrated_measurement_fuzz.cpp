@@ -9,6 +9,7 @@
 // size field and appends its check value), so that what lies behind the
 // check value is reached too.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -42,6 +43,17 @@ struct program {
 program& the_program() {
     static program p;
     return p;
+}
+
+// The levels the same measurement gets without a correction.
+const vyk::file& uncorrected(program& p, const std::vector<planned_profile>& plan) {
+    static const vyk::file project = [&] {
+        vyk::file f = measured_project(p.env, plan, true);
+        f.apply_speaker_profiles(p.env.args(f), f.speaker_mapping);
+        f.calculate(p.env.args(f));
+        return f;
+    }();
+    return project;
 }
 
 // Two speakers at two positions: the correction meets a speaker and a
@@ -90,6 +102,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     vyk::fuzz::check_calculated(project);
+
+    // The correction lowers or lifts a speaker's level about as far as its own
+    // levels reach: every take is divided by them, and by nothing else
+    // outside the correction's frequencies. Where the takes' points lie
+    // further apart than the combining's smoothing window, a spline of their
+    // levels stands in, which may overshoot the correction's levels by less
+    // than their span.
+    vyk::CCurve levels = correction->working_curve();
+    levels.m_cvData.to_polar_db();
+    const auto [lowest, highest] =
+        std::minmax_element(levels.m_cvData.RealVect.begin(), levels.m_cvData.RealVect.end());
+    const double span = *highest - *lowest;
+    const vyk::file& plain = uncorrected(p, measured());
+    for (const auto& [profile, profile_levels] : project.levels) {
+        for (const auto& [spkr, level] : profile_levels.speaker_level) {
+            const double moved = level.db_spl - plain.levels.at(profile).speaker_level.at(spkr).db_spl;
+            VYK_FUZZ_CHECK(moved >= -*highest - span - 1e-6 && moved <= -*lowest + span + 1e-6);
+        }
+    }
 
     // Saved and opened again: what was written reads back the same.
     const auto lookup = [&p](std::string_view code) -> const vyk::target_profile* {

@@ -7,6 +7,7 @@
 // lies behind the check value is reached too. Bit 1: the file is read from disk
 // through the recorder set-up's path, named by its serial numbers.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -29,6 +30,9 @@ const vyk::fuzz::scratch_folder& scratch() {
 bool known_failure(const std::string& what) {
     return what == "Invalid calibration file" ||
            what == "Calibration file version is newer than this program. Check for updates." ||
+           what ==
+               "The file is not a calibration file in this program's format (a text file of frequencies and levels "
+               "cannot be used)." ||
            what == "Could not open/read microphone calibration file";
 }
 
@@ -72,10 +76,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     VYK_FUZZ_CHECK(m->format_code() == 4915);
     VYK_FUZZ_CHECK(length >= 76 && (length - 28) % 24 == 0);
     VYK_FUZZ_CHECK(m->calibration_curve().size() == (length - 28) / 24);
-    vyk::CCurve measured(3, 0, vyk::cv_polar, nullptr, nullptr, nullptr);
-    measured.m_ivIndex.values = {100.0, 1000.0, 10000.0};
-    measured.m_cvData.RealVect = {1.0, 1.0, 1.0};
+
+    // A flat take from 0 Hz to 24 kHz: the correction moves no point of it,
+    // inside the correction's own frequencies or beyond them, further than
+    // the correction's own levels reach.
+    vyk::CCurve levels = m->working_curve();
+    levels.m_cvData.to_polar_db();
+    const auto [lowest, highest] =
+        std::minmax_element(levels.m_cvData.RealVect.begin(), levels.m_cvData.RealVect.end());
+    std::vector<double> points{0.0};
+    for (double f = 0.5; f < 24000.0; f *= std::pow(2.0, 1.0 / 12.0)) points.push_back(f);
+    points.push_back(24000.0);
+    vyk::CCurve measured(points.size(), 0, vyk::cv_polar, nullptr, nullptr, points.data());
+    std::fill(measured.m_cvData.RealVect.begin(), measured.m_cvData.RealVect.end(), 1.0);
     m->apply(measured);
-    VYK_FUZZ_CHECK(measured.size() == 3);
+    VYK_FUZZ_CHECK(measured.size() == points.size());
+    measured.m_cvData.to_polar_db();
+    for (const double moved : measured.m_cvData.RealVect) {
+        VYK_FUZZ_CHECK(moved >= -*highest - 1e-6 && moved <= -*lowest + 1e-6);
+    }
     return 0;
 }

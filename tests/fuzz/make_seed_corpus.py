@@ -302,6 +302,38 @@ put("calibration_file", "zero_response", bytes([0]) + serials(1234, 5678)
 put("calibration_file", "huge_response", bytes([0]) + serials(1234, 5678)
     + cal_file.calibration_file(3, cal_freqs, [1e15] * 4, [0.0] * 4, 1234, 5678))
 
+
+# Real microphones' responses, 1/12 octave apart from `start` to `stop` Hz: a
+# Butterworth roll-off of `order` below `low` Hz and, with `high`, a 2nd-order
+# fall above it.
+def microphone(start, stop, low, order, high=None):
+    freqs, re = [], []
+    f = start
+    while f <= stop * 1.0001:
+        r = (f / low) ** order
+        m = r / (1.0 + r * r) ** 0.5
+        if high:
+            m /= (1.0 + (f / high) ** 4) ** 0.5
+        freqs.append(f)
+        re.append(m)
+        f *= 2.0 ** (1.0 / 12.0)
+    return cal_file.calibration_file(3, freqs, re, [0.0] * len(freqs), 1234, 5678)
+
+
+# Responses that rise toward the end of the file's range: outside it a take
+# must not be divided by the slope carried on (down to nothing, +800 dB).
+put("calibration_file", "roll_off_above_100_hz", bytes([0]) + serials(1234, 5678)
+    + microphone(100.0, 20000.0, 200.0, 2))
+put("calibration_file", "falling_above_5_khz_up_to_10_khz", bytes([0]) + serials(1234, 5678)
+    + microphone(20.0, 10000.0, 20.0, 2, 5000.0))
+# A steep roll-off below 25 Hz with points down to 5 Hz: a real microphone.
+put("calibration_file", "steep_roll_off_below_25_hz", bytes([0]) + serials(1234, 5678)
+    + microphone(5.0, 20000.0, 25.0, 6))
+# The text form measurement microphones ship with.
+put("calibration_file", "text_form", bytes([0]) + serials(0, 7012345)
+    + b'"Sens Factor =-1.2dB, SERNO: 7012345"\r\n20.00\t-2.10\r\n25.00\t-1.40\r\n1000.00\t0.00\r\n'
+    + b"20000.00\t1.30\r\n")
+
 # A sound card's USB id text, as the kernel writes it, and some it never should.
 for name, text in [("usb_microphone", "7c4e:1005\n"), ("upper_case", "7C4E:100F"), ("cut_short", "7c4e:10\n"),
                    ("not_usb", "")]:

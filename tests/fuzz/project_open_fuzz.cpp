@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calculation/speaker_levels.h"
 #include "device/target_profile.h"
 #include "device/target_profile_manager.h"
 #include "device/upload_request.h"
@@ -78,7 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<vyk::file> opened = vyk::read<vyk::file>(path);
     if (!opened) return 0;  // reported as a file that cannot be opened
-    if (!opened->prepare_opened_file(p.pool, p.log)) return 0;  // the same
+    try {
+        if (!opened->prepare_opened_file(p.pool, p.log)) return 0;  // the same
+    } catch (const vyk::calculations::no_signal_error&) {
+        return 0;  // reported with the speaker whose takes hold no signal
+    }
     vyk::fuzz::check_calculated(*opened);
     if (!opened->profile_progress.empty() && opened->min_profile_progress() == 7) check_upload(*opened);
 

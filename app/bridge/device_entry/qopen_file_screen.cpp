@@ -1,4 +1,5 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "calculation/speaker_levels.h"
 #include "file_management/file_manager.h"
 #include "file_management/project_record.h"
 #include "pals/common/logger.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 
 #include "bridge/shell/context.h"
+#include "bridge/strings/string_helper.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -66,6 +68,7 @@ void qopen_file_screen::open_task(std::string path) {
     if (!gui) return;
     QPointer<qopen_file_screen> self(this);
     bool ok = false;
+    const vyk::speaker* silent = nullptr;
     try {
         std::optional<vyk::file> read = opener_.read(path);
         if (read) {
@@ -78,13 +81,17 @@ void qopen_file_screen::open_task(std::string path) {
             });
             ok = opener_.prepare(opened_);
         }
+    } catch (const vyk::calculations::no_signal_error& e) {
+        qWarning() << "qopen_file_screen: opening failed:" << e.what();
+        silent = e.silent_speaker();
+        ok = false;
     } catch (const std::exception& e) {
         qWarning() << "qopen_file_screen: opening failed:" << e.what();
         ok = false;
     }
     if (!ok) {
-        gui->run_async([self, path]() {
-            if (self) self->failed(path);
+        gui->run_async([self, path, silent]() {
+            if (self) self->failed(path, silent);
         });
         return;
     }
@@ -109,12 +116,21 @@ void qopen_file_screen::open_task(std::string path) {
     });
 }
 
-void qopen_file_screen::failed(const std::string& path) {
+void qopen_file_screen::failed(const std::string& path, const vyk::speaker* silent) {
     if (task_.valid()) task_.wait();
     task_ = {};
+    const QString file = QString::fromStdString(path);
+    // A project whose takes hold no signal is sound as a file, but no
+    // correction can be calculated from it: the speaker to measure again is named.
+    const QString title = silent != nullptr ? qopen_file_screen::tr("No Signal Measured") : qopen_file_screen::tr("File Corrupted");
     const QString text =
-        qopen_file_screen::tr("Unable to open the file. The file location is not found or the file is corrupt.\n\n%1")
-            .arg(QString::fromStdString(path));
+        silent != nullptr
+            ? qopen_file_screen::tr("The measurements of %1 in this project hold no signal, so no correction can be "
+                                    "calculated from them. Check microphone and speaker connections and measure %1 "
+                                    "again.\n\n%2")
+                  .arg(string_helper::speaker_name(*silent), file)
+            : qopen_file_screen::tr("Unable to open the file. The file location is not found or the file is corrupt.\n\n%1")
+                  .arg(file);
     // After a Cancel during the read the state is cancel_pending, which only
     // the end of the work leaves: either way the launch screen follows.
     const auto back_to_launch = [this]() {
@@ -128,7 +144,7 @@ void qopen_file_screen::failed(const std::string& path) {
         back_to_launch();
         return;
     }
-    prompt_->show_ok(qopen_file_screen::tr("File Corrupted"), text, back_to_launch);
+    prompt_->show_ok(title, text, back_to_launch);
 }
 
 void qopen_file_screen::completion() {

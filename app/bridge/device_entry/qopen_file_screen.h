@@ -17,8 +17,9 @@
 #include "bridge/widgets/qprompt.h"
 
 namespace vyk {
+class speaker;
 class worker_threadpool;
-}
+}  // namespace vyk
 
 namespace vyk3_qml_cpp {
 
@@ -74,7 +75,9 @@ protected:
 private:
     void open_task(std::string path);
     void completion();
-    void failed(const std::string& path);
+    /// `silent`: the speaker whose measurements hold no signal, when that
+    /// was why.
+    void failed(const std::string& path, const vyk::speaker* silent);
 
     qt_device_information& device_;
     vyk::file opened_;

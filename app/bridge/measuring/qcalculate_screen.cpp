@@ -1,5 +1,6 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "calculation/calculator_base.h"
+#include "calculation/speaker_levels.h"
 #include "pals/common/logger.h"
 #include "runtime/worker_threadpool.h"
 
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 #include "bridge/shell/context.h"
+#include "bridge/strings/string_helper.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -44,12 +46,16 @@ void qcalculate_screen::do_work() {
     const calculation calculate = calculation_;
     pending_task_ = b.worker_pool->emplace([&b, self, working, calculate]() {
         QString reason;
+        const vyk::speaker* silent = nullptr;
         try {
             *working = *b.open_file;
             const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &calculation_log,
                                                                working->dsp_parameters,
                                                                working->measurement_metadata.context.get()};
             calculate(*working, args);
+        } catch (const vyk::calculations::no_signal_error& e) {
+            reason = QString::fromUtf8(e.what());
+            silent = e.silent_speaker();
         } catch (const std::exception& e) {
             reason = QString::fromUtf8(e.what());
             if (reason.isEmpty()) reason = QStringLiteral("unknown error");
@@ -58,12 +64,12 @@ void qcalculate_screen::do_work() {
         }
         // Posted however the calculation ended, so the step never stays busy.
         if (context* gui = b.gui_context()) {
-            gui->run_async([self, reason]() {
+            gui->run_async([self, reason, silent]() {
                 if (!self) return;
                 if (reason.isEmpty()) {
                     self->calculated();
                 } else {
-                    self->failed(reason);
+                    self->failed(reason, silent);
                 }
             });
         }
@@ -77,7 +83,7 @@ void qcalculate_screen::calculated() {
     work_finished();
 }
 
-void qcalculate_screen::failed(const QString& reason) {
+void qcalculate_screen::failed(const QString& reason, const vyk::speaker* silent) {
     collect_reported(pending_task_);
     qCritical() << "qcalculate_screen: the calculation failed:" << reason;
     *working_ = vyk::file();
@@ -86,7 +92,14 @@ void qcalculate_screen::failed(const QString& reason) {
     set_work_state(canceled);
     if (!prompt_) return;
     QPointer<qcalculate_screen> self(this);
-    prompt_->show_ok(qcalculate_screen::tr("Calculation Failed"), qcalculate_screen::tr("The VYK corrections could not be calculated: %1").arg(reason),
+    // A speaker whose takes hold no signal is named: it is the one to measure again.
+    const QString text =
+        silent != nullptr
+            ? qcalculate_screen::tr("The VYK corrections could not be calculated: the measurements of %1 hold no "
+                                    "signal. Check microphone and speaker connections and measure %1 again.")
+                  .arg(string_helper::speaker_name(*silent))
+            : qcalculate_screen::tr("The VYK corrections could not be calculated: %1").arg(reason);
+    prompt_->show_ok(qcalculate_screen::tr("Calculation Failed"), text,
                      [self]() {
                          if (self) self->on_cancel_private();
                      });

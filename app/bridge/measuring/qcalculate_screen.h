@@ -37,7 +37,9 @@ protected:
 
 private:
     void calculated();
-    void failed(const QString& reason);
+    /// `silent`: the speaker whose measurements hold no signal, when that
+    /// was why.
+    void failed(const QString& reason, const vyk::speaker* silent);
 
     qprompt* prompt_;
     calculation calculation_;

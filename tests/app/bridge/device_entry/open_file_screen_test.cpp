@@ -1,6 +1,7 @@
 #include "app/bridge/device_entry/fakes.h"
 
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "calculation/speaker_levels.h"
 #include "file_management/file_manager.h"
 #include "file_management/project_record.h"
 #include "model/speaker_profile.h"
@@ -151,6 +152,24 @@ TEST_F(open_file, an_unreadable_file_names_its_path_and_returns_to_launch_with_t
     be.prompt->primary_button()->invoke_action();
     ASSERT_TRUE(within_time([&] { return be.current_state == APP_STATE::LAUNCH; }));
     EXPECT_EQ(be.file_manager->recent_list().entries(), before);
+}
+
+TEST_F(open_file, a_project_whose_takes_hold_no_signal_names_the_speaker_and_returns_to_launch) {
+    const auto before = recent_paths();
+    screen.set_opener({[this](const std::string&) -> std::optional<vyk::file> { return project_at({7}); },
+                       [](vyk::file&) -> bool {
+                           throw vyk::calculations::no_signal_error(vyk::speakers::subwoofer());
+                       }});
+    open("/projects/silent.vyk3");
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("No Signal Measured"));
+    EXPECT_EQ(be.prompt->message(),
+              QStringLiteral("The measurements of Subwoofer in this project hold no signal, so no correction can be "
+                             "calculated from them. Check microphone and speaker connections and measure Subwoofer "
+                             "again.\n\n/projects/silent.vyk3"));
+    be.prompt->primary_button()->invoke_action();
+    ASSERT_TRUE(within_time([&] { return be.current_state == APP_STATE::LAUNCH; }));
+    EXPECT_EQ(recent_paths(), before) << "not offered again";
 }
 
 TEST_F(open_file, an_incomplete_measurement_is_announced_and_ok_continues) {

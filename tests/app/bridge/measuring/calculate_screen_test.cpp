@@ -1,6 +1,8 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "measuring_fixture.h"
 
+#include "calculation/speaker_levels.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -90,6 +92,23 @@ TEST_F(calculate_step, a_failing_calculation_is_reported_and_left_with_the_proje
     ASSERT_TRUE(within([this] { return be.current_screen != &screen; })) << "left as Cancel leaves";
     EXPECT_EQ(profile_name(), "Before");
     EXPECT_EQ(be.open_file->profile_progress.at(profile), vyk::progress_t::calculate);
+}
+
+TEST_F(calculate_step, takes_without_signal_are_reported_with_the_speaker_to_measure_again) {
+    screen.set_calculation([](vyk::file&, const vyk::calculations::calculator_base_args&) {
+        throw vyk::calculations::no_signal_error(vyk::speakers::subwoofer());
+    });
+    be.set_current_run_vyk_state(RUN_VYK_STATE::REVIEW, profile);
+    ASSERT_EQ(be.current_screen, &screen);
+    ASSERT_TRUE(within([this] { return be.prompt->active(); }));
+    EXPECT_EQ(screen.state(), ws::canceled);
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("Calculation Failed"));
+    EXPECT_EQ(be.prompt->message(),
+              QStringLiteral("The VYK corrections could not be calculated: the measurements of Subwoofer hold no "
+                             "signal. Check microphone and speaker connections and measure Subwoofer again."));
+    be.prompt->primary_button()->invoke_action();  // OK
+    ASSERT_TRUE(within([this] { return be.current_screen != &screen; }));
+    EXPECT_EQ(be.open_file->profile_progress.at(profile), vyk::progress_t::calculate) << "nothing to upload";
 }
 
 TEST_F(calculate_step, cancel_during_the_calculation_waits_for_it_and_still_takes_its_result) {
