@@ -45,6 +45,11 @@ vyk::file project_at(const std::vector<int>& progress) {
 class open_file : public ::testing::Test {
 protected:
     open_file() {
+        // The recent list lives in the program's settings folder, which every
+        // test of this program shares: each test starts from an empty one.
+        for (const auto& e : be.file_manager->recent_list().entries()) {
+            be.file_manager->recent_list().remove_recent_file(e.file_path, false);
+        }
         screen.set_clock({[this]() {
                               std::lock_guard lock(mutex);
                               const auto t = clock_start + elapsed_per_read * reads;
