@@ -20,9 +20,13 @@ Rectangle {
     // of it: in a list of rows that high and a view a whole number of rows
     // high, no row shows cut.
     property int snap_height: 0
+    // The width the vertical scroll bar takes over the cells' right edge
+    // while it shows (0 while it is hidden).
+    readonly property int vertical_bar_width: vbar.visible ? vbar.width : 0
     readonly property alias grid: grid
     readonly property alias flickable: flickable
     readonly property alias repeater: repeater
+    readonly property alias vertical_bar: vbar
 
     function snap() {
         if (snap_height <= 0)
@@ -89,6 +93,7 @@ Rectangle {
         onMovementEnded: root.snap()
 
         ScrollBar.vertical: Scroller {
+            id: vbar
             policy: ScrollBar.AlwaysOn
             width: 15
             visible: flickable.contentHeight > flickable.height
