@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "bridge/graphs/curve_color.h"
@@ -32,6 +33,12 @@ QVector<QPointF> to_plot_points(const vyk::CCurve& curve) {
     points.reserve(static_cast<int>(end - begin));
     for (std::size_t k = begin; k < end; ++k) points.append(QPointF(std::log10(f[k]), level[k]));
     return points;
+}
+
+double highest_plotted_level(const vyk::CCurve& curve) {
+    double highest = -std::numeric_limits<double>::infinity();
+    for (const QPointF& point : to_plot_points(curve)) highest = std::max(highest, point.y());
+    return highest;
 }
 
 void set_title(context& gui, std::weak_ptr<qgraph> graph, QString title) {

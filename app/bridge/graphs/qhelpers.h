@@ -23,6 +23,8 @@ namespace vyk3_qml_cpp::qhelpers {
 /// (log10 f, level) from the first frequency of at least 15 Hz up to the last
 /// frequency of a leading run at or below 20 kHz.
 QVector<QPointF> to_plot_points(const vyk::CCurve& curve);
+/// The highest level among those points; minus infinity when there are none.
+double highest_plotted_level(const vyk::CCurve& curve);
 
 void set_title(context& gui, std::weak_ptr<qgraph> graph, QString title);
 void add_plot(context& gui, std::weak_ptr<qgraph> graph, QString name, const vyk::CCurve& curve);

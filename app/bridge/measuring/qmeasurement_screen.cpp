@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <utility>
 #include <variant>
 
@@ -308,11 +309,15 @@ void qmeasurement_screen::cb_curve(const vyk::measurement_info& info, const vyk:
         last_plotted_position_ = info.position;
         qhelpers::remove_all_plots(gui, graph_);
         legend_.removeAll();
+        highest_plotted_db_ = -std::numeric_limits<double>::infinity();
     }
     const QString name = QString::fromUtf8(info.spkr->name().data(), static_cast<int>(info.spkr->name().size()));
     qhelpers::add_plot(gui, graph_, name, curve);
+    highest_plotted_db_ = std::max(highest_plotted_db_, qhelpers::highest_plotted_level(curve));
+    // The axis follows the mean sensitivity, and holds a louder curve (a
+    // subwoofer's) whole.
     const double mean = sensitivity_sum_ / static_cast<double>(sensitivity_count_);
-    qhelpers::set_max(gui, graph_, level_axis_top(mean));
+    qhelpers::set_max(gui, graph_, level_axis_top(mean, highest_plotted_db_));
     legend_.add_entry(name, string_helper::speaker_name(*info.spkr));
 }
 

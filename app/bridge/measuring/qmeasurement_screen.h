@@ -131,6 +131,8 @@ private:
     const vyk::measurement_position* last_plotted_position_ = nullptr;
     double sensitivity_sum_ = 0.0;
     std::size_t sensitivity_count_ = 0;
+    // The highest level of the curves the graph shows (of the last plotted position).
+    double highest_plotted_db_ = 0.0;
     std::function<void()> pending_leave_;
     // The working data the leave stores once the procedure has let go of it.
     bool store_on_canceled_ = false;

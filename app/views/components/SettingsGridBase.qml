@@ -3,8 +3,10 @@ import "../../style"
 import "../widgets"
 
 // The zoomable grid of cards shared by the graph and room card grids: cells
-// 650 x grid zoom / 100 wide, the zoom buttons at the top right, and the Plus
-// and Minus keys. The zoom is the back end's, shared by every grid.
+// 650 x grid zoom / 100 wide (in a grid with less room than 650 between its
+// paddings, that room x grid zoom / 100, so that at the default zoom a card
+// fits without a sideways scroll), the zoom buttons at the top right, and the
+// Plus and Minus keys. The zoom is the back end's, shared by every grid.
 FocusScope {
     id: root
     property var settingsModel
@@ -32,7 +34,7 @@ FocusScope {
         anchors.fill: parent
         model: root.settingsModel
         component_path: root.component_path
-        cell_width: 650 * root.zoom / 100
+        cell_width: Math.max(1, Math.min(650, width - 2 * grid_padding)) * root.zoom / 100
         grid_padding: 30
         grid_spacing: 20
         on_tab_scroll_to_postion: true

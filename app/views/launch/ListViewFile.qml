@@ -41,13 +41,32 @@ ListView {
             anchors.fill: parent
             color: row.lit ? Style.color.highlight_hovered : "transparent"
         }
-        TextBold {
+        // The name gives way to the time: a long name is shortened, the time
+        // shows whole behind it.
+        Row {
             x: 20
             y: 7
             width: row.width - 40
-            elide: Text.ElideRight
-            text: row.entry ? row.entry.file_name + " " + root.stamp(row.entry) : ""
-            color: row.lit ? Style.color.tertiaryBackground : Style.color.primaryText
+            spacing: blank.advanceWidth(" ")
+            FontMetrics {
+                id: blank
+                font: time.font
+            }
+            TextBold {
+                objectName: "name"
+                width: Math.max(0, Math.min(implicitWidth, parent.width - parent.spacing - time.implicitWidth))
+                elide: Text.ElideRight
+                text: row.entry ? row.entry.file_name : ""
+                color: row.lit ? Style.color.tertiaryBackground : Style.color.primaryText
+            }
+            TextBold {
+                id: time
+                objectName: "time"
+                width: Math.min(implicitWidth, parent.width)
+                elide: Text.ElideRight
+                text: row.entry ? root.stamp(row.entry) : ""
+                color: row.lit ? Style.color.tertiaryBackground : Style.color.primaryText
+            }
         }
         TextRegular {
             x: 20

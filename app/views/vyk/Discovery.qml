@@ -31,7 +31,11 @@ FocusScope {
         focus: true
     }
 
-    Item {
+    // A long help text (the pairing tool's numbered steps) scrolls in a low
+    // window, and the wheel or a drag reaches its end.
+    ScrollColumn {
+        id: text_column
+        objectName: "text_column"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.left: column.right
@@ -40,6 +44,7 @@ FocusScope {
         anchors.bottomMargin: 10
         anchors.leftMargin: 50
         anchors.rightMargin: 100
+        spacing: 20
 
         TextLight {
             id: title
@@ -50,8 +55,6 @@ FocusScope {
         }
         TextRegular {
             objectName: "message"
-            anchors.top: title.bottom
-            anchors.topMargin: 20
             width: Math.min(parent.width, 740)
             wrapMode: Text.WordWrap
             elide: Text.ElideNone

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "../../style"
 
 // A scrolling grid of cells, each a loader of component_path that sees
@@ -19,9 +20,13 @@ Rectangle {
     // of it: in a list of rows that high and a view a whole number of rows
     // high, no row shows cut.
     property int snap_height: 0
+    // The width the vertical scroll bar takes over the cells' right edge
+    // while it shows (0 while it is hidden).
+    readonly property int vertical_bar_width: vbar.visible ? vbar.width : 0
     readonly property alias grid: grid
     readonly property alias flickable: flickable
     readonly property alias repeater: repeater
+    readonly property alias vertical_bar: vbar
 
     function snap() {
         if (snap_height <= 0)
@@ -30,20 +35,54 @@ Rectangle {
         flickable.contentY = Math.min(end, Math.round(flickable.contentY / snap_height) * snap_height)
     }
 
-    function scroll_into_view(cell) {
-        var top = cell.mapToItem(grid, 0, 0).y
-        var bottom = top + cell.height
-        if (top < flickable.contentY) {
-            console.log("scroll to: " + top)
-            flickable.contentY = top
-        } else if (bottom > flickable.contentY + flickable.height) {
-            console.log("scroll to: " + (bottom - flickable.height))
-            flickable.contentY = bottom - flickable.height
+    // The cell of the grid that holds `item`, or null.
+    function cell_of(item) {
+        for (var p = item; p; p = p.parent) {
+            if (p.parent === grid)
+                return p
         }
+        return null
+    }
+
+    // Scrolls the least that brings `item` into view: whole when it fits the
+    // view, else filling it (its top first when it starts below the view's
+    // top). An item in view already stays where it is, so a control clicked
+    // in a card does not move away from under the pointer.
+    function scroll_into_view(item) {
+        var top = item.mapToItem(grid, 0, 0).y
+        var bottom = top + item.height
+        var y = flickable.contentY
+        var fits = item.height <= flickable.height
+        var view_bottom = y + flickable.height
+        if (fits ? top < y : top > y)
+            y = top
+        else if (fits ? bottom > view_bottom : bottom < view_bottom)
+            y = bottom - flickable.height
+        y = Math.max(0, Math.min(y, flickable.contentHeight - flickable.height))
+        if (y !== flickable.contentY) {
+            console.log("scroll to: " + y)
+            flickable.contentY = y
+        }
+    }
+
+    // The focused item, when the grid holds it: its cell when the cell fits
+    // the view, else the item itself.
+    function reveal_focus() {
+        var item = root.Window.activeFocusItem
+        var cell = item ? cell_of(item) : null
+        if (cell)
+            scroll_into_view(cell.height <= flickable.height ? cell : item)
     }
 
     color: background_color
     clip: true
+
+    // Tab into a cell, or on within it, brings the focused control into view.
+    Connections {
+        target: root.on_tab_scroll_to_postion ? root.Window.window : null
+        ignoreUnknownSignals: true
+        function onActiveFocusItemChanged() { root.reveal_focus() }
+    }
 
     Flickable {
         id: flickable
@@ -54,6 +93,7 @@ Rectangle {
         onMovementEnded: root.snap()
 
         ScrollBar.vertical: Scroller {
+            id: vbar
             policy: ScrollBar.AlwaysOn
             width: 15
             visible: flickable.contentHeight > flickable.height
@@ -81,10 +121,6 @@ Rectangle {
                     property int cell_width: root.cell_width
                     width: cell_width
                     source: root.component_path
-                    onActiveFocusChanged: {
-                        if (activeFocus && root.on_tab_scroll_to_postion)
-                            root.scroll_into_view(this)
-                    }
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "../../style"
 
 // A combo box over a row's values, its current index bound both ways to the
@@ -75,11 +76,20 @@ ComboBox {
         property ListView list: ListView.view
     }
 
+    // Just under the box; where the window has no room for it there, just
+    // above it; never past the window's edges. A list taller than the larger
+    // of the two rooms takes that room and scrolls.
     popup: Popup {
+        property real room: 400
         y: root.height
         width: Math.max(root.width, 150)
-        height: Math.min(contentItem.implicitHeight, 400)
+        margins: 0
+        height: Math.min(contentItem.implicitHeight, 400, room)
         padding: 0
+        onAboutToShow: {
+            const top = root.mapToItem(null, 0, 0).y
+            room = Math.max(top, root.Window.height - top - root.height)
+        }
 
         contentItem: ListView {
             clip: true
@@ -89,7 +99,7 @@ ComboBox {
             ScrollBar.vertical: Scroller {
                 width: 13
                 policy: ScrollBar.AlwaysOn
-                visible: parent && parent.contentHeight > 400
+                visible: parent && parent.contentHeight > parent.height
             }
         }
 

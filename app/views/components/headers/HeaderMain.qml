@@ -3,7 +3,8 @@ import "../../../style"
 import "../../widgets"
 import "HeaderLogic.js" as Logic
 
-// The main row of the wizard header: logo, the four numbered steps, help.
+// The main row of the wizard header: logo, the four numbered steps, help
+// (at every window width: the steps make room for it).
 Rectangle {
     id: root
     property var backEnd: null
@@ -20,7 +21,7 @@ Rectangle {
         var total = 0
         for (var i = 0; i < elements.length; ++i)
             total += step_width(i)
-        const room = width - logo.width - (help.visible ? help.width : 0)
+        const room = width - logo.width - help.width
         return total > 0 ? Math.max(0, Math.min(1, room / total)) : 1
     }
     height: hidden ? 0 : 70
@@ -49,8 +50,8 @@ Rectangle {
                 number: index + 1
                 width: Math.floor(root.step_width(index) * root.step_scale)
                 height: parent.height
-                // Under the label, which may take two lines.
-                note: index === 2 && Qt.locale().name.indexOf("en") === 0 ? qsTr("(optional)") : ""
+                // Under the label, which may take two lines; in every language.
+                note: index === 2 ? qsTr("(optional)") : ""
                 KeyNavigation.left: index === 0 ? logo : steps.itemAt(index - 1)
                 KeyNavigation.right: index === steps.count - 1 ? help : steps.itemAt(index + 1)
             }
@@ -61,7 +62,6 @@ Rectangle {
         objectName: "help"
         anchors.right: parent.right
         height: parent.height
-        visible: root.width > 940
         KeyNavigation.left: steps.count > 0 ? steps.itemAt(steps.count - 1) : logo
         onClicked: if (root.screen) root.screen.show_help()
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include "bridge/graphs/curve_color.h"
+#include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
 #include "fake_chart_view.h"
 
@@ -66,6 +68,34 @@ TEST(ToPlotPointsGuard, AValueBlockShorterThanItsFrequenciesIsNotReadPastItsEnd)
     vyk::CCurve c = curve_of({20, 30, 40}, {1, 2, 3});
     c.m_cvData.RealVect.resize(2);
     EXPECT_EQ(qh::to_plot_points(c).size(), 2);
+}
+
+TEST(HighestPlottedLevel, CountsOnlyThePointsAGraphShows) {
+    // 95 dB at 10 Hz and 99 dB above 20 kHz lie off the graph.
+    EXPECT_DOUBLE_EQ(qh::highest_plotted_level(curve_of({10, 20, 100, 1000, 25000}, {95, 70, 86.5, 60, 99})), 86.5);
+    EXPECT_EQ(qh::highest_plotted_level(curve_of({}, {})), -std::numeric_limits<double>::infinity());
+}
+
+struct axis_case {
+    double level, highest, top;
+};
+
+// The top for the level, raised in 10 dB steps until the highest curve fits.
+TEST(LevelAxisTop, HoldsTheHighestCurveItShows) {
+    const double none = -std::numeric_limits<double>::infinity();
+    const axis_case cases[] = {
+        {65, 70, 80},    // below the level's top: unchanged
+        {65, 80, 80},    // on it: unchanged
+        {65, 80.5, 90},  // a subwoofer's curve above it
+        {65, 104, 110},  // more than a step above
+        {73.5, 60, 90},  // the mean sensitivity's rule alone
+        {65, none, 80},  // no curve
+        {65, std::numeric_limits<double>::quiet_NaN(), 80},
+    };
+    for (const axis_case& c : cases) {
+        EXPECT_DOUBLE_EQ(vyk3_qml_cpp::level_axis_top(c.level, c.highest), c.top)
+            << "level " << c.level << ", highest " << c.highest;
+    }
 }
 
 TEST(GraphTasks, RunOnTheGuiThreadInPostingOrder) {

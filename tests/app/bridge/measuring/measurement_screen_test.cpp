@@ -11,6 +11,7 @@
 #include <QtCharts/QCategoryAxis>
 
 #include "app/bridge/graphs/fake_chart_view.h"
+#include "bridge/graphs/qhelpers.h"
 #include "bridge/measuring/qmeasurement_screen.h"
 #include "app/bridge/screens/work_state.h"
 
@@ -64,6 +65,18 @@ protected:
     void hand_over_curve(std::size_t speaker, std::size_t pos, double sensitivity) {
         // On the GUI thread the hand-over runs at once.
         made->cb.measurement_result(info(speaker, pos), curve(speaker, pos), sensitivity);
+        settle();
+    }
+    // As the procedure hands a curve over, in dB, shifted to peak at `peak_db`.
+    static vyk::CCurve db_curve(std::size_t speaker, std::size_t pos, double peak_db) {
+        vyk::CCurve c = curve(speaker, pos);
+        c.m_cvData.to_polar_db();
+        const double shift = peak_db - qhelpers::highest_plotted_level(c);
+        for (double& db : c.m_cvData.RealVect) db += shift;
+        return c;
+    }
+    void hand_over_db_curve(std::size_t speaker, std::size_t pos, double sensitivity, double peak_db) {
+        made->cb.measurement_result(info(speaker, pos), db_curve(speaker, pos, peak_db), sensitivity);
         settle();
     }
     // Measures every speaker at the first position, then does what the
@@ -150,8 +163,8 @@ TEST_F(measurement_step, the_level_axis_top_follows_the_mean_sensitivity_of_the_
     enter();
     measuring(0, 1);
     press_continue();
-    hand_over_curve(0, 1, 72.0);
-    hand_over_curve(1, 1, 75.0);
+    hand_over_db_curve(0, 1, 72.0, 70.0);
+    hand_over_db_curve(1, 1, 75.0, 70.0);
     // 73.5 x 0.1 + 1.5 = 8.85, rounded 9.
     EXPECT_DOUBLE_EQ(y_axis.max(), 90.0);
     EXPECT_EQ(screen.graph()->title(), QStringLiteral("Position 1"));
@@ -161,11 +174,29 @@ TEST_F(measurement_step, the_level_axis_top_follows_the_mean_sensitivity_of_the_
     // The first curve of the next position clears graph and legend.
     measuring(0, 2);
     press_continue();
-    hand_over_curve(0, 2, 96.0);
+    hand_over_db_curve(0, 2, 96.0, 100.0);
     EXPECT_DOUBLE_EQ(y_axis.max(), 110.0) << "9.6 + 1.5 = 11.1";
     EXPECT_EQ(screen.graph()->title(), QStringLiteral("Position 2"));
     EXPECT_EQ(screen.graph()->plot_count(), 1);
     EXPECT_EQ(screen.legend()->names().size(), 1);
+}
+
+// A subwoofer's curve louder than the others stays on the graph: the axis
+// rises in 10 dB steps until it holds it.
+TEST_F(measurement_step, the_level_axis_holds_a_curve_louder_than_the_mean) {
+    enter();
+    measuring(0, 1);
+    press_continue();
+    hand_over_db_curve(0, 1, 65.0, 72.0);
+    EXPECT_DOUBLE_EQ(y_axis.max(), 80.0) << "6.5 + 1.5 = 8";
+    hand_over_db_curve(1, 1, 65.0, 92.5);
+    EXPECT_DOUBLE_EQ(y_axis.max(), 100.0) << "the curve up to 92.5 dB runs off the top";
+    EXPECT_DOUBLE_EQ(y_axis.min(), 50.0);
+    // The next position starts again from its own curves.
+    measuring(0, 2);
+    press_continue();
+    hand_over_db_curve(0, 2, 65.0, 72.0);
+    EXPECT_DOUBLE_EQ(y_axis.max(), 80.0);
 }
 
 TEST_F(measurement_step, each_error_code_shows_its_text_buttons_and_work_state) {

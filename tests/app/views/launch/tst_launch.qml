@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import "qrc:/views/launch"
 
@@ -6,6 +7,8 @@ Item {
     id: top
     width: 1200
     height: 800
+    // Where the tool tips show.
+    readonly property var overlay: Overlay.overlay
 
     // Stand-ins for the back end and the launch screen: the documents only
     // read their properties and call their functions.
@@ -96,6 +99,44 @@ Item {
             mouseClick(row, 100, 20)
             compare(backEnd.opened, ["/rooms/loft.vyk3"])
             compare(list.stamp(recentFiles.get(0).value), "(26/12/14 09:30:05)")
+        }
+        // A name too long for the row gives way to the time, which shows
+        // whole; hovering shows all of it in the tool tip.
+        function test_a_long_name_keeps_the_time_whole() {
+            recentFiles.append(entry("Wohnzimmer Müller Erdgeschoss Süd"))
+            const list = findChild(launch, "recent_files")
+            tryCompare(list, "count", 1)
+            waitForRendering(list)
+            const row = list.itemAtIndex(0)
+            // Whatever shows the time shows it whole.
+            var time = null
+            for (var i = 0; i < row.children.length && !time; ++i) {
+                const kids = [row.children[i]].concat(Array.from(row.children[i].children))
+                for (var k = 0; k < kids.length; ++k) {
+                    if (kids[k].text !== undefined && String(kids[k].text).indexOf("(26/12/14 09:30:05)") >= 0)
+                        time = kids[k]
+                }
+            }
+            verify(time, "no time shown")
+            verify(!time.truncated, "the time is cut off: " + time.text)
+            const name = findChild(row, "name")
+            verify(time.mapToItem(row, time.width, 0).x <= row.width - 20, "the time runs past the row")
+            verify(name.truncated, "the name fits; nothing to show")
+            verify(name.mapToItem(row, name.width, 0).x <= time.mapToItem(row, 0, 0).x)
+            mouseMove(row, 100, 20)
+            function shown(item) {
+                if (!item.visible)
+                    return false
+                if (item.text !== undefined && String(item.text).indexOf("Wohnzimmer Müller Erdgeschoss Süd\n") === 0)
+                    return true
+                for (var i = 0; i < item.children.length; ++i) {
+                    if (shown(item.children[i]))
+                        return true
+                }
+                return false
+            }
+            tryVerify(function() { return shown(top.overlay) }, 5000, "no tool tip with the whole name")
+            mouseMove(launch, 900, 700)
         }
         function test_keys_open_and_remove_the_current_row() {
             recentFiles.append(entry("den"))

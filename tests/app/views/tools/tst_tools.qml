@@ -3,6 +3,7 @@ import QtTest 1.15
 import "qrc:/views/firmware_update"
 import "qrc:/views/quick_measure"
 import "qrc:/views/reset_equalization"
+import "qrc:/views/vyk"
 
 // The tool documents against stand-ins for their screens.
 Item {
@@ -81,6 +82,29 @@ Item {
         function show_help() {}
     }
 
+    // The pairing tool's discovery: a help text of several paragraphs and
+    // numbered steps.
+    QtObject {
+        id: pairing_discovery_screen
+        property string message: "\nPlease choose from the column to the left the device you wish to pair. If no "
+                                 + "device shows, check that it is connected with a USB cable.\n\n"
+                                 + "Every speaker starts as a \"Left\" speaker and looks for a \"Right\" one. "
+                                 + "To set up a pair, set one of them up as the \"Right\" speaker. Speakers pair "
+                                 + "only when they share the same name.\n\n"
+                                 + "For more than one pair, give each pair a name of its own, up to 14 "
+                                 + "characters, the same on both speakers of the pair.\n\n"
+                                 + "1. Connect both speakers to AC power\n"
+                                 + "2. Connect your laptop to the speaker in the \"Right\" position with the "
+                                 + "provided USB cable\n"
+                                 + "3. Click on the speaker icon\n"
+                                 + "4. From the drop down menu set the \"Type\" to be \"Right\"\n"
+                                 + "5. Click \"Apply Changes\"\n"
+        property var devices: null
+        property bool busy: false
+        property var back_button: buttonMaker.createObject(top)
+        function show_help() {}
+    }
+
     FirmwareUpdate {
         id: firmware
         current_screen: firmware_screen
@@ -90,6 +114,11 @@ Item {
         anchors.fill: parent
         visible: false
         current_screen: quick_screen
+    }
+    Discovery {
+        id: discovery
+        visible: false
+        current_screen: pairing_discovery_screen
     }
     ResetEqualization {
         id: reset
@@ -173,6 +202,36 @@ Item {
             quick_screen.speaker = null
             quick.anchors.fill = top
             quick.visible = false
+        }
+
+        // In the window's room at its default and smallest sizes, the help
+        // text can be scrolled to its last step.
+        function test_a_long_discovery_text_scrolls_to_its_end_data() {
+            return [{tag: "1120 x 630", width: 1120, height: 630 - 40},
+                    {tag: "850 x 500", width: 850, height: 500 - 40}]
+        }
+        function test_a_long_discovery_text_scrolls_to_its_end(data) {
+            discovery.visible = true
+            discovery.width = data.width
+            discovery.height = data.height
+            waitForRendering(discovery)
+            const message = findChild(discovery, "message")
+            verify(message.text.indexOf("5. Click") > 0)
+            var scroller = null
+            for (var p = message.parent; p && p !== discovery; p = p.parent) {
+                if (p.contentY !== undefined && p.contentHeight !== undefined)
+                    scroller = p
+            }
+            var room = discovery
+            if (scroller) {
+                scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+                room = scroller
+            }
+            const bottom = message.mapToItem(room, 0, message.height).y
+            verify(bottom <= room.height, "the text ends at " + bottom + " in a room " + room.height + " high")
+            if (scroller)
+                scroller.contentY = 0
+            discovery.visible = false
         }
 
         function test_the_reset_status_is_shown() {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QQmlEngine>
 
@@ -27,6 +29,19 @@ void graph_fixture::add_secondary_curve(const QString& name) {
     for (double x = 1.2; x <= 4.3; x += 0.02) points.append({x, 4 * std::sin(2 * x)});
     graph_.replace_plot_secondary(name, points, vyk3_qml_cpp::curve_color(name));
     legend_.add_entry(name, {});
+}
+
+QStringList graph_fixture::shortened_texts(QObject* chart) const {
+    QStringList shortened;
+    const auto* scene = chart ? chart->findChild<QGraphicsScene*>() : nullptr;
+    if (!scene) return {QStringLiteral("no chart scene")};
+    for (const QGraphicsItem* item : scene->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && text->toPlainText().endsWith(QLatin1String("..."))) {
+            shortened << text->toPlainText();
+        }
+    }
+    return shortened;
 }
 
 room_fixture::room_fixture(QObject* parent) : QObject(parent) {}

@@ -34,6 +34,9 @@ public:
     /// A smooth made-up response around `level` dB, under `name`, with its legend entry.
     Q_INVOKABLE void add_curve(const QString& name, double level);
     Q_INVOKABLE void add_secondary_curve(const QString& name);
+    /// The texts the chart view `chart` draws shortened (ending in "..."),
+    /// read from the scene Qt Charts draws into.
+    Q_INVOKABLE QStringList shortened_texts(QObject* chart) const;
 
 private:
     vyk3_qml_cpp::qgraph graph_{QStringLiteral("Front Left"), this};

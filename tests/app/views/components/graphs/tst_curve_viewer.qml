@@ -106,6 +106,45 @@ Item {
             compare(list.flickable.contentY + list.height, list.flickable.contentHeight)
         }
 
+        // The scroll bar of a list that scrolls sits right of the rows, not
+        // over their switches.
+        function test_the_rows_end_left_of_the_scroll_bar_data() {
+            return [
+                { tag: "default", width: 1120, height: 630 },
+                { tag: "smallest", width: 850, height: 500 },
+            ]
+        }
+
+        function test_the_rows_end_left_of_the_scroll_bar(data) {
+            scene.width = data.width
+            scene.height = data.height
+            var popup = open_with_rows(9)
+            var list = popup.rows
+            var bar = list.vertical_bar
+            verify(bar.visible, "the rows fit; no scroll bar")
+            var row = list.repeater.itemAt(0)
+            var barLeft = bar.mapToItem(list, 0, 0).x
+            verify(row.mapToItem(list, row.width, 0).x <= barLeft,
+                   "the row ends at " + row.mapToItem(list, row.width, 0).x + ", the bar starts at " + barLeft)
+        }
+
+        // No frequency label is cut to "2...": one that would be is left out.
+        function test_the_graph_shows_its_labels_whole_data() {
+            return [
+                { tag: "default", width: 1120, height: 630 },
+                { tag: "smallest", width: 850, height: 500 },
+            ]
+        }
+
+        function test_the_graph_shows_its_labels_whole(data) {
+            scene.width = data.width
+            scene.height = data.height
+            var popup = open_with_rows(9)
+            var chart = findChild(popup.graph, "chart")
+            waitForRendering(popup.contentItem)
+            compare(graphs.shortened_texts(chart), [], "labels " + popup.graph.xAxis.categoriesLabels)
+        }
+
         function test_the_row_list_scrolls_to_a_focused_row() {
             var popup = open_with_rows(40)
             var list = popup.rows

@@ -79,12 +79,29 @@ Item {
             function x_labels() { return narrow.xAxis.categoriesLabels }
             // "15" and "20" would run together: "15" goes.
             tryVerify(function() { return x_labels().indexOf("15") < 0 }, 3000, "labels " + x_labels())
-            compare(x_labels(), ["20", "50", "100", "200", "500", "1k", "2k", "5k", "10k", "20k"])
+            // (Of the others, one that would be shortened goes too: test_g.)
+            verify(x_labels().length >= 9 && x_labels()[0] === "20", x_labels())
             // Wider, the graph has room for every label; narrower again, it has not.
             narrow.width = 800
             tryVerify(function() { return x_labels().length === 11 }, 3000, "labels at 800: " + x_labels())
             narrow.width = 330
             tryVerify(function() { return x_labels().indexOf("15") < 0 }, 3000, "labels at 330: " + x_labels())
+        }
+
+        // Qt Charts shortens a label wider than its share of the axis to
+        // "2...": such a label is left out instead, at any width.
+        function test_g_no_frequency_label_is_shortened_data() {
+            return [{tag: "260", width: 260}, {tag: "200", width: 200}, {tag: "800", width: 800},
+                    {tag: "330", width: 330}]
+        }
+        function test_g_no_frequency_label_is_shortened(data) {
+            var chart = findChild(narrow, "chart")
+            var before = chart.plotArea.width
+            narrow.width = data.width
+            tryVerify(function() { return chart.plotArea.width !== before }, 3000, "the chart keeps its width")
+            waitForRendering(narrow)
+            compare(narrow_fixture.shortened_texts(chart), [], "labels " + narrow.xAxis.categoriesLabels)
+            verify(narrow.xAxis.categoriesLabels.length >= 2, "labels " + narrow.xAxis.categoriesLabels)
         }
 
         function test_e_destruction_unsets_the_graph() {

@@ -135,6 +135,23 @@ Item {
             compare(view.repeater.itemAt(0).item.width, 1820)
         }
 
+        // Beside the review step's column in the smallest window the grid has
+        // 450 pixels: a card fits between the paddings, no sideways scroll.
+        function test_a_narrow_grid_fits_its_cards_data() {
+            return [{tag: "review at 850", width: 450, cell: 390}, {tag: "wide", width: 1600, cell: 650}]
+        }
+        function test_a_narrow_grid_fits_its_cards(data) {
+            cards.make_card("Center", 1, [])
+            var g = createTemporaryObject(grid, page, { settingsModel: cards.cards, width: data.width })
+            var view = findChild(g, "grid")
+            tryVerify(function() { return view.repeater.count > 0 && view.repeater.itemAt(0).item !== null })
+            compare(view.cell_width, data.cell)
+            var card = view.repeater.itemAt(0)
+            verify(card.x + card.width <= data.width - 30, "the card ends at " + (card.x + card.width))
+            verify(view.flickable.contentWidth <= view.flickable.width,
+                   "content " + view.flickable.contentWidth + " wide in a view " + view.flickable.width + " wide")
+        }
+
         function test_grid_zoom_buttons_sit_top_right_and_zoom() {
             var g = createTemporaryObject(grid, page, { settingsModel: cards.cards })
             var zoomIn = findChild(g, "zoomIn")

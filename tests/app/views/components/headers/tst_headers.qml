@@ -166,6 +166,27 @@ Item {
             }
         }
 
+        // At every width, the help stays inside the header, clear of the
+        // steps, and the third step says it is optional.
+        function test_help_and_the_optional_note_show_at_every_width_data() {
+            return [{tag: "1200", width: 1200}, {tag: "smallest", width: 850}]
+        }
+        function test_help_and_the_optional_note_show_at_every_width(data) {
+            header.width = data.width
+            var help = findChild(loaded(), "help")
+            var row = findChild(loaded(), "stepRow")
+            verify(help.visible, "no help at " + data.width)
+            var left = help.mapToItem(header, 0, 0).x
+            verify(left >= 0 && left + help.width <= data.width, "the help spans " + left + " to " + (left + help.width))
+            tryVerify(function() { return row.x + row.width <= left }, 1000, "the steps end at " + (row.x + row.width))
+            var step = findChild(loaded(), "steps").itemAt(2)
+            var note = findChild(step, "optional")
+            verify(note.visible, "no note")
+            compare(note.text, "(optional)")
+            verify(!note.truncated)
+            verify(note.mapToItem(step, 0, note.height).y <= step.height)
+        }
+
         function test_a_note_goes_under_its_label() {
             var step = findChild(loaded(), "steps").itemAt(2)
             step.note = "(optional)"
