@@ -53,7 +53,12 @@ template std::optional<file> read<file>(std::string_view path);
 template std::optional<persisted_file> read<persisted_file>(std::string_view path);
 
 file_manager::file_manager(std::string_view working_folder, worker_threadpool* pool)
-    : recent_(working_folder),
+    : recent_(working_folder,
+              [this](const std::string& path, const std::vector<recent_file_entry>& list) {
+                  const bool written = write_recent_files(path, list);
+                  if (!written) report_write_failure();
+                  return written;
+              }),
       folder_(working_folder),
       auto_save_path_(fmt::format("{}/auto_save.vyk3", working_folder)),
       pool_(pool) {
@@ -62,6 +67,10 @@ file_manager::file_manager(std::string_view working_folder, worker_threadpool* p
 }
 
 file_manager::~file_manager() { finish_auto_save(); }
+
+void file_manager::report_write_failure() const {
+    if (on_write_failure) on_write_failure();
+}
 
 bool file_manager::save_file(std::string_view path, const file& f) {
     // The whole text exists, and is known to open again, before the disk is
@@ -112,8 +121,12 @@ void file_manager::update_auto_save(const persisted_file& p) {
     if (holding_earlier_auto_save_) return;
     // Written like a project file, so a failed or interrupted auto-save leaves
     // the previous snapshot for the next start to offer.
-    pending_auto_save_ = pool_->emplace_rt([copy = persisted_file(p), path = auto_save_path_]() {
-        return mini_pals::write_whole_file(path, write_project_text(copy));
+    // The manager waits for the task before it goes, so the task may report.
+    pending_auto_save_ = pool_->emplace_rt([this, copy = persisted_file(p), path = auto_save_path_]() {
+        const std::string text = write_project_text(copy);
+        const bool written = mini_pals::write_whole_file(path, text);
+        if (!written) report_write_failure();
+        return written;
     });
 }
 

@@ -17,8 +17,7 @@ std::vector<spdlog::sink_ptr> shared_sinks();
 void set_shared_sinks(std::vector<spdlog::sink_ptr> sinks);
 
 /// Returns the logger registered under `category`, creating and registering it
-/// over a copy of the shared sinks when there is none yet. A logger made here
-/// flushes its sinks on every warning and error.
+/// over a copy of the shared sinks when there is none yet.
 std::shared_ptr<spdlog::logger> get_or_create_logger(const std::string& category);
 
 /// One per source file: the category and the logger, resolved on first use.
