@@ -3,9 +3,11 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "facade/vyk_lib.h"
 #include "file_management/app_settings_controller.h"
+#include "pals/file_functions.h"
 #include "pals/memory.h"
 #include "profiles/catalog.h"
 
+#include <cstdint>
 #include <memory>
 
 #include <QDebug>
@@ -34,6 +36,18 @@ QString make_user_folder(QStandardPaths::StandardLocation location, const char* 
         qDebug() << error;
     }
     return path;
+}
+
+// Qt keeps the compiled documents in "qmlcache" of the cache folder and
+// writes them as it loads them; a write that fails part way (a nearly full
+// disk) can bring the program down while it loads its windows. Where that
+// folder cannot take a write, the documents are compiled in memory instead.
+void keep_qml_disk_cache_only_where_writable() {
+    constexpr std::uint64_t cache_room = 64ull << 20;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/qmlcache");
+    if (QDir().mkpath(folder) && vyk::mini_pals::folder_takes_write(folder.toStdString(), cache_room)) return;
+    qWarning().noquote() << "QML disk cache off: cannot write to" << folder;
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
 }  // namespace
@@ -90,6 +104,8 @@ int run_application(vyk_application& application, const server_addresses& server
         const QString config_folder = make_user_folder(QStandardPaths::AppConfigLocation,
                                                        "Error: Could not create the AppConfigLocation path");
         vyk::vyk_lib::logging_early_initialize(data_folder.toStdString());
+        // Before the first engine exists.
+        keep_qml_disk_cache_only_where_writable();
         // Discovery and the device steps find the device families here.
         vyk::profiles::install_program_catalog();
 

@@ -1792,6 +1792,18 @@ Korrekturfrequenz (Hz)</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>VYK Solvane cannot write to the folder %1. Settings, recent files and crash recovery are off until it can.</source>
+        <translation>VYK Solvane kann nicht in den Ordner %1 schreiben. Einstellungen, zuletzt verwendete Dateien und die Wiederherstellung nach einem Absturz bleiben ausgeschaltet, solange der Ordner nicht beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>VYK Solvane cannot write its log file %1. The log goes to the console only.</source>
+        <translation>VYK Solvane kann seine Protokolldatei %1 nicht schreiben. Das Protokoll erscheint nur auf der Konsole.</translation>
+    </message>
+    <message>
+        <source>Cannot write to folder</source>
+        <translation>Ordner nicht beschreibbar</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::pdf_controller</name>

@@ -1785,6 +1785,18 @@ Frequency (Hz)</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>VYK Solvane cannot write to the folder %1. Settings, recent files and crash recovery are off until it can.</source>
+        <translation>VYK Solvane no puede escribir en la carpeta %1. La configuración, los archivos recientes y la recuperación tras un fallo están desactivados hasta que pueda hacerlo.</translation>
+    </message>
+    <message>
+        <source>VYK Solvane cannot write its log file %1. The log goes to the console only.</source>
+        <translation>VYK Solvane no puede escribir su archivo de registro %1. El registro solo se muestra en la consola.</translation>
+    </message>
+    <message>
+        <source>Cannot write to folder</source>
+        <translation>No se puede escribir en la carpeta</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::pdf_controller</name>

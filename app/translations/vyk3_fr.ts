@@ -1785,6 +1785,18 @@ Frequency (Hz)</source>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>VYK Solvane cannot write to the folder %1. Settings, recent files and crash recovery are off until it can.</source>
+        <translation>VYK Solvane ne peut pas écrire dans le dossier %1. Les réglages, les fichiers récents et la récupération après un plantage sont désactivés jusqu'à ce qu'il le puisse.</translation>
+    </message>
+    <message>
+        <source>VYK Solvane cannot write its log file %1. The log goes to the console only.</source>
+        <translation>VYK Solvane ne peut pas écrire son fichier journal %1. Le journal n'est affiché que dans la console.</translation>
+    </message>
+    <message>
+        <source>Cannot write to folder</source>
+        <translation>Impossible d'écrire dans le dossier</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::pdf_controller</name>

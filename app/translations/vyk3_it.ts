@@ -1785,6 +1785,18 @@ Frequency (Hz)</source>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>VYK Solvane cannot write to the folder %1. Settings, recent files and crash recovery are off until it can.</source>
+        <translation>VYK Solvane non può scrivere nella cartella %1. Impostazioni, file recenti e recupero dopo un arresto anomalo sono disattivati finché non potrà farlo.</translation>
+    </message>
+    <message>
+        <source>VYK Solvane cannot write its log file %1. The log goes to the console only.</source>
+        <translation>VYK Solvane non può scrivere il suo file di registro %1. Il registro appare solo sulla console.</translation>
+    </message>
+    <message>
+        <source>Cannot write to folder</source>
+        <translation>Impossibile scrivere nella cartella</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::pdf_controller</name>

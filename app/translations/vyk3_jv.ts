@@ -1785,6 +1785,18 @@ Frequency (Hz)</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>VYK Solvane cannot write to the folder %1. Settings, recent files and crash recovery are off until it can.</source>
+        <translation>VYK Solvane はフォルダー %1 に書き込めません。書き込めるようになるまで、設定、最近使ったファイル、クラッシュからの復元はオフになります。</translation>
+    </message>
+    <message>
+        <source>VYK Solvane cannot write its log file %1. The log goes to the console only.</source>
+        <translation>VYK Solvane はログファイル %1 に書き込めません。ログはコンソールにのみ出力されます。</translation>
+    </message>
+    <message>
+        <source>Cannot write to folder</source>
+        <translation>フォルダーに書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::pdf_controller</name>

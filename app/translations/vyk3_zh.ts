@@ -1785,6 +1785,18 @@ Frequency (Hz)</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>VYK Solvane cannot write to the folder %1. Settings, recent files and crash recovery are off until it can.</source>
+        <translation>VYK Solvane 无法写入文件夹 %1。在可以写入之前，设置、最近使用的文件和崩溃恢复均已关闭。</translation>
+    </message>
+    <message>
+        <source>VYK Solvane cannot write its log file %1. The log goes to the console only.</source>
+        <translation>VYK Solvane 无法写入其日志文件 %1。日志仅输出到控制台。</translation>
+    </message>
+    <message>
+        <source>Cannot write to folder</source>
+        <translation>无法写入文件夹</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::pdf_controller</name>

@@ -70,7 +70,14 @@ constexpr unsigned most_auto_saving_copies = 64;
 }  // namespace
 
 file_manager::file_manager(std::string_view working_folder, worker_threadpool* pool)
-    : recent_(working_folder), folder_(working_folder), pool_(pool) {
+    : recent_(working_folder,
+              [this](const std::string& path, const std::vector<recent_file_entry>& list) {
+                  const bool written = write_recent_files(path, list);
+                  if (!written) report_write_failure();
+                  return written;
+              }),
+      folder_(working_folder),
+      pool_(pool) {
     // The first slot whose lock no running copy holds is this copy's. Where
     // no lock can be taken at all (a folder that takes no file), the first
     // slot is taken unlocked: nothing can be auto-saved there anyway.
@@ -88,6 +95,10 @@ file_manager::file_manager(std::string_view working_folder, worker_threadpool* p
 }
 
 file_manager::~file_manager() { finish_auto_save(); }
+
+void file_manager::report_write_failure() const {
+    if (on_write_failure) on_write_failure();
+}
 
 save_outcome file_manager::save_file(std::string_view path, const file& f) {
     // The whole text exists, and is known to open again, before the disk is
@@ -143,8 +154,11 @@ void file_manager::update_auto_save(const persisted_file& p, std::string_view pr
     }
     // Written like a project file, so a failed or interrupted auto-save leaves
     // the previous snapshot for the next start to offer.
-    pending_auto_save_ = pool_->emplace_rt([copy = persisted_file(p), path = auto_save_path_]() {
-        return static_cast<bool>(mini_pals::write_whole_file(path, write_project_text(copy)));
+    // The manager waits for the task before it goes, so the task may report.
+    pending_auto_save_ = pool_->emplace_rt([this, copy = persisted_file(p), path = auto_save_path_]() {
+        const bool written = static_cast<bool>(mini_pals::write_whole_file(path, write_project_text(copy)));
+        if (!written) report_write_failure();
+        return written;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -126,12 +127,18 @@ public:
     vyk::recent_files& recent_list() noexcept { return recent_; }
     const vyk::recent_files& recent_list() const noexcept { return recent_; }
 
+    /// Called each time the auto-save or the recent list could not be written
+    /// to the working folder (a full disk, a folder without the right to
+    /// write), on the thread that wrote: the GUI thread or a worker.
+    std::function<void()> on_write_failure;
+
     const std::string& recent_list_path() const noexcept { return recent_.file_path(); }
     const std::string& auto_save_path() const noexcept { return auto_save_path_; }
     worker_threadpool* pool() const noexcept { return pool_; }
 
 private:
     std::string set_aside(const std::string& auto_save);
+    void report_write_failure() const;
 
     vyk::recent_files recent_;
     std::string folder_;

@@ -55,6 +55,11 @@ struct write_outcome {
     explicit operator bool() const noexcept { return !error; }
 };
 
+/// Whether the folder at the UTF-8 path takes a write: a small file can be
+/// created, written and flushed there (it is removed again), and at least
+/// `room` bytes stay free for this user afterwards.
+bool folder_takes_write(const std::string& folder, std::uint64_t room = 0);
+
 /// Replaces the file at the UTF-8 path by `content` in one step: the bytes go
 /// to a new file in the same folder, which is flushed to the disk and then
 /// renamed over the target. On any failure the target keeps its previous

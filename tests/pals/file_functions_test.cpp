@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "child_process.h"
 #include "fifo.h"
 #include "file_size_limit.h"
 #include "pals/file_functions.h"
@@ -312,4 +313,35 @@ TEST_F(lock_file_test, a_lock_file_the_user_may_only_read_still_takes_the_lock) 
                (lock_is_held(path) ? ", held" : "");
     });
     EXPECT_EQ(seen, "taken, held");
+
+// A folder takes a write when a small file can be written there, and, asked
+// for room, when that much stays free besides.
+TEST(folder_takes_write, only_where_a_file_can_be_written_and_the_room_is_free) {
+    const fs::path dir = fs::temp_directory_path() / ("vyk_takes_write_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "refusing");
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(vyk::mini_pals::folder_takes_write(dir.string()));
+    EXPECT_TRUE(vyk::mini_pals::folder_takes_write(dir.string(), 4096));
+    EXPECT_FALSE(vyk::mini_pals::folder_takes_write(dir.string(), std::uint64_t{1} << 62)) << "no such room";
+    EXPECT_FALSE(vyk::mini_pals::folder_takes_write((dir / "missing").string()));
+    {
+        // A full disk: the file can be made, but not filled.
+        vyk::testing::file_size_limit full(16);
+        EXPECT_FALSE(vyk::mini_pals::folder_takes_write(dir.string()));
+    }
+    // A folder that may not be written, for a user who is not its owner.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(vyk::testing::nobody) == 0 && ::setuid(vyk::testing::nobody) == 0;
+        ::_exit(!dropped ? 2 : vyk::mini_pals::folder_takes_write((dir / "refusing").string()) ? 1 : 0);
+    }
+    const int status = vyk::testing::wait_for_child(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << vyk::testing::describe_status(status);
+    EXPECT_TRUE(fs::is_empty(dir / "refusing"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"refusing"}) << "the probe leaves nothing behind";
+    fs::remove_all(dir);
 }

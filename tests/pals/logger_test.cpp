@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "pals/common/logger.h"
 #include "pals/file_functions.h"
 #include "pals/log_helper.h"
@@ -88,5 +92,57 @@ TEST(file_functions, non_ascii_paths_exist_and_are_removed) {
     EXPECT_TRUE(vyk::mini_pals::remove_file(path));
     EXPECT_FALSE(vyk::mini_pals::remove_file(path));
     EXPECT_FALSE(vyk::mini_pals::path_exists_utf8(path));
+    fs::remove_all(dir);
+}
+
+// A run that is killed (or crashes) leaves its log readable until the next
+// start: a warning is in the file as soon as it was written, any other line
+// within a few seconds.
+TEST(logger, a_killed_run_leaves_its_lines_in_the_file) {
+    const auto dir = fresh_folder("killed");
+    const pid_t warned = vyk::testing::start_child(vyk::testing::child_program({VYK_LOG_CHILD, dir.string(), "warn"}));
+    const int status = vyk::testing::wait_for_child(warned);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << vyk::testing::describe_status(status);
+    EXPECT_NE(slurp(dir / "VykLog.txt").find("warning before the kill"), std::string::npos) << "flushed at once";
+
+    const pid_t informed = vyk::testing::start_child(vyk::testing::child_program({VYK_LOG_CHILD, dir.string(), "info"}));
+    const bool seen = vyk::testing::eventually(
+        [&] { return slurp(dir / "VykLog.txt").find("information before the end") != std::string::npos; },
+        std::chrono::seconds(20));
+    ::kill(informed, SIGKILL);
+    vyk::testing::wait_for_child(informed);
+    EXPECT_TRUE(seen) << "flushed within a few seconds";
+    EXPECT_EQ(slurp(dir / "VykLog.txt").find("warning before the kill"), std::string::npos)
+        << "each start begins a new file";
+    fs::remove_all(dir);
+}
+
+// A log file that cannot be opened (a folder that may not be written or
+// created, a file another user left) does not stop the program: it logs to
+// the console only.
+TEST(logger, a_log_file_that_cannot_be_opened_leaves_the_console) {
+    const auto dir = fresh_folder("refused");
+    ::chmod(dir.c_str(), 0755);
+    fs::create_directory(dir / "foreign");
+    std::ofstream(dir / "foreign" / "VykLog.txt") << "a run under another user\n";
+    ::chmod((dir / "foreign").c_str(), 0777);
+    const struct {
+        const char* name;
+        fs::path folder;
+        bool as_nobody;
+        int exit_code;
+    } cases[] = {
+        {"writable folder", dir, false, 0},
+        {"a file of another user", dir / "foreign", true, 3},
+        {"a folder that cannot be created", dir / "missing" / "log", true, 3},
+    };
+    for (const auto& c : cases) {
+        vyk::testing::child_program program({VYK_LOG_CHILD, c.folder.string(), "start"});
+        program.as_nobody = c.as_nobody;
+        const int status = vyk::testing::wait_for_child(vyk::testing::start_child(program));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exit_code)
+            << c.name << ": " << vyk::testing::describe_status(status);
+    }
+    EXPECT_EQ(slurp(dir / "foreign" / "VykLog.txt"), "a run under another user\n");
     fs::remove_all(dir);
 }

@@ -86,6 +86,8 @@ back_end::back_end(const server_addresses& servers)
     // it is offered where it lies.
     const std::string set_aside = file_manager->set_aside_auto_save();
     offer_auto_save(set_aside == file_manager->auto_save_path() ? set_aside : std::string());
+    // After the offer, so that the notice waits for its answer.
+    check_writable_folders();
     last_used_file_path_ = folder_from_settings(settings_controller->get_settings().last_used_file_path);
 }
 

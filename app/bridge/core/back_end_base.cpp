@@ -1,6 +1,8 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "facade/vyk_lib.h"
 #include "file_management/app_settings.h"
+#include "pals/file_functions.h"
+#include "pals/log_helper.h"
 #include "pals/memory.h"
 #include "runtime/worker_threadpool.h"
 
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QUrl>
 
 #include "bridge/core/qheaders.h"
@@ -18,6 +21,7 @@
 #include "bridge/downloads/download_controller.h"
 #include "bridge/downloads/file_controller.h"
 #include "bridge/preferences/application_preferences.h"
+#include "bridge/shell/context.h"
 #include "bridge/windows/window_controller.h"
 
 namespace vyk3_qml_cpp {
@@ -65,6 +69,53 @@ back_end_base::back_end_base(const server_addresses& servers)
         if (!export_window->busy()) memory_release_.start(memory_release_delay);
     });
     library->set_demo_mode(settings_controller->get_settings().is_demo_mode);
+    // A full disk or a folder without the right to write: the user learns
+    // that crash recovery and the recent list are off.
+    file_manager->on_write_failure = [this, gui = gui_context()]() {
+        gui->run_async([this]() { tell_unwritable(true, false); });
+    };
+}
+
+void back_end_base::check_writable_folders() {
+    tell_unwritable(!vyk::mini_pals::folder_takes_write(config_folder()),
+                    !vyk::mini_pals::logging::LogHelper::writing_file());
+}
+
+void back_end_base::tell_unwritable(bool settings_folder, bool log_file) {
+    settings_folder = settings_folder && !told_settings_folder_;
+    log_file = log_file && !told_log_file_;
+    if (!settings_folder && !log_file) return;
+    told_settings_folder_ = told_settings_folder_ || settings_folder;
+    told_log_file_ = told_log_file_ || log_file;
+    QStringList parts;
+    if (settings_folder) {
+        parts << tr("VYK Solvane cannot write to the folder %1. Settings, recent files and crash recovery are off "
+                    "until it can.")
+                     .arg(QDir::toNativeSeparators(QString::fromStdString(config_folder())));
+    }
+    if (log_file) {
+        const std::string log_path = vyk::mini_pals::logging::log_directory_file("VykLog.txt");
+        parts << tr("VYK Solvane cannot write its log file %1. The log goes to the console only.")
+                     .arg(QDir::toNativeSeparators(QString::fromStdString(log_path)));
+    }
+    const QString message = parts.join(QStringLiteral("\n\n"));
+    qWarning().noquote() << message;
+    show_notice_when_prompt_free(tr("Cannot write to folder"), message);
+}
+
+// A question showing keeps its place: the notice follows once it is answered,
+// behind whatever its handler queued (another question, for one).
+void back_end_base::show_notice_when_prompt_free(const QString& title, const QString& message) {
+    if (!prompt->active()) {
+        prompt->show_ok(title, message, [] {});
+        return;
+    }
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = connect(prompt.get(), &qprompt::active_changed, this, [this, watch, title, message]() {
+        if (prompt->active()) return;
+        disconnect(*watch);
+        gui_context()->run_async([this, title, message]() { show_notice_when_prompt_free(title, message); });
+    });
 }
 
 // The controllers go first, while the prompt and the settings they hold are

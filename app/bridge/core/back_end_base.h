@@ -125,6 +125,15 @@ public:
     /// showing: an update offer never hides another question.
     void prompt_updates_available(const QString& current, const QString& newer);
 
+    /// Tells the user, once per run each, that the settings folder cannot be
+    /// written (settings, recent files and crash recovery are off until it
+    /// can) or that the log file cannot be (the log goes to the console
+    /// only). The notice waits while the prompt shows another question.
+    void tell_unwritable(bool settings_folder, bool log_file);
+    /// Looks whether the settings folder takes a write and whether the log
+    /// goes to its file, and tells the user when not.
+    void check_writable_folders();
+
     /// Loads the main window and the mode-selection window into `engine`.
     void load_views();
 
@@ -242,8 +251,11 @@ private:
     void set_tool_state(const std::vector<std::pair<S, qscreen_base*>>& table, APP_STATE app_state, S& stored,
                         S state, void (back_end_base::*changed)());
     void auto_save();
+    void show_notice_when_prompt_free(const QString& title, const QString& message);
 
     QTimer memory_release_;
+    bool told_settings_folder_ = false;
+    bool told_log_file_ = false;
 };
 
 }  // namespace vyk3_qml_cpp

@@ -65,7 +65,8 @@ Popup {
             anchors.leftMargin: 10
             anchors.right: parent.right
             anchors.rightMargin: 10
-            wrapMode: Text.WordWrap
+            // A folder's path is one long word: it breaks where it must.
+            wrapMode: Text.Wrap
             elide: Text.ElideNone
             textFormat: Text.PlainText
             text: root.model ? root.model.message : ""

@@ -42,6 +42,9 @@ std::shared_ptr<spdlog::logger> get_or_create_logger(const std::string& category
     }
     const auto& sinks = sink_list();
     auto created = std::make_shared<spdlog::logger>(category, sinks.begin(), sinks.end());
+    // Every logger flushes on warnings and errors: what comes before a
+    // crash must not wait in a buffer.
+    created->flush_on(spdlog::level::warn);
     spdlog::register_logger(created);
     return created;
 }

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -195,6 +196,24 @@ bool rename_without_replacing(std::string from, std::string to) {
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(target, ec)) || ec) return false;
     return ::rename(source.c_str(), target.c_str()) == 0;
+}
+
+bool folder_takes_write(const std::string& folder, std::uint64_t room) {
+    const std::filesystem::path dir = from_utf8(folder);
+    std::filesystem::path temporary;
+    const int fd = create_temporary(dir, 0600, temporary);
+    if (fd < 0) return false;
+    // One block's worth: a full disk still lets a file be created, but not
+    // filled.
+    static const std::string probe(4096, '\0');
+    bool ok = write_all(fd, probe) && flushed(fd);
+    ok = ::close(fd) == 0 && ok;
+    ::unlink(temporary.c_str());
+    if (!ok) return false;
+    if (room == 0) return true;
+    struct statvfs space {};
+    if (::statvfs(dir.c_str(), &space) != 0) return true;
+    return static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize >= room;
 }
 
 write_outcome write_whole_file(std::string path, std::string_view content) {

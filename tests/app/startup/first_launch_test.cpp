@@ -36,11 +36,15 @@
 #include "startup/back_end_first_time_launch.h"
 #include "startup/vyk_application.h"
 #include "app/unreachable_servers.h"
+#include "program_windows.h"
 
 namespace vyk3_qml_cpp {
 namespace {
 
+using testing::back_end_of;
+using testing::first_launch_object;
 using testing::nowhere;
+using testing::visible_window;
 
 QString settings_path() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/app_settings.json";
@@ -50,13 +54,6 @@ QJsonObject stored_settings() {
     QFile file(settings_path());
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QQuickWindow* visible_window(const QString& name) {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && window->objectName() == name) return qobject_cast<QQuickWindow*>(window);
-    }
-    return nullptr;
 }
 
 // Views make their delegates visual children only, so the search follows the
@@ -112,16 +109,6 @@ public:
     bool finished = false;
     bool timed_out = false;
 };
-
-back_end_first_time_launch* first_launch_object(QQuickWindow* window) {
-    return qobject_cast<back_end_first_time_launch*>(
-        qmlContext(window->contentItem())->contextProperty(QStringLiteral("back_end_first_time")).value<QObject*>());
-}
-
-back_end* back_end_of(QQuickWindow* window) {
-    return qobject_cast<back_end*>(
-        qmlContext(window->contentItem())->contextProperty(QStringLiteral("back_end_singleton")).value<QObject*>());
-}
 
 // Windows without a display or OpenGL.
 void use_software_rendering() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }

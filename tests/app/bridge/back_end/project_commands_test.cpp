@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include "../downloads/http_script_server.h"
+#include "file_size_limit.h"
 #include "bridge/back_end/back_end.h"
 #include "bridge/downloads/download_controller.h"
 #include "bridge/controllers/flow_controllers.h"
@@ -590,6 +591,45 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         fs::remove(written);
         be.file_manager->remove_recent_file(written, false);
     }
+
+// A full disk (here a file-size limit) or a folder that may not be written:
+// the auto-save and the recent list are not written, and the user is told so
+// once, with the folder. A question showing keeps its place; the notice
+// follows its answer.
+TEST_F(project_commands, unwritten_auto_save_and_recent_list_are_told_once_with_the_folder) {
+    {
+        back_end writer(nowhere);
+        write_auto_save(writer, "Recovered");
+    }
+    back_end be(nowhere);
+    ASSERT_TRUE(be.prompt->active());
+    const QString offer = be.prompt->title();
+    vyk::persisted_file project;
+    mark(project, "Den");
+    const auto fail_both_writes = [&] {
+        vyk::testing::file_size_limit full(16);
+        be.file_manager->update_auto_save(project);
+        EXPECT_FALSE(be.file_manager->finish_auto_save());
+        be.file_manager->recent_list().record_saved(path_in_dir("den.vyk3"), project.info);
+    };
+    fail_both_writes();
+    drain();
+    EXPECT_EQ(be.prompt->title(), offer) << "the question keeps its place";
+
+    be.prompt->secondary_button()->invoke_action();  // Discard
+    drain();
+    ASSERT_TRUE(be.prompt->active()) << "the notice follows the answer";
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("Cannot write to folder"));
+    EXPECT_EQ(be.prompt->message(), QStringLiteral("VYK Solvane cannot write to the folder %1. Settings, recent files "
+                                                   "and crash recovery are off until it can.")
+                                        .arg(QDir::toNativeSeparators(QString::fromStdString(config_folder()))));
+    be.prompt->primary_button()->invoke_action();
+    drain();
+    EXPECT_FALSE(be.prompt->active());
+
+    fail_both_writes();
+    drain();
+    EXPECT_FALSE(be.prompt->active()) << "told once";
 }
 
 TEST_F(project_commands, quitting_from_launch_returns_true_and_hides_the_preferences) {
