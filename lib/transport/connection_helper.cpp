@@ -46,8 +46,8 @@ std::string connection_helper::rx_msg_buf::pop() {
     return out;
 }
 
-connection_helper::connection_helper(std::shared_ptr<device_connection> connection)
-    : connection_(std::move(connection)), unsolicited_([](std::string&&) { return false; }) {}
+connection_helper::connection_helper(std::shared_ptr<device_connection> connection, time_source now)
+    : connection_(std::move(connection)), unsolicited_([](std::string&&) { return false; }), now_(std::move(now)) {}
 
 connection_helper::~connection_helper() {
     if (!connection_) return;
@@ -90,7 +90,7 @@ bool connection_helper::scan(std::size_t start) {
 }
 
 std::optional<std::string> connection_helper::read_message(std::int64_t timeout_ms) {
-    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+    const auto deadline = now_() + std::chrono::milliseconds(timeout_ms);
     if (scan(0)) return ring_.pop();
     // One deadline for the whole call: bytes that complete no message must not cut the
     // wait short, and each further read waits only for what is left of it.
@@ -104,7 +104,7 @@ std::optional<std::string> connection_helper::read_message(std::int64_t timeout_
             fill_ += std::min(n, buffer_.size() - fill_);
             if (scan(old_fill)) return ring_.pop();
         }
-        const auto now = clock::now();
+        const auto now = now_();
         if (now >= deadline) return std::nullopt;
         t = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
     }

@@ -60,7 +60,13 @@ public:
     /// Every wait for a reply lasts at least this long.
     static constexpr std::int64_t min_wait_ms = 100;
 
-    explicit connection_helper(std::shared_ptr<device_connection> connection);
+    /// Where the engine reads the time for its deadlines and budgets.
+    using time_source = std::function<clock::time_point()>;
+
+    /// `now` is for tests that move the time themselves (with a connection
+    /// whose reads move it as they wait); the pauses between queries wait
+    /// real time whatever it says.
+    explicit connection_helper(std::shared_ptr<device_connection> connection, time_source now = &clock::now);
     connection_helper(connection_helper&&) noexcept = default;
     connection_helper& operator=(connection_helper&&) = delete;
     connection_helper(const connection_helper&) = delete;
@@ -137,6 +143,7 @@ private:
     // Mnemonics of the secret commands run so far (a passcode); their texts are
     // redacted in the log whenever they arrive.
     std::vector<std::string> secret_mnemonics_;
+    time_source now_;
 };
 
 }  // namespace vyk

@@ -17,14 +17,14 @@ using mini_pals::discovery_and_connection::dc_exception;
 using VSR = command::VSR;
 using VGR = command::VGR;
 
-std::int64_t ms_since(connection_helper::clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(connection_helper::clock::now() - t).count();
+std::int64_t ms_between(connection_helper::clock::time_point from, connection_helper::clock::time_point to) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
 
 // A wait shortened so that it ends with the command's budget; none when the budget is spent.
-std::optional<std::int64_t> within(connection_helper::clock::time_point deadline, std::int64_t wait_ms) {
-    const auto now = connection_helper::clock::now();
+std::optional<std::int64_t> within(connection_helper::clock::time_point now, connection_helper::clock::time_point deadline,
+                                   std::int64_t wait_ms) {
     if (now >= deadline) return std::nullopt;
     return std::min(wait_ms, std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
 }
@@ -58,7 +58,7 @@ bool connection_helper::execute(command& c) {
     // A command that gives the device time waits as the engine's replies do:
     // until a cancel or a pause.
     const scoped_thread_reply_wait waits([this](std::chrono::milliseconds d) { pause_for(d); });
-    const auto start = clock::now();
+    const auto start = now_();
     // However replies and restarts go, the command as a whole ends within its
     // setter and getter timeouts (and the getter's last re-query pause).
     std::int64_t budget = 0;
@@ -70,7 +70,7 @@ bool connection_helper::execute(command& c) {
         for (;;) {
             start_over = false;
             if (!s.text.empty()) {
-                setter_deadline_ = clock::now() + std::chrono::milliseconds(std::max(s.timeout_ms, min_wait_ms));
+                setter_deadline_ = now_() + std::chrono::milliseconds(std::max(s.timeout_ms, min_wait_ms));
                 send_text(c, s.text);
                 if (s.wait_for_reply) {
                     while (!waitAndVerifySetResult(c, start)) {
@@ -78,7 +78,7 @@ bool connection_helper::execute(command& c) {
                 }
             }
             bool requery = true;
-            auto getter_start = clock::now();
+            auto getter_start = now_();
             while (!g.text.empty() && requery) {
                 if (start_over) break;
                 send_text(c, g.text);
@@ -90,7 +90,7 @@ bool connection_helper::execute(command& c) {
                 }
             }
             if (!start_over) return true;
-            if (clock::now() >= command_deadline_) {
+            if (now_() >= command_deadline_) {
                 throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
             }
         }
@@ -102,9 +102,9 @@ bool connection_helper::execute(command& c) {
 
 bool connection_helper::waitAndVerifySetResult(command& c, clock::time_point start) {
     const command_message s = c.setter();
-    const std::int64_t remaining = s.timeout_ms - ms_since(start);
+    const std::int64_t remaining = s.timeout_ms - ms_between(start, now_());
     const std::int64_t window = remaining >= min_wait_ms ? remaining : min_wait_ms;
-    const auto wait = within(command_deadline_, window);
+    const auto wait = within(now_(), command_deadline_, window);
     if (!wait) throw dc_exception("Command failed (via setter)", "read");
     auto message = read_message(*wait);
     if (!message) throw dc_exception("Command failed (via setter)", "read");
@@ -118,7 +118,7 @@ bool connection_helper::waitAndVerifySetResult(command& c, clock::time_point sta
         case VSR::not_mine:
             unsolicited_(std::move(*message));
             // A stream of unrelated messages must not hold the setter past its timeout.
-            if (clock::now() >= setter_deadline_) {
+            if (now_() >= setter_deadline_) {
                 throw dc_exception("Command failed (via setter)", "waitAndVerifySetResult");
             }
             return false;
@@ -129,14 +129,14 @@ bool connection_helper::waitAndVerifySetResult(command& c, clock::time_point sta
 bool connection_helper::waitAndVerifyGetResult(command& c, clock::time_point getter_start, bool& requery,
                                                bool& start_over) {
     const command_message g = c.getter();
-    const std::int64_t remaining = g.timeout_ms - ms_since(getter_start);
+    const std::int64_t remaining = g.timeout_ms - ms_between(getter_start, now_());
     const std::int64_t half = remaining / 2;
     const std::int64_t window = half > min_wait_ms ? half : min_wait_ms;
-    const auto wait = within(command_deadline_, window);
+    const auto wait = within(now_(), command_deadline_, window);
     if (!wait) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
     auto message = read_message(*wait);
     if (!message) {
-        if (remaining <= 0 || clock::now() >= command_deadline_) {
+        if (remaining <= 0 || now_() >= command_deadline_) {
             throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
         }
         requery = true;
@@ -159,7 +159,7 @@ bool connection_helper::waitAndVerifyGetResult(command& c, clock::time_point get
         case VGR::query_again: {
             requery = true;
             // The pause is a wait like any other: it ends with the budget at the latest.
-            const auto pause = within(command_deadline_, g.timeout_ms / 10);
+            const auto pause = within(now_(), command_deadline_, g.timeout_ms / 10);
             if (!pause) throw dc_exception("Command failed (via getter)", "waitAndVerifyGetResult");
             pause_for(std::chrono::milliseconds(*pause));
             return true;

@@ -448,3 +448,40 @@ TEST(responses_agree, compares_levels_within_3_db_except_where_both_are_20_db_do
     EXPECT_TRUE(impulse_response_extractor::responses_agree(a, b, true));
     EXPECT_FALSE(impulse_response_extractor::responses_agree(a, b, false));
 }
+
+TEST(responses_agree, compares_the_speakers_band_from_160_hz_and_the_subwoofers_from_20_to_200_hz) {
+    const std::vector<double> grid{10,  19.9, 20,   21,   100,  159,   160,   161,
+                                   199, 200,  201,  1000, 19999, 20000, 20100, 22000};
+    auto flat = [&grid] {
+        CCurve c(grid.size(), 0, vyk::cv_polar_db, nullptr, nullptr, grid.data());
+        std::fill(c.m_cvData.RealVect.begin(), c.m_cvData.RealVect.end(), 0.0);
+        return c;
+    };
+    auto at = [&grid](double hz) {
+        return static_cast<std::size_t>(std::find(grid.begin(), grid.end(), hz) - grid.begin());
+    };
+    struct row {
+        bool subwoofer;
+        double apart;  // where the second curve lies 10 dB below the first
+        double loud;   // where both curves lie 30 dB above the rest (0: nowhere)
+        bool agree;
+    };
+    for (const row r : {
+             row{false, 159, 0, true},     row{false, 160, 0, false},   row{false, 20000, 0, false},
+             row{false, 20100, 0, true},   row{true, 19.9, 0, true},    row{true, 20, 0, false},
+             row{true, 200, 0, false},     row{true, 201, 0, true},
+             // A loud point just outside the band does not set the peak that
+             // the 20 dB rule counts from.
+             row{false, 1000, 159, false}, row{true, 100, 19.9, false},
+         }) {
+        CCurve a = flat();
+        CCurve b = flat();
+        b.m_cvData.RealVect[at(r.apart)] = -10.0;
+        if (r.loud != 0) {
+            a.m_cvData.RealVect[at(r.loud)] = 30.0;
+            b.m_cvData.RealVect[at(r.loud)] = 30.0;
+        }
+        EXPECT_EQ(impulse_response_extractor::responses_agree(a, b, r.subwoofer), r.agree)
+            << (r.subwoofer ? "subwoofer, " : "speaker, ") << r.apart << " Hz apart, loud at " << r.loud;
+    }
+}

@@ -40,6 +40,10 @@ TEST(delays_to_distances, anchors_at_the_reference_distance_and_shifts_when_out_
              row{4.0, 10.0, 0.0, 0.69},  // nearest below the smallest distance
              row{0.0, 4.0, 0.0, 0.69},   // farthest beyond the largest
              row{0.0, 0.5, 0.0, 0.5},    // still beyond after the shift: held
+             // Distances exactly at a limit are within it (computed as the
+             // conversion does: whole steps times the step).
+             row{343 * 0.01, 10.0, 3.43, 4.12},
+             row{0.0, 412 * 0.01, 3.43, 4.12},
          }) {
         environment env;
         set_up(env, r.smallest, r.largest);

@@ -113,6 +113,13 @@ TEST(compute_levels, chooses_reference_and_trims) {
     for (const auto& r : {
              row{"nominal reachable", 1, 1.0, 70.0, 74.0, 75.0, 5.0, 1.0},
              row{"nominal out of reach", 1, 1.0, 60.0, 64.0, 62.0, 2.0, -2.0},
+             // The nominal reference stays while distance, 1 dB of margin and half
+             // the spread stay below half the range (12 dB).
+             row{"out of reach by the margin", 1, 1.0, 63.2, 64.2, 64.0, 1.0, 0.0},   // 11.3 + 1 + 0.5
+             row{"out of reach at exactly half the range", 1, 1.0, 64.0, 64.0, 64.0, 0.0, 0.0},  // 11 + 1
+             row{"reachable inside the margin", 1, 1.0, 64.5, 64.5, 75.0, 11.0, 11.0},  // 10.5 + 1
+             row{"out of reach by the spread", 1, 1.0, 62.6, 67.4, 65.0, 2.0, -2.0},   // 10 + 1 + 2.4
+             row{"reachable with half the spread", 1, 1.0, 64.5, 66.5, 75.0, 11.0, 9.0},  // 9.5 + 1 + 1
              row{"lowest level", 0, 1.0, 70.0, 74.0, 70.0, 0.0, -4.0},
              row{"half dB steps", 1, 2.0, 73.7, 74.3, 75.0, 1.5, 0.5},
              row{"trims limited to the range", 0, 1.0, 50.0, 100.0, 50.0, 0.0, -24.0},
@@ -130,9 +137,10 @@ TEST(compute_levels, chooses_reference_and_trims) {
         EXPECT_NEAR(levels.speaker_level.entries()[0].second.db_spl, r.first, 1e-9) << r.what;
         EXPECT_EQ(levels.speaker_level.entries()[0].second.db_offset, r.first_trim) << r.what;
         EXPECT_EQ(levels.speaker_level.entries()[1].second.db_offset, r.second_trim) << r.what;
-        EXPECT_EQ(log.text().find("has been calibrated to 62 dB SPL because 75 dB reference could not be set") !=
-                      std::string::npos,
-                  r.reference == 62.0)
+        const bool calibrated = r.mode == 1 && r.reference != 75.0;
+        EXPECT_EQ(log.text().find("has been calibrated to " + std::to_string(static_cast<int>(r.reference)) +
+                                  " dB SPL because 75 dB reference could not be set") != std::string::npos,
+                  calibrated)
             << r.what;
     }
 }

@@ -116,6 +116,7 @@ TEST_F(app_settings_test, optional_members_and_number_forms) {
              // language is English.
              row{"is_professional_app_mode", "5", 140, L::german, true, vyk::app_mode::auto_mode},
              row{"language_code", "", 140, L::english, true},
+             row{"language_code", "7", 140, L::english, true},  // one past the last catalogue
              row{"language_code", "9", 140, L::english, true},
              row{"language_code", "-1", 140, L::english, true},
              row{"language_code", "6", 140, L::japanese, true},

@@ -193,7 +193,7 @@ TEST(project_json, malformed_files_fail_cleanly) {
         {golden_with("/info/model_name", 5), "json 302"},
         {golden_with("/measurement_metadata/model_name", "KVR-T9"), "other error: target profile lookup failed"},
         {golden_with("/levels/0/key", "Profile 9"), "lookup Invalid name lookup in basic_speaker_profile::lookup"},
-        {golden_with("/profile_progress/0/value", 9), "other progress value out of range: 9"},
+        {golden_with("/profile_progress/0/value", 8), "other progress value out of range: 8"},  // one past done
         {golden_with("/profile_progress/0/value", -1), "other progress value out of range: -1"},
         {golden_with("/profile_progress/0/value", "finished"), "json 302"},
         {golden_with("/measurements/0/value/0/value/0/value/m_cvData/RealVect", json::array({1.0})),
@@ -271,6 +271,7 @@ TEST(project_json, progress_and_profile_names) {
     EXPECT_EQ(progress_to_json(static_cast<progress_t>(9)), "customizing_context");
     EXPECT_EQ(progress_from_json(json(true)), progress_t::measuring);
     EXPECT_EQ(progress_from_json(json(6.0)), progress_t::calculate);
+    EXPECT_EQ(progress_from_json(json(7)), progress_t::done);
     EXPECT_THROW(progress_from_json(json(6.7)), std::invalid_argument);
     EXPECT_EQ(shorten_profile_name("Profile 1"), "Profile1");
     EXPECT_EQ(shorten_profile_name("My big cinema room"), "Mybigcin");

@@ -29,9 +29,11 @@ int arena_count() {
     return count;
 }
 
-// Each gtest case runs in a process of its own, so the cap is set before any
-// other thread of the process has allocated, as in the program.
-TEST(allocator_arenas, threads_allocating_at_once_share_the_capped_arenas) {
+// The cap must be set before any other thread of the process has allocated,
+// as in the program, and arenas made by tests that ran before stay: the body
+// runs in a fresh process of this program that runs only this test (gtest's
+// "threadsafe" death-test style starts the program anew for it).
+void share_the_capped_arenas() {
     vyk::mini_pals::limit_allocator_arenas();
     vyk::mini_pals::limit_allocator_arenas();  // a second call changes nothing
 
@@ -43,12 +45,21 @@ TEST(allocator_arenas, threads_allocating_at_once_share_the_capped_arenas) {
             // Every thread holds a block while the others allocate theirs.
             std::vector<char> held(4096, 'x');
             all_holding.arrive_and_wait();
-            EXPECT_EQ(held.back(), 'x');
+            if (held.back() != 'x') std::_Exit(2);
         });
     }
     for (std::thread& worker : workers) worker.join();
 
-    EXPECT_LE(arena_count(), vyk::mini_pals::allocator_arena_limit);
+    const int arenas = arena_count();
+    std::fprintf(stderr, "arenas: %d\n", arenas);
+    std::_Exit(arenas <= vyk::mini_pals::allocator_arena_limit ? 0 : 1);
+}
+
+TEST(allocator_arenas, threads_allocating_at_once_share_the_capped_arenas) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(share_the_capped_arenas(), ::testing::ExitedWithCode(0), "arenas: ");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace

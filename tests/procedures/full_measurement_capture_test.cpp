@@ -431,3 +431,30 @@ TEST_F(captured_measurement, the_distance_check_repeats_an_attempt_until_it_find
     EXPECT_NEAR(distances[speakers::front_right()], 2.0, 0.15);
     EXPECT_EQ(curves.size(), 4u);
 }
+
+TEST_F(captured_measurement, a_pause_during_the_distance_check_ends_the_measurement_as_a_cancel) {
+    // The distance check has no place to stop and go on: a pause there ends
+    // the task, and the screen hears of a cancel, never of a pause it could
+    // resume from.
+    profile.parameters.measures_distances = true;
+    plan({speakers::front_left()});
+    auto proc = make();
+    auto* p = proc.get();
+    std::atomic<int> paused_posts{0};
+    the_room->play(room::sound::sweeps);
+    auto cb = recording(p, [&](measurement_err code, full_measurement_proc::error_argument&) {
+        p->resume();
+        if (code == measurement_err::ready_for_relative_delays) p->pause();
+    });
+    cb.paused = [&] { ++paused_posts; };
+    proc->start_measuring(std::move(cb));
+    happens_in_time([&] { return done || canceled || paused_posts > 0; }, "the end of the measurement");
+    proc.reset();
+    dispatcher.drain();
+    EXPECT_TRUE(canceled);
+    EXPECT_EQ(paused_posts, 0);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(reported(), std::vector<measurement_err>{measurement_err::ready_for_relative_delays});
+    EXPECT_TRUE(distances.empty());
+    EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+}

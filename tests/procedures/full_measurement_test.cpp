@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,20 @@ private:
     mutable std::vector<bool> contexts_;
 };
 
+// The level in dB of a curve in polar dB form over [lo, hi]: the root mean
+// square of the magnitudes of the points in the band.
+double band_level_db(const vyk::CCurve& c, double lo, double hi) {
+    double sum = 0.0;
+    int points = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const double hz = c.m_ivIndex.values[i];
+        if (hz < lo || hz > hi) continue;
+        sum += std::pow(10.0, c.m_cvData.RealVect[i] / 10.0);
+        ++points;
+    }
+    return 10.0 * std::log10(sum / points);
+}
+
 struct full_measurement : vyk::testing::measuring_suite {
     void SetUp() override {
         shim = vyk::device_shim::device_shim_kvrc11b::make_shim("KVR_c11_demo.json", true, false);
@@ -183,11 +198,15 @@ TEST_F(full_measurement, a_demo_measurement_runs_to_done_with_a_curve_per_speake
         std::lock_guard lock(mutex);
         distances[e.spkr] = ms;
     };
-    cb.measurement_result = [&](measurement_info e, const vyk::CCurve& c, double) {
+    cb.measurement_result = [&](measurement_info e, const vyk::CCurve& c, double sensitivity) {
         std::lock_guard lock(mutex);
         EXPECT_EQ(c.m_cvData.format, 2);
         EXPECT_EQ(e.position, vyk::measurement_positions::position(1));
         ++curves[e.spkr];
+        // The sensitivity is the curve's level over 30-200 Hz for a
+        // subwoofer, 300-3000 Hz for another speaker.
+        const bool sub = e.spkr->is_subwoofer();
+        EXPECT_NEAR(sensitivity, band_level_db(c, sub ? 30.0 : 300.0, sub ? 200.0 : 3000.0), 1e-9) << e.spkr->name();
     };
     proc->start_measuring(std::move(cb));
     happens_in_time([&] { return done || canceled; }, "the end of the measurement");

@@ -133,10 +133,14 @@ TEST_F(engine, endless_set_again_ends_at_the_command_deadline) {
 }
 
 TEST_F(engine, a_command_that_keeps_restarting_ends_within_its_budget) {
-    // Each pass: the first query goes unanswered for half the getter's timeout, the
-    // answer to the second asks for a restart. The third pass starts a tenth of the
-    // timeout before the budget ends and would outlast it by 400 ms; 300 ms of slack
-    // leave room for a loaded machine.
+    // The time is the test's: it moves only while a read waits for a reply that
+    // does not come. A silent getter is asked again after half of what is left
+    // of its timeout; every second query is answered with a restart. The budget
+    // is the getter's timeout and a tenth of it, and the last waits are cut to
+    // what is left of it.
+    connection_helper::clock::time_point now{};
+    conn->waited = [&now](std::uint64_t ms) { now += std::chrono::milliseconds(ms); };
+    connection_helper timed(conn, [&now] { return now; });
     int queries = 0;
     conn->respond = [&](const std::string&) { return ++queries % 2 == 0 ? strings{"IDS1;"} : strings{}; };
     struct restarting : vyk::callback_command {
@@ -147,11 +151,13 @@ TEST_F(engine, a_command_that_keeps_restarting_ends_within_its_budget) {
             return g;
         }
     } c(vyk::pure_query, 1, "always restart", "IDS", [] { return VGR::set_again; });
-    const auto budget = std::chrono::milliseconds(1000 + 1000 / 10);
-    const auto t0 = connection_helper::clock::now();
-    EXPECT_FALSE(helper->execute(c));
-    EXPECT_LE(connection_helper::clock::now() - t0, budget + std::chrono::milliseconds(300));
-    EXPECT_GE(queries, 3) << "the command restarted";
+    EXPECT_FALSE(timed.execute(c));
+    EXPECT_EQ(now.time_since_epoch(), std::chrono::milliseconds(1000 + 1000 / 10));
+    EXPECT_EQ(conn->sent, strings(5, "IDS?;"));
+    // Pass one: half of 1000 ms unanswered, the re-query answered within half of
+    // the 500 left. Pass two from 500 ms: 500 unanswered, the answer within the
+    // 100 left of the budget. Pass three: the 100 left, unanswered.
+    EXPECT_EQ(conn->read_timeouts, (std::vector<std::uint64_t>{500, 250, 500, 100, 100}));
 }
 
 TEST_F(engine, an_unrelated_stream_cannot_hold_a_setter_past_its_timeout) {

@@ -16,7 +16,8 @@ namespace dac = vyk::mini_pals::discovery_and_connection;
 
 /// A connection whose peer is a script: every sent text may queue reply chunks, and
 /// reads hand the queued chunks out one per call. With nothing queued, a read waits
-/// its timeout (the engine's waits are short in these tests) and returns 0.
+/// its timeout (the engine's waits are short in these tests), or hands it to
+/// `waited` when that is set, and returns 0.
 class scripted_connection : public dac::device_connection {
 public:
     std::function<std::vector<std::string>(const std::string& sent)> respond = [](const std::string&) {
@@ -30,6 +31,8 @@ public:
     int closes = 0;
     bool fail_reconnect = false;
     std::function<void()> on_reconnect;
+    /// Takes the place of a read's wait: a test clock moves by it, say.
+    std::function<void(std::uint64_t timeout_ms)> waited;
     hdevice_descriptor_t descriptor;
 
     virtual ~scripted_connection() = default;
@@ -47,7 +50,11 @@ public:
         read_timeouts.push_back(timeout_ms);
         if (!open) throw dac::dc_exception("attempted to convert an invalid Socket to the raw type", "SOCKET");
         if (incoming.empty()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+            if (waited) {
+                waited(timeout_ms);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+            }
             return 0;
         }
         std::string& chunk = incoming.front();

@@ -273,6 +273,129 @@ TEST_F(real_report, charts_each_speakers_target_measurement_and_corrected_curve)
     }
 }
 
+// Every number of the settings differs from every other one, so a value
+// printed under another label (two fields swapped, say) shows as a line that
+// should not be there: the whole text is read back and compared line by line.
+TEST_F(real_report, writes_each_value_under_its_own_label) {
+    using order = vyk::speaker_info_t::order_t;
+    using sub_order = vyk::subwoofer_info_t::order_t;
+    vyk::file f = *project;
+    vyk::profile_dsp_parameters device = env->parameters;
+    device.supports_phase_filter = true;
+    device.phase_filter_frequency = true;
+    vyk::calculations::calculator_base_args args = env->args(f);
+    args.dsp_parameters = &device;
+    unsigned n = 0;
+    const auto next = [&n] { return ++n; };
+    unsigned slope = 1;  // each combination a slope of its own
+    // The second profile has no subwoofer: its combination is listed, but not enabled.
+    f.speaker_mapping.spkr_enables.at(p2()).insert_or_assign(vyk::speaker_combinations::subwoofers(), false);
+    for (auto& [profile, levels] : f.levels) {
+        levels.reference_level.db_offset = next() + 0.5;
+        for (auto& [spkr, level] : levels.speaker_level) level.db_offset = -(next() + 0.25);
+    }
+    for (auto& [profile, distances] : f.speaker_distances) {
+        for (auto& [spkr, distance] : distances) distance = 300.0 + next();  // centimetres
+    }
+    for (auto& [profile, customization] : f.target_customizations_map) {
+        auto& room = customization.room_curve;
+        room.room_gain_level = next() + 0.5;
+        room.room_gain_f_mid = 100 + next();
+        room.deep_bass_boost_level = next() + 0.5;
+        room.deep_bass_boost_fmid = 100 + next();
+        room.high_freq_tilt_level = -(next() + 0.5);
+        room.high_freq_tilt_freq = 1000 + next();
+        for (auto& [combination, info] : customization.speaker_combination_infos) {
+            info.fx = 100 + next();
+            info.high_pass_order_ordinal = order(++slope);
+            info.low_pass_q = next() + 0.75;
+            info.max_eq_fs = 1000 + next();
+        }
+        for (auto& [combination, info] : customization.subwoofer_combination_infos) {
+            info.fx = 100 + next();
+            info.high_pass_freq = 100 + next();
+            info.high_pass_order_ordinal = sub_order(++slope);
+            info.min_eq_freq = 100 + next();
+            f.phase_filters.find_or_insert(profile).insert_or_assign(combination,
+                                                                     vyk::basic_phase_filter{100 + next(), next() + 0.5});
+        }
+    }
+
+    const auto name = [&f](const vyk::speaker_profile* profile) {
+        const std::string* given = f.speaker_mapping.profile_names.find(profile);
+        return QString::fromStdString(given ? *given : std::string(profile->name()));
+    };
+    const auto hz = [](unsigned value) { return QString::number(value); };
+    QStringList expected{QStringLiteral("Speaker Profile Settings"), QStringLiteral("Profile1 uses Profile 1"),
+                         QStringLiteral("Movies uses Profile 2"), QStringLiteral("List of Speakers Enabled")};
+    for (const auto& [profile, progress] : f.profile_progress) {
+        expected << name(profile) + QStringLiteral(":");
+        for (const auto& [combination, enabled] : f.speaker_mapping.spkr_enables.at(profile)) {
+            if (enabled) expected << QStringLiteral("· ") + string_helper::speaker_combination_name(*combination);
+        }
+    }
+    expected << QStringLiteral("Level Settings");
+    for (const auto& [profile, progress] : f.profile_progress) {
+        const vyk::levels_t& levels = f.levels.at(profile);
+        expected << name(profile) + QStringLiteral(":")
+                 << QStringLiteral("Profile Wide Level: %1 dB").arg(g6(levels.reference_level.db_offset));
+        for (const auto& [spkr, level] : levels.speaker_level) {
+            const std::string distance =
+                device.distance_units.format(f.speaker_distances.at(profile).at(spkr), static_cast<int>(f.distance_units));
+            expected << QStringLiteral("%1: %2 dB, %3")
+                            .arg(string_helper::speaker_name(*spkr), g6(level.db_offset), QString::fromStdString(distance));
+        }
+    }
+    expected << QStringLiteral("Target Settings");
+    for (const auto& [profile, customization] : f.target_customizations_map) {
+        const auto& room = customization.room_curve;
+        expected << name(profile) + QStringLiteral(":") << QStringLiteral("Room Gain: %1 dB").arg(g6(room.room_gain_level))
+                 << QStringLiteral("Room Gain Center Frequency: %1 Hz").arg(hz(room.room_gain_f_mid))
+                 << QStringLiteral("Bass Boost: %1 dB").arg(g6(room.deep_bass_boost_level))
+                 << QStringLiteral("Bass Boost Center Frequency: %1 Hz").arg(hz(room.deep_bass_boost_fmid))
+                 << QStringLiteral("Tilt Level: %1 dB").arg(g6(room.high_freq_tilt_level))
+                 << QStringLiteral("Tilt Start Frequency: %1 Hz").arg(hz(room.high_freq_tilt_freq));
+        for (const auto* combination : device.speaker_combinations) {
+            const QString heading = string_helper::speaker_combination_name(*combination).toUpper();
+            if (const auto* sub = customization.subwoofer_combination_infos.find(combination)) {
+                const vyk::basic_phase_filter& filter = f.phase_filters.at(profile).at(combination);
+                expected << heading << QStringLiteral("Crossover Frequency: %1 Hz").arg(hz(sub->fx))
+                         << QStringLiteral("High-Pass Frequency: %1 Hz").arg(hz(sub->high_pass_freq))
+                         << QStringLiteral("High-Pass Slope: %1")
+                                .arg(string_helper::smoothing_name(static_cast<unsigned>(sub->high_pass_order_ordinal)))
+                         << QStringLiteral("Minimum Correction Frequency: %1 Hz").arg(hz(sub->min_eq_freq))
+                         << QStringLiteral("Phase Filter: %1 degrees @ %2 Hz").arg(g6(filter.phase), hz(filter.freq));
+            } else if (const auto* spk = customization.speaker_combination_infos.find(combination)) {
+                expected << heading << QStringLiteral("Crossover Frequency: %1 Hz").arg(hz(spk->fx))
+                         << QStringLiteral("Crossover Slope: %1")
+                                .arg(string_helper::small_or_flat_name(static_cast<unsigned>(spk->high_pass_order_ordinal)))
+                         << QStringLiteral("Low-Pass Q Factor: %1").arg(g6(spk->low_pass_q))
+                         << QStringLiteral("Maximum Correction Frequency: %1 Hz").arg(hz(spk->max_eq_fs));
+            }
+        }
+    }
+    ASSERT_GE(n, 30u) << "the project has settings to show";
+
+    context gui;
+    pdf_controller writer(gui);
+    const QString destination = dir->filePath(QStringLiteral("distinct.pdf"));
+    const pdf_export_result result =
+        writer.export_to_pdf(QUrl::fromLocalFile(destination), f, {false, false, true, true, true, true}, args);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    // The text is exactly these lines, in this order (the extractor merges blanks).
+    const auto simplified = [](const QStringList& in) {
+        QStringList out;
+        for (const QString& line : in) {
+            if (!line.simplified().isEmpty()) out << line.simplified();
+        }
+        return out;
+    };
+    const QStringList lines = simplified(
+        run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), destination, QStringLiteral("-")})
+            .split(QLatin1Char('\n')));
+    EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), simplified(expected).join(QLatin1Char('\n')).toStdString());
+}
+
 // The frequency axis starts at 15 Hz, a hair left of 20 Hz: at the page's
 // width the two labels would run together and read (and extract) as "1520".
 TEST_F(real_report, prints_the_frequency_labels_of_its_charts_apart) {
