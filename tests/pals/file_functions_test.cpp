@@ -313,6 +313,7 @@ TEST_F(lock_file_test, a_lock_file_the_user_may_only_read_still_takes_the_lock) 
                (lock_is_held(path) ? ", held" : "");
     });
     EXPECT_EQ(seen, "taken, held");
+}
 
 // A folder takes a write when a small file can be written there, and, asked
 // for room, when that much stays free besides.

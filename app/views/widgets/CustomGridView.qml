@@ -65,13 +65,18 @@ Rectangle {
         }
     }
 
-    // The focused item, when the grid holds it: its cell when the cell fits
-    // the view, else the item itself.
+    // The focused item, when the grid holds it and is not wholly in view
+    // already: its cell when the cell fits the view, else the item itself. A
+    // control clicked in a card that is partly out of view stays where it is.
     function reveal_focus() {
         var item = root.Window.activeFocusItem
         var cell = item ? cell_of(item) : null
-        if (cell)
-            scroll_into_view(cell.height <= flickable.height ? cell : item)
+        if (!cell)
+            return
+        var top = item.mapToItem(grid, 0, 0).y
+        if (top >= flickable.contentY && top + item.height <= flickable.contentY + flickable.height)
+            return
+        scroll_into_view(cell.height <= flickable.height ? cell : item)
     }
 
     color: background_color

@@ -591,6 +591,7 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         fs::remove(written);
         be.file_manager->remove_recent_file(written, false);
     }
+}
 
 // A full disk (here a file-size limit) or a folder that may not be written:
 // the auto-save and the recent list are not written, and the user is told so
