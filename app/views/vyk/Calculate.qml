@@ -3,7 +3,8 @@ import "../../style"
 import "../widgets"
 
 // The wizard's calculating step: a turning indicator while the corrections are
-// calculated, and Continue and Cancel at the bottom right.
+// calculated (a canceled calculation says so, and waits for Cancel), and
+// Continue and Cancel at the bottom right.
 FocusScope {
     id: root
     property var screen: (typeof controller !== "undefined" && controller) ? controller.calculate_screen : null
@@ -33,6 +34,7 @@ FocusScope {
 
         TextRegular {
             id: label
+            objectName: "message"
             anchors.left: indicator.right
             anchors.leftMargin: 15
             anchors.verticalCenter: parent.verticalCenter
@@ -40,7 +42,8 @@ FocusScope {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             color: Style.color.secondaryText
-            text: qsTr("Please wait while calculating")
+            text: !!root.screen && root.screen.calculation_canceled ? qsTr("Calculation canceled")
+                                                                    : qsTr("Please wait while calculating")
         }
     }
 
