@@ -221,8 +221,6 @@ void press_cancel(qscreen_base* screen) {
     if (sub->options().cancel_countdown != 0) sub->timed_cancel_button().invoke_action();
 }
 
-const QString closing_file = QStringLiteral("Closing File");
-
 TEST(back_roads, lead_back_inside_the_project_or_ask_before_leaving_it) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
@@ -350,8 +348,8 @@ TEST(back_roads, lead_back_inside_the_project_or_ask_before_leaving_it) {
         c.to(be);
         drain();
         if (be.current_state == A::RUN_VYK) ASSERT_EQ(be.run_vyk_state, c.shown);
-        std::vector<QString> asked;
-        QObject::connect(be.prompt.get(), &qprompt::content_changed, [&]() { asked.push_back(be.prompt->title()); });
+        std::vector<std::string> asked;
+        QObject::connect(be.prompt.get(), &qprompt::content_changed, [&]() { asked.push_back(be.prompt->title().toStdString()); });
 
         if (c.pressed == road::back) {
             be.navigate_back();
@@ -361,7 +359,7 @@ TEST(back_roads, lead_back_inside_the_project_or_ask_before_leaving_it) {
         drain();
 
         EXPECT_EQ(where(be), c.destination);
-        EXPECT_EQ(asked, c.asks ? std::vector<QString>{closing_file} : std::vector<QString>{});
+        EXPECT_EQ(asked, c.asks ? std::vector<std::string>{"Closing File"} : std::vector<std::string>{});
     }
 }
 
