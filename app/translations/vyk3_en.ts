@@ -118,6 +118,10 @@ Frequency (Hz)</source>
         <source>Please wait while calculating</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calculation canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
