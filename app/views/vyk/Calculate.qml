@@ -19,7 +19,8 @@ FocusScope {
     Item {
         anchors.centerIn: parent
         height: 40
-        width: indicator.width + 15 + label.implicitWidth
+        // The text alone is centred once the indicator has stopped.
+        width: (indicator.visible ? indicator.width + 15 : 0) + label.implicitWidth
 
         LoadingIndicator {
             id: indicator
@@ -35,8 +36,8 @@ FocusScope {
         TextRegular {
             id: label
             objectName: "message"
-            anchors.left: indicator.right
-            anchors.leftMargin: 15
+            anchors.left: indicator.visible ? indicator.right : parent.left
+            anchors.leftMargin: indicator.visible ? 15 : 0
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter

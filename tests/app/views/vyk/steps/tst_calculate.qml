@@ -57,6 +57,9 @@ Item {
             verify(text)
             compare(text.text, data.text)
             compare(findChild(calculate, "indicator").visible, data.busy)
+            // Alone, the text is centred.
+            if (!data.busy)
+                fuzzyCompare(text.mapToItem(calculate, text.width / 2, 0).x, calculate.width / 2, 1)
             // Clear of the buttons below it.
             const bottom = text.mapToItem(calculate, 0, text.height).y
             verify(bottom < calculate.cancelButton.y, "text ends at " + bottom)
