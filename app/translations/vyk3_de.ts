@@ -144,6 +144,10 @@ Korrekturfrequenz (Hz)</translation>
         <source>Please wait while calculating</source>
         <translation>Bitte warten, die Berechnung läuft</translation>
     </message>
+    <message>
+        <source>Calculation canceled</source>
+        <translation>Berechnung abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

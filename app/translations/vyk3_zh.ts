@@ -142,6 +142,10 @@ Frequency (Hz)</source>
         <source>Please wait while calculating</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calculation canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

@@ -41,6 +41,9 @@ public:
     /// name has succeeded.
     void go_to_save_as_window(std::function<void()> completion);
 
+    /// As File > Close: asks whether to save unsaved wizard work first.
+    void close_project() override { go_to_close_vyk_file(); }
+
     /// True while the auto-saved project offered at start still waits to be
     /// saved under a name.
     bool auto_save_pending() const { return pending_auto_save_.valid(); }

@@ -102,7 +102,14 @@ public:
     /// The wizard screens' Continue.
     void navigate_forward();
     /// The wizard screens' Cancel and the discovery screen's back button.
+    /// From the calculation it returns to the step the calculation was asked
+    /// from; a wizard road that leads out of the project closes it through
+    /// close_project.
     void navigate_back();
+    /// Leaves the wizard's project for the launch screen. Here at once; the
+    /// back end with the project commands asks first, as File > Close does,
+    /// whether to save unsaved wizard work.
+    virtual void close_project();
     /// The step the current speaker profile has reached.
     void go_to_profile_progress();
     // Tool sub-states change at once: no busy check, no leave request.
@@ -171,6 +178,10 @@ public:
     std::vector<RUN_VYK_STATE> detour_pending;
     RUN_VYK_STATE detour_target = RUN_VYK_STATE::DISCOVERY;
     std::vector<RUN_VYK_STATE> detour_visited;
+    // The step, and its speaker profile, that the calculation was entered
+    // from: where the calculation's Cancel returns to.
+    RUN_VYK_STATE calculation_origin = RUN_VYK_STATE::TARGETS;
+    const vyk::speaker_profile* calculation_origin_profile = nullptr;
     QUICK_MEASURE_STATE quick_measure_state = QUICK_MEASURE_STATE::DISCOVERY;
     RESET_EQUALIZATION_STATE reset_equalization_state = RESET_EQUALIZATION_STATE::DISCOVERY;
     FIRMWARE_UPDATE_STATE firmware_update_state = FIRMWARE_UPDATE_STATE::DISCOVERY;
@@ -244,6 +255,8 @@ protected:
 
 private:
     bool connected(RUN_VYK_STATE step) const;
+    /// Called as the calculation is entered, before the step is stored.
+    void remember_calculation_origin(const vyk::speaker_profile* profile);
     RUN_VYK_STATE start_detour(std::vector<RUN_VYK_STATE> steps_in_order, RUN_VYK_STATE target);
     // Shows `screen` as state `state` unless the application is closing.
     void show_screen(APP_STATE state, qscreen_base* screen);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include <QDebug>
 
@@ -12,6 +13,10 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using S = RUN_VYK_STATE;
+
+// Steps on the way to a device or into a file.
+constexpr S passing_steps[] = {S::DISCOVERY, S::RECONNECTING_TO, S::CONNECTING, S::OPENING_FILE,
+                               S::MICROPHONE_SELECTION, S::CALCULATING};
 
 template <class State>
 qscreen_base* registered_screen(const std::vector<std::pair<State, qscreen_base*>>& table, State state) {
@@ -91,6 +96,7 @@ void back_end_base::set_current_run_vyk_state(RUN_VYK_STATE step, const vyk::spe
             return;
         }
     }
+    const vyk::speaker_profile* previous_profile = open_file->current_profile;
     if (profile) {
         open_file->current_profile = profile;
     }
@@ -98,6 +104,9 @@ void back_end_base::set_current_run_vyk_state(RUN_VYK_STATE step, const vyk::spe
     // into a detour that leads forward again.
     if (!(step == S::CONFIGURATION && run_vyk_state == S::MICROPHONE_SELECTION)) {
         step = next_state(step);
+    }
+    if (step == S::CALCULATING && !(current_state == APP_STATE::RUN_VYK && run_vyk_state == S::CALCULATING)) {
+        remember_calculation_origin(previous_profile);
     }
 
     qscreen_base* screen = nullptr;
@@ -265,7 +274,24 @@ void back_end_base::navigate_forward() {
     }
 }
 
+void back_end_base::remember_calculation_origin(const vyk::speaker_profile* profile) {
+    // Steps that only lead to a device or a file are passed through, never
+    // returned to: the customization's last step stands in for them.
+    const bool returnable = current_state == APP_STATE::RUN_VYK &&
+                            std::find(std::begin(passing_steps), std::end(passing_steps), run_vyk_state) ==
+                                std::end(passing_steps);
+    calculation_origin = returnable ? run_vyk_state : S::TARGETS;
+    calculation_origin_profile = profile;
+}
+
 void back_end_base::navigate_back() {
+    if (current_state == APP_STATE::RUN_VYK && run_vyk_state == S::CALCULATING) {
+        // The project stays open: the calculation returns to where it was
+        // asked for.
+        in_detour = false;
+        set_current_run_vyk_state(calculation_origin, calculation_origin_profile);
+        return;
+    }
     if (in_detour && run_vyk_state == S::RECONNECTING_TO) {
         in_detour = false;
         const vyk::speaker_profile* current = open_file->current_profile;
@@ -284,8 +310,14 @@ void back_end_base::navigate_back() {
         set_current_run_vyk_state(previous, nullptr);
         return;
     }
+    if (current_state == APP_STATE::RUN_VYK) {
+        close_project();
+        return;
+    }
     set_current_state(APP_STATE::LAUNCH, {});
 }
+
+void back_end_base::close_project() { set_current_state(APP_STATE::LAUNCH, {}); }
 
 void back_end_base::go_to_profile_progress() {
     const vyk::speaker_profile* current = open_file->current_profile;

@@ -17,6 +17,8 @@ namespace vyk3_qml_cpp {
 /// through its cancel path, with the open project as it was.
 class qcalculate_screen : public qsub_screen {
     Q_OBJECT
+    /// The calculation was canceled (or failed): the step waits for Cancel.
+    Q_PROPERTY(bool calculation_canceled READ calculation_canceled NOTIFY work_state_changed)
 
 public:
     /// The calculation run on the working copy; `vyk::file::calculate` by default.
@@ -28,6 +30,8 @@ public:
     void show_help() override;
 
     void set_calculation(calculation c) { calculation_ = std::move(c); }
+
+    bool calculation_canceled() const noexcept { return state() == canceled; }
 
 protected:
     void prepare() override;

@@ -65,7 +65,9 @@ qmeasurement_screen::qmeasurement_screen(back_end_base& back_end, qprompt* promp
                           back_end.go_to_profile_progress();
                       }
                   },
-                  [&back_end]() { back_end.set_current_state(APP_STATE::LAUNCH, {}); }),
+                  // An aborted measurement leaves the project the way File >
+                  // Close does: what was measured is not lost unasked.
+                  [&back_end]() { back_end.close_project(); }),
       prompt_(prompt),
       factory_(make_device_measurement),
       room_(this),

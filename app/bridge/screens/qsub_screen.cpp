@@ -80,6 +80,7 @@ void qsub_screen::set_work_state(work_state s) {
     state_ = s;
     const bool is_busy = s == starting || s == running || s == pausing || s == canceling || s == cancel_pending;
     set_busy(is_busy);
+    emit work_state_changed();
 
     const bool pausable = options_.mode == 1;
     continue_button_.set_enabled(s != canceled && (!is_busy || (pausable && s == running)));

@@ -77,6 +77,10 @@ public slots:
     void on_pause_resume_private();
     void on_cancel_private();
 
+signals:
+    /// The work state changed (also when it was set again unchanged).
+    void work_state_changed();
+
 protected:
     /// For screens that bring actions of their own.
     template <class Own>

@@ -3,7 +3,8 @@ import "../../style"
 import "../widgets"
 
 // The wizard's calculating step: a turning indicator while the corrections are
-// calculated, and Continue and Cancel at the bottom right.
+// calculated (a canceled calculation says so, and waits for Cancel), and
+// Continue and Cancel at the bottom right.
 FocusScope {
     id: root
     property var screen: (typeof controller !== "undefined" && controller) ? controller.calculate_screen : null
@@ -18,7 +19,8 @@ FocusScope {
     Item {
         anchors.centerIn: parent
         height: 40
-        width: indicator.width + 15 + label.implicitWidth
+        // The text alone is centred once the indicator has stopped.
+        width: (indicator.visible ? indicator.width + 15 : 0) + label.implicitWidth
 
         LoadingIndicator {
             id: indicator
@@ -33,14 +35,16 @@ FocusScope {
 
         TextRegular {
             id: label
-            anchors.left: indicator.right
-            anchors.leftMargin: 15
+            objectName: "message"
+            anchors.left: indicator.visible ? indicator.right : parent.left
+            anchors.leftMargin: indicator.visible ? 15 : 0
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             color: Style.color.secondaryText
-            text: qsTr("Please wait while calculating")
+            text: !!root.screen && root.screen.calculation_canceled ? qsTr("Calculation canceled")
+                                                                    : qsTr("Please wait while calculating")
         }
     }
 

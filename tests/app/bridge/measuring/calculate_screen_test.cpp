@@ -115,10 +115,20 @@ TEST_F(calculate_step, cancel_during_the_calculation_waits_for_it_and_still_take
     enter();
     screen.cancel_button()->invoke_action();
     EXPECT_EQ(screen.state(), ws::cancel_pending);
+    EXPECT_TRUE(screen.busy());
+    EXPECT_FALSE(screen.calculation_canceled());
     release();
     ASSERT_TRUE(within([this] { return screen.state() == ws::canceled; }));
+    EXPECT_TRUE(screen.calculation_canceled()) << "the step says so";
     EXPECT_EQ(profile_name(), "Calculated");
     EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::CALCULATING) << "no countdown: Cancel is pressed again";
+
+    // Cancel again: back to the step before, with the project still open.
+    screen.cancel_button()->invoke_action();
+    ASSERT_TRUE(within([this] { return be.current_screen != &screen; }));
+    EXPECT_EQ(be.get_current_state(), APP_STATE::RUN_VYK);
+    EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::TARGETS);
+    EXPECT_EQ(profile_name(), "Calculated");
 }
 
 }  // namespace

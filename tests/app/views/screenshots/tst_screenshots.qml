@@ -113,6 +113,15 @@ TestCase {
         compare(fixture.back_end.run_vyk_state, RUN_VYK_STATE.CALCULATING)
         verify(calculate.busy)
         save(window, "08_calculating.png")
+        // Cancel waits for the calculation, then says it was canceled; a
+        // second Cancel goes back to the step it was asked from.
+        calculate.cancel_button.invoke_action()
+        tryCompare(calculate, "calculation_canceled", true, 120000)
+        save(window, "08b_calculation_canceled.png")
+        calculate.cancel_button.invoke_action()
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 10000)
+        compare(fixture.back_end.current_state, APP_STATE.RUN_VYK)
+        measuring.go(RUN_VYK_STATE.REVIEW)
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
 
         // The review asks whether to upload now: "Upload Now" goes on to the
