@@ -2015,7 +2015,7 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>The VYK corrections could not be calculated: the measurements of %1 hold no signal. Check microphone and speaker connections and measure %1 again.</source>
-        <translation>Die VYK-Korrekturen konnten nicht berechnet werden: Die Messungen von %1 enthalten kein Signal. Prüfen Sie die Anschlüsse von Mikrofon und Lautsprechern und messen Sie %1 erneut.</translation>
+        <translation>Die VYK-Korrekturen konnten nicht berechnet werden: Die Messungen für %1 enthalten kein Signal. Prüfen Sie die Anschlüsse von Mikrofon und Lautsprechern und messen Sie %1 erneut.</translation>
     </message>
 </context>
 <context>
@@ -2607,7 +2607,7 @@ Klicken Sie auf OK, um eine Verbindung mit einem Gerät herzustellen und die Mes
         <source>The measurements of %1 in this project hold no signal, so no correction can be calculated from them. Check microphone and speaker connections and measure %1 again.
 
 %2</source>
-        <translation>Die Messungen von %1 in diesem Projekt enthalten kein Signal, daher kann keine Korrektur aus ihnen berechnet werden. Prüfen Sie die Anschlüsse von Mikrofon und Lautsprechern und messen Sie %1 erneut.
+        <translation>Die Messungen für %1 in diesem Projekt enthalten kein Signal, daher kann keine Korrektur aus ihnen berechnet werden. Prüfen Sie die Anschlüsse von Mikrofon und Lautsprechern und messen Sie %1 erneut.
 
 %2</translation>
     </message>

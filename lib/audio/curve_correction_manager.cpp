@@ -17,14 +17,11 @@ void divide_by_correction(CCurve& measured, const CCurve& correction) {
     // last two points on outside its range; a response that rises toward its
     // end would reach nothing a few octaves further, and the take there would
     // be lifted by hundreds of dB.
+    // Only the magnitude is held; the phase stays as resampled (zero at 0 Hz).
     CCurve on_grid = resample(own, measured);  // `own` now polar, phases as resampled
     const auto& x = own.m_ivIndex.values;
     const auto& magnitude = own.m_cvData.RealVect;
-    const auto& phase = own.m_cvData.ImagVect;
-    const auto hold = [&](std::size_t k, std::size_t i) {
-        on_grid.m_cvData.RealVect[k] = magnitude[i];
-        on_grid.m_cvData.ImagVect[k] = phase[i];
-    };
+    const auto hold = [&](std::size_t k, std::size_t i) { on_grid.m_cvData.RealVect[k] = magnitude[i]; };
     const auto& points = on_grid.m_ivIndex.values;
     for (std::size_t k = 0; k < points.size(); ++k) {
         if (points[k] < x.front()) {

@@ -124,6 +124,12 @@ void back_end_base::show_notice_when_prompt_free(const QString& title, const QSt
 // connection and the microphone first, the prompt last; the initializer then
 // stops the library, the context, the dispatcher and the pool.
 back_end_base::~back_end_base() {
+    // The file manager outlives this body and may still finish a write: no
+    // report of it may reach a back end that is gone.
+    if (file_manager) {
+        file_manager->finish_auto_save();
+        file_manager->on_write_failure = nullptr;
+    }
     delete window_controller_;
     window_controller_ = nullptr;
     delete download_controller_;
