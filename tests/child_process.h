@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -25,6 +27,15 @@ namespace vyk::testing {
 
 /// The user and group "nobody".
 inline constexpr uid_t nobody = 65534;
+
+/// In a child just forked: gives up root's rights for good (supplementary
+/// groups, then group and user "nobody"); nothing for another user. False
+/// when root's rights stay.
+inline bool drop_root_rights() {
+    if (::geteuid() != 0) return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0 && ::geteuid() != 0 &&
+           ::getegid() != 0;
+}
 
 struct child_program {
     explicit child_program(std::vector<std::string> program_and_arguments)
@@ -65,7 +76,7 @@ inline pid_t start_child(const child_program& program) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (program.prepare && !program.prepare()) ::_exit(125);
-        if (as_nobody && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(126);
+        if (as_nobody && !drop_root_rights()) ::_exit(126);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
@@ -88,6 +99,61 @@ inline std::string describe_status(int status) {
     if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) return std::string("ended by signal ") + ::strsignal(WTERMSIG(status));
     return "status " + std::to_string(status);
+}
+
+/// Runs `body` in a child process without root's rights (drop_root_rights)
+/// and returns the text `body` returned, passed back through a pipe, so that
+/// the permission checks of the code under test apply to it. The child has
+/// only the thread that called this: `body` must not wait for work of other
+/// threads. What went wrong around `body` (rights kept, an exception, a crash,
+/// no end within the wait) comes back as a text beginning with "child: ".
+inline std::string in_unprivileged_child(const std::function<std::string()>& body,
+                                         std::chrono::milliseconds limit = patience) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) return std::string("child: no pipe: ") + std::strerror(errno);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(pipe_ends[0]);
+        ::close(pipe_ends[1]);
+        return std::string("child: no fork: ") + std::strerror(errno);
+    }
+    if (pid == 0) {
+        ::close(pipe_ends[0]);
+        std::string out;
+        if (!drop_root_rights()) {
+            out = std::string("child: the rights stay: ") + std::strerror(errno);
+        } else {
+            try {
+                out = body();
+            } catch (const std::exception& e) {
+                out = std::string("child: threw ") + e.what();
+            } catch (...) {
+                out = "child: threw";
+            }
+        }
+        for (std::size_t sent = 0; sent < out.size();) {
+            const auto n = ::write(pipe_ends[1], out.data() + sent, out.size() - sent);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            sent += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);  // no exit handlers: they belong to the parent
+    }
+    ::close(pipe_ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const auto n = ::read(pipe_ends[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipe_ends[0]);
+    const int status = wait_for_child(pid, limit);
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "child: " + describe_status(status) + " after: " + text;
+    }
+    return text;
 }
 
 }  // namespace vyk::testing

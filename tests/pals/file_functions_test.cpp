@@ -15,7 +15,6 @@
 #include "fifo.h"
 #include "file_size_limit.h"
 #include "pals/file_functions.h"
-#include "unprivileged_child.h"
 
 namespace fs = std::filesystem;
 using vyk::mini_pals::read_failure;
@@ -333,13 +332,11 @@ TEST(folder_takes_write, only_where_a_file_can_be_written_and_the_room_is_free) 
         EXPECT_FALSE(vyk::mini_pals::folder_takes_write(dir.string()));
     }
     // A folder that may not be written, for a user who is not its owner.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped = ::setgid(vyk::testing::nobody) == 0 && ::setuid(vyk::testing::nobody) == 0;
-        ::_exit(!dropped ? 2 : vyk::mini_pals::folder_takes_write((dir / "refusing").string()) ? 1 : 0);
-    }
-    const int status = vyk::testing::wait_for_child(child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << vyk::testing::describe_status(status);
+    EXPECT_EQ(vyk::testing::in_unprivileged_child([&dir] {
+                  return std::string(vyk::mini_pals::folder_takes_write((dir / "refusing").string()) ? "takes"
+                                                                                                     : "refuses");
+              }),
+              "refuses");
     EXPECT_TRUE(fs::is_empty(dir / "refusing"));
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());

@@ -32,7 +32,7 @@
 #include "bridge/preferences/application_preferences.h"
 #include "bridge/windows/window_controller.h"
 #include "app/unreachable_servers.h"
-#include "unprivileged_child.h"
+#include "child_process.h"
 
 namespace vyk3_qml_cpp {
 namespace {
