@@ -46,7 +46,7 @@ const vyk::testing::fixture_profile& processor() {
     static const vyk::testing::fixture_profile* device = [] {
         auto* d = new vyk::testing::fixture_profile(1, "KVR-O1", "Opening Processor");
         for (const auto* p : q4_profiles()) {
-            const auto* q4 = dynamic_cast<const q4_profile*>(p);
+            const auto* q4 = dynamic_cast<const kvr_q4_base*>(p);
             if (q4 && q4->model_type() == processor_type) d->parameters = q4->dsp_parameters();
         }
         d->parameters.sampling_frequencies = {sampling_frequencies::khz_48()};
@@ -58,8 +58,8 @@ const vyk::testing::fixture_profile& processor() {
 
 // Fronts and one subwoofer, measured at one position, in Profile 1 and,
 // when asked, Profile 2 as well.
-std::unique_ptr<q4::q4_measurement_context> small_configuration(bool two_profiles) {
-    auto context = std::make_unique<q4::q4_measurement_context>(processor_type);
+std::unique_ptr<q4_priv::kvr_q4_measurement_context> small_configuration(bool two_profiles) {
+    auto context = std::make_unique<q4_priv::kvr_q4_measurement_context>(processor_type);
     for (auto& entry : context->configuration().profiles) {
         entry.num_pos = 1;
         entry.enabled = entry.profile == p1() || (two_profiles && entry.profile == p2());

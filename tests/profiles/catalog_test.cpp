@@ -42,7 +42,7 @@ TEST(program_catalog, the_demo_processor_and_compact_receiver_run_the_q4_profile
                  {device_shim_kvrc11b::default_config(true, true), 5}};
     for (const auto& demo : demos) {
         const auto code = demo.config.at("__model_name").get<std::string>();
-        const auto* profile = dynamic_cast<const vyk::q4_profile*>(vyk::target_profile_manager::lookup(code));
+        const auto* profile = dynamic_cast<const vyk::kvr_q4_base*>(vyk::target_profile_manager::lookup(code));
         ASSERT_NE(profile, nullptr) << code;
         EXPECT_EQ(profile->model_type(), demo.model_type) << code;
         EXPECT_EQ(profile->brand_name(), demo.config.at("__brand_name").get<std::string>());
@@ -69,7 +69,7 @@ using family_runs = std::vector<std::pair<std::string, std::size_t>>;
 // The family of a profile, for the families built so far; empty otherwise.
 std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::hx_profile*>(profile)) return "wireless speakers";
-    if (dynamic_cast<const vyk::q4_profile*>(profile)) return "q4 receivers";
+    if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
     if (dynamic_cast<const vyk::kvr_q2_profile*>(profile)) return "q2 receivers";
     if (dynamic_cast<const vyk::rzn_profile*>(profile)) return "multi-zone amplifiers";
     if (dynamic_cast<const vyk::dqs_subs_profile*>(profile)) return "powered subwoofers";
