@@ -70,7 +70,7 @@ using family_runs = std::vector<std::pair<std::string, std::size_t>>;
 std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::hx_profile*>(profile)) return "wireless speakers";
     if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
-    if (dynamic_cast<const vyk::kvr_q2_profile*>(profile)) return "q2 receivers";
+    if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
     if (dynamic_cast<const vyk::rzn_profile*>(profile)) return "multi-zone amplifiers";
     if (dynamic_cast<const vyk::dqs_subs_profile*>(profile)) return "powered subwoofers";
     if (dynamic_cast<const vyk::k90t_profile*>(profile)) return "speaker pair";
@@ -157,7 +157,7 @@ TEST(program_catalog, the_demo_receiver_runs_the_q2_profile_of_the_larger_second
     vyk::profiles::install_program_catalog();
     const auto config = vyk::device_shim::device_shim_kvrc11b::default_config(false, false);
     const auto code = config.at("__model_name").get<std::string>();
-    const auto* profile = dynamic_cast<const vyk::kvr_q2_profile*>(vyk::target_profile_manager::lookup(code));
+    const auto* profile = dynamic_cast<const vyk::kvr_q2_base*>(vyk::target_profile_manager::lookup(code));
     ASSERT_NE(profile, nullptr) << code;
     EXPECT_EQ(profile->model_type(), 2);
     EXPECT_EQ(profile->brand_name(), config.at("__brand_name").get<std::string>());
