@@ -68,7 +68,7 @@ using family_runs = std::vector<std::pair<std::string, std::size_t>>;
 
 // The family of a profile, for the families built so far; empty otherwise.
 std::string family_of(const vyk::target_profile* profile) {
-    if (dynamic_cast<const vyk::hx_profile*>(profile)) return "wireless speakers";
+    if (dynamic_cast<const vyk::HxBase*>(profile)) return "wireless speakers";
     if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
     if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
     if (dynamic_cast<const vyk::rzn_profile*>(profile)) return "multi-zone amplifiers";
@@ -130,7 +130,7 @@ TEST(program_catalog, the_usb_codes_of_the_wireless_speakers_find_their_profiles
     vyk::profiles::install_program_catalog();
     for (const char* code : {"Hx Aria", "Hx Aria Mini", "Hx Amp", "Hx Link", "PWHX01", "PWHA01", "PWHL01",
                              "Hx Tower"}) {
-        EXPECT_NE(dynamic_cast<const vyk::hx_profile*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
+        EXPECT_NE(dynamic_cast<const vyk::HxBase*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
     }
 }
 
