@@ -73,7 +73,7 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
     if (dynamic_cast<const vyk::rzn_profile*>(profile)) return "multi-zone amplifiers";
     if (dynamic_cast<const vyk::dqs_subs_profile*>(profile)) return "powered subwoofers";
-    if (dynamic_cast<const vyk::k90t_profile*>(profile)) return "speaker pair";
+    if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
     if (dynamic_cast<const vyk::stereo_amp_and_preamp_profile*>(profile)) return "stereo amplifiers";
     if (dynamic_cast<const vyk::usb_subs_profile*>(profile)) return "usb subwoofers";
     if (dynamic_cast<const vyk::pe_tq_subs_profile*>(profile)) return "hid subwoofers";
@@ -265,7 +265,7 @@ TEST(program_catalog, the_usb_codes_of_the_subwoofers_and_the_pair_find_their_pr
         }
     }
     EXPECT_EQ(subwoofers, 26u);
-    EXPECT_NE(dynamic_cast<const vyk::k90t_profile*>(vyk::target_profile_manager::lookup("KLS90T")), nullptr);
+    EXPECT_NE(dynamic_cast<const vyk::keelsons_90t*>(vyk::target_profile_manager::lookup("KLS90T")), nullptr);
 }
 
 TEST(program_catalog, the_usb_codes_of_the_stereo_amplifiers_find_their_profiles_and_product_ids) {
