@@ -71,7 +71,7 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::HxBase*>(profile)) return "wireless speakers";
     if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
     if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
-    if (dynamic_cast<const vyk::rzn_profile*>(profile)) return "multi-zone amplifiers";
+    if (dynamic_cast<const vyk::rzn*>(profile)) return "multi-zone amplifiers";
     if (dynamic_cast<const vyk::dqs_subs_profile*>(profile)) return "powered subwoofers";
     if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
     if (dynamic_cast<const vyk::stereo_amp_and_preamp_profile*>(profile)) return "stereo amplifiers";
@@ -171,7 +171,7 @@ TEST(program_catalog, the_usb_codes_of_the_multi_zone_amplifiers_agree_with_bran
         bool z8;
     } rows[] = {{"RZN4", 3, false}, {"RZN8", 3, true}, {"PWZ4", 1, false}, {"PWZ8", 1, true}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto* profile = dynamic_cast<const vyk::rzn_profile*>(vyk::target_profile_manager::lookup(rows[i].code));
+        const auto* profile = dynamic_cast<const vyk::rzn*>(vyk::target_profile_manager::lookup(rows[i].code));
         ASSERT_NE(profile, nullptr) << rows[i].code;
         EXPECT_EQ(profile, vyk::rzn_profiles().at(i));
         EXPECT_EQ(profile->brand(), rows[i].brand) << rows[i].code;
