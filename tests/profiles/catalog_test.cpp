@@ -74,7 +74,7 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::rzn*>(profile)) return "multi-zone amplifiers";
     if (dynamic_cast<const vyk::dqs_subs_profile*>(profile)) return "powered subwoofers";
     if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
-    if (dynamic_cast<const vyk::stereo_amp_and_preamp_profile*>(profile)) return "stereo amplifiers";
+    if (dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile)) return "stereo amplifiers";
     if (dynamic_cast<const vyk::usb_subs_profile*>(profile)) return "usb subwoofers";
     if (dynamic_cast<const vyk::pe_tq_subs_profile*>(profile)) return "hid subwoofers";
     if (dynamic_cast<const vyk::pe_esl_profile*>(profile)) return "electrostatic speakers";
@@ -276,7 +276,7 @@ TEST(program_catalog, the_usb_codes_of_the_stereo_amplifiers_find_their_profiles
     } rows[] = {{"VENPRE01", 9}, {"VENINT01", 10}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const auto* profile = vyk::target_profile_manager::lookup(rows[i].code);
-        ASSERT_NE(dynamic_cast<const vyk::stereo_amp_and_preamp_profile*>(profile), nullptr) << rows[i].code;
+        ASSERT_NE(dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile), nullptr) << rows[i].code;
         EXPECT_EQ(profile, vyk::stereo_amp_and_preamp_profiles().at(i));
         EXPECT_EQ(profile->brand(), 3);
         const auto* firmware = dynamic_cast<const vyk::base_firmware_manager*>(profile->get_firmware_manager().get());
