@@ -78,7 +78,7 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::usb_subs_profile*>(profile)) return "usb subwoofers";
     if (dynamic_cast<const vyk::pe_tq_subs_profile*>(profile)) return "hid subwoofers";
     if (dynamic_cast<const vyk::pe_esl_profile*>(profile)) return "electrostatic speakers";
-    if (dynamic_cast<const vyk::fw_only_profile*>(profile)) return "firmware-only";
+    if (dynamic_cast<const vyk::fw_only*>(profile)) return "firmware-only";
     return {};
 }
 
@@ -244,7 +244,7 @@ TEST(program_catalog, the_usb_codes_of_the_firmware_only_products_find_them_with
     } rows[] = {{"VQA200", 3, (std::uint32_t{usb::velqor_usb_vendor_id} << 16) | 0x0101},
                 {"PWA200", 1, (std::uint32_t{usb::pellorwinde_usb_vendor_id} << 16) | 0x0118}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto* p = dynamic_cast<const vyk::fw_only_profile*>(vyk::target_profile_manager::lookup(rows[i].code));
+        const auto* p = dynamic_cast<const vyk::fw_only*>(vyk::target_profile_manager::lookup(rows[i].code));
         ASSERT_NE(p, nullptr) << rows[i].code;
         EXPECT_EQ(p, vyk::fw_only_profiles().at(i));
         EXPECT_EQ(p->brand(), rows[i].brand);
