@@ -77,7 +77,7 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile)) return "stereo amplifiers";
     if (dynamic_cast<const vyk::usb_subs_profile*>(profile)) return "usb subwoofers";
     if (dynamic_cast<const vyk::pe_tq_subs_profile*>(profile)) return "hid subwoofers";
-    if (dynamic_cast<const vyk::pe_esl_profile*>(profile)) return "electrostatic speakers";
+    if (dynamic_cast<const vyk::pe_esl*>(profile)) return "electrostatic speakers";
     if (dynamic_cast<const vyk::fw_only*>(profile)) return "firmware-only";
     return {};
 }
@@ -222,7 +222,7 @@ TEST(program_catalog, the_electrostatic_speakers_follow_the_second_q2_run_single
                 {"ESL11x2", "ESL11", 2, true}, {"ESL13", "ESL13", 3, false}, {"ESL13x2", "ESL13", 3, true},
                 {"ESL15", "ESL15", 4, false}, {"ESL15x2", "ESL15", 4, true}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto* p = dynamic_cast<const vyk::pe_esl_profile*>(vyk::target_profile_manager::lookup(rows[i].code));
+        const auto* p = dynamic_cast<const vyk::pe_esl*>(vyk::target_profile_manager::lookup(rows[i].code));
         ASSERT_NE(p, nullptr) << rows[i].code;
         EXPECT_EQ(p, esl[i]);
         EXPECT_EQ(p->model_index(), rows[i].index) << rows[i].code;
