@@ -72,7 +72,7 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
     if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
     if (dynamic_cast<const vyk::rzn*>(profile)) return "multi-zone amplifiers";
-    if (dynamic_cast<const vyk::dqs_subs_profile*>(profile)) return "powered subwoofers";
+    if (dynamic_cast<const vyk::dqs_subs*>(profile)) return "powered subwoofers";
     if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
     if (dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile)) return "stereo amplifiers";
     if (dynamic_cast<const vyk::usb_subs_profile*>(profile)) return "usb subwoofers";
@@ -258,7 +258,7 @@ TEST(program_catalog, the_usb_codes_of_the_subwoofers_and_the_pair_find_their_pr
     std::size_t subwoofers = 0;
     for (const auto& entry : vyk::mini_pals::discovery_and_connection::usb_device_table()) {
         const auto* profile = vyk::target_profile_manager::lookup(entry.model_code);
-        if (const auto* sub = dynamic_cast<const vyk::dqs_subs_profile*>(profile)) {
+        if (const auto* sub = dynamic_cast<const vyk::dqs_subs*>(profile)) {
             ++subwoofers;
             EXPECT_EQ(sub->brand(), entry.vendor_id == vyk::mini_pals::discovery_and_connection::strandel_usb_vendor_id ? 2 : 1)
                 << entry.model_code;

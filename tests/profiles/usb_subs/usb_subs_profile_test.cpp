@@ -136,7 +136,7 @@ TEST(usb_subs_profile, measurement_context_equals_only_its_own_family_with_the_s
     EXPECT_TRUE(same->clone()->equals(*context));
     EXPECT_FALSE(context->equals(*p.read_measurement_context(nlohmann::json{{"num_pos", 6}})));
 
-    const vyk::dqs_subs::measurement_context_implementation powered(5, false, 0.0);
+    const vyk::dqs_subs_detail::measurement_context_implementation powered(5, false, 0.0);
     EXPECT_FALSE(context->equals(powered));
     EXPECT_FALSE(powered.equals(*context));
     nlohmann::json j;
