@@ -75,7 +75,7 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::dqs_subs*>(profile)) return "powered subwoofers";
     if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
     if (dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile)) return "stereo amplifiers";
-    if (dynamic_cast<const vyk::usb_subs_profile*>(profile)) return "usb subwoofers";
+    if (dynamic_cast<const vyk::usb_subs*>(profile)) return "usb subwoofers";
     if (dynamic_cast<const vyk::pe_tq_subs_profile*>(profile)) return "hid subwoofers";
     if (dynamic_cast<const vyk::pe_esl*>(profile)) return "electrostatic speakers";
     if (dynamic_cast<const vyk::fw_only*>(profile)) return "firmware-only";
@@ -290,7 +290,7 @@ TEST(program_catalog, the_usb_codes_of_the_older_subwoofers_and_the_hid_codes_fi
     std::size_t older = 0;
     for (const auto& entry : vyk::mini_pals::discovery_and_connection::usb_device_table()) {
         const auto* profile = vyk::target_profile_manager::lookup(entry.model_code);
-        if (const auto* sub = dynamic_cast<const vyk::usb_subs_profile*>(profile)) {
+        if (const auto* sub = dynamic_cast<const vyk::usb_subs*>(profile)) {
             ++older;
             EXPECT_EQ(sub->brand(), entry.vendor_id == vyk::mini_pals::discovery_and_connection::strandel_usb_vendor_id ? 2 : 1)
                 << entry.model_code;

@@ -243,7 +243,7 @@ TEST(pe_tq_subs_profile, measurement_context_equals_only_its_own_family_with_the
     EXPECT_FALSE(context->equals(*sub().read_measurement_context(nlohmann::json{{"num_pos", 6}})));
 
     const vyk::dqs_subs_detail::measurement_context_implementation powered(5, false, 0.0);
-    const auto usb = vyk::usb_subs::make_measurement_context(5);
+    const auto usb = vyk::usb_subs_detail::make_measurement_context(5);
     const std::vector<const vyk::measurement_context*> others{&powered, usb.get()};
     for (const auto* other : others) {
         EXPECT_FALSE(context->equals(*other));
