@@ -76,7 +76,7 @@ std::string family_of(const vyk::target_profile* profile) {
     if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
     if (dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile)) return "stereo amplifiers";
     if (dynamic_cast<const vyk::usb_subs*>(profile)) return "usb subwoofers";
-    if (dynamic_cast<const vyk::pe_tq_subs_profile*>(profile)) return "hid subwoofers";
+    if (dynamic_cast<const vyk::pe_tq_subs*>(profile)) return "hid subwoofers";
     if (dynamic_cast<const vyk::pe_esl*>(profile)) return "electrostatic speakers";
     if (dynamic_cast<const vyk::fw_only*>(profile)) return "firmware-only";
     return {};
@@ -299,6 +299,6 @@ TEST(program_catalog, the_usb_codes_of_the_older_subwoofers_and_the_hid_codes_fi
     }
     EXPECT_EQ(older, 22u);
     for (const char* code : {"PTQ10", "PTQ12"}) {
-        EXPECT_NE(dynamic_cast<const vyk::pe_tq_subs_profile*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
+        EXPECT_NE(dynamic_cast<const vyk::pe_tq_subs*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
     }
 }
