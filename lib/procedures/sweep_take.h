@@ -60,7 +60,7 @@ protected:
                 CCurve curve;
                 for (;;) {
                     const std::int32_t r =
-                        poll_take(log, recorder, curve, swept, level, [&] { send_stop_commands(engine, sweep.stop); });
+                        capture_buffer_helper(log, recorder, curve, swept, level, [&] { send_stop_commands(engine, sweep.stop); });
                     if (r == recorder_result::delivered) {
                         break;
                     }
@@ -102,7 +102,7 @@ private:
     }
 
     /// Polls until the recorder has more than "not yet" to say.
-    std::int32_t poll_take(logger_handle& log, audio_recorder& recorder, CCurve& curve, const speaker* swept,
+    std::int32_t capture_buffer_helper(logger_handle& log, audio_recorder& recorder, CCurve& curve, const speaker* swept,
                            double level, const std::function<void()>& take_complete) {
         VYK_LOG_INFO(log, "Waiting for audio buffer...");
         std::int32_t r = recorder_result::not_yet;

@@ -38,7 +38,7 @@ bool velqor(const target_profile* profile) { return profile->brand() == brand_ve
 bool not_velqor(const target_profile* profile) { return !velqor(profile); }
 
 bool q4_two_channel(const target_profile* profile) {
-    return static_cast<const q4_profile*>(profile)->model_type() == q4::q4_model_types::two_channel;
+    return static_cast<const kvr_q4_base*>(profile)->model_type() == q4_priv::q4_model_types::two_channel;
 }
 bool not_q4_two_channel(const target_profile* profile) { return !q4_two_channel(profile); }
 

@@ -39,9 +39,9 @@ using vyk::testing::p2;
 // The demo processor's model type.
 inline constexpr int processor_type = 3;
 
-inline const vyk::q4_profile& q4_processor() {
+inline const vyk::kvr_q4_base& q4_processor() {
     for (const auto* p : vyk::q4_profiles()) {
-        const auto* q4 = dynamic_cast<const vyk::q4_profile*>(p);
+        const auto* q4 = dynamic_cast<const vyk::kvr_q4_base*>(p);
         if (q4 && q4->model_type() == processor_type) return *q4;
     }
     throw std::logic_error("no q4 processor");
@@ -72,9 +72,9 @@ inline const small_processor& processor() {
 
 /// Fronts and one subwoofer, measured at one position, in Profile 1 and,
 /// when asked, Profile 2 as well; distances in `units`.
-inline std::unique_ptr<vyk::q4::q4_measurement_context> small_configuration(
+inline std::unique_ptr<vyk::q4_priv::kvr_q4_measurement_context> small_configuration(
     bool two_profiles, vyk::distance_units units = vyk::distance_units::metric) {
-    auto context = std::make_unique<vyk::q4::q4_measurement_context>(processor_type);
+    auto context = std::make_unique<vyk::q4_priv::kvr_q4_measurement_context>(processor_type);
     context->configuration().units = units;
     for (auto& entry : context->configuration().profiles) {
         entry.num_pos = 1;

@@ -23,7 +23,7 @@ namespace {
 
 using VGR = vyk::command::VGR;
 
-void check_correction(const vyk::dqs_subs_profile& profile, std::string_view reply) {
+void check_correction(const vyk::dqs_subs& profile, std::string_view reply) {
     auto [queries, context] = profile.pre_quick_measurement_commands();
     if (!profile.extended_dsp()) {
         VYK_FUZZ_CHECK(queries->size() == 1);
@@ -33,7 +33,7 @@ void check_correction(const vyk::dqs_subs_profile& profile, std::string_view rep
     if (verdict != VGR::verified) VYK_FUZZ_CHECK(!context->has_level_offset(nullptr));
 }
 
-void check_level(const vyk::dqs_subs_profile& profile, std::string_view reply) {
+void check_level(const vyk::dqs_subs& profile, std::string_view reply) {
     const auto manager = profile.make_auto_level_manager(nullptr);
     if (!manager) return;
     double offset = 1.25;
@@ -41,7 +41,7 @@ void check_level(const vyk::dqs_subs_profile& profile, std::string_view reply) {
     if (read->next().verify_getter(reply) != VGR::verified) VYK_FUZZ_CHECK(offset == 1.25);
 }
 
-void check_passcode_state(const vyk::dqs_subs_profile& profile, std::string_view message) {
+void check_passcode_state(const vyk::dqs_subs& profile, std::string_view message) {
     const auto property = profile.lookup_property("check_passcode");
     property->handle_message(message);
     if (const auto* text = std::get_if<std::string>(property->value())) VYK_FUZZ_CHECK(text->size() == 1);
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t options = in.byte();
     const auto parts = vyk::fuzz::lines(in.rest(), 4);
     // PWS12 has the plain DSP, DQ12X the extended one.
-    const auto& profile = dynamic_cast<const vyk::dqs_subs_profile&>(*vyk::dqs_subs_profiles().at((options & 1) ? 6 : 9));
+    const auto& profile = dynamic_cast<const vyk::dqs_subs&>(*vyk::dqs_subs_profiles().at((options & 1) ? 6 : 9));
     check_correction(profile, parts[0]);
     check_level(profile, parts[1]);
     check_passcode_state(profile, parts[2]);

@@ -25,7 +25,7 @@ namespace {
 
 using VGR = vyk::command::VGR;
 
-void check_configuration(const vyk::hx_profile& profile, std::string_view sub, std::string_view lsr) {
+void check_configuration(const vyk::HxBase& profile, std::string_view sub, std::string_view lsr) {
     auto [queries, state] = profile.pre_measurement_commands();
     const auto& context = dynamic_cast<const vyk::hx::hx_measurement_context&>(*state);
     if (profile.single_unit()) {
@@ -54,7 +54,7 @@ void check_configuration(const vyk::hx_profile& profile, std::string_view sub, s
     VYK_FUZZ_CHECK(plan.size() == context.measured_speakers().size() * context.positions());
 }
 
-void check_switch(const vyk::hx_profile& profile, std::string_view property_reply, std::string_view mode_reply) {
+void check_switch(const vyk::HxBase& profile, std::string_view property_reply, std::string_view mode_reply) {
     const auto property = profile.lookup_property("vyk_eq");
     auto check = property->check_value();
     const VGR verdict = check->next().verify_getter(property_reply);
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vyk::fuzz::input_reader in(data, size);
     const std::uint8_t options = in.byte();
     const auto parts = vyk::fuzz::lines(in.rest(), 5);
-    const auto& profile = dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at((options & 1) ? 7 : 0));
+    const auto& profile = dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at((options & 1) ? 7 : 0));
     check_configuration(profile, parts[0], parts[1]);
     check_switch(profile, parts[2], parts[3]);
     vyk::fuzz::check_stored(profile, parts[4]);

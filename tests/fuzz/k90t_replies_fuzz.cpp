@@ -33,7 +33,7 @@
 
 namespace {
 
-using namespace vyk::k90t;
+using namespace vyk::keelsons_90t_detail;
 
 std::vector<std::string_view> lines(std::string_view text) {
     std::vector<std::string_view> out;
@@ -85,8 +85,8 @@ void check_one_command_each(vyk::command_generator& g) {
     }
 }
 
-const vyk::k90t_profile& pair_profile() {
-    return dynamic_cast<const vyk::k90t_profile&>(*vyk::k90t_profiles().at(0));
+const vyk::keelsons_90t& pair_profile() {
+    return dynamic_cast<const vyk::keelsons_90t&>(*vyk::k90t_profiles().at(0));
 }
 
 // The quick preparation: the two checks store only what they take, and each

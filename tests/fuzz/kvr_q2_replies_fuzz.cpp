@@ -39,7 +39,7 @@ std::string_view next_line(std::string_view& text) {
     return line;
 }
 
-void check_preparation(const vyk::kvr_q2_profile& profile, std::string_view& text) {
+void check_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) {
     auto [queries, state] = profile.pre_measurement_commands();
     const auto& context = dynamic_cast<const kvr_measurement_context&>(*state);
     while (queries->has_next()) {
@@ -76,7 +76,7 @@ void check_preparation(const vyk::kvr_q2_profile& profile, std::string_view& tex
     (void)dynamic_cast<kvr_measurement_context&>(*copy).customize();
 }
 
-void check_quick_preparation(const vyk::kvr_q2_profile& profile, std::string_view& text) {
+void check_quick_preparation(const vyk::kvr_q2_base& profile, std::string_view& text) {
     auto [queries, state] = profile.pre_quick_measurement_commands();
     const auto& quick = dynamic_cast<const vyk::kvr_q2::kvr_q2_quick_measurement_context_implementation&>(*state);
     while (queries->has_next()) {
@@ -91,7 +91,7 @@ void check_quick_preparation(const vyk::kvr_q2_profile& profile, std::string_vie
     }
 }
 
-void check_sweep_start(const vyk::kvr_q2_profile& profile, std::string_view reply) {
+void check_sweep_start(const vyk::kvr_q2_base& profile, std::string_view reply) {
     const kvr_measurement_context context(profile.model_type());
     auto list = profile.sweep_commands(context, vyk::speakers::front_left(), false);
     vyk::command* start = nullptr;
@@ -108,9 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)slept_before;
     vyk::fuzz::input_reader in(data, size);
     const int type = in.byte() % 11;
-    const vyk::kvr_q2_profile* profile = nullptr;
+    const vyk::kvr_q2_base* profile = nullptr;
     for (const auto* p : vyk::kvr_q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*p);
+        const auto& q2 = dynamic_cast<const vyk::kvr_q2_base&>(*p);
         if (q2.model_type() == type) profile = &q2;
     }
     std::string_view text = in.rest();

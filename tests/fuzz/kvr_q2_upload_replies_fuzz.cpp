@@ -54,9 +54,9 @@ std::vector<vyk::command*> checks_of(vyk::command_generator& upload) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vyk::fuzz::input_reader in(data, size);
     const int type = in.byte() % 11;
-    const vyk::kvr_q2_profile* profile = nullptr;
+    const vyk::kvr_q2_base* profile = nullptr;
     for (const auto* p : vyk::kvr_q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*p);
+        const auto& q2 = dynamic_cast<const vyk::kvr_q2_base&>(*p);
         if (q2.model_type() == type) profile = &q2;
     }
     std::string_view text = in.rest();
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A compact upload is one page: one buffer and one flash check.
     const auto* compact = profile;
     for (const auto* p : vyk::kvr_q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*p);
+        const auto& q2 = dynamic_cast<const vyk::kvr_q2_base&>(*p);
         if (q2.model_type() == 4) compact = &q2;
     }
     const auto* first = vyk::speaker_profiles::profile_1();

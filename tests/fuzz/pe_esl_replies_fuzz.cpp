@@ -24,14 +24,14 @@ namespace {
 
 using VGR = vyk::command::VGR;
 
-void check_mode(const vyk::pe_esl_profile& profile, std::string_view reply) {
+void check_mode(const vyk::pe_esl& profile, std::string_view reply) {
     auto enter = profile.measurement_mode_commands(true, false, nullptr);
     const VGR verdict = enter->next().verify_getter(reply);
     const bool prefix = !reply.empty() && reply.back() != '?' && std::string_view("VYKREQ1;").starts_with(reply);
     VYK_FUZZ_CHECK((verdict == VGR::verified) == prefix);
 }
 
-void check_version(const vyk::pe_esl_profile& profile, std::string_view second, std::string_view primary) {
+void check_version(const vyk::pe_esl& profile, std::string_view second, std::string_view primary) {
     const auto property = profile.lookup_property("firmware_version");
     auto check = property->check_value();
     const std::vector<std::string_view> replies =
@@ -61,7 +61,7 @@ void check_version(const vyk::pe_esl_profile& profile, std::string_view second, 
     }
 }
 
-void check_stored(const vyk::pe_esl_profile& profile, std::string_view text) {
+void check_stored(const vyk::pe_esl& profile, std::string_view text) {
     const auto context = vyk::fuzz::check_stored(profile, text);
     if (!context) return;
     VYK_FUZZ_CHECK(context->measurements().size() <= (profile.pair() ? 2 : 1) * context->number_of_positions(nullptr));
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vyk::fuzz::input_reader in(data, size);
     const std::uint8_t options = in.byte();
     const auto parts = vyk::fuzz::lines(in.rest(), 4);
-    const auto& profile = dynamic_cast<const vyk::pe_esl_profile&>(*vyk::pe_esl_profiles().at((options & 1) ? 1 : 0));
+    const auto& profile = dynamic_cast<const vyk::pe_esl&>(*vyk::pe_esl_profiles().at((options & 1) ? 1 : 0));
     check_mode(profile, parts[0]);
     check_version(profile, parts[1], parts[2]);
     check_stored(profile, parts[3]);

@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace vyk::q4;
+using namespace vyk::q4_priv;
 using VGR = vyk::command::VGR;
 
 class line_source {
@@ -75,8 +75,8 @@ bool drive(vyk::command_generator& g, line_source& lines, const self_update_firm
 }
 
 void check_upload_reply(std::string_view value) {
-    const q4_auto_phase_manager manager(3);
-    const q4_measurement_context context(3);
+    const kvr_q4_auto_phase_manager manager(3);
+    const kvr_q4_measurement_context context(3);
     bool uploaded = false;
     auto check = manager.check_uploaded_commands(context, uploaded);
     const VGR verdict = check->next().verify_getter("Z1VYKVAL" + std::string(value));

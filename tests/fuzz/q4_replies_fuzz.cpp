@@ -34,7 +34,7 @@
 
 namespace {
 
-using namespace vyk::q4;
+using namespace vyk::q4_priv;
 using VGR = vyk::command::VGR;
 
 template <class E>
@@ -42,7 +42,7 @@ bool in_range(E value) {
     return value_of(value) >= 0 && value_of(value) <= largest_reply<E>();
 }
 
-void check_members(const q4_measurement_context& context) {
+void check_members(const kvr_q4_measurement_context& context) {
     const auto& c = context.configuration();
     std::apply([](const auto&... s) { VYK_FUZZ_CHECK((in_range(s) && ...)); }, c.selections());
     VYK_FUZZ_CHECK(c.units == vyk::distance_units::imperial || c.units == vyk::distance_units::metric);
@@ -51,7 +51,7 @@ void check_members(const q4_measurement_context& context) {
     }
 }
 
-void check_distances_on_grid(const q4_measurement_context& context) {
+void check_distances_on_grid(const kvr_q4_measurement_context& context) {
     const auto& table = q4_distance_unit_table();
     const bool imperial = context.configuration().units == vyk::distance_units::imperial;
     const auto row = static_cast<std::size_t>(table.row_of(imperial ? 0 : 1));
@@ -63,7 +63,7 @@ void check_distances_on_grid(const q4_measurement_context& context) {
 }
 
 // Only a digit of an offered option may reach the device.
-void check_setters(const q4_measurement_context& context) {
+void check_setters(const kvr_q4_measurement_context& context) {
     vyk::basic_command_generator setters;
     context.append_configuration_setters(setters);
     while (setters.has_next()) {
@@ -75,7 +75,7 @@ void check_setters(const q4_measurement_context& context) {
 }
 
 // What the rows must keep true after every change.
-void check_rows(q4_measurement_context& context, const vyk::measurement_context::customize_results& rows) {
+void check_rows(kvr_q4_measurement_context& context, const vyk::measurement_context::customize_results& rows) {
     check_members(context);
     VYK_FUZZ_CHECK(rows.device_speakers->get() == context.enabled_speakers(nullptr));
     for (const auto& [profile, list] : rows.profile_speakers) {
@@ -91,7 +91,7 @@ void check_rows(q4_measurement_context& context, const vyk::measurement_context:
     }
 }
 
-void work_rows(q4_measurement_context& context) {
+void work_rows(kvr_q4_measurement_context& context) {
     auto rows = context.customize();
     check_rows(context, rows);
     vyk::fuzz::work_rows(rows, [&] { check_rows(context, rows); });
@@ -100,7 +100,7 @@ void work_rows(q4_measurement_context& context) {
 
 void check_chirp_level_reply(int model_type, std::string_view value) {
     double offset = 1.0;
-    auto read = q4_auto_level_manager(model_type).update_chirp_level_offset(offset);
+    auto read = kvr_q4_auto_level_manager(model_type).update_chirp_level_offset(offset);
     const VGR verdict = read->next().verify_getter("Z1VYKCLO" + std::string(value));
     if (verdict == VGR::verified) {
         VYK_FUZZ_CHECK(std::isfinite(offset));
@@ -166,7 +166,7 @@ void check_host_version_reply(std::string_view value) {
 
 // A refused reply leaves the quick context as it was.
 void check_quick_context_replies(int model_type, std::string_view value) {
-    q4_quick_measurement_context quick(model_type);
+    kvr_q4_quick_measurement_context quick(model_type);
     std::vector<std::shared_ptr<vyk::command>> queries;
     quick.build_queries(queries);
     vyk::command& validity = *queries.back();
@@ -212,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    q4_measurement_context context(model_type);
+    kvr_q4_measurement_context context(model_type);
     std::vector<std::shared_ptr<vyk::command>> queries;
     context.build_queries(queries);
     VYK_FUZZ_CHECK(!queries.empty() && queries.back()->getter().text == "GCDU?;");

@@ -24,7 +24,7 @@
 
 namespace {
 
-using namespace vyk::rzn;
+using namespace vyk::rzn_internal;
 using VGR = vyk::command::VGR;
 
 std::string_view next_line(std::string_view& text) {
@@ -34,7 +34,7 @@ std::string_view next_line(std::string_view& text) {
     return line;
 }
 
-void check_zone_queries(const vyk::rzn_profile& profile, std::string_view& text) {
+void check_zone_queries(const vyk::rzn& profile, std::string_view& text) {
     auto [list, context] = profile.pre_quick_measurement_commands();
     auto& quick = dynamic_cast<quick_measurement_context_implementation&>(*context);
     list->rewind();
@@ -59,7 +59,7 @@ void check_zone_queries(const vyk::rzn_profile& profile, std::string_view& text)
     }
 }
 
-void check_managers(const vyk::rzn_profile& profile, std::string_view level, std::string_view validity) {
+void check_managers(const vyk::rzn& profile, std::string_view level, std::string_view validity) {
     measurement_context_implementation context(profile.z8());
     double offset = 1.25;
     auto read = profile.make_auto_level_manager(&context)->update_chirp_level_offset(offset);
@@ -71,7 +71,7 @@ void check_managers(const vyk::rzn_profile& profile, std::string_view level, std
     VYK_FUZZ_CHECK(valid_verdict == VGR::verified || !uploaded);
 }
 
-void check_stored(const vyk::rzn_profile& profile, std::string_view text) {
+void check_stored(const vyk::rzn& profile, std::string_view text) {
     const auto context = vyk::fuzz::check_stored(profile, text);
     if (!context) return;
     auto& c = dynamic_cast<measurement_context_implementation&>(*context);
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vyk::fuzz::input_reader in(data, size);
     const std::uint8_t options = in.byte();
     std::string_view text = in.rest();
-    const auto& profile = dynamic_cast<const vyk::rzn_profile&>(*vyk::rzn_profiles().at((options & 1) ? 1 : 0));
+    const auto& profile = dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at((options & 1) ? 1 : 0));
     check_zone_queries(profile, text);
     const auto level = next_line(text);
     const auto validity = next_line(text);

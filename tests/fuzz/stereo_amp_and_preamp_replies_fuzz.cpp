@@ -25,7 +25,7 @@
 
 namespace {
 
-namespace stereo_amp_and_preamp = vyk::stereo_amp_and_preamp;
+namespace ven_amp_and_preamp = vyk::ven_amp_and_preamp;
 using VGR = vyk::command::VGR;
 
 std::string_view next_line(std::string_view& text) {
@@ -39,15 +39,15 @@ bool known_units(vyk::distance_units u) {
     return u == vyk::distance_units::imperial || u == vyk::distance_units::metric;
 }
 
-void check_entries(const stereo_amp_and_preamp::measurement_context_implementation& c) {
+void check_entries(const ven_amp_and_preamp::measurement_context_implementation& c) {
     VYK_FUZZ_CHECK(known_units(c.units));
     for (const auto& e : c.entries) {
         const auto subs = static_cast<std::int32_t>(e.subs);
-        VYK_FUZZ_CHECK(subs >= 0 && subs <= stereo_amp_and_preamp::largest_sub_state);
+        VYK_FUZZ_CHECK(subs >= 0 && subs <= ven_amp_and_preamp::largest_sub_state);
     }
 }
 
-void check_preparation(const vyk::stereo_amp_and_preamp_profile& profile, std::string_view& text) {
+void check_preparation(const vyk::stereo_amp_and_preamp& profile, std::string_view& text) {
     auto [list, context] = profile.pre_measurement_commands();
     list->rewind();
     while (list->has_next()) {
@@ -58,30 +58,30 @@ void check_preparation(const vyk::stereo_amp_and_preamp_profile& profile, std::s
         const VGR verdict = query.verify_getter(reply);
         VYK_FUZZ_CHECK(verdict == VGR::verified || verdict == VGR::rejected || verdict == VGR::not_mine);
     }
-    auto& c = dynamic_cast<stereo_amp_and_preamp::measurement_context_implementation&>(*context);
+    auto& c = dynamic_cast<ven_amp_and_preamp::measurement_context_implementation&>(*context);
     check_entries(c);
     c.measurements();
     c.customize();
 }
 
-void check_managers(const vyk::stereo_amp_and_preamp_profile& profile, std::string_view identity, std::string_view validity) {
+void check_managers(const vyk::stereo_amp_and_preamp& profile, std::string_view identity, std::string_view validity) {
     bool supported = false;
-    stereo_amp_and_preamp::host_minimum_command host(&supported);
+    ven_amp_and_preamp::host_minimum_command host(&supported);
     const VGR host_verdict = host.verify_getter("IDS" + std::string(identity));
     VYK_FUZZ_CHECK(host_verdict == VGR::verified || !supported);
-    VYK_FUZZ_CHECK(!supported || *host.value() >= stereo_amp_and_preamp::host_minimum_version);
-    const stereo_amp_and_preamp::measurement_context_implementation context(profile.dsp_parameters());
+    VYK_FUZZ_CHECK(!supported || *host.value() >= ven_amp_and_preamp::host_minimum_version);
+    const ven_amp_and_preamp::measurement_context_implementation context(profile.dsp_parameters());
     bool uploaded = false;
     auto check = profile.get_auto_phase_manager()->check_uploaded_commands(context, uploaded);
     const VGR valid_verdict = check->next().verify_getter("VYKVAL" + std::string(validity));
     VYK_FUZZ_CHECK(valid_verdict == VGR::verified || !uploaded);
 }
 
-void check_stored(const vyk::stereo_amp_and_preamp_profile& profile, std::string_view text) {
+void check_stored(const vyk::stereo_amp_and_preamp& profile, std::string_view text) {
     // Besides the common refusals, a profile name the program does not know.
     const auto context = vyk::fuzz::check_stored<std::runtime_error>(profile, text);
     if (!context) return;
-    auto& c = dynamic_cast<stereo_amp_and_preamp::measurement_context_implementation&>(*context);
+    auto& c = dynamic_cast<ven_amp_and_preamp::measurement_context_implementation&>(*context);
     check_entries(c);
     c.measurements();
     c.customize();
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t options = in.byte();
     std::string_view text = in.rest();
     const auto& profile =
-        dynamic_cast<const vyk::stereo_amp_and_preamp_profile&>(*vyk::stereo_amp_and_preamp_profiles().at((options & 1) ? 0 : 1));
+        dynamic_cast<const vyk::stereo_amp_and_preamp&>(*vyk::stereo_amp_and_preamp_profiles().at((options & 1) ? 0 : 1));
     check_preparation(profile, text);
     const auto identity = next_line(text);
     const auto validity = next_line(text);

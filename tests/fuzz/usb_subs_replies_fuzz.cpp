@@ -34,7 +34,7 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     }
 }
 
-void check_replies(const vyk::usb_subs_profile& profile, const std::vector<std::string_view>& messages) {
+void check_replies(const vyk::usb_subs& profile, const std::vector<std::string_view>& messages) {
     auto list = profile.erase_commands();
     list->rewind();
     for (const auto message : messages) {
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parts.pop_back();
     // USB8 has the 224-byte layout, USB12 the 512-byte one.
     const auto& profiles = vyk::usb_subs_profiles();
-    const auto& profile = dynamic_cast<const vyk::usb_subs_profile&>(*profiles.at((options & 1) ? 0 : 12));
+    const auto& profile = dynamic_cast<const vyk::usb_subs&>(*profiles.at((options & 1) ? 0 : 12));
     check_replies(profile, parts);
     vyk::fuzz::check_stored(profile, stored);
     return 0;

@@ -275,6 +275,19 @@ std::vector<std::string> check_family_names(const fs::path& root) {
         if (entry.is_directory() && name != "shared") families.push_back(name);
     }
     std::sort(families.begin(), families.end());
+    if (fs::is_directory(root / "tests/profiles")) {
+        std::vector<std::string> test_folders;
+        for (const auto& entry : fs::directory_iterator(root / "tests/profiles")) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory() && name != "shared" && name != "harness") test_folders.push_back(name);
+        }
+        std::sort(test_folders.begin(), test_folders.end());
+        for (const auto& folder : test_folders) {
+            if (!std::binary_search(families.begin(), families.end(), folder)) {
+                problems.push_back("tests/profiles/" + folder + " bears the name of no family");
+            }
+        }
+    }
     for (const auto& family : families) {
         if (!fs::exists(root / "lib/profiles" / family / (family + ".h"))) {
             problems.push_back("the family " + family + " has no face lib/profiles/" + family + "/" + family + ".h");

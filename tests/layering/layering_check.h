@@ -47,12 +47,15 @@ file_access disk_files();
 /// keeps it.
 std::vector<std::string> check_layering(const manifest& m, const file_access& files);
 
-/// Every breach of a device family's one name, one line each, in the project
-/// folder `root`: each folder of lib/profiles/ other than shared/ is a family;
-/// its files and the files directly in tests/profiles/<family>/ are named
-/// <family>.* or <family>_*, its face is <family>/<family>.h, and a fuzz target
-/// of device replies (tests/fuzz/*_replies_fuzz.cpp) starts with the name of a
-/// family. Empty when the tree keeps it.
+/// Every breach of a device family's folder and file names, one line each, in
+/// the project folder `root`: each folder of lib/profiles/ other than shared/
+/// is a family; a folder of tests/profiles/ other than shared/ and harness/
+/// bears the name of a family; the files of a family and those directly in
+/// tests/profiles/<family>/ are named <family>.* or <family>_*, its face is
+/// <family>/<family>.h, and a fuzz target of device replies
+/// (tests/fuzz/*_replies_fuzz.cpp) starts with the name of a family. The names
+/// inside the files (classes, namespaces) are the families' own and not
+/// checked. Empty when the tree keeps it.
 std::vector<std::string> check_family_names(const std::filesystem::path& root);
 
 }  // namespace vyk::testing::layering

@@ -143,11 +143,11 @@ TEST(layering, a_module_in_a_subfolder_never_serves_what_its_enclosing_module_bu
                                        "vyk_mid, which vyk_high builds on"));
 }
 
-TEST(family_names, every_family_keeps_one_name_for_its_folder_files_face_and_fuzz_targets) {
+TEST(family_names, every_family_keeps_its_name_on_its_folders_files_face_and_fuzz_targets) {
     EXPECT_THAT(check_family_names(VYK_SOURCE_ROOT), IsEmpty());
 }
 
-TEST(family_names, a_file_face_or_fuzz_target_under_another_name_is_refused) {
+TEST(family_names, a_folder_file_face_or_fuzz_target_under_another_name_is_refused) {
     const fs::path root = fs::temp_directory_path() / ("family_names_" + std::to_string(::getpid()));
     fs::remove_all(root);
     const auto touch = [&](const fs::path& file) {
@@ -162,12 +162,16 @@ TEST(family_names, a_file_face_or_fuzz_target_under_another_name_is_refused) {
     touch("tests/profiles/abc/abc_upload_test.cpp");
     touch("tests/profiles/abc/old_upload_test.cpp");
     touch("tests/profiles/abc/reference/gen_table.py");
+    touch("tests/profiles/old/old_test.cpp");
+    touch("tests/profiles/harness/runner.h");
+    touch("tests/profiles/shared/shared_test.cpp");
     touch("tests/fuzz/abc_replies_fuzz.cpp");
     touch("tests/fuzz/old_replies_fuzz.cpp");
     touch("tests/fuzz/engine_fuzz.cpp");
     const auto problems = check_family_names(root);
     fs::remove_all(root);
-    EXPECT_THAT(problems, ElementsAre("lib/profiles/abc/old_upload.cpp does not carry the family's name abc",
+    EXPECT_THAT(problems, ElementsAre("tests/profiles/old bears the name of no family",
+                                      "lib/profiles/abc/old_upload.cpp does not carry the family's name abc",
                                       "tests/profiles/abc/old_upload_test.cpp does not carry the family's name abc",
                                       "the family xyz has no face lib/profiles/xyz/xyz.h",
                                       "tests/fuzz/old_replies_fuzz.cpp does not start with the name of a family"));

@@ -94,7 +94,7 @@ TEST_F(context_query, posts_the_configuration_read_from_the_device_and_the_code_
     EXPECT_EQ(model_code, shim->model_name());
     EXPECT_EQ(vyk::target_profile_manager::lookup(model_code), profile);
     ASSERT_NE(context, nullptr);
-    const auto& q4 = dynamic_cast<const vyk::q4::q4_measurement_context&>(*context);
+    const auto& q4 = dynamic_cast<const vyk::q4_priv::kvr_q4_measurement_context&>(*context);
     EXPECT_EQ(q4.configuration().units, vyk::distance_units::imperial) << "read from GCDU";
     EXPECT_TRUE(q4.entry_at(vyk::speaker_profiles::profile_1()).surrounds) << "read from SSSP18";
     EXPECT_EQ(link->sent().back(), "GCDU?;") << "the configuration queries, nothing after them";

@@ -563,9 +563,9 @@ private:
     quick_phase_manager phase_;
 };
 
-const vyk::q4_profile& tvp_e7() {
+const vyk::kvr_q4_base& tvp_e7() {
     for (const auto* p : vyk::q4_profiles()) {
-        if (p->model_code() == "TVP-E7") return dynamic_cast<const vyk::q4_profile&>(*p);
+        if (p->model_code() == "TVP-E7") return dynamic_cast<const vyk::kvr_q4_base&>(*p);
     }
     throw std::logic_error("no TVP-E7 profile");
 }
@@ -574,7 +574,7 @@ struct auto_phase_q4_demo : demo_device {
     void SetUp() override {
         connect(&profile);
         set("Z1VYKVAL", "1");
-        auto context = std::make_unique<vyk::q4::q4_measurement_context>(tvp_e7().model_type());
+        auto context = std::make_unique<vyk::q4_priv::kvr_q4_measurement_context>(tvp_e7().model_type());
         context->set_chirp_level_offset(-6.0);
         project.measurement_metadata.context = std::move(context);
         vyk::customization_info info;

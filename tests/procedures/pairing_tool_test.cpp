@@ -201,7 +201,7 @@ struct pairing_tool : ::testing::Test {
     vyk::test::recorded_reply_waits reply_waits;
     vyk::testing::counting_dispatcher dispatcher;
     vyk::testing::fixture_profile pair_profile{
-        nullptr, std::make_unique<vyk::k90t::k90t_pairing_manager>(), 2, "K90T", "Speaker pair"};
+        nullptr, std::make_unique<vyk::keelsons_90t_detail::k90t_pairing_manager>(), 2, "K90T", "Speaker pair"};
     std::shared_ptr<fake_pair> speaker;
     /// What reached the test since the last fresh_events().
     std::unique_ptr<event_log> events = std::make_unique<event_log>();

@@ -229,7 +229,7 @@ public:
         if (!supported) {
             return {};
         }
-        auto context = std::make_unique<vyk::q4::q4_quick_measurement_context>(3);
+        auto context = std::make_unique<vyk::q4_priv::kvr_q4_quick_measurement_context>(3);
         std::vector<std::shared_ptr<vyk::command>> list;
         context->build_queries(list);
         auto generator = std::make_unique<vyk::shared_command_generator>(std::move(list));
@@ -402,7 +402,7 @@ TEST_F(quick_measurement, the_prepared_demo_processor_delivers_a_level_and_a_cur
     connect();
     make(device);
     prepare();
-    EXPECT_EQ(proc->speaker_profiles(), vyk::q4::q4_profiles_for(3));
+    EXPECT_EQ(proc->speaker_profiles(), vyk::q4_priv::q4_profiles_for(3));
     EXPECT_TRUE(proc->has_level_offset(profiles::profile_1())) << "the demo holds a valid correction";
     const auto offered = proc->speakers(profiles::profile_1());
     ASSERT_NE(std::find(offered.begin(), offered.end(), speakers::front_left()), offered.end());

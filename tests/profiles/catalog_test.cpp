@@ -42,7 +42,7 @@ TEST(program_catalog, the_demo_processor_and_compact_receiver_run_the_q4_profile
                  {device_shim_kvrc11b::default_config(true, true), 5}};
     for (const auto& demo : demos) {
         const auto code = demo.config.at("__model_name").get<std::string>();
-        const auto* profile = dynamic_cast<const vyk::q4_profile*>(vyk::target_profile_manager::lookup(code));
+        const auto* profile = dynamic_cast<const vyk::kvr_q4_base*>(vyk::target_profile_manager::lookup(code));
         ASSERT_NE(profile, nullptr) << code;
         EXPECT_EQ(profile->model_type(), demo.model_type) << code;
         EXPECT_EQ(profile->brand_name(), demo.config.at("__brand_name").get<std::string>());
@@ -68,17 +68,17 @@ using family_runs = std::vector<std::pair<std::string, std::size_t>>;
 
 // The family of a profile, for the families built so far; empty otherwise.
 std::string family_of(const vyk::target_profile* profile) {
-    if (dynamic_cast<const vyk::hx_profile*>(profile)) return "wireless speakers";
-    if (dynamic_cast<const vyk::q4_profile*>(profile)) return "q4 receivers";
-    if (dynamic_cast<const vyk::kvr_q2_profile*>(profile)) return "q2 receivers";
-    if (dynamic_cast<const vyk::rzn_profile*>(profile)) return "multi-zone amplifiers";
-    if (dynamic_cast<const vyk::dqs_subs_profile*>(profile)) return "powered subwoofers";
-    if (dynamic_cast<const vyk::k90t_profile*>(profile)) return "speaker pair";
-    if (dynamic_cast<const vyk::stereo_amp_and_preamp_profile*>(profile)) return "stereo amplifiers";
-    if (dynamic_cast<const vyk::usb_subs_profile*>(profile)) return "usb subwoofers";
-    if (dynamic_cast<const vyk::pe_tq_subs_profile*>(profile)) return "hid subwoofers";
-    if (dynamic_cast<const vyk::pe_esl_profile*>(profile)) return "electrostatic speakers";
-    if (dynamic_cast<const vyk::fw_only_profile*>(profile)) return "firmware-only";
+    if (dynamic_cast<const vyk::HxBase*>(profile)) return "wireless speakers";
+    if (dynamic_cast<const vyk::kvr_q4_base*>(profile)) return "q4 receivers";
+    if (dynamic_cast<const vyk::kvr_q2_base*>(profile)) return "q2 receivers";
+    if (dynamic_cast<const vyk::rzn*>(profile)) return "multi-zone amplifiers";
+    if (dynamic_cast<const vyk::dqs_subs*>(profile)) return "powered subwoofers";
+    if (dynamic_cast<const vyk::keelsons_90t*>(profile)) return "speaker pair";
+    if (dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile)) return "stereo amplifiers";
+    if (dynamic_cast<const vyk::usb_subs*>(profile)) return "usb subwoofers";
+    if (dynamic_cast<const vyk::pe_tq_subs*>(profile)) return "hid subwoofers";
+    if (dynamic_cast<const vyk::pe_esl*>(profile)) return "electrostatic speakers";
+    if (dynamic_cast<const vyk::fw_only*>(profile)) return "firmware-only";
     return {};
 }
 
@@ -130,7 +130,7 @@ TEST(program_catalog, the_usb_codes_of_the_wireless_speakers_find_their_profiles
     vyk::profiles::install_program_catalog();
     for (const char* code : {"Hx Aria", "Hx Aria Mini", "Hx Amp", "Hx Link", "PWHX01", "PWHA01", "PWHL01",
                              "Hx Tower"}) {
-        EXPECT_NE(dynamic_cast<const vyk::hx_profile*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
+        EXPECT_NE(dynamic_cast<const vyk::HxBase*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
     }
 }
 
@@ -157,7 +157,7 @@ TEST(program_catalog, the_demo_receiver_runs_the_q2_profile_of_the_larger_second
     vyk::profiles::install_program_catalog();
     const auto config = vyk::device_shim::device_shim_kvrc11b::default_config(false, false);
     const auto code = config.at("__model_name").get<std::string>();
-    const auto* profile = dynamic_cast<const vyk::kvr_q2_profile*>(vyk::target_profile_manager::lookup(code));
+    const auto* profile = dynamic_cast<const vyk::kvr_q2_base*>(vyk::target_profile_manager::lookup(code));
     ASSERT_NE(profile, nullptr) << code;
     EXPECT_EQ(profile->model_type(), 2);
     EXPECT_EQ(profile->brand_name(), config.at("__brand_name").get<std::string>());
@@ -171,7 +171,7 @@ TEST(program_catalog, the_usb_codes_of_the_multi_zone_amplifiers_agree_with_bran
         bool z8;
     } rows[] = {{"RZN4", 3, false}, {"RZN8", 3, true}, {"PWZ4", 1, false}, {"PWZ8", 1, true}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto* profile = dynamic_cast<const vyk::rzn_profile*>(vyk::target_profile_manager::lookup(rows[i].code));
+        const auto* profile = dynamic_cast<const vyk::rzn*>(vyk::target_profile_manager::lookup(rows[i].code));
         ASSERT_NE(profile, nullptr) << rows[i].code;
         EXPECT_EQ(profile, vyk::rzn_profiles().at(i));
         EXPECT_EQ(profile->brand(), rows[i].brand) << rows[i].code;
@@ -222,7 +222,7 @@ TEST(program_catalog, the_electrostatic_speakers_follow_the_second_q2_run_single
                 {"ESL11x2", "ESL11", 2, true}, {"ESL13", "ESL13", 3, false}, {"ESL13x2", "ESL13", 3, true},
                 {"ESL15", "ESL15", 4, false}, {"ESL15x2", "ESL15", 4, true}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto* p = dynamic_cast<const vyk::pe_esl_profile*>(vyk::target_profile_manager::lookup(rows[i].code));
+        const auto* p = dynamic_cast<const vyk::pe_esl*>(vyk::target_profile_manager::lookup(rows[i].code));
         ASSERT_NE(p, nullptr) << rows[i].code;
         EXPECT_EQ(p, esl[i]);
         EXPECT_EQ(p->model_index(), rows[i].index) << rows[i].code;
@@ -244,7 +244,7 @@ TEST(program_catalog, the_usb_codes_of_the_firmware_only_products_find_them_with
     } rows[] = {{"VQA200", 3, (std::uint32_t{usb::velqor_usb_vendor_id} << 16) | 0x0101},
                 {"PWA200", 1, (std::uint32_t{usb::pellorwinde_usb_vendor_id} << 16) | 0x0118}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto* p = dynamic_cast<const vyk::fw_only_profile*>(vyk::target_profile_manager::lookup(rows[i].code));
+        const auto* p = dynamic_cast<const vyk::fw_only*>(vyk::target_profile_manager::lookup(rows[i].code));
         ASSERT_NE(p, nullptr) << rows[i].code;
         EXPECT_EQ(p, vyk::fw_only_profiles().at(i));
         EXPECT_EQ(p->brand(), rows[i].brand);
@@ -258,14 +258,14 @@ TEST(program_catalog, the_usb_codes_of_the_subwoofers_and_the_pair_find_their_pr
     std::size_t subwoofers = 0;
     for (const auto& entry : vyk::mini_pals::discovery_and_connection::usb_device_table()) {
         const auto* profile = vyk::target_profile_manager::lookup(entry.model_code);
-        if (const auto* sub = dynamic_cast<const vyk::dqs_subs_profile*>(profile)) {
+        if (const auto* sub = dynamic_cast<const vyk::dqs_subs*>(profile)) {
             ++subwoofers;
             EXPECT_EQ(sub->brand(), entry.vendor_id == vyk::mini_pals::discovery_and_connection::strandel_usb_vendor_id ? 2 : 1)
                 << entry.model_code;
         }
     }
     EXPECT_EQ(subwoofers, 26u);
-    EXPECT_NE(dynamic_cast<const vyk::k90t_profile*>(vyk::target_profile_manager::lookup("KLS90T")), nullptr);
+    EXPECT_NE(dynamic_cast<const vyk::keelsons_90t*>(vyk::target_profile_manager::lookup("KLS90T")), nullptr);
 }
 
 TEST(program_catalog, the_usb_codes_of_the_stereo_amplifiers_find_their_profiles_and_product_ids) {
@@ -276,7 +276,7 @@ TEST(program_catalog, the_usb_codes_of_the_stereo_amplifiers_find_their_profiles
     } rows[] = {{"VENPRE01", 9}, {"VENINT01", 10}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const auto* profile = vyk::target_profile_manager::lookup(rows[i].code);
-        ASSERT_NE(dynamic_cast<const vyk::stereo_amp_and_preamp_profile*>(profile), nullptr) << rows[i].code;
+        ASSERT_NE(dynamic_cast<const vyk::stereo_amp_and_preamp*>(profile), nullptr) << rows[i].code;
         EXPECT_EQ(profile, vyk::stereo_amp_and_preamp_profiles().at(i));
         EXPECT_EQ(profile->brand(), 3);
         const auto* firmware = dynamic_cast<const vyk::base_firmware_manager*>(profile->get_firmware_manager().get());
@@ -290,7 +290,7 @@ TEST(program_catalog, the_usb_codes_of_the_older_subwoofers_and_the_hid_codes_fi
     std::size_t older = 0;
     for (const auto& entry : vyk::mini_pals::discovery_and_connection::usb_device_table()) {
         const auto* profile = vyk::target_profile_manager::lookup(entry.model_code);
-        if (const auto* sub = dynamic_cast<const vyk::usb_subs_profile*>(profile)) {
+        if (const auto* sub = dynamic_cast<const vyk::usb_subs*>(profile)) {
             ++older;
             EXPECT_EQ(sub->brand(), entry.vendor_id == vyk::mini_pals::discovery_and_connection::strandel_usb_vendor_id ? 2 : 1)
                 << entry.model_code;
@@ -299,6 +299,6 @@ TEST(program_catalog, the_usb_codes_of_the_older_subwoofers_and_the_hid_codes_fi
     }
     EXPECT_EQ(older, 22u);
     for (const char* code : {"PTQ10", "PTQ12"}) {
-        EXPECT_NE(dynamic_cast<const vyk::pe_tq_subs_profile*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
+        EXPECT_NE(dynamic_cast<const vyk::pe_tq_subs*>(vyk::target_profile_manager::lookup(code)), nullptr) << code;
     }
 }

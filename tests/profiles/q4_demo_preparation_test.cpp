@@ -57,7 +57,7 @@ protected:
         connection = std::make_shared<recording_connection>(shim, shim->describe(0));
         engine = std::make_unique<vyk::connection_helper>(connection);
         vyk::profiles::install_program_catalog();
-        profile = dynamic_cast<const vyk::q4_profile*>(vyk::target_profile_manager::lookup(shim->model_name()));
+        profile = dynamic_cast<const vyk::kvr_q4_base*>(vyk::target_profile_manager::lookup(shim->model_name()));
         ASSERT_NE(profile, nullptr);
     }
 
@@ -71,7 +71,7 @@ protected:
     std::shared_ptr<device_shim_kvrc11b> shim;
     std::shared_ptr<recording_connection> connection;
     std::unique_ptr<vyk::connection_helper> engine;
-    const vyk::q4_profile* profile = nullptr;
+    const vyk::kvr_q4_base* profile = nullptr;
 };
 
 std::size_t count_of(const strings& texts, const std::string& text) {
@@ -98,7 +98,7 @@ TEST_F(demo_preparation, the_processor_is_held_to_67_before_a_full_measurement_a
     EXPECT_EQ(count_of(sent, "Z1POW1;"), 0u);
     EXPECT_EQ(count_of(sent, "GCDU?;"), 1u) << "the configuration queries run first";
 
-    const auto& q = dynamic_cast<const vyk::q4::q4_quick_measurement_context&>(*quick_context);
+    const auto& q = dynamic_cast<const vyk::q4_priv::kvr_q4_quick_measurement_context&>(*quick_context);
     EXPECT_EQ(q.reference_level(vyk::speaker_profiles::profile_2()), 75.5);
     EXPECT_EQ(q.reference_level(vyk::speaker_profiles::profile_1()), 0.0);
     EXPECT_TRUE(q.has_level_offset(vyk::speaker_profiles::profile_1()));
@@ -114,7 +114,7 @@ TEST_F(demo_preparation, the_processor_with_a_current_host_reads_its_configurati
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), "IDS?;");
     EXPECT_EQ(sent.back(), "GCDU?;");
-    const auto& q4 = dynamic_cast<const vyk::q4::q4_measurement_context&>(*context);
+    const auto& q4 = dynamic_cast<const vyk::q4_priv::kvr_q4_measurement_context&>(*context);
     EXPECT_EQ(q4.configuration().units, vyk::distance_units::imperial);
     EXPECT_TRUE(q4.entry_at(vyk::speaker_profiles::profile_1()).surrounds);
     EXPECT_FALSE(q4.entry_at(vyk::speaker_profiles::profile_2()).surrounds);

@@ -40,7 +40,7 @@ protected:
         engine = std::make_unique<vyk::connection_helper>(
             std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0)));
         for (const auto* p : vyk::q4_profiles()) {
-            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::q4_profile*>(p);
+            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::kvr_q4_base*>(p);
         }
         ASSERT_NE(profile, nullptr);
         ASSERT_EQ(profile->model_type(), 3);
@@ -58,7 +58,7 @@ protected:
 
     std::shared_ptr<vyk::device_shim::device_shim_kvrc11b> shim;
     std::unique_ptr<vyk::connection_helper> engine;
-    const vyk::q4_profile* profile = nullptr;
+    const vyk::kvr_q4_base* profile = nullptr;
 };
 
 // The values the device reports for the mnemonics.
@@ -83,7 +83,7 @@ TEST_F(demo_processor, enters_measurement_mode_sweeps_a_speaker_and_erases_the_c
     EXPECT_EQ(done, 3u) << "power check, settling wait and mode entry; power-on and its wait skipped";
     EXPECT_EQ(reported(*engine, {"Z1POW", "CTRL0"}), (strings{"1", "1"}));
 
-    const vyk::q4::q4_measurement_context context(profile->model_type());
+    const vyk::q4_priv::kvr_q4_measurement_context context(profile->model_type());
     ASSERT_TRUE(run(profile->sweep_commands(context, vyk::speakers::height_3_right(), false)));
     EXPECT_EQ(reported(*engine, {"Z1VYKCRP"}), strings{"00040000"});
     ASSERT_TRUE(run(profile->sweep_commands(context, vyk::speakers::none(), false)));
@@ -106,7 +106,7 @@ TEST_F(demo_processor, enters_measurement_mode_sweeps_a_speaker_and_erases_the_c
 TEST_F(demo_processor, uploads_a_correction_and_marks_it_valid) {
     namespace s = vyk::speakers;
     namespace g = vyk::speaker_combinations;
-    const vyk::q4::q4_measurement_context context(profile->model_type());
+    const vyk::q4_priv::kvr_q4_measurement_context context(profile->model_type());
     const auto& parameters = profile->dsp_parameters();
     vyk::profile_levels levels;
     vyk::profile_distances distances;

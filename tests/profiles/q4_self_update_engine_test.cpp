@@ -21,7 +21,7 @@
 
 namespace {
 
-using vyk::q4::self_update_firmware_manager_nq7;
+using vyk::q4_priv::self_update_firmware_manager_nq7;
 using vyk::test::strings;
 
 // Answers the self-update queries; the state and percentage queries take
@@ -82,9 +82,9 @@ protected:
     std::int64_t now_ns = 0;
 };
 
-const vyk::q4_profile& q4_of_type(int model_type) {
+const vyk::kvr_q4_base& q4_of_type(int model_type) {
     for (const auto* p : vyk::q4_profiles()) {
-        const auto& q4 = dynamic_cast<const vyk::q4_profile&>(*p);
+        const auto& q4 = dynamic_cast<const vyk::kvr_q4_base&>(*p);
         if (q4.model_type() == model_type) return q4;
     }
     throw std::logic_error("no such model type");

@@ -17,7 +17,7 @@ namespace vyk3_qml_cpp {
 /// profile: one per speaker with an EQ curve, in the device's speaker order,
 /// each drawing "Measurement" (bass-managed), "Target" and "EQ Curve" (the
 /// correction itself); the legend gets those three entries even when no graph
-/// is made. The report's result charts are other graphs under the same legend
+/// is made. The report's review charts are other graphs under the same legend
 /// names: the balanced measurement and the corrected result. Nothing is editable. `refresh`
 /// sets every graph's level range and draws the curves; run it once the graphs
 /// are shown. The curves are copied now; `gui` must outlive the result. GUI

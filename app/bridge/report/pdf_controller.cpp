@@ -168,7 +168,7 @@ pdf_item_list pdf_controller::make_report_items(const vyk::file& project, const 
     items.push_back(make_logo_item());
     items.push_back(new_line_);
     items.push_back(new_line_);
-    if (settings_.show_graphs) add_result_chart_items(items, project, args);
+    if (settings_.show_graphs) add_review_graph_items(items, project, args);
     if (settings_.show_speaker_profile_settings) add_speaker_profile_items(items, project, args);
     if (settings_.show_speakers_enabled) add_speakers_enabled_items(items, project);
     if (settings_.show_level_settings) add_level_items(items, project, args);
@@ -234,7 +234,7 @@ void pdf_controller::add_title_page_items(pdf_item_list& items, const vyk::file&
     items.push_back(page_break_);
 }
 
-void pdf_controller::add_result_chart_items(pdf_item_list& items, const vyk::file& project,
+void pdf_controller::add_review_graph_items(pdf_item_list& items, const vyk::file& project,
                                             const vyk::calculations::calculator_base_args& args) {
     const auto& speakers = args.dsp_parameters->speakers;
     const bool headed = project.profile_progress.size() >= 2;
@@ -269,7 +269,7 @@ void pdf_controller::add_result_chart_items(pdf_item_list& items, const vyk::fil
                 measurements, spkr,
                 tr("The project has no measurement of %1 in the speaker profile %2.").arg(speaker, shown));
             auto* view = gui_.run_sync_rt<QtCharts::QChartView*>([&] {
-                return make_result_chart(string_helper::speaker_name(*spkr), target, measurement, result, levels,
+                return make_review_graph(string_helper::speaker_name(*spkr), target, measurement, result, levels,
                                          pdf_graph::size_for(page_width_));
             });
             items.push_back(std::make_shared<pdf_graph>(gui_, view, page_width_));
@@ -280,7 +280,7 @@ void pdf_controller::add_result_chart_items(pdf_item_list& items, const vyk::fil
     items.push_back(page_break_);
 }
 
-QtCharts::QChartView* pdf_controller::make_result_chart(const QString& title, const vyk::CCurve& target,
+QtCharts::QChartView* pdf_controller::make_review_graph(const QString& title, const vyk::CCurve& target,
                                                         const vyk::CCurve& measurement, const vyk::CCurve& result,
                                                         const vyk::levels_t& levels, const QSizeF& size) {
     using namespace QtCharts;

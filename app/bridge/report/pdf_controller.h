@@ -86,16 +86,16 @@ private:
     void throw_if_stop_requested() const;
     void add_title_page_items(pdf_item_list& items, const vyk::file& project);
     std::shared_ptr<pdf_item> make_logo_item() const;
-    /// The result charts of every profile. They are not the review step's
+    /// The report's review charts of every profile. They are not the review step's
     /// graphs: under the same legend names they show the level-balanced
     /// measurement and the corrected result ("EQ Curve"), where the step
     /// shows the bass-managed measurement and the correction itself.
-    void add_result_chart_items(pdf_item_list& items, const vyk::file& project,
+    void add_review_graph_items(pdf_item_list& items, const vyk::file& project,
                                 const vyk::calculations::calculator_base_args& args);
-    /// One speaker's result chart: "Target", "Measurement" (balanced) and
+    /// One speaker's review chart: "Target", "Measurement" (balanced) and
     /// "EQ Curve" (the corrected result), laid out at `size` (the size it is
     /// painted at). GUI thread.
-    static QtCharts::QChartView* make_result_chart(const QString& title, const vyk::CCurve& target,
+    static QtCharts::QChartView* make_review_graph(const QString& title, const vyk::CCurve& target,
                                                    const vyk::CCurve& measurement, const vyk::CCurve& result,
                                                    const vyk::levels_t& levels, const QSizeF& size);
     std::shared_ptr<pdf_item> make_heading_item(const QString& text) const;

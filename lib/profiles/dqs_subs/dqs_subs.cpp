@@ -23,7 +23,7 @@
 namespace vyk {
 namespace {
 
-using namespace dqs_subs;
+using namespace dqs_subs_detail;
 
 constexpr std::uint32_t extended_variant = 4;
 constexpr std::uint32_t plain_variant = 2;
@@ -35,7 +35,7 @@ firmware_manager::setup update_setup() {
     return {std::move(before), nullptr, std::make_unique<firmware_update_context>()};
 }
 
-std::unique_ptr<base_firmware_manager> make_fw_manager(const dqs_subs_profile::row& r) {
+std::unique_ptr<base_firmware_manager> make_fw_manager(const dqs_subs::row& r) {
     const version_t file_version = version_t::parse(r.version);
     const std::string& base = r.firmware_file_by_model_name ? r.model_name : r.model_code;
     std::string file_name =
@@ -104,7 +104,7 @@ usb_identity identity_of(const char* code) {
     throw std::invalid_argument(fmt::format("no USB device table row for {}", code));
 }
 
-dqs_subs_profile::row make_row(int brand, const char* code, std::uint32_t variant, std::string_view version, bool extended,
+dqs_subs::row make_row(int brand, const char* code, std::uint32_t variant, std::string_view version, bool extended,
                        bool touch, bool by_name) {
     auto id = identity_of(code);
     return {id.product_id, brand, code, std::move(id.name), variant, version, extended, touch, by_name};
@@ -112,7 +112,7 @@ dqs_subs_profile::row make_row(int brand, const char* code, std::uint32_t varian
 
 }  // namespace
 
-namespace dqs_subs {
+namespace dqs_subs_detail {
 
 profile_dsp_parameters make_parameters(bool extended_dsp) {
     profile_dsp_parameters p;
@@ -143,24 +143,24 @@ std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, b
     return build_image(parameters, extended_dsp, filters, profile_enables).take();
 }
 
-}  // namespace dqs_subs
+}  // namespace dqs_subs_detail
 
-dqs_subs_profile::dqs_subs_profile(const row& r)
+dqs_subs::dqs_subs(const row& r)
     : parameter_block_profile(make_fw_manager(r), r.brand, r.model_code, r.model_name,
                               make_parameters(r.extended_dsp)),
       extended_dsp_(r.extended_dsp),
       has_touch_panel_lockout_(r.has_touch_panel_lockout) {}
 
-std::unique_ptr<measurement_context> dqs_subs_profile::read_measurement_context(const nlohmann::json& j) const {
+std::unique_ptr<measurement_context> dqs_subs::read_measurement_context(const nlohmann::json& j) const {
     return measurement_context_implementation::from_json(j, extended_dsp_);
 }
 
-void dqs_subs_profile::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+void dqs_subs::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
     j = dynamic_cast<const measurement_context_implementation&>(context).to_json();
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>
-dqs_subs_profile::pre_measurement_commands() const {
+dqs_subs::pre_measurement_commands() const {
     auto generator = std::make_unique<basic_pcommand_generator>();
     generator->add(make_power_on_command());
     return {std::move(generator), std::make_unique<measurement_context_implementation>(
@@ -168,7 +168,7 @@ dqs_subs_profile::pre_measurement_commands() const {
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-dqs_subs_profile::pre_quick_measurement_commands() const {
+dqs_subs::pre_quick_measurement_commands() const {
     auto context = std::make_unique<quick_measurement_context_implementation>(extended_dsp_);
     auto generator = std::make_unique<basic_pcommand_generator>();
     if (extended_dsp_) {
@@ -178,7 +178,7 @@ dqs_subs_profile::pre_quick_measurement_commands() const {
     return {std::move(generator), std::move(context)};
 }
 
-std::unique_ptr<command_generator> dqs_subs_profile::sweep_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> dqs_subs::sweep_commands(const measurement_context& /*context*/,
                                                             const speaker* spkr, bool stop) const {
     if (stop || spkr == nullptr) spkr = speakers::none();
     const char* value = nullptr;
@@ -199,16 +199,16 @@ std::unique_ptr<command_generator> dqs_subs_profile::sweep_commands(const measur
     return generator;
 }
 
-std::unique_ptr<command_generator> dqs_subs_profile::calibration_sweep_commands() const {
+std::unique_ptr<command_generator> dqs_subs::calibration_sweep_commands() const {
     auto generator = std::make_unique<basic_command_generator>();
     generator->add(0, fmt::format("Setting calibration levle to {} dB", -20), "VYKCLS", fmt::format("{}", -20));
     generator->add(0, "Starting the VYK sweep for calibration", "VYKCRP", "1");
     return generator;
 }
 
-std::unique_ptr<command_generator> dqs_subs_profile::power_on_commands() const { return make_power_on_generator(); }
+std::unique_ptr<command_generator> dqs_subs::power_on_commands() const { return make_power_on_generator(); }
 
-std::unique_ptr<command_generator> dqs_subs_profile::measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* /*context*/) const {
+std::unique_ptr<command_generator> dqs_subs::measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* /*context*/) const {
     auto generator = std::make_unique<basic_command_generator>();
     if (!enter) {
         generator->add(0, "Releasing exclusive control...", "CTRL", "0");
@@ -223,16 +223,16 @@ std::unique_ptr<command_generator> dqs_subs_profile::measurement_mode_commands(b
     return generator;
 }
 
-std::unique_ptr<command_generator> dqs_subs_profile::upload_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> dqs_subs::upload_commands(const measurement_context& /*context*/,
                                                              const upload_request& request) const {
     return build_image(dsp_parameters(), extended_dsp_, request.filters, request.profile_enables).commands();
 }
 
-std::unique_ptr<command_generator> dqs_subs_profile::erase_commands() const {
+std::unique_ptr<command_generator> dqs_subs::erase_commands() const {
     return make_prgs1_erase_commands("Erasing VYK");
 }
 
-std::vector<std::string> dqs_subs_profile::property_names() const {
+std::vector<std::string> dqs_subs::property_names() const {
     return {"vyk_eq",
             "vyk_val",
             "supports_vyk_mobile",
@@ -258,7 +258,7 @@ std::vector<std::string> dqs_subs_profile::property_names() const {
             "uses_percent_volume"};
 }
 
-std::shared_ptr<target_property> dqs_subs_profile::lookup_property(std::string_view name) const {
+std::shared_ptr<target_property> dqs_subs::lookup_property(std::string_view name) const {
     if (name == "uses_percent_volume") {
         return make_static_bool_property("uses_percent_volume", extended_dsp_, false);
     }
@@ -276,7 +276,7 @@ std::shared_ptr<target_property> dqs_subs_profile::lookup_property(std::string_v
     return make_powered_speaker_property(name, !extended_dsp_);
 }
 
-std::unique_ptr<auto_level_manager> dqs_subs_profile::make_auto_level_manager(const measurement_context* /*context*/) const {
+std::unique_ptr<auto_level_manager> dqs_subs::make_auto_level_manager(const measurement_context* /*context*/) const {
     if (!extended_dsp_) return nullptr;
     return std::make_unique<dvl_subs_auto_level_manager>();
 }
@@ -287,39 +287,39 @@ const std::vector<const target_profile*>& dqs_subs_profiles() {
     constexpr int pellorwinde = 1;
     constexpr auto plain = plain_variant;
     constexpr auto extended = extended_variant;
-    static const dqs_subs_profile rows[] = {
+    static const dqs_subs rows[] = {
         // Strandel, plain DSP
-        dqs_subs_profile(make_row(strandel, codes::dq8, plain, "0.2.7268", false, false, false)),
-        dqs_subs_profile(make_row(strandel, codes::dq10, plain, "0.2.7268", false, false, false)),
-        dqs_subs_profile(make_row(strandel, codes::dq12, plain, "0.2.7268", false, false, false)),
-        dqs_subs_profile(make_row(strandel, codes::dq15, plain, "0.2.7268", false, false, false)),
-        dqs_subs_profile(make_row(strandel, codes::dq18, plain, "0.2.7268", false, false, false)),
+        dqs_subs(make_row(strandel, codes::dq8, plain, "0.2.7268", false, false, false)),
+        dqs_subs(make_row(strandel, codes::dq10, plain, "0.2.7268", false, false, false)),
+        dqs_subs(make_row(strandel, codes::dq12, plain, "0.2.7268", false, false, false)),
+        dqs_subs(make_row(strandel, codes::dq15, plain, "0.2.7268", false, false, false)),
+        dqs_subs(make_row(strandel, codes::dq18, plain, "0.2.7268", false, false, false)),
         // Strandel "X"
-        dqs_subs_profile(make_row(strandel, codes::dq10x, extended, "1.1.103", true, true, false)),
-        dqs_subs_profile(make_row(strandel, codes::dq12x, extended, "1.1.103", true, true, false)),
-        dqs_subs_profile(make_row(strandel, codes::dq15x, extended, "1.1.103", true, true, false)),
+        dqs_subs(make_row(strandel, codes::dq10x, extended, "1.1.103", true, true, false)),
+        dqs_subs(make_row(strandel, codes::dq12x, extended, "1.1.103", true, true, false)),
+        dqs_subs(make_row(strandel, codes::dq15x, extended, "1.1.103", true, true, false)),
         // Pellorwinde, plain DSP
-        dqs_subs_profile(make_row(pellorwinde, codes::pws10, plain, "0.2.7268", false, false, false)),
-        dqs_subs_profile(make_row(pellorwinde, codes::pws12, plain, "0.2.7268", false, false, false)),
-        dqs_subs_profile(make_row(pellorwinde, codes::pws15, plain, "0.2.7268", false, false, false)),
-        dqs_subs_profile(make_row(pellorwinde, codes::pws18, plain, "0.2.7268", false, false, false)),
+        dqs_subs(make_row(pellorwinde, codes::pws10, plain, "0.2.7268", false, false, false)),
+        dqs_subs(make_row(pellorwinde, codes::pws12, plain, "0.2.7268", false, false, false)),
+        dqs_subs(make_row(pellorwinde, codes::pws15, plain, "0.2.7268", false, false, false)),
+        dqs_subs(make_row(pellorwinde, codes::pws18, plain, "0.2.7268", false, false, false)),
         // Pellorwinde "Reference"
-        dqs_subs_profile(make_row(pellorwinde, codes::pws10r, extended, "1.1.378", true, false, true)),
-        dqs_subs_profile(make_row(pellorwinde, codes::pws12r, extended, "1.1.378", true, false, true)),
-        dqs_subs_profile(make_row(pellorwinde, codes::pws15r, extended, "1.1.378", true, false, true)),
-        dqs_subs_profile(make_row(pellorwinde, codes::pws18r, extended, "1.1.378", true, false, true)),
+        dqs_subs(make_row(pellorwinde, codes::pws10r, extended, "1.1.378", true, false, true)),
+        dqs_subs(make_row(pellorwinde, codes::pws12r, extended, "1.1.378", true, false, true)),
+        dqs_subs(make_row(pellorwinde, codes::pws15r, extended, "1.1.378", true, false, true)),
+        dqs_subs(make_row(pellorwinde, codes::pws18r, extended, "1.1.378", true, false, true)),
         // Strandel "Reference"
-        dqs_subs_profile(make_row(strandel, codes::dq12r, extended, "1.1.378", true, false, true)),
-        dqs_subs_profile(make_row(strandel, codes::dq15r, extended, "1.1.378", true, false, true)),
+        dqs_subs(make_row(strandel, codes::dq12r, extended, "1.1.378", true, false, true)),
+        dqs_subs(make_row(strandel, codes::dq15r, extended, "1.1.378", true, false, true)),
         // development units
-        dqs_subs_profile(make_row(pellorwinde, codes::pwsdev1, extended, "0.0.0", true, false, false)),
-        dqs_subs_profile(make_row(pellorwinde, codes::pwsdev2, extended, "0.0.0", true, false, false)),
-        dqs_subs_profile(make_row(pellorwinde, codes::pwsdev3, extended, "0.0.0", true, false, false)),
-        dqs_subs_profile(make_row(pellorwinde, codes::pwsdev4, extended, "0.0.0", true, false, false)),
-        dqs_subs_profile(make_row(strandel, codes::dqdev1, extended, "0.0.0", true, false, false)),
-        dqs_subs_profile(make_row(strandel, codes::dqdev2, extended, "0.0.0", true, false, false)),
-        dqs_subs_profile(make_row(strandel, codes::dqdev3, extended, "0.0.0", true, false, false)),
-        dqs_subs_profile(make_row(strandel, codes::dqdev4, extended, "0.0.0", true, false, false)),
+        dqs_subs(make_row(pellorwinde, codes::pwsdev1, extended, "0.0.0", true, false, false)),
+        dqs_subs(make_row(pellorwinde, codes::pwsdev2, extended, "0.0.0", true, false, false)),
+        dqs_subs(make_row(pellorwinde, codes::pwsdev3, extended, "0.0.0", true, false, false)),
+        dqs_subs(make_row(pellorwinde, codes::pwsdev4, extended, "0.0.0", true, false, false)),
+        dqs_subs(make_row(strandel, codes::dqdev1, extended, "0.0.0", true, false, false)),
+        dqs_subs(make_row(strandel, codes::dqdev2, extended, "0.0.0", true, false, false)),
+        dqs_subs(make_row(strandel, codes::dqdev3, extended, "0.0.0", true, false, false)),
+        dqs_subs(make_row(strandel, codes::dqdev4, extended, "0.0.0", true, false, false)),
     };
     static const std::vector<const target_profile*> list = [] {
         std::vector<const target_profile*> out;

@@ -17,7 +17,7 @@ namespace vyk {
 /// in Q2.29 and sets its sweep level through the auto level manager; the plain
 /// one has 10 filters at 46.875 kHz in Q1.23 and sweeps at a fixed level. One
 /// immutable object per model, shared by all threads.
-class dqs_subs_profile final : public parameter_block_profile {
+class dqs_subs final : public parameter_block_profile {
 public:
     /// One catalog row. `version` is the row's firmware version ("x.y.z",
     /// std::invalid_argument otherwise); the firmware file is named after the
@@ -35,7 +35,7 @@ public:
         bool firmware_file_by_model_name;
     };
 
-    explicit dqs_subs_profile(const row& r);
+    explicit dqs_subs(const row& r);
 
     bool extended_dsp() const noexcept { return extended_dsp_; }
     bool has_touch_panel_lockout() const noexcept { return has_touch_panel_lockout_; }
@@ -77,7 +77,7 @@ private:
     bool has_touch_panel_lockout_;
 };
 
-namespace dqs_subs {
+namespace dqs_subs_detail {
 
 /// Coefficient scales of the two DSP generations (encoding B).
 inline constexpr double extended_scale = 536870911.75;
@@ -90,7 +90,7 @@ profile_dsp_parameters make_parameters(bool extended_dsp);
 std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, bool extended_dsp,
                                      const profile_filter_sets& filters, const profile_flags& profile_enables);
 
-}  // namespace dqs_subs
+}  // namespace dqs_subs_detail
 
 /// The 26 powered subwoofer profiles (static, built on first use, alive until
 /// exit) in registration order: the Strandel plain and "X" models, the

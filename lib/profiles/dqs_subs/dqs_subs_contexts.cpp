@@ -11,7 +11,7 @@
 #include "profiles/shared/positions_json.h"
 #include "runtime/json_number.h"
 
-namespace vyk::dqs_subs {
+namespace vyk::dqs_subs_detail {
 
 // ---- measurement context ----------------------------------------------------
 
@@ -102,4 +102,4 @@ std::unique_ptr<command_generator> dvl_subs_auto_level_manager::update_chirp_lev
     return make_level_read_back(offset_db);
 }
 
-}  // namespace vyk::dqs_subs
+}  // namespace vyk::dqs_subs_detail

@@ -13,7 +13,7 @@
 // The powered subwoofers' own per-use objects: the measurement context of
 // either DSP generation, the quick measurement and the sweep level manager of
 // the extended DSP.
-namespace vyk::dqs_subs {
+namespace vyk::dqs_subs_detail {
 
 /// The powered subwoofers' context. The chirp level offset is kept whatever
 /// the DSP generation, but only a device with the extended DSP sets its sweep
@@ -93,4 +93,4 @@ public:
     std::unique_ptr<command_generator> update_chirp_level_offset(double& offset_db) const override;
 };
 
-}  // namespace vyk::dqs_subs
+}  // namespace vyk::dqs_subs_detail

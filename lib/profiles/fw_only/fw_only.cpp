@@ -50,68 +50,68 @@ std::unique_ptr<base_firmware_manager> make_fw_manager(const std::string& model_
                                                    product_id, 128, update_setup, batching_options{});
 }
 
-fw_only_profile::fw_only_profile(std::uint32_t product_id, int brand, std::string model_code, std::string model_name)
+fw_only::fw_only(std::uint32_t product_id, int brand, std::string model_code, std::string model_name)
     : parameter_block_profile(make_fw_manager(model_code, product_id), brand, model_code, std::move(model_name),
                               cleared_parameters()) {}
 
-std::unique_ptr<measurement_context> fw_only_profile::read_measurement_context(const nlohmann::json& /*j*/) const {
+std::unique_ptr<measurement_context> fw_only::read_measurement_context(const nlohmann::json& /*j*/) const {
     return nullptr;
 }
 
-void fw_only_profile::write_measurement_context(nlohmann::json& j, const measurement_context& /*context*/) const {
+void fw_only::write_measurement_context(nlohmann::json& j, const measurement_context& /*context*/) const {
     j = nullptr;
 }
 
-std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>> fw_only_profile::pre_measurement_commands()
+std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>> fw_only::pre_measurement_commands()
     const {
     return no_pre_measurement_commands();
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-fw_only_profile::pre_quick_measurement_commands() const {
+fw_only::pre_quick_measurement_commands() const {
     return no_pre_quick_measurement_commands();
 }
 
-std::unique_ptr<command_generator> fw_only_profile::sweep_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> fw_only::sweep_commands(const measurement_context& /*context*/,
                                                            const speaker* /*spkr*/, bool /*stop*/) const {
     return nullptr;
 }
 
-std::unique_ptr<command_generator> fw_only_profile::power_on_commands() const {
+std::unique_ptr<command_generator> fw_only::power_on_commands() const {
     return std::make_unique<basic_command_generator>();
 }
 
-std::unique_ptr<command_generator> fw_only_profile::measurement_mode_commands(bool enter, bool /*switch_correction*/,
+std::unique_ptr<command_generator> fw_only::measurement_mode_commands(bool enter, bool /*switch_correction*/,
                                                                       const measurement_context* /*context*/) const {
     auto generator = std::make_unique<basic_command_generator>();
     generator->add(enter ? acquire_control() : release_control());
     return generator;
 }
 
-std::unique_ptr<command_generator> fw_only_profile::upload_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> fw_only::upload_commands(const measurement_context& /*context*/,
                                                             const upload_request& /*request*/) const {
     return nullptr;
 }
 
-std::unique_ptr<command_generator> fw_only_profile::erase_commands() const { return nullptr; }
+std::unique_ptr<command_generator> fw_only::erase_commands() const { return nullptr; }
 
-std::vector<std::string> fw_only_profile::property_names() const { return {"firmware_version"}; }
+std::vector<std::string> fw_only::property_names() const { return {"firmware_version"}; }
 
-std::shared_ptr<target_property> fw_only_profile::lookup_property(std::string_view name) const {
+std::shared_ptr<target_property> fw_only::lookup_property(std::string_view name) const {
     if (name != "firmware_version") return nullptr;
     return std::make_shared<readonly_property_impl>("firmware_version", "IDS", base_basic_property_impl::parse_version);
 }
 
-std::unique_ptr<command_generator> fw_only_profile::poke_commands() const {
+std::unique_ptr<command_generator> fw_only::poke_commands() const {
     return std::make_unique<basic_command_generator>();
 }
 
 namespace {
 
-fw_only_profile row_of(int brand, const char* code) {
+fw_only row_of(int brand, const char* code) {
     for (const auto& entry : mini_pals::discovery_and_connection::usb_device_table()) {
         if (entry.model_code == code) {
-            return fw_only_profile((static_cast<std::uint32_t>(entry.vendor_id) << 16) | entry.product_id, brand, code,
+            return fw_only((static_cast<std::uint32_t>(entry.vendor_id) << 16) | entry.product_id, brand, code,
                            entry.display_name);
         }
     }
@@ -121,7 +121,7 @@ fw_only_profile row_of(int brand, const char* code) {
 }  // namespace
 
 const std::vector<const target_profile*>& fw_only_profiles() {
-    static const fw_only_profile rows[] = {row_of(3, model_codes::vqa200), row_of(1, model_codes::pwa200)};
+    static const fw_only rows[] = {row_of(3, model_codes::vqa200), row_of(1, model_codes::pwa200)};
     static const std::vector<const target_profile*> list{&rows[0], &rows[1]};
     return list;
 }

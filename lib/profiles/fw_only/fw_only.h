@@ -19,11 +19,11 @@ namespace vyk {
 /// Its firmware files are always at version 0.0.0, so no device is ever
 /// offered an update and only a device reporting 0.0.0 counts as current;
 /// the user starts an update by picking the file.
-class fw_only_profile final : public parameter_block_profile {
+class fw_only final : public parameter_block_profile {
 public:
     /// `product_id`: the USB vendor id in the upper 16 bits, the product id
     /// in the lower ones.
-    fw_only_profile(std::uint32_t product_id, int brand, std::string model_code, std::string model_name);
+    fw_only(std::uint32_t product_id, int brand, std::string model_code, std::string model_name);
 
     /// None: there is nothing of this family to store.
     std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j) const override;

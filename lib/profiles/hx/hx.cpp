@@ -79,16 +79,16 @@ std::unique_ptr<base_firmware_manager> make_fw_manager(std::string firmware_name
 
 }  // namespace hx
 
-hx_profile::hx_profile(bool single_unit, std::unique_ptr<firmware_manager> firmware, int brand, std::string model_code,
+HxBase::HxBase(bool single_unit, std::unique_ptr<firmware_manager> firmware, int brand, std::string model_code,
                std::string model_name)
     : parameter_block_profile(std::move(firmware), brand, std::move(model_code), std::move(model_name),
                               hx::make_parameters(single_unit)),
       single_unit_(single_unit) {}
 
-hx_profile::hx_profile(std::unique_ptr<firmware_manager> firmware, std::string name)
-    : hx_profile(false, std::move(firmware), default_brand, name, name) {}
+HxBase::HxBase(std::unique_ptr<firmware_manager> firmware, std::string name)
+    : HxBase(false, std::move(firmware), default_brand, name, name) {}
 
-const speaker* hx_profile::lookup_speaker(std::string_view name) const {
+const speaker* HxBase::lookup_speaker(std::string_view name) const {
     const speaker* found = base_target_profile::lookup_speaker(name);
     if (single_unit_ && found == speakers::subwoofer()) {
         return speakers::bass_tower();
@@ -96,16 +96,16 @@ const speaker* hx_profile::lookup_speaker(std::string_view name) const {
     return found;
 }
 
-std::unique_ptr<measurement_context> hx_profile::read_measurement_context(const nlohmann::json& j) const {
+std::unique_ptr<measurement_context> HxBase::read_measurement_context(const nlohmann::json& j) const {
     return std::make_unique<hx::hx_measurement_context>(single_unit_, j);
 }
 
-void hx_profile::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+void HxBase::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
     j = dynamic_cast<const hx::hx_measurement_context&>(context).to_json();
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>
-hx_profile::pre_measurement_commands() const {
+HxBase::pre_measurement_commands() const {
     auto context = std::make_unique<hx::hx_measurement_context>(single_unit_);
     auto generator = std::make_unique<basic_pcommand_generator>();
     if (!single_unit_) {
@@ -116,7 +116,7 @@ hx_profile::pre_measurement_commands() const {
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-hx_profile::pre_quick_measurement_commands() const {
+HxBase::pre_quick_measurement_commands() const {
     auto generator = std::make_unique<basic_command_generator>();
     if (!single_unit_) {
         generator->add(0, "power on", "Z1POW", "1");
@@ -124,12 +124,12 @@ hx_profile::pre_quick_measurement_commands() const {
     return {std::move(generator), std::make_unique<hx::quick_measurement_context_implementation>(single_unit_)};
 }
 
-std::unique_ptr<command_generator> hx_profile::sweep_commands(const measurement_context& /*context*/, const speaker* spkr,
+std::unique_ptr<command_generator> HxBase::sweep_commands(const measurement_context& /*context*/, const speaker* spkr,
                                                           bool stop) const {
     return hx::sweep_commands(single_unit_, stop ? speakers::none() : spkr);
 }
 
-std::unique_ptr<command_generator> hx_profile::measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* /*context*/) const {
+std::unique_ptr<command_generator> HxBase::measurement_mode_commands(bool enter, bool switch_correction, const measurement_context* /*context*/) const {
     auto generator = std::make_unique<basic_command_generator>();
     if (enter) {
         generator->add(0, "Acquiring exclusive control...", "CTRL", "1");
@@ -145,18 +145,18 @@ std::unique_ptr<command_generator> hx_profile::measurement_mode_commands(bool en
     return generator;
 }
 
-std::unique_ptr<command_generator> hx_profile::upload_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> HxBase::upload_commands(const measurement_context& /*context*/,
                                                                const upload_request& request) const {
     return hx::upload_commands(dsp_parameters(), single_unit_, request);
 }
 
-std::unique_ptr<command_generator> hx_profile::erase_commands() const { return make_prgs1_erase_commands("Erasing VYK"); }
+std::unique_ptr<command_generator> HxBase::erase_commands() const { return make_prgs1_erase_commands("Erasing VYK"); }
 
-std::vector<std::string> hx_profile::property_names() const {
+std::vector<std::string> HxBase::property_names() const {
     return {"vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile"};
 }
 
-std::shared_ptr<target_property> hx_profile::lookup_property(std::string_view name) const {
+std::shared_ptr<target_property> HxBase::lookup_property(std::string_view name) const {
     if (name == "vyk_eq") {
         return std::make_shared<vyken_target_property_boolean>();
     }
@@ -177,17 +177,17 @@ std::shared_ptr<target_property> hx_profile::lookup_property(std::string_view na
 const std::vector<const target_profile*>& hx_profiles() {
     namespace codes = model_codes;
     using hx::make_fw_manager;
-    static const hx_profile aria(make_fw_manager(codes::hx_aria, 3, "1.6.6894"), codes::hx_aria);
-    static const hx_profile aria_mini(make_fw_manager(codes::hx_aria_mini, 2, "1.6.6894"), codes::hx_aria_mini);
-    static const hx_profile amp(make_fw_manager(codes::hx_amp, 1, "1.6.6894"), codes::hx_amp);
-    static const hx_profile link(make_fw_manager(codes::hx_link, 5, "1.6.6894"), codes::hx_link);
-    static const hx_profile speaker_1(false, make_fw_manager(codes::pwhx01, 7, "1.6.6894"), 1, codes::pwhx01,
+    static const HxBase aria(make_fw_manager(codes::hx_aria, 3, "1.6.6894"), codes::hx_aria);
+    static const HxBase aria_mini(make_fw_manager(codes::hx_aria_mini, 2, "1.6.6894"), codes::hx_aria_mini);
+    static const HxBase amp(make_fw_manager(codes::hx_amp, 1, "1.6.6894"), codes::hx_amp);
+    static const HxBase link(make_fw_manager(codes::hx_link, 5, "1.6.6894"), codes::hx_link);
+    static const HxBase speaker_1(false, make_fw_manager(codes::pwhx01, 7, "1.6.6894"), 1, codes::pwhx01,
                                   "Wireless Speaker");
-    static const hx_profile amp_1(false, make_fw_manager(codes::pwha01, 6, "1.6.6894"), 1, codes::pwha01,
+    static const HxBase amp_1(false, make_fw_manager(codes::pwha01, 6, "1.6.6894"), 1, codes::pwha01,
                               "Wireless Amplifier");
-    static const hx_profile link_1(false, make_fw_manager(codes::pwhl01, 8, "1.6.6894"), 1, codes::pwhl01,
+    static const HxBase link_1(false, make_fw_manager(codes::pwhl01, 8, "1.6.6894"), 1, codes::pwhl01,
                                "Wireless Link");
-    static const hx_profile tower(true, make_fw_manager(codes::hx_tower, 4, "0.1.9532"), 2, codes::hx_tower,
+    static const HxBase tower(true, make_fw_manager(codes::hx_tower, 4, "0.1.9532"), 2, codes::hx_tower,
                               codes::hx_tower);
     static const std::vector<const target_profile*> list{&aria, &aria_mini, &amp,    &link,
                                                          &speaker_1, &amp_1, &link_1, &tower};

@@ -14,12 +14,12 @@ namespace vyk {
 /// The device profile of the wireless speakers, their amplifier and link units
 /// and the floor-standing single unit with its built-in woofer section. One
 /// immutable object per model, shared by all threads.
-class hx_profile final : public parameter_block_profile {
+class HxBase final : public parameter_block_profile {
 public:
-    hx_profile(bool single_unit, std::unique_ptr<firmware_manager> firmware, int brand, std::string model_code,
+    HxBase(bool single_unit, std::unique_ptr<firmware_manager> firmware, int brand, std::string model_code,
            std::string model_name);
     /// A model of brand 2 whose model code is its name.
-    hx_profile(std::unique_ptr<firmware_manager> firmware, std::string name);
+    HxBase(std::unique_ptr<firmware_manager> firmware, std::string name);
 
     bool single_unit() const noexcept { return single_unit_; }
 

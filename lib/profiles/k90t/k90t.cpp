@@ -23,7 +23,7 @@
 #include "profiles/shared/subwoofer_contexts.h"
 
 namespace vyk {
-namespace k90t {
+namespace keelsons_90t_detail {
 namespace {
 
 constexpr std::size_t filter_count = 15;
@@ -99,33 +99,33 @@ basic_command_generator& add_coefficient_upload(basic_command_generator& generat
     return generator;
 }
 
-}  // namespace k90t
+}  // namespace keelsons_90t_detail
 
-using namespace k90t;
+using namespace keelsons_90t_detail;
 
-k90t_profile::k90t_profile(std::string model_code, std::string model_name, std::uint32_t product_id)
+keelsons_90t::keelsons_90t(std::string model_code, std::string model_name, std::uint32_t product_id)
     : base_target_profile(make_synced_firmware_manager(model_code, product_id),
                           std::make_unique<k90t_pairing_manager>(std::vector<std::string>{"Left", "Right"}), 2,
                           model_code, std::move(model_name)),
       parameters_(make_parameters()) {}
 
-k90t_profile::~k90t_profile() = default;
+keelsons_90t::~keelsons_90t() = default;
 
-const speaker_combination* k90t_profile::lookup_speaker_combination(std::string_view name) const {
+const speaker_combination* keelsons_90t::lookup_speaker_combination(std::string_view name) const {
     if (name == "Subwoofers") return speaker_combinations::keelsons_90t();
     return base_target_profile::lookup_speaker_combination(name);
 }
 
-std::unique_ptr<measurement_context> k90t_profile::read_measurement_context(const nlohmann::json& j) const {
+std::unique_ptr<measurement_context> keelsons_90t::read_measurement_context(const nlohmann::json& j) const {
     return std::make_unique<k90t_measurement_context_implementation>(j);
 }
 
-void k90t_profile::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+void keelsons_90t::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
     j = dynamic_cast<const k90t_measurement_context_implementation&>(context).to_json();
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>
-k90t_profile::pre_measurement_commands() const {
+keelsons_90t::pre_measurement_commands() const {
     auto context = std::make_unique<k90t_measurement_context_implementation>();
     auto generator = std::make_unique<basic_pcommand_generator>();
     generator->add(make_power_on_command());
@@ -134,7 +134,7 @@ k90t_profile::pre_measurement_commands() const {
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-k90t_profile::pre_quick_measurement_commands() const {
+keelsons_90t::pre_quick_measurement_commands() const {
     auto context = std::make_unique<quick_measurement_context_implementation>();
     auto generator = std::make_unique<basic_pcommand_generator>();
     add_correction_check(*generator, context->correction_valid);
@@ -154,23 +154,23 @@ k90t_profile::pre_quick_measurement_commands() const {
     return {std::move(generator), std::move(context)};
 }
 
-std::unique_ptr<command_generator> k90t_profile::sweep_commands(const measurement_context& context,
+std::unique_ptr<command_generator> keelsons_90t::sweep_commands(const measurement_context& context,
                                                                 const speaker* spkr, bool stop) const {
     const bool paired = dynamic_cast<const k90t_measurement_context_implementation&>(context).pair;
-    return k90t::sweep_commands(paired, stop ? speakers::none() : spkr);
+    return keelsons_90t_detail::sweep_commands(paired, stop ? speakers::none() : spkr);
 }
 
-std::unique_ptr<command_generator> k90t_profile::power_on_commands() const {
+std::unique_ptr<command_generator> keelsons_90t::power_on_commands() const {
     return make_power_on_generator();
 }
 
-std::unique_ptr<command_generator> k90t_profile::measurement_mode_commands(bool enter, bool switch_correction,
+std::unique_ptr<command_generator> keelsons_90t::measurement_mode_commands(bool enter, bool switch_correction,
                                                                           const measurement_context* context) const {
     return mode_commands(enter, switch_correction,
                          dynamic_cast<const k90t_measurement_context_implementation*>(context));
 }
 
-std::unique_ptr<command_generator> k90t_profile::mode_commands(
+std::unique_ptr<command_generator> keelsons_90t::mode_commands(
     bool enter, bool switch_correction, const k90t_measurement_context_implementation* context) {
     auto generator = std::make_unique<basic_pcommand_generator>();
     if (context == nullptr) {
@@ -197,7 +197,7 @@ std::unique_ptr<command_generator> k90t_profile::mode_commands(
     return generator;
 }
 
-std::unique_ptr<command_generator> k90t_profile::upload_commands(const measurement_context& context,
+std::unique_ptr<command_generator> keelsons_90t::upload_commands(const measurement_context& context,
                                                                  const upload_request& request) const {
     const bool paired = dynamic_cast<const k90t_measurement_context_implementation&>(context).pair;
     auto generator = std::make_unique<basic_command_generator>();
@@ -210,22 +210,22 @@ std::unique_ptr<command_generator> k90t_profile::upload_commands(const measureme
     return generator;
 }
 
-std::unique_ptr<command_generator> k90t_profile::erase_commands() const {
+std::unique_ptr<command_generator> keelsons_90t::erase_commands() const {
     return make_prgs1_erase_commands("Erasing VYK");
 }
 
-std::vector<std::string> k90t_profile::property_names() const {
+std::vector<std::string> keelsons_90t::property_names() const {
     return {"vyk_eq",         "vyk_val",        "supports_vyk_mobile",  "firmware_version", "master_volume",
             "vyk_eq",         "tone_sweep_state", "tone_sweep_frequency", "listening_mode", "low_pass_state",
             "low_pass_frequency", "low_pass_order", "phase",            "polarity",         "lowbass",
             "friendly_name",  "passcode",       "factory_defaults",     "programmed_serial_number"};
 }
 
-std::shared_ptr<target_property> k90t_profile::lookup_property(std::string_view name) const {
+std::shared_ptr<target_property> keelsons_90t::lookup_property(std::string_view name) const {
     return make_powered_speaker_property(name, false);
 }
 
-std::string k90t::model_name_from(
+std::string keelsons_90t_detail::model_name_from(
     const std::vector<mini_pals::discovery_and_connection::usb_device_entry>& table) {
     for (const auto& entry : table) {
         if (entry.model_code == model_codes::kls90t) return entry.display_name;
@@ -233,7 +233,7 @@ std::string k90t::model_name_from(
     throw std::invalid_argument(fmt::format("no USB device table row for {}", model_codes::kls90t));
 }
 
-std::uint32_t k90t::product_id_from(
+std::uint32_t keelsons_90t_detail::product_id_from(
     const std::vector<mini_pals::discovery_and_connection::usb_device_entry>& table) {
     for (const auto& entry : table) {
         if (entry.model_code == model_codes::kls90t) {
@@ -245,8 +245,8 @@ std::uint32_t k90t::product_id_from(
 
 const std::vector<const target_profile*>& k90t_profiles() {
     const auto& table = mini_pals::discovery_and_connection::usb_device_table();
-    static const k90t_profile pair(model_codes::kls90t, k90t::model_name_from(table),
-                                   k90t::product_id_from(table));
+    static const keelsons_90t pair(model_codes::kls90t, keelsons_90t_detail::model_name_from(table),
+                                   keelsons_90t_detail::product_id_from(table));
     static const std::vector<const target_profile*> list{&pair};
     return list;
 }

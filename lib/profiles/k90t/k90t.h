@@ -13,7 +13,7 @@
 
 namespace vyk {
 
-namespace k90t {
+namespace keelsons_90t_detail {
 class k90t_measurement_context_implementation;
 }
 
@@ -22,12 +22,12 @@ class k90t_measurement_context_implementation;
 /// right speaker of the pair, unprefixed ones the connected speaker. Whether
 /// the two are paired is asked from the device ("BTPAIR") while each list
 /// runs, and decides whether one speaker or both are measured and corrected.
-class k90t_profile final : public base_target_profile {
+class keelsons_90t final : public base_target_profile {
 public:
     /// `product_id` (USB vendor id above, product id below) is the one the
     /// firmware files must carry.
-    k90t_profile(std::string model_code, std::string model_name, std::uint32_t product_id);
-    ~k90t_profile() override;
+    keelsons_90t(std::string model_code, std::string model_name, std::uint32_t product_id);
+    ~keelsons_90t() override;
 
     /// "Subwoofers", exactly, is the pair's own combination; any other name as
     /// the base looks it up.
@@ -68,13 +68,13 @@ public:
     /// processing off. Without: nothing on entering, and on leaving the release
     /// of the connected speaker or both, as "BTPAIR" answers.
     static std::unique_ptr<command_generator> mode_commands(
-        bool enter, bool switch_correction, const k90t::k90t_measurement_context_implementation* context);
+        bool enter, bool switch_correction, const keelsons_90t_detail::k90t_measurement_context_implementation* context);
 
 private:
     profile_dsp_parameters parameters_;
 };
 
-namespace k90t {
+namespace keelsons_90t_detail {
 
 /// Q2.29, the scale of the pair's coefficients (encoding B).
 inline constexpr double coefficient_scale = 536870911.75;
@@ -100,7 +100,7 @@ std::string model_name_from(const std::vector<mini_pals::discovery_and_connectio
 /// std::invalid_argument when the table has no such row.
 std::uint32_t product_id_from(const std::vector<mini_pals::discovery_and_connection::usb_device_entry>& table);
 
-}  // namespace k90t
+}  // namespace keelsons_90t_detail
 
 /// The speaker pair's one profile (static, built on first use, alive until
 /// exit).

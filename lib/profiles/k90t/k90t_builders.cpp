@@ -7,7 +7,7 @@
 #include "device/commands/command_kinds.h"
 #include "profiles/shared/reply_parsers.h"
 
-namespace vyk::k90t {
+namespace vyk::keelsons_90t_detail {
 namespace {
 
 basic_pcommand_generator& add_check(basic_pcommand_generator& generator, reply_parser parse, const char* name,
@@ -72,4 +72,4 @@ basic_command_generator& add_for_each_speaker(basic_command_generator& generator
     return generator;
 }
 
-}  // namespace vyk::k90t
+}  // namespace vyk::keelsons_90t_detail

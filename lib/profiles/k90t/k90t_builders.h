@@ -7,7 +7,7 @@
 
 #include "device/commands/command_generators.h"
 
-namespace vyk::k90t {
+namespace vyk::keelsons_90t_detail {
 
 // The speaker's state queries. Each appends one query (reply mode 0, default
 // timeout) whose parser writes into the given member, which must outlive the
@@ -41,4 +41,4 @@ basic_pcommand_generator& add_for_each_speaker(basic_pcommand_generator& generat
 basic_command_generator& add_for_each_speaker(basic_command_generator& generator, bool paired, const char* name,
                                               const char* mnemonic, const char* value);
 
-}  // namespace vyk::k90t
+}  // namespace vyk::keelsons_90t_detail

@@ -10,7 +10,7 @@
 #include "profiles/k90t/k90t_builders.h"
 #include "profiles/shared/positions_json.h"
 
-namespace vyk::k90t {
+namespace vyk::keelsons_90t_detail {
 
 const crossover_option_set& crossover_options() {
     static const crossover_option_set options(0, make_stepped_int_range(120, 300, 5, {}), {});
@@ -27,7 +27,7 @@ std::vector<const speaker*> measured_speakers(bool paired) {
 k90t_measurement_context_implementation::k90t_measurement_context_implementation()
     : speaker_pair_measurement_context(
           {speakers::keelson_90t(), speakers::keelson_90t_left(), speakers::keelson_90t_right()},
-          k90t::crossover_options()) {}
+          keelsons_90t_detail::crossover_options()) {}
 
 k90t_measurement_context_implementation::k90t_measurement_context_implementation(const nlohmann::json& j)
     : k90t_measurement_context_implementation() {
@@ -57,7 +57,7 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
     bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
-    return k90t::sweep_commands(pair, spkr);
+    return keelsons_90t_detail::sweep_commands(pair, spkr);
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::prepare_commands(
@@ -71,7 +71,7 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::pre
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::cleanup_commands(
     bool /*with_correction*/, const speaker_profile* /*profile*/) const {
-    return k90t::sweep_commands(pair, speakers::none());
+    return keelsons_90t_detail::sweep_commands(pair, speakers::none());
 }
 
 // ---- sweeps ------------------------------------------------------------------
@@ -104,4 +104,4 @@ std::unique_ptr<basic_command_generator> sweep_commands(bool paired, const speak
     return generator;
 }
 
-}  // namespace vyk::k90t
+}  // namespace vyk::keelsons_90t_detail

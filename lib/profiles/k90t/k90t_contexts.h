@@ -10,7 +10,7 @@
 #include "device/quick_measurement_context.h"
 #include "profiles/shared/pair_contexts.h"
 
-namespace vyk::k90t {
+namespace vyk::keelsons_90t_detail {
 
 /// The crossover choices of the pair: 120 to 300 Hz in steps of 5.
 const crossover_option_set& crossover_options();
@@ -72,4 +72,4 @@ basic_command_generator& add_speaker_sweep(basic_command_generator& generator, c
 /// "None".
 std::unique_ptr<basic_command_generator> sweep_commands(bool paired, const speaker* spkr);
 
-}  // namespace vyk::k90t
+}  // namespace vyk::keelsons_90t_detail

@@ -7,7 +7,7 @@
 #include "model/version.h"
 #include "profiles/k90t/k90t_builders.h"
 
-namespace vyk::k90t {
+namespace vyk::keelsons_90t_detail {
 namespace {
 
 constexpr std::uint32_t product_variant = 4;
@@ -94,4 +94,4 @@ std::unique_ptr<k90t_synced_firmware_manager> make_synced_firmware_manager(const
     return std::make_unique<k90t_synced_firmware_manager>(model_code, product_id);
 }
 
-}  // namespace vyk::k90t
+}  // namespace vyk::keelsons_90t_detail

@@ -8,7 +8,7 @@
 #include "device/firmware_update.h"
 #include "profiles/shared/merged_command_generator.h"
 
-namespace vyk::k90t {
+namespace vyk::keelsons_90t_detail {
 
 /// What the update set-up list found on the connected speaker.
 class k90t_firmware_update_context final : public firmware_update_context {
@@ -64,4 +64,4 @@ private:
 std::unique_ptr<k90t_synced_firmware_manager> make_synced_firmware_manager(const std::string& model_code,
                                                                            std::uint32_t product_id);
 
-}  // namespace vyk::k90t
+}  // namespace vyk::keelsons_90t_detail

@@ -9,7 +9,7 @@
 #include "device/commands/command_kinds.h"
 #include "profiles/k90t/k90t_builders.h"
 
-namespace vyk::k90t {
+namespace vyk::keelsons_90t_detail {
 namespace {
 
 constexpr std::int64_t power_on_timeout_ms = 30000;
@@ -110,4 +110,4 @@ std::vector<pairing_step> k90t_pairing_manager::set_name_and_type_commands(pairi
     return steps;
 }
 
-}  // namespace vyk::k90t
+}  // namespace vyk::keelsons_90t_detail

@@ -8,7 +8,7 @@
 
 #include "device/pairing_manager.h"
 
-namespace vyk::k90t {
+namespace vyk::keelsons_90t_detail {
 
 /// The width of the speaker's name field: shorter names are sent with blanks
 /// in front.
@@ -64,4 +64,4 @@ private:
     std::vector<std::string> position_names_;
 };
 
-}  // namespace vyk::k90t
+}  // namespace vyk::keelsons_90t_detail

@@ -87,11 +87,11 @@ std::vector<double> kvr_dolby_height_filter(const sampling_frequency* rate, bool
 
 }  // namespace kvr_q2
 
-kvr_q2_profile::kvr_q2_profile(int model_type, int brand, std::string name)
+kvr_q2_base::kvr_q2_base(int model_type, int brand, std::string name)
     : parameter_block_profile(nullptr, brand, name, name, kvr_q2::make_parameters(model_type)),
       model_type_(model_type) {}
 
-std::unique_ptr<measurement_context> kvr_q2_profile::read_measurement_context(const nlohmann::json& j) const {
+std::unique_ptr<measurement_context> kvr_q2_base::read_measurement_context(const nlohmann::json& j) const {
     auto context = std::make_unique<kvr_measurement_context>(model_type_);
     // Compared as JSON values: a cast would wrap a negative number or cut a
     // fraction into this profile's type.
@@ -121,7 +121,7 @@ std::unique_ptr<measurement_context> kvr_q2_profile::read_measurement_context(co
     return context;
 }
 
-void kvr_q2_profile::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+void kvr_q2_base::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
     const auto& q2 = dynamic_cast<const kvr_measurement_context&>(context);
     j = nlohmann::json{{"version", file_version},
                        {"type", q2.model_type()},
@@ -129,7 +129,7 @@ void kvr_q2_profile::write_measurement_context(nlohmann::json& j, const measurem
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>
-kvr_q2_profile::pre_measurement_commands() const {
+kvr_q2_base::pre_measurement_commands() const {
     auto context = std::make_unique<kvr_measurement_context>(model_type_);
     std::vector<std::shared_ptr<command>> list{kvr_q2::kvr_power_on_command(),
                                                kvr_q2::kvr_enter_vyk_mode_command()};
@@ -139,7 +139,7 @@ kvr_q2_profile::pre_measurement_commands() const {
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-kvr_q2_profile::pre_quick_measurement_commands() const {
+kvr_q2_base::pre_quick_measurement_commands() const {
     const auto& p = dsp_parameters();
     auto context = std::make_unique<kvr_q2::kvr_q2_quick_measurement_context_implementation>(
         model_type_, p.speaker_profiles, p.speakers);
@@ -152,14 +152,14 @@ kvr_q2_profile::pre_quick_measurement_commands() const {
     return {std::make_unique<shared_command_generator>(std::move(list)), std::move(context)};
 }
 
-std::unique_ptr<command_generator> kvr_q2_profile::sweep_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> kvr_q2_base::sweep_commands(const measurement_context& /*context*/,
                                                                const speaker* spkr, bool stop) const {
     auto generator = std::make_unique<basic_command_generator>();
     kvr_q2::append_chirp_commands(*generator, model_type_, stop ? speakers::none() : spkr);
     return generator;
 }
 
-std::unique_ptr<command_generator> kvr_q2_profile::measurement_mode_commands(bool enter,
+std::unique_ptr<command_generator> kvr_q2_base::measurement_mode_commands(bool enter,
                                                                           bool /*switch_correction*/,
                                                                           const measurement_context* /*context*/) const {
     std::vector<std::shared_ptr<command>> list;
@@ -175,39 +175,39 @@ std::unique_ptr<command_generator> kvr_q2_profile::measurement_mode_commands(boo
     return std::make_unique<shared_command_generator>(std::move(list));
 }
 
-std::unique_ptr<command_generator> kvr_q2_profile::upload_commands(const measurement_context& context,
+std::unique_ptr<command_generator> kvr_q2_base::upload_commands(const measurement_context& context,
                                                                 const upload_request& request) const {
     const auto& q2 = dynamic_cast<const kvr_measurement_context&>(context);
     return std::make_unique<shared_command_generator>(
         kvr_q2::build_upload_list(model_type_, dsp_parameters(), q2, request));
 }
 
-std::unique_ptr<command_generator> kvr_q2_profile::erase_commands() const {
+std::unique_ptr<command_generator> kvr_q2_base::erase_commands() const {
     return std::make_unique<shared_command_generator>(kvr_q2::build_erase_list());
 }
 
-std::vector<std::string> kvr_q2_profile::property_names() const { return kvr_q2::kvr_q2_property_names(); }
+std::vector<std::string> kvr_q2_base::property_names() const { return kvr_q2::kvr_q2_property_names(); }
 
-std::shared_ptr<target_property> kvr_q2_profile::lookup_property(std::string_view name) const {
+std::shared_ptr<target_property> kvr_q2_base::lookup_property(std::string_view name) const {
     return kvr_q2::kvr_q2_lookup_property(model_type_, name);
 }
 
-std::unique_ptr<command_generator> kvr_q2_profile::poke_commands() const { return make_identity_poke_commands(); }
+std::unique_ptr<command_generator> kvr_q2_base::poke_commands() const { return make_identity_poke_commands(); }
 
 const std::vector<const target_profile*>& kvr_q2_profiles() {
     // Our names for the models; the larger second-series receiver is the one
     // the demo receiver plays.
-    static const kvr_q2_profile a3(8, 3, model_codes::kvr_a3);
-    static const kvr_q2_profile a5(9, 3, model_codes::kvr_a5);
-    static const kvr_q2_profile a7(10, 3, model_codes::kvr_a7);
-    static const kvr_q2_profile b5(0, 3, model_codes::kvr_b5);
-    static const kvr_q2_profile b7(1, 3, model_codes::kvr_b7);
-    static const kvr_q2_profile c11b(2, 3, model_codes::kvr_c11b);
-    static const kvr_q2_profile processor(3, 3, model_codes::tvp_b9);
-    static const kvr_q2_profile soundbar(4, 2, model_codes::str_sb1);
-    static const kvr_q2_profile compact(5, 2, model_codes::str_cs1);
-    static const kvr_q2_profile compact_1(6, 1, model_codes::pwc_1);
-    static const kvr_q2_profile compact_2(7, 1, model_codes::pwc_2);
+    static const kvr_q2_base a3(8, 3, model_codes::kvr_a3);
+    static const kvr_q2_base a5(9, 3, model_codes::kvr_a5);
+    static const kvr_q2_base a7(10, 3, model_codes::kvr_a7);
+    static const kvr_q2_base b5(0, 3, model_codes::kvr_b5);
+    static const kvr_q2_base b7(1, 3, model_codes::kvr_b7);
+    static const kvr_q2_base c11b(2, 3, model_codes::kvr_c11b);
+    static const kvr_q2_base processor(3, 3, model_codes::tvp_b9);
+    static const kvr_q2_base soundbar(4, 2, model_codes::str_sb1);
+    static const kvr_q2_base compact(5, 2, model_codes::str_cs1);
+    static const kvr_q2_base compact_1(6, 1, model_codes::pwc_1);
+    static const kvr_q2_base compact_2(7, 1, model_codes::pwc_2);
     static const std::vector<const target_profile*> list{&a3,        &a5,      &a7,      &b5,        &b7,       &c11b,
                                                          &processor, &soundbar, &compact, &compact_1, &compact_2};
     return list;

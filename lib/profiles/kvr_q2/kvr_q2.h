@@ -15,10 +15,10 @@ class sampling_frequency;
 /// The device profile of the earlier receiver generation and of the compact
 /// products built on its platform (log category "KVR"). One immutable object
 /// per model, shared by all threads; every rule keys on the model type.
-class kvr_q2_profile final : public parameter_block_profile {
+class kvr_q2_base final : public parameter_block_profile {
 public:
     /// The name is the model code as well.
-    kvr_q2_profile(int model_type, int brand, std::string name);
+    kvr_q2_base(int model_type, int brand, std::string name);
 
     int model_type() const noexcept { return model_type_; }
 

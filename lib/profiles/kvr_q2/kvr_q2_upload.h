@@ -111,7 +111,7 @@ private:
     std::uint32_t data_words_added_ = 0;
 };
 
-/// The whole upload list of a correction (see kvr_q2_profile::upload_commands).
+/// The whole upload list of a correction (see kvr_q2_base::upload_commands).
 std::vector<std::shared_ptr<command>> build_upload_list(int model_type, const profile_dsp_parameters& parameters,
                                                         const kvr_measurement_context& context,
                                                         const upload_request& request);

@@ -22,7 +22,7 @@
 namespace vyk {
 namespace {
 
-using namespace pe_esl;
+using namespace pe_esl_detail;
 
 constexpr std::size_t filter_count = 10;
 
@@ -74,7 +74,7 @@ std::string_view prefix_of(const speaker* spkr) {
 
 }  // namespace
 
-namespace pe_esl {
+namespace pe_esl_detail {
 
 profile_dsp_parameters make_parameters(bool pair) {
     profile_dsp_parameters p;
@@ -106,9 +106,9 @@ std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, c
     return build_image(parameters, spkr, prefix_of(spkr), filters, profile_enables).take();
 }
 
-}  // namespace pe_esl
+}  // namespace pe_esl_detail
 
-pe_esl_profile::pe_esl_profile(int model_index, std::string_view firmware_version, std::string model_code, std::string firmware_name,
+pe_esl::pe_esl(int model_index, std::string_view firmware_version, std::string model_code, std::string firmware_name,
                std::string model_name, bool pair)
     : parameter_block_profile(std::make_unique<pe_esl_synced_firmware_manager>(
                                   pair, firmware_name, firmware_version, static_cast<std::uint32_t>(model_index)),
@@ -117,15 +117,15 @@ pe_esl_profile::pe_esl_profile(int model_index, std::string_view firmware_versio
       firmware_name_(std::move(firmware_name)),
       pair_(pair) {}
 
-std::unique_ptr<measurement_context> pe_esl_profile::read_measurement_context(const nlohmann::json& j) const {
+std::unique_ptr<measurement_context> pe_esl::read_measurement_context(const nlohmann::json& j) const {
     return measurement_context_implementation::from_json(j, pair_);
 }
 
-void pe_esl_profile::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+void pe_esl::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
     j = dynamic_cast<const measurement_context_implementation&>(context).to_json();
 }
 
-std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>> pe_esl_profile::pre_measurement_commands()
+std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>> pe_esl::pre_measurement_commands()
     const {
     return {std::make_unique<basic_pcommand_generator>(),
             std::make_unique<measurement_context_implementation>(
@@ -133,22 +133,22 @@ std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_contex
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-pe_esl_profile::pre_quick_measurement_commands() const {
+pe_esl::pre_quick_measurement_commands() const {
     return {std::make_unique<basic_pcommand_generator>(),
             std::make_unique<quick_measurement_context_implementation>(pair_)};
 }
 
-std::unique_ptr<command_generator> pe_esl_profile::sweep_commands(const measurement_context& /*context*/, const speaker* spkr,
+std::unique_ptr<command_generator> pe_esl::sweep_commands(const measurement_context& /*context*/, const speaker* spkr,
                                                           bool stop) const {
-    return pe_esl::sweep_commands(pair_, spkr, stop);
+    return pe_esl_detail::sweep_commands(pair_, spkr, stop);
 }
 
-std::unique_ptr<command_generator> pe_esl_profile::measurement_mode_commands(bool enter, bool /*switch_correction*/,
+std::unique_ptr<command_generator> pe_esl::measurement_mode_commands(bool enter, bool /*switch_correction*/,
                                                                      const measurement_context* /*context*/) const {
     return mode_commands(pair_, enter);
 }
 
-std::unique_ptr<command_generator> pe_esl_profile::upload_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> pe_esl::upload_commands(const measurement_context& /*context*/,
                                                            const upload_request& request) const {
     // Every image is built before the first command exists, so a bad filter of
     // the primary fails the whole upload rather than half of it.
@@ -174,7 +174,7 @@ std::unique_ptr<command_generator> pe_esl_profile::upload_commands(const measure
     return generator;
 }
 
-std::unique_ptr<command_generator> pe_esl_profile::erase_commands() const {
+std::unique_ptr<command_generator> pe_esl::erase_commands() const {
     auto generator = std::make_unique<basic_command_generator>();
     if (pair_) generator->add(0, "Erasing VYK", fmt::format("{}PRGS1", second_speaker_prefix), "1");
     generator->add(0, "Erasing VYK", "PRGS1", "1");
@@ -183,11 +183,11 @@ std::unique_ptr<command_generator> pe_esl_profile::erase_commands() const {
     return generator;
 }
 
-std::vector<std::string> pe_esl_profile::property_names() const {
+std::vector<std::string> pe_esl::property_names() const {
     return {"vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile"};
 }
 
-std::shared_ptr<target_property> pe_esl_profile::lookup_property(std::string_view name) const {
+std::shared_ptr<target_property> pe_esl::lookup_property(std::string_view name) const {
     if (name == "vyk_eq") return make_flag_property("vyk_eq", "VYKEN");
     if (name == "vyk_val") return make_readonly_property("vyk_val", "VYKVAL", base_basic_property_impl::parse_bool);
     if (name == "firmware_version") {
@@ -219,9 +219,9 @@ const std::vector<const target_profile*>& pe_esl_profiles() {
     constexpr std::string_view version = "0.1.9434";
     // Both variants of a model show the single's name and take its firmware.
     const auto row = [&](int index, const char* single, const char* pair_code, bool pair) {
-        return pe_esl_profile(index, version, pair ? pair_code : single, single, display_name_of(single), pair);
+        return pe_esl(index, version, pair ? pair_code : single, single, display_name_of(single), pair);
     };
-    static const pe_esl_profile rows[] = {
+    static const pe_esl rows[] = {
         row(1, codes::esl9, codes::esl9x2, false),   row(1, codes::esl9, codes::esl9x2, true),
         row(2, codes::esl11, codes::esl11x2, false), row(2, codes::esl11, codes::esl11x2, true),
         row(3, codes::esl13, codes::esl13x2, false), row(3, codes::esl13, codes::esl13x2, true),

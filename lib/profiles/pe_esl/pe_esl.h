@@ -17,12 +17,12 @@ namespace vyk {
 /// program talks to the primary speaker ("Left Woofer") and reaches the
 /// second ("Right Woofer") through it with "F1" before every mnemonic. One
 /// immutable object per model and variant, shared by all threads.
-class pe_esl_profile final : public parameter_block_profile {
+class pe_esl final : public parameter_block_profile {
 public:
     /// `model_index` (1 to 4) is also the product id of the firmware files,
     /// which are named after `firmware_name`. Throws std::invalid_argument for
     /// a malformed `firmware_version`.
-    pe_esl_profile(int model_index, std::string_view firmware_version, std::string model_code, std::string firmware_name,
+    pe_esl(int model_index, std::string_view firmware_version, std::string model_code, std::string firmware_name,
            std::string model_name, bool pair);
 
     bool pair() const noexcept { return pair_; }
@@ -66,7 +66,7 @@ private:
     bool pair_;
 };
 
-namespace pe_esl {
+namespace pe_esl_detail {
 
 /// Q1.23, the scale of the speakers' coefficients (encoding B).
 inline constexpr double coefficient_scale = 8388607.0;
@@ -78,7 +78,7 @@ profile_dsp_parameters make_parameters(bool pair);
 std::vector<std::uint8_t> make_image(const profile_dsp_parameters& parameters, const speaker* spkr,
                                      const profile_filter_sets& filters, const profile_flags& profile_enables);
 
-}  // namespace pe_esl
+}  // namespace pe_esl_detail
 
 /// The eight electrostatic speaker profiles (static, built on first use, alive
 /// until exit): each of the four models single, then as a pair.

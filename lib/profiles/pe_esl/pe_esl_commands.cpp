@@ -5,7 +5,7 @@
 #include "device/commands/reply_checkers.h"
 #include "model/speaker.h"
 
-namespace vyk::pe_esl {
+namespace vyk::pe_esl_detail {
 
 basic_command sweep_command(std::string_view prefix, bool start) {
     return basic_command(0, start ? "Starting the VYK sweep" : "Stopping the VYK sweep",
@@ -42,4 +42,4 @@ const crossover_option_set& crossover_options() {
     return options;
 }
 
-}  // namespace vyk::pe_esl
+}  // namespace vyk::pe_esl_detail

@@ -11,7 +11,7 @@ namespace vyk {
 class speaker;
 }
 
-namespace vyk::pe_esl {
+namespace vyk::pe_esl_detail {
 
 // The commands of the electrostatic speakers. In a pair the program talks to
 // the primary ("Left Woofer") and reaches the second speaker ("Right Woofer")
@@ -36,4 +36,4 @@ std::unique_ptr<basic_command_generator> mode_commands(bool pair, bool enter);
 /// The family's crossover choice: 500 Hz only.
 const crossover_option_set& crossover_options();
 
-}  // namespace vyk::pe_esl
+}  // namespace vyk::pe_esl_detail

@@ -12,7 +12,7 @@
 #include "profiles/shared/positions_json.h"
 
 namespace vyk {
-namespace pe_esl {
+namespace pe_esl_detail {
 
 std::vector<const speaker*> measured_speakers(bool pair) {
     if (pair) return {speakers::left_woofer(), speakers::right_woofer()};
@@ -23,7 +23,7 @@ std::vector<const speaker*> measured_speakers(bool pair) {
 
 measurement_context_implementation::measurement_context_implementation(std::size_t positions, bool pair)
     : speaker_pair_measurement_context({speakers::left_woofer(), speakers::left_woofer(), speakers::right_woofer()},
-                                       pe_esl::crossover_options()) {
+                                       pe_esl_detail::crossover_options()) {
     positions_ = positions;
     this->pair = pair;
 }
@@ -52,7 +52,7 @@ std::vector<const speaker*> quick_measurement_context_implementation::speakers(
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::sweep_commands(
     bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
-    return pe_esl::sweep_commands(pair_, spkr, false);
+    return pe_esl_detail::sweep_commands(pair_, spkr, false);
 }
 
 std::unique_ptr<command_generator> quick_measurement_context_implementation::prepare_commands(
@@ -73,7 +73,7 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::cle
     return generator;
 }
 
-}  // namespace pe_esl
+}  // namespace pe_esl_detail
 
 // ---- synced firmware manager ------------------------------------------------
 
@@ -99,7 +99,7 @@ pe_esl_synced_firmware_manager::pe_esl_synced_firmware_manager(bool pair, const 
       primary_(version_t::parse(resume_minimum), file_name_of(firmware_name, version_t::parse(version)),
                version_t::parse(version), product_variant, product_id, primary_block_size,
                [pair] { return get_initial_setup(pair); }, batching_options{}),
-      second_(std::string(pe_esl::second_speaker_prefix), version_t::parse(resume_minimum),
+      second_(std::string(pe_esl_detail::second_speaker_prefix), version_t::parse(resume_minimum),
               file_name_of(firmware_name, version_t::parse(version)), version_t::parse(version), product_variant,
               product_id, second_speaker_block_size, [pair] { return get_initial_setup(pair); },
               batching_options{}) {}
@@ -131,7 +131,7 @@ std::unique_ptr<command_generator> pe_esl_synced_firmware_manager::resume_update
 }
 
 firmware_manager::setup pe_esl_synced_firmware_manager::get_initial_setup(bool pair) {
-    return {pe_esl::mode_commands(pair, true), nullptr, std::make_unique<firmware_update_context>()};
+    return {pe_esl_detail::mode_commands(pair, true), nullptr, std::make_unique<firmware_update_context>()};
 }
 
 }  // namespace vyk

@@ -16,7 +16,7 @@
 
 namespace vyk {
 
-namespace pe_esl {
+namespace pe_esl_detail {
 
 /// The woofers measured: "Left Woofer", and "Right Woofer" for a pair.
 std::vector<const speaker*> measured_speakers(bool pair);
@@ -67,7 +67,7 @@ private:
     bool pair_;
 };
 
-}  // namespace pe_esl
+}  // namespace pe_esl_detail
 
 /// Updates an electrostatic speaker, or both speakers of a pair from one file:
 /// the primary directly in blocks of 128 bytes, the second speaker through the

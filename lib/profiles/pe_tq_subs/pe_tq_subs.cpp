@@ -22,7 +22,7 @@
 namespace vyk {
 namespace {
 
-using namespace pe_tq_subs;
+using namespace pe_tq_subs_detail;
 
 constexpr int brand_pellorwinde = 1;
 
@@ -46,7 +46,7 @@ const char* tone_bytes(const speaker* spkr, const char** description) {
 
 }  // namespace
 
-namespace pe_tq_subs {
+namespace pe_tq_subs_detail {
 
 profile_dsp_parameters make_parameters() {
     profile_dsp_parameters p;
@@ -147,33 +147,33 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::cle
     return sweep_commands(with_correction, profile, speakers::none());
 }
 
-}  // namespace pe_tq_subs
+}  // namespace pe_tq_subs_detail
 
-pe_tq_subs_profile::pe_tq_subs_profile(std::string model_code, std::string model_name)
+pe_tq_subs::pe_tq_subs(std::string model_code, std::string model_name)
     : parameter_block_profile(nullptr, brand_pellorwinde, std::move(model_code), std::move(model_name),
                               make_parameters()) {}
 
-std::unique_ptr<measurement_context> pe_tq_subs_profile::read_measurement_context(const nlohmann::json& j) const {
+std::unique_ptr<measurement_context> pe_tq_subs::read_measurement_context(const nlohmann::json& j) const {
     return make_context(read_positions(j, single_profile_measurement_context::default_positions));
 }
 
-void pe_tq_subs_profile::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+void pe_tq_subs::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
     const auto& own = dynamic_cast<const measurement_context_implementation&>(context);
     j = positions_json(own.positions());
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>
-pe_tq_subs_profile::pre_measurement_commands() const {
+pe_tq_subs::pre_measurement_commands() const {
     return {std::make_unique<basic_pcommand_generator>(),
             make_context(single_profile_measurement_context::default_positions)};
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-pe_tq_subs_profile::pre_quick_measurement_commands() const {
+pe_tq_subs::pre_quick_measurement_commands() const {
     return {std::make_unique<basic_pcommand_generator>(), std::make_unique<quick_measurement_context_implementation>()};
 }
 
-std::unique_ptr<command_generator> pe_tq_subs_profile::sweep_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> pe_tq_subs::sweep_commands(const measurement_context& /*context*/,
                                                               const speaker* spkr, bool /*stop*/) const {
     auto generator = std::make_unique<basic_pcommand_generator>();
     const char* description = nullptr;
@@ -181,12 +181,12 @@ std::unique_ptr<command_generator> pe_tq_subs_profile::sweep_commands(const meas
     return generator;
 }
 
-std::unique_ptr<command_generator> pe_tq_subs_profile::measurement_mode_commands(bool /*enter*/, bool /*switch_correction*/,
+std::unique_ptr<command_generator> pe_tq_subs::measurement_mode_commands(bool /*enter*/, bool /*switch_correction*/,
                                                                          const measurement_context* /*context*/) const {
     return std::make_unique<basic_pcommand_generator>();
 }
 
-std::unique_ptr<command_generator> pe_tq_subs_profile::upload_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> pe_tq_subs::upload_commands(const measurement_context& /*context*/,
                                                                const upload_request& request) const {
     const auto* by_speaker = request.filters.find(speaker_profiles::profile_1());
     const auto* by_rate = by_speaker ? by_speaker->find(speakers::subwoofer()) : nullptr;
@@ -209,17 +209,17 @@ std::unique_ptr<command_generator> pe_tq_subs_profile::upload_commands(const mea
     return generator;
 }
 
-std::unique_ptr<command_generator> pe_tq_subs_profile::erase_commands() const {
+std::unique_ptr<command_generator> pe_tq_subs::erase_commands() const {
     auto generator = std::make_unique<basic_pcommand_generator>();
     add_remove_eq_command(*generator);
     return generator;
 }
 
-std::vector<std::string> pe_tq_subs_profile::property_names() const {
+std::vector<std::string> pe_tq_subs::property_names() const {
     return {"vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile"};
 }
 
-std::shared_ptr<target_property> pe_tq_subs_profile::lookup_property(std::string_view name) const {
+std::shared_ptr<target_property> pe_tq_subs::lookup_property(std::string_view name) const {
     if (name == "vyk_eq") return make_static_bool_property("vyk_eq", false, true);
     if (name == "vyk_val") return make_static_bool_property("vyk_val", true, false);
     if (name == "firmware_version") return make_static_property("firmware_version", version_t::parse("0.0.1"), false);
@@ -228,9 +228,9 @@ std::shared_ptr<target_property> pe_tq_subs_profile::lookup_property(std::string
 }
 
 const std::vector<const target_profile*>& pe_tq_subs_profiles() {
-    static const pe_tq_subs_profile rows[] = {
-        pe_tq_subs_profile(model_codes::ptq10, "TQ 10"),
-        pe_tq_subs_profile(model_codes::ptq12, "TQ 12"),
+    static const pe_tq_subs rows[] = {
+        pe_tq_subs(model_codes::ptq10, "TQ 10"),
+        pe_tq_subs(model_codes::ptq12, "TQ 12"),
     };
     static const std::vector<const target_profile*> list = {&rows[0], &rows[1]};
     return list;

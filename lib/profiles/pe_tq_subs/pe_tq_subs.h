@@ -18,9 +18,9 @@ namespace vyk {
 /// The device profile of the HID subwoofers. They speak no text protocol:
 /// each command is a string of hexadecimal byte pairs that the HID
 /// connection sends as one report. One immutable object per model.
-class pe_tq_subs_profile final : public parameter_block_profile {
+class pe_tq_subs final : public parameter_block_profile {
 public:
-    pe_tq_subs_profile(std::string model_code, std::string model_name);
+    pe_tq_subs(std::string model_code, std::string model_name);
 
     /// "num_pos" (5 when missing, else 1 to 20: position_count_from_json) and
     /// nothing else.
@@ -51,7 +51,7 @@ public:
     std::shared_ptr<target_property> lookup_property(std::string_view name) const override;
 };
 
-namespace pe_tq_subs {
+namespace pe_tq_subs_detail {
 
 profile_dsp_parameters make_parameters();
 
@@ -101,7 +101,7 @@ public:
                                                         const speaker_profile* profile) const override;
 };
 
-}  // namespace pe_tq_subs
+}  // namespace pe_tq_subs_detail
 
 /// The two HID subwoofer profiles (static, alive until exit).
 const std::vector<const target_profile*>& pe_tq_subs_profiles();

@@ -10,21 +10,21 @@
 
 namespace vyk {
 
-namespace q4 {
-class q4_auto_phase_manager;
+namespace q4_priv {
+class kvr_q4_auto_phase_manager;
 }
 
 /// The device profile of the current receiver and processor generation. One
 /// class serves all seven model types; a profile is immutable after
 /// construction and shared by all threads.
-class q4_profile final : public base_target_profile {
+class kvr_q4_base final : public base_target_profile {
 public:
     /// A product: its model code and model name are both `name`.
-    q4_profile(int model_type, int brand, std::string name);
+    kvr_q4_base(int model_type, int brand, std::string name);
     /// A developer unit with a code and a name of its own; it always carries
     /// brand number 1, whatever `brand` says.
-    q4_profile(int model_type, int brand, std::string model_code, std::string model_name);
-    ~q4_profile() override;
+    kvr_q4_base(int model_type, int brand, std::string model_code, std::string model_name);
+    ~kvr_q4_base() override;
 
     int model_type() const noexcept { return model_type_; }
 
@@ -75,7 +75,7 @@ private:
     int model_type_;
     profile_dsp_parameters parameters_;
     // Declared before the firmware manager, so that it is destroyed after it.
-    std::unique_ptr<q4::q4_auto_phase_manager> auto_phase_;
+    std::unique_ptr<q4_priv::kvr_q4_auto_phase_manager> auto_phase_;
     // The family's own manager; the one the base holds stays empty.
     std::unique_ptr<firmware_manager> firmware_manager_;
 };

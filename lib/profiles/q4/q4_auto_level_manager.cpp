@@ -7,7 +7,7 @@
 #include "profiles/q4/q4_model.h"
 #include "profiles/shared/reply_parsers.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 constexpr const char* chirp_level_mnemonic = "Z1VYKCLO";
@@ -45,14 +45,14 @@ bool q4_parse_chirp_level_reply(int model_type, std::string_view text, double& o
     return true;
 }
 
-std::unique_ptr<command_generator> q4_auto_level_manager::set_chirp_level_commands(double& offset_db) const {
+std::unique_ptr<command_generator> kvr_q4_auto_level_manager::set_chirp_level_commands(double& offset_db) const {
     const double level = q4_chirp_level_for(model_type_, offset_db);
     auto generator = make_basic_command_generator();
     generator->add(0, "Setting chirp level", chirp_level_mnemonic, fmt::format("{:.1f}", level));
     return generator;
 }
 
-std::unique_ptr<command_generator> q4_auto_level_manager::update_chirp_level_offset(double& offset_db) const {
+std::unique_ptr<command_generator> kvr_q4_auto_level_manager::update_chirp_level_offset(double& offset_db) const {
     auto generator = std::make_unique<basic_pcommand_generator>();
     generator->add(std::make_unique<command_parser_impl>(
         [model_type = model_type_, &offset_db](std::string_view text) {
@@ -62,4 +62,4 @@ std::unique_ptr<command_generator> q4_auto_level_manager::update_chirp_level_off
     return generator;
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

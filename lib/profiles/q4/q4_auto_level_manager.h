@@ -5,13 +5,13 @@
 
 #include "device/auto_level_manager.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 /// Sets the level of the chirp that a q4 device plays during a measurement,
 /// from the procedure's offset in dB. Immutable; usable from any thread.
-class q4_auto_level_manager final : public auto_level_manager {
+class kvr_q4_auto_level_manager final : public auto_level_manager {
 public:
-    explicit q4_auto_level_manager(int model_type) : model_type_(model_type) {}
+    explicit kvr_q4_auto_level_manager(int model_type) : model_type_(model_type) {}
 
     /// "Z1VYKCLO" with the device level; for the models that clamp, an offset
     /// below -18.5 (or NaN) is first raised to -18.5 in the caller's variable.
@@ -33,4 +33,4 @@ double q4_chirp_level_for(int model_type, double& offset_db);
 /// Anything else fails and leaves `offset_db` unchanged.
 bool q4_parse_chirp_level_reply(int model_type, std::string_view text, double& offset_db);
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -18,7 +18,7 @@
 #include "profiles/q4/q4_tables.h"
 #include "profiles/shared/reply_parsers.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 constexpr double finest_phase_step = 1.0;
@@ -51,7 +51,7 @@ basic_command setter(std::string name, std::string mnemonic, std::string value) 
 
 }  // namespace
 
-std::vector<auto_phase::alignment_step> q4_auto_phase_manager::measurements(
+std::vector<auto_phase::alignment_step> kvr_q4_auto_phase_manager::measurements(
     const measurement_context& /*context*/,
     const dictionary<const speaker_profile*, customization_info>& customizations) const {
     std::vector<auto_phase::alignment_step> steps;
@@ -70,7 +70,7 @@ std::vector<auto_phase::alignment_step> q4_auto_phase_manager::measurements(
     return steps;
 }
 
-std::unique_ptr<command_generator> q4_auto_phase_manager::measurement_commands(
+std::unique_ptr<command_generator> kvr_q4_auto_phase_manager::measurement_commands(
     const auto_phase::measurement& trial) const {
     // Subwoofer 1 plays along with the fronts whatever its bit says, so only
     // the other subwoofers need theirs.
@@ -115,7 +115,7 @@ std::unique_ptr<command_generator> q4_auto_phase_manager::measurement_commands(
     return g;
 }
 
-std::unique_ptr<command_generator> q4_auto_phase_manager::check_uploaded_commands(
+std::unique_ptr<command_generator> kvr_q4_auto_phase_manager::check_uploaded_commands(
     const measurement_context& /*context*/, bool& uploaded) const {
     auto g = std::make_unique<basic_pcommand_generator>();
     g->add(std::make_unique<command_parser_impl>(
@@ -128,4 +128,4 @@ std::unique_ptr<command_generator> q4_auto_phase_manager::check_uploaded_command
     return g;
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -5,16 +5,16 @@
 
 #include "device/auto_phase_manager.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 /// The q4 receivers' part of the automatic phase tool: which subwoofers to
 /// align in which speaker profile, the commands that set up one trial phase
 /// and start the sweep, and the check that a correction has been uploaded.
 /// The search over phases belongs to the procedure. Immutable; owned by the
 /// profile and usable from any thread.
-class q4_auto_phase_manager final : public auto_phase_manager {
+class kvr_q4_auto_phase_manager final : public auto_phase_manager {
 public:
-    explicit q4_auto_phase_manager(int model_type) : model_type_(model_type) {}
+    explicit kvr_q4_auto_phase_manager(int model_type) : model_type_(model_type) {}
 
     /// Per entry of the table, in its order: one step per configured
     /// subwoofer (Subwoofer 1 up to 4), none when the profile has no
@@ -37,4 +37,4 @@ private:
     int model_type_;
 };
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -6,7 +6,7 @@
 #include "profiles/shared/distance_steps.h"
 #include "profiles/shared/reply_parsers.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 namespace types = q4_model_types;
@@ -37,7 +37,7 @@ void add_setter(basic_command_generator& generator, void (*append)(basic_command
 
 }  // namespace
 
-void q4_measurement_context::build_queries(std::vector<std::shared_ptr<command>>& list) {
+void kvr_q4_measurement_context::build_queries(std::vector<std::shared_ptr<command>>& list) {
     auto& c = config_;
     c.chirp_level_offset = -6.0;
     const int heights = q4_height_group_count(model_type_);
@@ -101,7 +101,7 @@ void q4_measurement_context::build_queries(std::vector<std::shared_ptr<command>>
     add_query(list, [this](std::string_view text) { return on_units_reply(text); }, "Units", "GCDU");
 }
 
-bool q4_measurement_context::on_units_reply(std::string_view text) {
+bool kvr_q4_measurement_context::on_units_reply(std::string_view text) {
     if (!parse_distance_units_reply(text, config_.units)) {
         return false;  // the distances stay in device steps
     }
@@ -114,7 +114,7 @@ bool q4_measurement_context::on_units_reply(std::string_view text) {
     return true;
 }
 
-void q4_measurement_context::append_configuration_setters(basic_command_generator& generator) const {
+void kvr_q4_measurement_context::append_configuration_setters(basic_command_generator& generator) const {
     const auto& c = config_;
     switch (model_type_) {
         case types::receiver_c5:
@@ -154,4 +154,4 @@ void q4_measurement_context::append_configuration_setters(basic_command_generato
     }
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

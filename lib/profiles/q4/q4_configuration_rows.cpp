@@ -11,7 +11,7 @@
 #include "profiles/shared/distance_steps.h"
 #include "profiles/shared/profile_callbacks.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 namespace types = q4_model_types;
@@ -204,7 +204,7 @@ void forward_to_profile(Row& row, const std::shared_ptr<profile_callbacks>& call
 
 }  // namespace
 
-measurement_context::customize_results q4_measurement_context::customize() {
+measurement_context::customize_results kvr_q4_measurement_context::customize() {
     customize_results result;
     auto& c = config_;
     const int t = model_type_;
@@ -389,4 +389,4 @@ measurement_context::customize_results q4_measurement_context::customize() {
     return result;
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

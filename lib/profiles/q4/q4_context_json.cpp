@@ -28,7 +28,7 @@
 #include "runtime/json_number.h"
 #include "runtime/json_text.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 constexpr std::int64_t file_version = 1;
@@ -130,8 +130,8 @@ q4_configuration read_configuration(const nlohmann::json& values) {
 
 }  // namespace
 
-q4_measurement_context::q4_measurement_context(int model_type, const nlohmann::json& j)
-    : q4_measurement_context(model_type) {
+kvr_q4_measurement_context::kvr_q4_measurement_context(int model_type, const nlohmann::json& j)
+    : kvr_q4_measurement_context(model_type) {
     config_.profiles.clear();
     const auto& type = j.at("type");
     if (!type.is_number()) {
@@ -155,7 +155,7 @@ q4_measurement_context::q4_measurement_context(int model_type, const nlohmann::j
     }
 }
 
-nlohmann::json q4_measurement_context::to_json() const {
+nlohmann::json kvr_q4_measurement_context::to_json() const {
     nlohmann::json values = nlohmann::json::object();
     values["chirp_level_offset"] = config_.chirp_level_offset;
     auto profiles = nlohmann::json::array();
@@ -169,4 +169,4 @@ nlohmann::json q4_measurement_context::to_json() const {
     return nlohmann::json{{"version", file_version}, {"type", model_type_}, {"values", std::move(values)}};
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

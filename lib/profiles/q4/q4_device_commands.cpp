@@ -9,7 +9,7 @@
 #include "profiles/q4/q4_builders.h"
 #include "profiles/q4/q4_tables.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 constexpr int power_on_wait_s = 15;
@@ -86,4 +86,4 @@ std::optional<version_t> q4_try_parse_version(std::string_view text) {
     return read_device_version(text);
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

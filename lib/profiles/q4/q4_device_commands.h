@@ -12,7 +12,7 @@ namespace vyk {
 class speaker;
 }
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 // The fixed commands of measurement mode. Each call makes a new object: the
 // engine writes a command's reply into it, so one object shared by the
@@ -42,4 +42,4 @@ std::unique_ptr<shared_command_generator> q4_erase_commands();
 /// Exactly "x.y.z" with decimal components; anything else gives no value.
 std::optional<version_t> q4_try_parse_version(std::string_view text);
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -57,7 +57,7 @@ std::optional<std::int32_t> as_version(std::uint64_t magnitude) {
 }  // namespace
 
 bool q4_checks_host_minimum(int model_type) noexcept {
-    return model_type >= q4::q4_model_types::receiver_c5 && model_type <= q4::q4_model_types::processor_e9;
+    return model_type >= q4_priv::q4_model_types::receiver_c5 && model_type <= q4_priv::q4_model_types::processor_e9;
 }
 
 std::optional<std::int32_t> q4_host_version_number(std::string_view value_text) {
@@ -103,26 +103,26 @@ q4_host_version_minimum::q4_host_version_minimum(int minimum, bool* supported)
           }),
       minimum_(minimum) {}
 
-firmware_manager::offer q4_firmware_manager::update_offer(const property_value& /*device_version*/) const {
+firmware_manager::offer kvr_q4_firmware_manager::update_offer(const property_value& /*device_version*/) const {
     return {std::string(), std::string(), false};
 }
 
-bool q4_firmware_manager::is_current(const property_value& /*device_version*/) const { return false; }
+bool kvr_q4_firmware_manager::is_current(const property_value& /*device_version*/) const { return false; }
 
-firmware_manager::setup q4_firmware_manager::update_setup() const { return {nullptr, nullptr, nullptr}; }
+firmware_manager::setup kvr_q4_firmware_manager::update_setup() const { return {nullptr, nullptr, nullptr}; }
 
-std::unique_ptr<command_generator> q4_firmware_manager::update_commands(std::string_view /*folder*/,
+std::unique_ptr<command_generator> kvr_q4_firmware_manager::update_commands(std::string_view /*folder*/,
                                                                            const property_value& /*device_version*/,
                                                                            setup& /*prepared*/) const {
     return nullptr;
 }
 
-std::unique_ptr<command_generator> q4_firmware_manager::resume_update_commands(
+std::unique_ptr<command_generator> kvr_q4_firmware_manager::resume_update_commands(
     std::string_view /*file_path*/, const property_value& /*device_version*/, std::uint32_t& /*build_number*/) const {
     return nullptr;
 }
 
-std::unique_ptr<command_generator> q4_firmware_manager::host_minimum_version_commands(bool& supported) const {
+std::unique_ptr<command_generator> kvr_q4_firmware_manager::host_minimum_version_commands(bool& supported) const {
     auto generator = std::make_unique<shared_command_generator>();
     if (!q4_checks_host_minimum(model_type_)) {
         supported = true;

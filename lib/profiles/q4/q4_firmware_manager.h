@@ -48,9 +48,9 @@ private:
 /// The firmware manager of the q4 family. Their network module fetches and
 /// installs firmware itself, so this manager offers no file update; it only
 /// checks, after connecting, that the device is recent enough for this program.
-class q4_firmware_manager final : public firmware_manager {
+class kvr_q4_firmware_manager final : public firmware_manager {
 public:
-    explicit q4_firmware_manager(int model_type) noexcept : model_type_(model_type) {}
+    explicit kvr_q4_firmware_manager(int model_type) noexcept : model_type_(model_type) {}
 
     /// Never an offer, whatever the device runs.
     offer update_offer(const property_value& device_version) const override;

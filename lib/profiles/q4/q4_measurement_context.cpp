@@ -13,7 +13,7 @@
 #include "profiles/q4/q4_model.h"
 #include "profiles/q4/q4_tables.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 namespace s = speakers;
@@ -76,7 +76,7 @@ std::string q4_profile_display_name(int profile_number) {
     }
 }
 
-q4_measurement_context::q4_measurement_context(int model_type)
+kvr_q4_measurement_context::kvr_q4_measurement_context(int model_type)
     : model_type_(model_type),
       general_options_(make_crossover_options(model_type, 0)),
       front_options_(make_crossover_options(model_type, 1)) {
@@ -91,7 +91,7 @@ q4_measurement_context::q4_measurement_context(int model_type)
     }
 }
 
-q4_profile_configuration* q4_measurement_context::find_entry(const speaker_profile* profile) {
+q4_profile_configuration* kvr_q4_measurement_context::find_entry(const speaker_profile* profile) {
     for (auto& entry : config_.profiles) {
         if (entry.profile == profile) {
             return &entry;
@@ -100,31 +100,31 @@ q4_profile_configuration* q4_measurement_context::find_entry(const speaker_profi
     return nullptr;
 }
 
-const q4_profile_configuration* q4_measurement_context::find_entry(const speaker_profile* profile) const {
-    return const_cast<q4_measurement_context*>(this)->find_entry(profile);
+const q4_profile_configuration* kvr_q4_measurement_context::find_entry(const speaker_profile* profile) const {
+    return const_cast<kvr_q4_measurement_context*>(this)->find_entry(profile);
 }
 
-const q4_profile_configuration& q4_measurement_context::entry_at(const speaker_profile* profile) const {
+const q4_profile_configuration& kvr_q4_measurement_context::entry_at(const speaker_profile* profile) const {
     if (const auto* entry = find_entry(profile)) {
         return *entry;
     }
     throw std::out_of_range("no configuration for this speaker profile");
 }
 
-std::unique_ptr<measurement_context> q4_measurement_context::clone() const {
-    return std::make_unique<q4_measurement_context>(*this);
+std::unique_ptr<measurement_context> kvr_q4_measurement_context::clone() const {
+    return std::make_unique<kvr_q4_measurement_context>(*this);
 }
 
-const speaker_profile* q4_measurement_context::default_speaker_profile() const {
+const speaker_profile* kvr_q4_measurement_context::default_speaker_profile() const {
     return q4_profiles_for(model_type_).front();
 }
 
-std::vector<const speaker_profile*> q4_measurement_context::speaker_profiles(
+std::vector<const speaker_profile*> kvr_q4_measurement_context::speaker_profiles(
     const std::vector<const speaker_profile*>& /*measured*/) const {
     return q4_profiles_for(model_type_);
 }
 
-region_of_room q4_measurement_context::region_of(const speaker_profile* profile, const speaker* spkr) const {
+region_of_room kvr_q4_measurement_context::region_of(const speaker_profile* profile, const speaker* spkr) const {
     q4_profile_number(profile);  // a profile the family does not know is refused
     if (spkr == s::back_left() || spkr == s::surround_left()) {
         return region_of_room::BACK_LEFT;
@@ -139,23 +139,23 @@ region_of_room q4_measurement_context::region_of(const speaker_profile* profile,
     return region_of_room::FRONT;
 }
 
-std::size_t q4_measurement_context::number_of_positions(const speaker_profile* profile) const {
+std::size_t kvr_q4_measurement_context::number_of_positions(const speaker_profile* profile) const {
     return entry_at(profile).num_pos;
 }
 
-const crossover_option_set& q4_measurement_context::crossover_options(
+const crossover_option_set& kvr_q4_measurement_context::crossover_options(
     const speaker_profile* /*profile*/, const speaker_combination* combination) const {
     return combination == speaker_combinations::fronts() ? front_options_ : general_options_;
 }
 
-int q4_measurement_context::available_filter_count(const speaker_profile* /*profile*/, const speaker* spkr,
+int kvr_q4_measurement_context::available_filter_count(const speaker_profile* /*profile*/, const speaker* spkr,
                                                        const measurement_context& context, int default_count) const {
-    const auto* q4 = dynamic_cast<const q4_measurement_context*>(&context);
+    const auto* q4 = dynamic_cast<const kvr_q4_measurement_context*>(&context);
     return q4 && channel_reassigned(*q4, spkr) ? default_count - 2 : default_count;
 }
 
-dictionary<const speaker_profile*, std::vector<const speaker*>> q4_measurement_context::speakers() const {
-    q4_measurement_context copy(*this);
+dictionary<const speaker_profile*, std::vector<const speaker*>> kvr_q4_measurement_context::speakers() const {
+    kvr_q4_measurement_context copy(*this);
     copy.drop_foreign_profiles();
     dictionary<const speaker_profile*, std::vector<const speaker*>> out;
     for (const auto& entry : copy.config_.profiles) {
@@ -166,8 +166,8 @@ dictionary<const speaker_profile*, std::vector<const speaker*>> q4_measurement_c
     return out;
 }
 
-std::vector<measurement_info> q4_measurement_context::measurements() const {
-    q4_measurement_context copy(*this);
+std::vector<measurement_info> kvr_q4_measurement_context::measurements() const {
+    kvr_q4_measurement_context copy(*this);
     copy.drop_foreign_profiles();
     std::vector<measurement_info> plan;
     for (const auto& entry : copy.config_.profiles) {
@@ -187,7 +187,7 @@ std::vector<measurement_info> q4_measurement_context::measurements() const {
     return plan;
 }
 
-SPEAKER_ID q4_measurement_context::speaker_id(const speaker* spkr, const speaker_profile* profile) const {
+SPEAKER_ID kvr_q4_measurement_context::speaker_id(const speaker* spkr, const speaker_profile* profile) const {
     bool backs_present = false;
     if (profile) {
         backs_present = entry_at(profile).backs;
@@ -224,8 +224,8 @@ SPEAKER_ID q4_measurement_context::speaker_id(const speaker* spkr, const speaker
     return SPEAKER_ID::NONE;
 }
 
-bool q4_measurement_context::equals(const measurement_context& other) const {
-    const auto* q4 = dynamic_cast<const q4_measurement_context*>(&other);
+bool kvr_q4_measurement_context::equals(const measurement_context& other) const {
+    const auto* q4 = dynamic_cast<const kvr_q4_measurement_context*>(&other);
     if (!q4) {
         return false;
     }
@@ -241,15 +241,15 @@ bool q4_measurement_context::equals(const measurement_context& other) const {
                std::numeric_limits<double>::epsilon();
 }
 
-bool q4_measurement_context::has_own_target(const speaker_combination* combination) const {
+bool kvr_q4_measurement_context::has_own_target(const speaker_combination* combination) const {
     return combination == speaker_combinations::fronts();
 }
 
-std::string q4_measurement_context::profile_name(const speaker_profile* profile) const {
+std::string kvr_q4_measurement_context::profile_name(const speaker_profile* profile) const {
     return entry_at(profile).name;
 }
 
-std::tuple<double, distance_units, const speaker*> q4_measurement_context::reference_distance(
+std::tuple<double, distance_units, const speaker*> kvr_q4_measurement_context::reference_distance(
     const speaker_profile* profile) const {
     const auto& entry = entry_at(profile);
     const speaker* reference = s::front_left();
@@ -259,7 +259,7 @@ std::tuple<double, distance_units, const speaker*> q4_measurement_context::refer
     return {entry.front_left_distance, config_.units, reference};
 }
 
-std::vector<const speaker*> q4_measurement_context::enabled_speakers(const speaker_profile* profile) const {
+std::vector<const speaker*> kvr_q4_measurement_context::enabled_speakers(const speaker_profile* profile) const {
     q4_profile_configuration e = entry_at(profile ? profile : default_speaker_profile());
     if (!profile) {
         for (const auto& other : config_.profiles) {
@@ -303,7 +303,7 @@ std::vector<const speaker*> q4_measurement_context::enabled_speakers(const speak
     return list;
 }
 
-std::vector<const speaker*> q4_measurement_context::upload_channel_order(const speaker_profile* profile,
+std::vector<const speaker*> kvr_q4_measurement_context::upload_channel_order(const speaker_profile* profile,
                                                                               bool surrounds_measured) const {
     if (model_type_ == types::compact_mni) {
         std::vector<const speaker*> order{s::front_left(), s::center(), s::front_right()};
@@ -330,14 +330,14 @@ std::vector<const speaker*> q4_measurement_context::upload_channel_order(const s
             s::subwoofer_1(),    s::subwoofer_2(),   s::subwoofer_3(),    s::subwoofer_4()};
 }
 
-void q4_measurement_context::drop_foreign_profiles() {
+void kvr_q4_measurement_context::drop_foreign_profiles() {
     const auto offered = q4_profiles_for(model_type_);
     std::erase_if(config_.profiles, [&offered](const q4_profile_configuration& entry) {
         return std::find(offered.begin(), offered.end(), entry.profile) == offered.end();
     });
 }
 
-bool channel_reassigned(const q4_measurement_context& context, const speaker* spkr) {
+bool channel_reassigned(const kvr_q4_measurement_context& context, const speaker* spkr) {
     const auto& c = context.configuration();
     const speaker_combination* group = spkr ? spkr->combination() : nullptr;
     if (group == speaker_combinations::heights_1()) {
@@ -354,4 +354,4 @@ bool channel_reassigned(const q4_measurement_context& context, const speaker* sp
     return false;
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

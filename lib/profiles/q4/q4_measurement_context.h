@@ -14,7 +14,7 @@
 #include "model/distance_units.h"
 #include "profiles/q4/q4_selections.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 /// The speaker layout of one speaker profile of a q4 device.
 struct q4_profile_configuration {
@@ -80,11 +80,11 @@ std::string q4_profile_display_name(int profile_number);
 ///
 /// Query parsers and configuration rows keep pointers to its members, so a
 /// context neither moves nor dies while they are alive. One thread at a time.
-class q4_measurement_context final : public measurement_context {
+class kvr_q4_measurement_context final : public measurement_context {
 public:
     /// A fresh context: defaults, and one entry per profile of the model type,
     /// only the first enabled.
-    explicit q4_measurement_context(int model_type);
+    explicit kvr_q4_measurement_context(int model_type);
     /// The file form. Throws std::runtime_error "Invalid kvr q4 model type" when
     /// the file's type differs, the JSON library's errors for a missing key or a
     /// value of the wrong type, lookup_error for an unknown profile name and
@@ -94,9 +94,9 @@ public:
     /// (a file without any, of a version before the first, is refused), every
     /// entry measures 1 to 20 positions and has a name of at most longest_name
     /// bytes.
-    q4_measurement_context(int model_type, const nlohmann::json& j);
-    q4_measurement_context(const q4_measurement_context&) = default;
-    q4_measurement_context& operator=(const q4_measurement_context&) = delete;
+    kvr_q4_measurement_context(int model_type, const nlohmann::json& j);
+    kvr_q4_measurement_context(const kvr_q4_measurement_context&) = default;
+    kvr_q4_measurement_context& operator=(const kvr_q4_measurement_context&) = delete;
 
     /// The file form: {"type", "values", "version": 1}.
     nlohmann::json to_json() const;
@@ -177,6 +177,6 @@ private:
 /// Whether the speaker's height location is one of the Dolby (ceiling-aimed)
 /// options, for which the upload adds the two elevation sections after the
 /// correction: such a channel has two correction sections fewer.
-bool channel_reassigned(const q4_measurement_context& context, const speaker* spkr);
+bool channel_reassigned(const kvr_q4_measurement_context& context, const speaker* spkr);
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

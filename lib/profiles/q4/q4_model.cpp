@@ -6,7 +6,7 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 namespace types = q4_model_types;
@@ -162,4 +162,4 @@ profile_dsp_parameters q4_make_parameters(int model_type) {
     return p;
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -9,7 +9,7 @@ namespace vyk {
 class speaker_profile;
 }
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 /// The model type of a q4 profile. Everything that differs between the models
 /// branches on it, never on the model name; the index is fixed.
@@ -41,4 +41,4 @@ std::vector<const speaker_profile*> q4_profiles_for(int model_type);
 /// The parameter block of a q4 profile of that model type.
 profile_dsp_parameters q4_make_parameters(int model_type);
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -10,7 +10,7 @@
 #include "profiles/q4/q4_builders.h"
 #include "profiles/q4/q4_model.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 namespace types = q4_model_types;
@@ -213,4 +213,4 @@ std::vector<std::string> q4_listening_mode_names(int model_type) {
     return {};
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -7,7 +7,7 @@
 
 #include "device/target_property.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 /// A new property of that name for a q4 device of `model_type`, or an empty
 /// pointer for a name the family does not know. Names compare whole.
@@ -20,4 +20,4 @@ std::vector<std::string> q4_property_names();
 std::vector<int> q4_listening_mode_ids(int model_type);
 std::vector<std::string> q4_listening_mode_names(int model_type);
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -11,7 +11,7 @@
 #include "profiles/q4/q4_tables.h"
 #include "profiles/shared/reply_parsers.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 // The quick-measurement queries await both replies, like the host check.
@@ -21,7 +21,7 @@ constexpr int setter_reply_mode = 1;
 
 }  // namespace
 
-q4_quick_measurement_context::q4_quick_measurement_context(int model_type) : context_(model_type) {
+kvr_q4_quick_measurement_context::kvr_q4_quick_measurement_context(int model_type) : context_(model_type) {
     // Any profile may be chosen in the tool, not just the ones measured.
     for (auto& entry : context_.configuration().profiles) {
         entry.enabled = true;
@@ -33,7 +33,7 @@ q4_quick_measurement_context::q4_quick_measurement_context(int model_type) : con
     }
 }
 
-void q4_quick_measurement_context::build_queries(std::vector<std::shared_ptr<command>>& list) {
+void kvr_q4_quick_measurement_context::build_queries(std::vector<std::shared_ptr<command>>& list) {
     context_.build_queries(list);
     for (const speaker_profile* profile : q4_profiles_for(model_type())) {
         list.push_back(std::make_shared<command_parser_impl>(
@@ -45,7 +45,7 @@ void q4_quick_measurement_context::build_queries(std::vector<std::shared_ptr<com
         "Z1VYKVAL"));
 }
 
-bool q4_quick_measurement_context::on_reference_level_reply(const speaker_profile* profile,
+bool kvr_q4_quick_measurement_context::on_reference_level_reply(const speaker_profile* profile,
                                                                 std::string_view text) {
     const auto level = read_decimal_reply(text);
     if (!level) {
@@ -55,7 +55,7 @@ bool q4_quick_measurement_context::on_reference_level_reply(const speaker_profil
     return true;
 }
 
-bool q4_quick_measurement_context::on_validity_reply(std::string_view text) {
+bool kvr_q4_quick_measurement_context::on_validity_reply(std::string_view text) {
     const auto number = read_hex_reply(text);
     if (!number) {
         return false;
@@ -64,22 +64,22 @@ bool q4_quick_measurement_context::on_validity_reply(std::string_view text) {
     return true;
 }
 
-std::vector<const speaker_profile*> q4_quick_measurement_context::speaker_profiles() const {
+std::vector<const speaker_profile*> kvr_q4_quick_measurement_context::speaker_profiles() const {
     return q4_profiles_for(model_type());
 }
 
-std::vector<const speaker*> q4_quick_measurement_context::speakers(const speaker_profile* profile) const {
+std::vector<const speaker*> kvr_q4_quick_measurement_context::speakers(const speaker_profile* profile) const {
     return context_.enabled_speakers(profile);
 }
 
-std::unique_ptr<command_generator> q4_quick_measurement_context::sweep_commands(
+std::unique_ptr<command_generator> kvr_q4_quick_measurement_context::sweep_commands(
     bool /*with_correction*/, const speaker_profile* /*profile*/, const speaker* spkr) const {
     auto generator = make_basic_command_generator();
     generator->add(setter_reply_mode, "Start/Stop log chirp", "Z1VYKCRP", q4_chirp_bits_text(spkr));
     return generator;
 }
 
-std::unique_ptr<command_generator> q4_quick_measurement_context::prepare_commands(
+std::unique_ptr<command_generator> kvr_q4_quick_measurement_context::prepare_commands(
     bool correction, const speaker_profile* profile) const {
     const int number = q4_profile_number(profile);
     const std::string value = fmt::format("{}", correction ? number : 0);
@@ -89,9 +89,9 @@ std::unique_ptr<command_generator> q4_quick_measurement_context::prepare_command
     return generator;
 }
 
-std::unique_ptr<command_generator> q4_quick_measurement_context::cleanup_commands(
+std::unique_ptr<command_generator> kvr_q4_quick_measurement_context::cleanup_commands(
     bool with_correction, const speaker_profile* profile) const {
     return sweep_commands(with_correction, profile, vyk::speakers::none());
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

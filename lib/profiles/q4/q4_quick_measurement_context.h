@@ -8,7 +8,7 @@
 #include "model/dictionary.h"
 #include "profiles/q4/q4_measurement_context.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 /// What the quick-measure tool learns from a q4 device and how it drives it:
 /// the device's configuration with every speaker profile offered, the
@@ -17,11 +17,11 @@ namespace vyk::q4 {
 ///
 /// The queries write into the context, so it neither moves nor dies while
 /// they run. One thread at a time.
-class q4_quick_measurement_context final : public quick_measurement_context {
+class kvr_q4_quick_measurement_context final : public quick_measurement_context {
 public:
-    explicit q4_quick_measurement_context(int model_type);
-    q4_quick_measurement_context(const q4_quick_measurement_context&) = delete;
-    q4_quick_measurement_context& operator=(const q4_quick_measurement_context&) = delete;
+    explicit kvr_q4_quick_measurement_context(int model_type);
+    kvr_q4_quick_measurement_context(const kvr_q4_quick_measurement_context&) = delete;
+    kvr_q4_quick_measurement_context& operator=(const kvr_q4_quick_measurement_context&) = delete;
 
     /// Appends the configuration queries (which set the chirp level offset to
     /// -6 dB), one reference-level query per speaker profile of the model type
@@ -31,7 +31,7 @@ public:
     void build_queries(std::vector<std::shared_ptr<command>>& list);
 
     int model_type() const noexcept { return context_.model_type(); }
-    const q4_measurement_context& configuration_context() const noexcept { return context_; }
+    const kvr_q4_measurement_context& configuration_context() const noexcept { return context_; }
     /// The reference level the device reported for `profile` (dB), 0.0 before
     /// it did; std::out_of_range for a profile the model type does not offer.
     double reference_level(const speaker_profile* profile) const { return reference_levels_.at(profile); }
@@ -64,9 +64,9 @@ private:
     bool on_reference_level_reply(const speaker_profile* profile, std::string_view text);
     bool on_validity_reply(std::string_view text);
 
-    q4_measurement_context context_;
+    kvr_q4_measurement_context context_;
     bool correction_active_ = false;
     dictionary<const speaker_profile*, double> reference_levels_;
 };
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

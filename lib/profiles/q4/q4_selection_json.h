@@ -10,7 +10,7 @@
 
 #include "profiles/q4/q4_selections.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 /// Reads the selection stored under its key in `values`: unset when `values`
 /// is not an object or lacks the key, or when the text matches no option. A
@@ -34,4 +34,4 @@ void write_selection_text(nlohmann::json& values, E value) {
     }
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -2,7 +2,7 @@
 
 #include "profiles/shared/reply_parsers.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 constexpr int reply_mode = 1;
@@ -57,4 +57,4 @@ std::unique_ptr<selection_row<SubwoofersCount>> make_subwoofers_count_row(std::s
     return detail::make_row(std::move(label), member, allowed);
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -17,7 +17,7 @@
 #include "profiles/shared/reply_parsers.h"
 #include "runtime/type_erased_bindings.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 // Amplifier assignments and height locations of the q4 devices, and the two
 // per-profile enumerations. Options are numbered from 0 in the order of their
@@ -335,4 +335,4 @@ std::unique_ptr<selection_row<E>> make_restricted_selection_row(std::string labe
 std::unique_ptr<selection_row<SubwoofersCount>> make_subwoofers_count_row(std::string label, SubwoofersCount& member,
                                                                           int maximum);
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

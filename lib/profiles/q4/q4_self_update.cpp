@@ -11,7 +11,7 @@
 #include "profiles/q4/q4_device_commands.h"
 #include "profiles/shared/reply_parsers.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 using VGR = command::VGR;
@@ -204,4 +204,4 @@ std::optional<manager::update_state> q4_read_update_state(std::string_view text)
     return static_cast<manager::update_state>(number->magnitude);
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -11,7 +11,7 @@
 #include "device/firmware_manager.h"
 #include "model/version.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 /// A generator whose progress is the download percentage the network module
 /// reports rather than the share of commands run: its size is always 100 and
@@ -96,4 +96,4 @@ std::optional<std::int32_t> q4_read_decimal_int(std::string_view text);
 /// that is not wholly a number and for a state above 5.
 std::optional<self_update_firmware_manager_nq7::update_state> q4_read_update_state(std::string_view text);
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -6,7 +6,7 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 const lookup_table<speaker_combination, int>& q4_combination_ids() {
     namespace c = speaker_combinations;
@@ -95,4 +95,4 @@ std::vector<double> q4_elevation_sections_for(const sampling_frequency* rate, bo
     return elevation_sections_for(rate, wanted);
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -14,7 +14,7 @@ class speaker_combination;
 class speaker_profile;
 }  // namespace vyk
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
 /// The codes by which the q4 devices name speakers, groups and profiles on the
 /// wire. Built once on first use, never changed; keys compare by identity.
@@ -52,4 +52,4 @@ std::string q4_chirp_bits_text(const speaker* spkr);
 /// empty list when not `wanted` or for a rate the family has no row for.
 std::vector<double> q4_elevation_sections_for(const sampling_frequency* rate, bool wanted);
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

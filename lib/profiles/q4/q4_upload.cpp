@@ -22,7 +22,7 @@
 #include "profiles/q4/q4_tables.h"
 #include "profiles/shared/distance_steps.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 namespace {
 
 namespace s = speakers;
@@ -106,7 +106,7 @@ const filter_set_t* find_filter(const profile_filter_sets& filters, const speake
 
 // The channel's sections as the device runs them, elevation sections
 // appended, with the count checked against the device's capability.
-std::pair<double, std::vector<biquad_t>> channel_sections(const q4_measurement_context& context,
+std::pair<double, std::vector<biquad_t>> channel_sections(const kvr_q4_measurement_context& context,
                                                           const filter_set_t* filter, const speaker* channel,
                                                           const sampling_frequency* rate, std::size_t count) {
     if (filter == nullptr) {
@@ -156,7 +156,7 @@ void write_compact_record(block_writer& out, double gain, std::vector<biquad_t>&
     }
 }
 
-void require_model_type(const q4_measurement_context& context, int model_type) {
+void require_model_type(const kvr_q4_measurement_context& context, int model_type) {
     if (context.model_type() != model_type) {
         throw std::runtime_error("Invalid kvr q4 model type");
     }
@@ -166,7 +166,7 @@ void require_model_type(const q4_measurement_context& context, int model_type) {
 class profile_settings {
 public:
     profile_settings(int model_type, const profile_dsp_parameters& parameters,
-                     const q4_measurement_context& context, const upload_request& request,
+                     const kvr_q4_measurement_context& context, const upload_request& request,
                      q4_upload_writer& writer)
         : model_type_(model_type), parameters_(parameters), context_(context), request_(request), writer_(writer) {}
 
@@ -344,7 +344,7 @@ private:
 
     int model_type_;
     const profile_dsp_parameters& parameters_;
-    const q4_measurement_context& context_;
+    const kvr_q4_measurement_context& context_;
     const upload_request& request_;
     q4_upload_writer& writer_;
 };
@@ -352,7 +352,7 @@ private:
 }  // namespace
 
 std::vector<std::uint8_t> q4_coefficient_image(int model_type, const profile_dsp_parameters& parameters,
-                                               const q4_measurement_context& context,
+                                               const kvr_q4_measurement_context& context,
                                                const profile_filter_sets& filters,
                                                const profile_flags& profile_enables) {
     require_model_type(context, model_type);
@@ -504,7 +504,7 @@ void q4_upload_writer::set_level(const speaker_profile* profile, const speaker* 
 }
 
 std::unique_ptr<basic_command_generator> q4_upload_commands(int model_type, const profile_dsp_parameters& parameters,
-                                                            const q4_measurement_context& context,
+                                                            const kvr_q4_measurement_context& context,
                                                             const upload_request& request,
                                                             std::chrono::system_clock::time_point now) {
     const auto image =
@@ -534,4 +534,4 @@ std::unique_ptr<basic_command_generator> q4_upload_commands(int model_type, cons
     return generator;
 }
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

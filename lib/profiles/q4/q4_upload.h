@@ -13,9 +13,9 @@
 #include "device/profile_dsp_parameters.h"
 #include "device/upload_request.h"
 
-namespace vyk::q4 {
+namespace vyk::q4_priv {
 
-class q4_measurement_context;
+class kvr_q4_measurement_context;
 
 // The coefficient image: four profile blocks of every channel's sections at
 // every sampling rate, floats little-endian. The full form (model types 0 to
@@ -37,7 +37,7 @@ inline constexpr std::size_t q4_program_block_size = 256;
 /// differs from the filter count, std::out_of_range when a coefficient is not
 /// a finite number or beyond the float range (to_device_float).
 std::vector<std::uint8_t> q4_coefficient_image(int model_type, const profile_dsp_parameters& parameters,
-                                               const q4_measurement_context& context,
+                                               const kvr_q4_measurement_context& context,
                                                const profile_filter_sets& filters,
                                                const profile_flags& profile_enables);
 
@@ -83,7 +83,7 @@ private:
 /// `model_type`. A coefficient, level or phase that is not a finite number
 /// throws std::out_of_range, and nothing is built.
 std::unique_ptr<basic_command_generator> q4_upload_commands(
-    int model_type, const profile_dsp_parameters& parameters, const q4_measurement_context& context,
+    int model_type, const profile_dsp_parameters& parameters, const kvr_q4_measurement_context& context,
     const upload_request& request, std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
-}  // namespace vyk::q4
+}  // namespace vyk::q4_priv

@@ -16,7 +16,7 @@
 #include "profiles/shared/identity_poke.h"
 
 namespace vyk {
-namespace rzn {
+namespace rzn_internal {
 
 profile_dsp_parameters make_parameters() {
     profile_dsp_parameters p;
@@ -42,80 +42,80 @@ profile_dsp_parameters make_parameters() {
     return p;
 }
 
-}  // namespace rzn
+}  // namespace rzn_internal
 
-rzn_profile::rzn_profile(int brand, std::string model_code, std::string model_name, bool z8)
+rzn::rzn(int brand, std::string model_code, std::string model_name, bool z8)
     : parameter_block_profile(nullptr, brand, std::move(model_code), std::move(model_name),
-                              rzn::make_parameters()),
+                              rzn_internal::make_parameters()),
       z8_(z8) {}
 
-std::unique_ptr<measurement_context> rzn_profile::read_measurement_context(const nlohmann::json& j) const {
-    return rzn::measurement_context_implementation::read(j, z8_);
+std::unique_ptr<measurement_context> rzn::read_measurement_context(const nlohmann::json& j) const {
+    return rzn_internal::measurement_context_implementation::read(j, z8_);
 }
 
-void rzn_profile::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
-    j = rzn::rzn_context(context).to_json();
+void rzn::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+    j = rzn_internal::rzn_context(context).to_json();
 }
 
-std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>> rzn_profile::pre_measurement_commands()
+std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>> rzn::pre_measurement_commands()
     const {
-    auto context = std::make_unique<rzn::measurement_context_implementation>(z8_);
+    auto context = std::make_unique<rzn_internal::measurement_context_implementation>(z8_);
     auto generator = std::make_unique<basic_pcommand_generator>();
-    for (auto& zone : context->zones) rzn::add_zone_checks(*generator, zone);
+    for (auto& zone : context->zones) rzn_internal::add_zone_checks(*generator, zone);
     return {std::move(generator), std::move(context)};
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-rzn_profile::pre_quick_measurement_commands() const {
-    auto context = std::make_unique<rzn::quick_measurement_context_implementation>(z8_);
+rzn::pre_quick_measurement_commands() const {
+    auto context = std::make_unique<rzn_internal::quick_measurement_context_implementation>(z8_);
     auto generator = context->zone_checks();
     return {std::move(generator), std::move(context)};
 }
 
-std::unique_ptr<command_generator> rzn_profile::sweep_commands(const measurement_context& context, const speaker* spkr,
+std::unique_ptr<command_generator> rzn::sweep_commands(const measurement_context& context, const speaker* spkr,
                                                        bool stop) const {
-    return rzn::sweep_commands(rzn::rzn_context(context),
+    return rzn_internal::sweep_commands(rzn_internal::rzn_context(context),
                                         stop || spkr == nullptr ? speakers::none() : spkr);
 }
 
-std::unique_ptr<command_generator> rzn_profile::measurement_mode_commands(bool enter, bool switch_correction,
+std::unique_ptr<command_generator> rzn::measurement_mode_commands(bool enter, bool switch_correction,
                                                                   const measurement_context* context) const {
-    return rzn::measurement_mode_commands(
-        enter, switch_correction, dynamic_cast<const rzn::measurement_context_implementation*>(context));
+    return rzn_internal::measurement_mode_commands(
+        enter, switch_correction, dynamic_cast<const rzn_internal::measurement_context_implementation*>(context));
 }
 
-std::unique_ptr<command_generator> rzn_profile::upload_commands(const measurement_context& context,
+std::unique_ptr<command_generator> rzn::upload_commands(const measurement_context& context,
                                                         const upload_request& request) const {
-    return rzn::upload_commands(dsp_parameters(), rzn::rzn_context(context), request);
+    return rzn_internal::upload_commands(dsp_parameters(), rzn_internal::rzn_context(context), request);
 }
 
-std::unique_ptr<command_generator> rzn_profile::erase_commands() const { return rzn::erase_commands(z8_); }
+std::unique_ptr<command_generator> rzn::erase_commands() const { return rzn_internal::erase_commands(z8_); }
 
-std::vector<std::string> rzn_profile::property_names() const { return rzn::property_names(); }
+std::vector<std::string> rzn::property_names() const { return rzn_internal::property_names(); }
 
-std::shared_ptr<target_property> rzn_profile::lookup_property(std::string_view name) const {
-    return rzn::lookup_property(name);
+std::shared_ptr<target_property> rzn::lookup_property(std::string_view name) const {
+    return rzn_internal::lookup_property(name);
 }
 
-const auto_phase_manager* rzn_profile::get_auto_phase_manager() const {
-    static const rzn::rzn_auto_phase_manager manager;
+const auto_phase_manager* rzn::get_auto_phase_manager() const {
+    static const rzn_internal::rzn_auto_phase_manager manager;
     return &manager;
 }
 
-std::unique_ptr<auto_level_manager> rzn_profile::make_auto_level_manager(const measurement_context* context) const {
-    const auto* own = dynamic_cast<const rzn::measurement_context_implementation*>(context);
+std::unique_ptr<auto_level_manager> rzn::make_auto_level_manager(const measurement_context* context) const {
+    const auto* own = dynamic_cast<const rzn_internal::measurement_context_implementation*>(context);
     if (own == nullptr) return nullptr;
-    return std::make_unique<rzn::rzn_auto_level_manager>(*own);
+    return std::make_unique<rzn_internal::rzn_auto_level_manager>(*own);
 }
 
-std::unique_ptr<command_generator> rzn_profile::poke_commands() const { return make_identity_poke_commands(); }
+std::unique_ptr<command_generator> rzn::poke_commands() const { return make_identity_poke_commands(); }
 
 const std::vector<const target_profile*>& rzn_profiles() {
     namespace codes = model_codes;
-    static const rzn_profile rzn4(3, codes::rzn4, "RZN-4", false);
-    static const rzn_profile rzn8(3, codes::rzn8, "RZN-8", true);
-    static const rzn_profile pwz4(1, codes::pwz4, "Zone Amplifier 4", false);
-    static const rzn_profile pwz8(1, codes::pwz8, "Zone Amplifier 8", true);
+    static const rzn rzn4(3, codes::rzn4, "RZN-4", false);
+    static const rzn rzn8(3, codes::rzn8, "RZN-8", true);
+    static const rzn pwz4(1, codes::pwz4, "Zone Amplifier 4", false);
+    static const rzn pwz8(1, codes::pwz8, "Zone Amplifier 8", true);
     static const std::vector<const target_profile*> list{&rzn4, &rzn8, &pwz4, &pwz8};
     return list;
 }

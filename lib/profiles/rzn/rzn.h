@@ -14,9 +14,9 @@ namespace vyk {
 /// Every zone-specific command carries the zone number ("Z{n}..."); the
 /// measured zone is the one chosen in the measurement context. One immutable
 /// object per model, shared by all threads.
-class rzn_profile final : public parameter_block_profile {
+class rzn final : public parameter_block_profile {
 public:
-    rzn_profile(int brand, std::string model_code, std::string model_name, bool z8);
+    rzn(int brand, std::string model_code, std::string model_name, bool z8);
 
     bool z8() const noexcept { return z8_; }
     std::size_t zone_count() const noexcept { return z8_ ? 8 : 4; }
@@ -59,12 +59,12 @@ private:
     bool z8_;
 };
 
-namespace rzn {
+namespace rzn_internal {
 
 /// The parameter block every multi-zone model shares.
 profile_dsp_parameters make_parameters();
 
-}  // namespace rzn
+}  // namespace rzn_internal
 
 /// The four multi-zone profiles (static, built on first use, alive until
 /// exit) in registration order: the brand-3 models with 4 and 8 zones, then

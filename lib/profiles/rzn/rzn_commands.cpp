@@ -8,7 +8,7 @@
 #include "model/speaker.h"
 #include "profiles/rzn/rzn_measurement_context.h"
 
-namespace vyk::rzn {
+namespace vyk::rzn_internal {
 namespace {
 
 constexpr auto tone_stop_time = std::chrono::seconds(2);
@@ -105,4 +105,4 @@ std::unique_ptr<basic_command_generator> measurement_mode_commands(
     return generator;
 }
 
-}  // namespace vyk::rzn
+}  // namespace vyk::rzn_internal

@@ -14,7 +14,7 @@
 #include "profiles/rzn/rzn_zones.h"
 #include "profiles/shared/reply_parsers.h"
 
-namespace vyk::rzn {
+namespace vyk::rzn_internal {
 
 class measurement_context_implementation;
 
@@ -109,4 +109,4 @@ std::unique_ptr<basic_command_generator> sweep_commands(const measurement_contex
 std::unique_ptr<basic_command_generator> measurement_mode_commands(
     bool enter, bool switch_correction, const measurement_context_implementation* context);
 
-}  // namespace vyk::rzn
+}  // namespace vyk::rzn_internal

@@ -13,7 +13,7 @@
 #include "runtime/json_number.h"
 #include "runtime/json_text.h"
 
-namespace vyk::rzn {
+namespace vyk::rzn_internal {
 namespace {
 
 constexpr double chirp_offset_tolerance = 2.220446049250313e-16;
@@ -253,4 +253,4 @@ std::string measurement_context_implementation::profile_name(const speaker_profi
     return "<NOTR>" + measured_zone().name;
 }
 
-}  // namespace vyk::rzn
+}  // namespace vyk::rzn_internal

@@ -11,7 +11,7 @@
 #include "profiles/rzn/rzn_zones.h"
 #include "profiles/shared/single_profile_context.h"
 
-namespace vyk::rzn {
+namespace vyk::rzn_internal {
 
 /// The measurement configuration of a multi-zone amplifier: every zone as the
 /// device reported it, which of them is measured, the positions, and the
@@ -67,4 +67,4 @@ inline const measurement_context_implementation& rzn_context(const measurement_c
     return dynamic_cast<const measurement_context_implementation&>(context);
 }
 
-}  // namespace vyk::rzn
+}  // namespace vyk::rzn_internal

@@ -13,7 +13,7 @@
 #include "profiles/rzn/rzn_measurement_context.h"
 #include "profiles/shared/reply_parsers.h"
 
-namespace vyk::rzn {
+namespace vyk::rzn_internal {
 namespace {
 
 constexpr double finest_phase_step = 5.0;
@@ -176,4 +176,4 @@ std::unique_ptr<command_generator> rzn_auto_level_manager::update_chirp_level_of
     return generator;
 }
 
-}  // namespace vyk::rzn
+}  // namespace vyk::rzn_internal

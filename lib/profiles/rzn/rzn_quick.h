@@ -10,7 +10,7 @@
 #include "device/quick_measurement_context.h"
 #include "profiles/rzn/rzn_zones.h"
 
-namespace vyk::rzn {
+namespace vyk::rzn_internal {
 
 class measurement_context_implementation;
 
@@ -103,4 +103,4 @@ private:
     const measurement_context_implementation* context_;
 };
 
-}  // namespace vyk::rzn
+}  // namespace vyk::rzn_internal

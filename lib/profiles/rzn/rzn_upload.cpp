@@ -18,7 +18,7 @@
 #include "profiles/rzn/rzn_zones.h"
 #include "profiles/shared/program_blocks.h"
 
-namespace vyk::rzn {
+namespace vyk::rzn_internal {
 namespace {
 
 constexpr double largest_filter_gain = 1.5;
@@ -171,4 +171,4 @@ std::shared_ptr<target_property> lookup_property(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace vyk::rzn
+}  // namespace vyk::rzn_internal

@@ -11,7 +11,7 @@
 #include "device/target_property.h"
 #include "device/upload_request.h"
 
-namespace vyk::rzn {
+namespace vyk::rzn_internal {
 
 class measurement_context_implementation;
 
@@ -43,4 +43,4 @@ std::unique_ptr<basic_command_generator> erase_commands(bool z8);
 std::vector<std::string> property_names();
 std::shared_ptr<target_property> lookup_property(std::string_view name);
 
-}  // namespace vyk::rzn
+}  // namespace vyk::rzn_internal

@@ -5,7 +5,7 @@
 #include "model/speaker.h"
 
 namespace vyk {
-namespace rzn {
+namespace rzn_internal {
 
 std::vector<const speaker*> zone_speakers(const zone_t& zone, user_measured_mode_t measured) {
     std::vector<const speaker*> list;
@@ -52,7 +52,7 @@ int level_channel_code(const speaker* spkr) {
     throw std::invalid_argument("invalid T specified");
 }
 
-}  // namespace rzn
+}  // namespace rzn_internal
 
 const crossover_option_set& rzn_crossover_options() {
     static const crossover_option_set options(1, make_stepped_int_range(20, 180, 10, {}), make_int_range(15, 180));

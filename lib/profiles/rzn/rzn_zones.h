@@ -13,7 +13,7 @@ namespace vyk {
 
 class speaker;
 
-namespace rzn {
+namespace rzn_internal {
 
 /// A zone's input mode as the device reports it ("Z{n}IPM").
 enum class audio_mode_t : std::int32_t { stereo = 0, mono = 1, left = 2, right = 3 };
@@ -96,7 +96,7 @@ unsigned sweep_channel_code(const speaker* spkr);
 /// Subwoofer 0. std::invalid_argument "invalid T specified" otherwise.
 int level_channel_code(const speaker* spkr);
 
-}  // namespace rzn
+}  // namespace rzn_internal
 
 /// The crossover choices of every combination: 20 to 180 Hz in steps of 10,
 /// full-range roll-offs 15 to 180 Hz.

@@ -14,9 +14,9 @@ namespace vyk {
 /// two fronts, two subwoofer outputs and four memories ("Profile 1" to
 /// "Profile 4"), each configured, measured and corrected on its own. One
 /// immutable object per model, shared by all threads.
-class stereo_amp_and_preamp_profile final : public parameter_block_profile {
+class stereo_amp_and_preamp final : public parameter_block_profile {
 public:
-    stereo_amp_and_preamp_profile(std::unique_ptr<firmware_manager> firmware, std::string model_code, std::string model_name);
+    stereo_amp_and_preamp(std::unique_ptr<firmware_manager> firmware, std::string model_code, std::string model_name);
 
     /// Version 3 and later read the memories from "profiles" (every memory
     /// must be there); older versions keep the defaults. Throws

@@ -22,7 +22,7 @@
 #include "runtime/json_text.h"
 #include "runtime/type_erased_bindings.h"
 
-namespace vyk::stereo_amp_and_preamp {
+namespace vyk::ven_amp_and_preamp {
 namespace {
 
 constexpr double chirp_offset_tolerance = 2.220446049250313e-16;
@@ -435,4 +435,4 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::cle
     return generator;
 }
 
-}  // namespace vyk::stereo_amp_and_preamp
+}  // namespace vyk::ven_amp_and_preamp

@@ -23,7 +23,7 @@
 // four memories ("Profile 1" to "Profile 4"), each with its own subwoofer
 // arrangement, names, levels, distances and filters. Memory and channel
 // numbers travel as digits after the mnemonic ("VYKSLS{memory}{channel}").
-namespace vyk::stereo_amp_and_preamp {
+namespace vyk::ven_amp_and_preamp {
 
 /// How long the amplifier may take over taking or releasing exclusive control.
 inline constexpr std::int64_t control_timeout_ms = 15000;
@@ -166,4 +166,4 @@ public:
     VGR verify_getter(std::string_view message) override;
 };
 
-}  // namespace vyk::stereo_amp_and_preamp
+}  // namespace vyk::ven_amp_and_preamp

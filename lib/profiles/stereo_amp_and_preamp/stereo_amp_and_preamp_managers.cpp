@@ -15,7 +15,7 @@
 #include "profiles/shared/subwoofer_contexts.h"
 #include "profiles/stereo_amp_and_preamp/stereo_amp_and_preamp_contexts.h"
 
-namespace vyk::stereo_amp_and_preamp {
+namespace vyk::ven_amp_and_preamp {
 namespace {
 
 constinit logger_handle stereo_amp_and_preamp_managers_log{"VEN"};
@@ -41,13 +41,13 @@ firmware_manager::setup update_setup() {
 
 }  // namespace
 
-std::unique_ptr<command_generator> stereo_amp_and_preamp_auto_level_manager::set_chirp_level_commands(double& offset_db) const {
+std::unique_ptr<command_generator> ven_auto_level_manager::set_chirp_level_commands(double& offset_db) const {
     auto generator = std::make_unique<basic_command_generator>();
     generator->add(0, "Setting chirp level", "VYKCLS", fmt::format("{:.1f}", offset_db));
     return generator;
 }
 
-std::unique_ptr<command_generator> stereo_amp_and_preamp_auto_level_manager::update_chirp_level_offset(double& offset_db) const {
+std::unique_ptr<command_generator> ven_auto_level_manager::update_chirp_level_offset(double& offset_db) const {
     return make_level_read_back(offset_db);
 }
 
@@ -170,4 +170,4 @@ std::unique_ptr<stereo_amp_and_preamp__firmware_manager> make_fw_manager(std::st
         batching_options{});
 }
 
-}  // namespace vyk::stereo_amp_and_preamp
+}  // namespace vyk::ven_amp_and_preamp

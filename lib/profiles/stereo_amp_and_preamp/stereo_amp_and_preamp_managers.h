@@ -12,10 +12,10 @@
 #include "device/firmware_update.h"
 #include "model/version.h"
 
-namespace vyk::stereo_amp_and_preamp {
+namespace vyk::ven_amp_and_preamp {
 
 /// Sets the sweep level ("VYKCLS" with one decimal) and reads it back.
-class stereo_amp_and_preamp_auto_level_manager final : public auto_level_manager {
+class ven_auto_level_manager final : public auto_level_manager {
 public:
     std::unique_ptr<command_generator> set_chirp_level_commands(double& offset_db) const override;
     std::unique_ptr<command_generator> update_chirp_level_offset(double& offset_db) const override;
@@ -82,4 +82,4 @@ public:
 std::unique_ptr<stereo_amp_and_preamp__firmware_manager> make_fw_manager(std::string model_code,
                                                                          std::uint32_t product_id);
 
-}  // namespace vyk::stereo_amp_and_preamp
+}  // namespace vyk::ven_amp_and_preamp

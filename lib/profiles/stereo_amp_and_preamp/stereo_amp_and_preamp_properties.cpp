@@ -6,7 +6,7 @@
 #include "device/fixed_properties.h"
 #include "device/property_builders.h"
 
-namespace vyk::stereo_amp_and_preamp {
+namespace vyk::ven_amp_and_preamp {
 namespace {
 
 constexpr int input_count = 30;
@@ -98,4 +98,4 @@ std::shared_ptr<target_property> lookup_property(std::string_view name) {
     return per_input(name);
 }
 
-}  // namespace vyk::stereo_amp_and_preamp
+}  // namespace vyk::ven_amp_and_preamp

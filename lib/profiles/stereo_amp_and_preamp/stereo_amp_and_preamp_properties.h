@@ -7,7 +7,7 @@
 
 #include "device/target_property.h"
 
-namespace vyk::stereo_amp_and_preamp {
+namespace vyk::ven_amp_and_preamp {
 
 /// "vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile".
 std::vector<std::string> property_names();
@@ -16,4 +16,4 @@ std::vector<std::string> property_names();
 /// empty pointer. Settings a stereo device lacks answer with fixed values.
 std::shared_ptr<target_property> lookup_property(std::string_view name);
 
-}  // namespace vyk::stereo_amp_and_preamp
+}  // namespace vyk::ven_amp_and_preamp

@@ -17,7 +17,7 @@
 #include "profiles/shared/program_blocks.h"
 #include "profiles/stereo_amp_and_preamp/stereo_amp_and_preamp_contexts.h"
 
-namespace vyk::stereo_amp_and_preamp {
+namespace vyk::ven_amp_and_preamp {
 namespace {
 
 constexpr double largest_filter_gain = 1.5;
@@ -198,4 +198,4 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
     return generator;
 }
 
-}  // namespace vyk::stereo_amp_and_preamp
+}  // namespace vyk::ven_amp_and_preamp

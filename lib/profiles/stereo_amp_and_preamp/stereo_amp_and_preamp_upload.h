@@ -7,7 +7,7 @@
 #include "device/profile_dsp_parameters.h"
 #include "device/upload_request.h"
 
-namespace vyk::stereo_amp_and_preamp {
+namespace vyk::ven_amp_and_preamp {
 
 class measurement_context_implementation;
 
@@ -24,4 +24,4 @@ std::unique_ptr<basic_command_generator> upload_commands(const profile_dsp_param
                                                          const measurement_context_implementation& context,
                                                          const upload_request& request);
 
-}  // namespace vyk::stereo_amp_and_preamp
+}  // namespace vyk::ven_amp_and_preamp

@@ -21,7 +21,7 @@
 namespace vyk {
 namespace {
 
-using namespace usb_subs;
+using namespace usb_subs_detail;
 
 constexpr std::size_t section_bytes = 16;
 constexpr double numerator_scale = 32767.0;
@@ -62,14 +62,14 @@ std::string usb_name_of(const char* code) {
     throw std::invalid_argument(fmt::format("no USB device table row for {}", code));
 }
 
-usb_subs_profile::row make_row(int brand, const char* code, const usb_subs_memory_layout& layout) {
+usb_subs::row make_row(int brand, const char* code, const usb_subs_memory_layout& layout) {
     // What the device answers to "V2;": its code with the running program.
     return {brand, code, usb_name_of(code), fmt::format("{} loader", code), fmt::format("{} main", code), &layout};
 }
 
 }  // namespace
 
-namespace usb_subs {
+namespace usb_subs_detail {
 
 profile_dsp_parameters make_parameters() {
     profile_dsp_parameters p;
@@ -130,34 +130,34 @@ std::string raw_send_text(const std::vector<std::uint8_t>& image) {
     return fmt::format("<RAW_SEND>{:04X}{};", block.size(), hex_text::encode_upper(block));
 }
 
-}  // namespace usb_subs
+}  // namespace usb_subs_detail
 
-usb_subs_profile::usb_subs_profile(row r)
+usb_subs::usb_subs(row r)
     : parameter_block_profile(nullptr, r.brand, std::move(r.model_code), std::move(r.model_name), make_parameters()),
       boot_loader_identity_(std::move(r.boot_loader_identity)),
       firmware_identity_(std::move(r.firmware_identity)),
       layout_(r.layout) {}
 
-std::unique_ptr<measurement_context> usb_subs_profile::read_measurement_context(const nlohmann::json& j) const {
-    return usb_subs::read_measurement_context(j);
+std::unique_ptr<measurement_context> usb_subs::read_measurement_context(const nlohmann::json& j) const {
+    return usb_subs_detail::read_measurement_context(j);
 }
 
-void usb_subs_profile::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
-    usb_subs::write_measurement_context(j, context);
+void usb_subs::write_measurement_context(nlohmann::json& j, const measurement_context& context) const {
+    usb_subs_detail::write_measurement_context(j, context);
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<measurement_context>>
-usb_subs_profile::pre_measurement_commands() const {
+usb_subs::pre_measurement_commands() const {
     return {std::make_unique<basic_pcommand_generator>(),
             make_measurement_context(single_profile_measurement_context::default_positions)};
 }
 
 std::pair<std::unique_ptr<command_generator>, std::unique_ptr<quick_measurement_context>>
-usb_subs_profile::pre_quick_measurement_commands() const {
+usb_subs::pre_quick_measurement_commands() const {
     return {std::make_unique<basic_pcommand_generator>(), std::make_unique<quick_measurement_context_implementation>()};
 }
 
-std::unique_ptr<command_generator> usb_subs_profile::sweep_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> usb_subs::sweep_commands(const measurement_context& /*context*/,
                                                             const speaker* spkr, bool /*stop*/) const {
     usb_subs_state state{};
     if (spkr == speakers::none()) {
@@ -174,7 +174,7 @@ std::unique_ptr<command_generator> usb_subs_profile::sweep_commands(const measur
     return generator;
 }
 
-std::unique_ptr<command_generator> usb_subs_profile::measurement_mode_commands(bool enter, bool /*switch_correction*/,
+std::unique_ptr<command_generator> usb_subs::measurement_mode_commands(bool enter, bool /*switch_correction*/,
                                                                        const measurement_context* /*context*/) const {
     auto generator = std::make_unique<basic_pcommand_generator>();
     add_return_to_normal_operation(*generator, firmware_identity_, boot_loader_identity_,
@@ -182,7 +182,7 @@ std::unique_ptr<command_generator> usb_subs_profile::measurement_mode_commands(b
     return generator;
 }
 
-std::unique_ptr<command_generator> usb_subs_profile::image_commands(const std::vector<std::uint8_t>& image,
+std::unique_ptr<command_generator> usb_subs::image_commands(const std::vector<std::uint8_t>& image,
                                                             usb_subs_state final_state) const {
     auto generator = std::make_unique<basic_pcommand_generator>();
     add_enter_programming_mode(*generator, firmware_identity_, boot_loader_identity_);
@@ -194,20 +194,20 @@ std::unique_ptr<command_generator> usb_subs_profile::image_commands(const std::v
     return generator;
 }
 
-std::unique_ptr<command_generator> usb_subs_profile::upload_commands(const measurement_context& /*context*/,
+std::unique_ptr<command_generator> usb_subs::upload_commands(const measurement_context& /*context*/,
                                                              const upload_request& request) const {
     return image_commands(make_image(*layout_, upload_filter(request.filters)), usb_subs_state::verify_after_upload);
 }
 
-std::unique_ptr<command_generator> usb_subs_profile::erase_commands() const {
+std::unique_ptr<command_generator> usb_subs::erase_commands() const {
     return image_commands(std::vector<std::uint8_t>(layout_->image_size, 0xFF), usb_subs_state::verify_after_erase);
 }
 
-std::vector<std::string> usb_subs_profile::property_names() const {
+std::vector<std::string> usb_subs::property_names() const {
     return {"vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile"};
 }
 
-std::shared_ptr<target_property> usb_subs_profile::lookup_property(std::string_view name) const {
+std::shared_ptr<target_property> usb_subs::lookup_property(std::string_view name) const {
     if (name == "vyk_eq") return make_static_bool_property("vyk_eq", false, true);
     if (name == "vyk_val") return make_static_bool_property("vyk_val", true, false);
     if (name == "firmware_version") return make_static_property("firmware_version", version_t::parse("0.0.1"), false);
@@ -220,31 +220,31 @@ const std::vector<const target_profile*>& usb_subs_profiles() {
     constexpr int pellorwinde = 1;
     const auto& a = layout_a;
     const auto& b = layout_b;
-    static const usb_subs_profile rows[] = {
+    static const usb_subs rows[] = {
         // The 8-inch models and the first two 10-inch ones have the small
         // coefficient memory.
-        usb_subs_profile(make_row(strandel, codes::usb8, b)),
-        usb_subs_profile(make_row(strandel, codes::usb8a, b)),
-        usb_subs_profile(make_row(strandel, codes::usb8b, b)),
-        usb_subs_profile(make_row(strandel, codes::usb8c, b)),
-        usb_subs_profile(make_row(strandel, codes::usb8d, b)),
-        usb_subs_profile(make_row(strandel, codes::usb8e, b)),
-        usb_subs_profile(make_row(strandel, codes::usb10, b)),
-        usb_subs_profile(make_row(strandel, codes::usb10a, b)),
-        usb_subs_profile(make_row(strandel, codes::usb10b, a)),
-        usb_subs_profile(make_row(strandel, codes::usb10c, a)),
-        usb_subs_profile(make_row(strandel, codes::usb10d, a)),
-        usb_subs_profile(make_row(strandel, codes::usb10e, a)),
-        usb_subs_profile(make_row(strandel, codes::usb12, a)),
-        usb_subs_profile(make_row(strandel, codes::usb12a, a)),
-        usb_subs_profile(make_row(strandel, codes::usb12b, a)),
-        usb_subs_profile(make_row(strandel, codes::usb12c, a)),
-        usb_subs_profile(make_row(strandel, codes::usb12d, a)),
-        usb_subs_profile(make_row(strandel, codes::usb12e, a)),
-        usb_subs_profile(make_row(strandel, codes::usb15, a)),
-        usb_subs_profile(make_row(strandel, codes::usb15a, a)),
-        usb_subs_profile(make_row(strandel, codes::usb15b, a)),
-        usb_subs_profile(make_row(pellorwinde, codes::pwusb12, a)),
+        usb_subs(make_row(strandel, codes::usb8, b)),
+        usb_subs(make_row(strandel, codes::usb8a, b)),
+        usb_subs(make_row(strandel, codes::usb8b, b)),
+        usb_subs(make_row(strandel, codes::usb8c, b)),
+        usb_subs(make_row(strandel, codes::usb8d, b)),
+        usb_subs(make_row(strandel, codes::usb8e, b)),
+        usb_subs(make_row(strandel, codes::usb10, b)),
+        usb_subs(make_row(strandel, codes::usb10a, b)),
+        usb_subs(make_row(strandel, codes::usb10b, a)),
+        usb_subs(make_row(strandel, codes::usb10c, a)),
+        usb_subs(make_row(strandel, codes::usb10d, a)),
+        usb_subs(make_row(strandel, codes::usb10e, a)),
+        usb_subs(make_row(strandel, codes::usb12, a)),
+        usb_subs(make_row(strandel, codes::usb12a, a)),
+        usb_subs(make_row(strandel, codes::usb12b, a)),
+        usb_subs(make_row(strandel, codes::usb12c, a)),
+        usb_subs(make_row(strandel, codes::usb12d, a)),
+        usb_subs(make_row(strandel, codes::usb12e, a)),
+        usb_subs(make_row(strandel, codes::usb15, a)),
+        usb_subs(make_row(strandel, codes::usb15a, a)),
+        usb_subs(make_row(strandel, codes::usb15b, a)),
+        usb_subs(make_row(pellorwinde, codes::pwusb12, a)),
     };
     static const std::vector<const target_profile*> list = [] {
         std::vector<const target_profile*> out;

@@ -15,7 +15,7 @@ namespace vyk {
 /// The device profile of the older USB subwoofers: one subwoofer measured with
 /// the device's own chirp and corrected through the programming mode with one
 /// fixed-size coefficient image. One immutable object per model.
-class usb_subs_profile final : public parameter_block_profile {
+class usb_subs final : public parameter_block_profile {
 public:
     /// One catalog row; `layout` must outlive the profile (the two records of
     /// usb_subs).
@@ -25,14 +25,14 @@ public:
         std::string model_name;
         std::string boot_loader_identity;
         std::string firmware_identity;
-        const usb_subs::usb_subs_memory_layout* layout;
+        const usb_subs_detail::usb_subs_memory_layout* layout;
     };
 
-    explicit usb_subs_profile(row r);
+    explicit usb_subs(row r);
 
     const std::string& boot_loader_identity() const noexcept { return boot_loader_identity_; }
     const std::string& firmware_identity() const noexcept { return firmware_identity_; }
-    const usb_subs::usb_subs_memory_layout& layout() const noexcept { return *layout_; }
+    const usb_subs_detail::usb_subs_memory_layout& layout() const noexcept { return *layout_; }
 
     std::unique_ptr<measurement_context> read_measurement_context(const nlohmann::json& j) const override;
     void write_measurement_context(nlohmann::json& j, const measurement_context& context) const override;
@@ -61,14 +61,14 @@ public:
 
 private:
     std::unique_ptr<command_generator> image_commands(const std::vector<std::uint8_t>& image,
-                                                      usb_subs::usb_subs_state final_state) const;
+                                                      usb_subs_detail::usb_subs_state final_state) const;
 
     std::string boot_loader_identity_;
     std::string firmware_identity_;
-    const usb_subs::usb_subs_memory_layout* layout_;
+    const usb_subs_detail::usb_subs_memory_layout* layout_;
 };
 
-namespace usb_subs {
+namespace usb_subs_detail {
 
 profile_dsp_parameters make_parameters();
 
@@ -89,7 +89,7 @@ std::vector<std::uint8_t> make_image(const usb_subs_memory_layout& layout, const
 /// and their CRC, little-endian, as upper-case hexadecimal pairs.
 std::string raw_send_text(const std::vector<std::uint8_t>& image);
 
-}  // namespace usb_subs
+}  // namespace usb_subs_detail
 
 /// The 22 older USB subwoofer profiles (static, built on first use, alive
 /// until exit) in registration order: the brand-2 models by size, then the

@@ -10,7 +10,7 @@
 #include "profiles/shared/positions_json.h"
 #include "profiles/shared/subwoofer_contexts.h"
 
-namespace vyk::usb_subs {
+namespace vyk::usb_subs_detail {
 namespace {
 
 std::string_view without_last_character(std::string_view text) {
@@ -204,4 +204,4 @@ std::unique_ptr<command_generator> quick_measurement_context_implementation::cle
     return state_request(usb_subs_state::verify_after_leaving_measurement);
 }
 
-}  // namespace vyk::usb_subs
+}  // namespace vyk::usb_subs_detail

@@ -20,7 +20,7 @@
 // of their own: the USB subwoofer adapter sends the short letter commands,
 // turns the tagged texts ("<GET>", "<RAW_SEND>", ...) into transfers or
 // replies it makes up, and the ordinary command engine drives the rest.
-namespace vyk::usb_subs {
+namespace vyk::usb_subs_detail {
 
 /// A letter command: the device acknowledges the setter with an empty
 /// message, and the getter (usually "<GET>", answered by the adapter with the
@@ -175,4 +175,4 @@ public:
                                                         const speaker_profile* profile) const override;
 };
 
-}  // namespace vyk::usb_subs
+}  // namespace vyk::usb_subs_detail

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace vyk::dqs_subs;
+using namespace vyk::dqs_subs_detail;
 using vyk::make_level_read_back;
 using vyk::test::echoing_device;
 using vyk::test::expect_golden_list;

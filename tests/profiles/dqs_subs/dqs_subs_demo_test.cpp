@@ -55,7 +55,7 @@ protected:
         shim = std::make_shared<device_shim_dqs>("", GetParam(), std::istringstream("{}"));
         connect();
         for (const auto* p : vyk::dqs_subs_profiles()) {
-            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::dqs_subs_profile*>(p);
+            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::dqs_subs*>(p);
         }
         ASSERT_NE(profile, nullptr) << shim->model_name();
     }
@@ -77,7 +77,7 @@ protected:
     std::shared_ptr<device_shim_dqs> shim;
     std::shared_ptr<recording_connection> connection;
     std::unique_ptr<vyk::connection_helper> engine;
-    const vyk::dqs_subs_profile* profile = nullptr;
+    const vyk::dqs_subs* profile = nullptr;
 };
 
 }  // namespace

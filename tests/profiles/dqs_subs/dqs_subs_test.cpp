@@ -27,28 +27,28 @@
 
 namespace {
 
-using vyk::dqs_subs_profile;
+using vyk::dqs_subs;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 using vyk::test::read_list;
 namespace s = vyk::speakers;
 
-const dqs_subs_profile& profile(std::string_view code) {
+const dqs_subs& profile(std::string_view code) {
     for (const auto* p : vyk::dqs_subs_profiles()) {
-        if (p->model_code() == code) return dynamic_cast<const dqs_subs_profile&>(*p);
+        if (p->model_code() == code) return dynamic_cast<const dqs_subs&>(*p);
     }
     throw std::invalid_argument(std::string(code));
 }
 
 // One plain and one extended model.
-const dqs_subs_profile& plain() { return profile("PWS12"); }
-const dqs_subs_profile& extended() { return profile("DQ12X"); }
+const dqs_subs& plain() { return profile("PWS12"); }
+const dqs_subs& extended() { return profile("DQ12X"); }
 
 const golden_command power_on{"Z1POW1;", "Z1POW?;", "power on", 0, 30000};
 
 using vyk::test::set;
 
-std::unique_ptr<vyk::measurement_context> context_of(const dqs_subs_profile& p) {
+std::unique_ptr<vyk::measurement_context> context_of(const dqs_subs& p) {
     return p.pre_measurement_commands().second;
 }
 
@@ -71,7 +71,7 @@ TEST(dqs_subs_catalog, has_26_models_in_the_groups_of_the_two_brands) {
     std::size_t at = 0;
     for (const auto& g : groups) {
         for (std::size_t i = 0; i < g.rows; ++i, ++at) {
-            const auto& p = dynamic_cast<const dqs_subs_profile&>(*list[at]);
+            const auto& p = dynamic_cast<const dqs_subs&>(*list[at]);
             EXPECT_EQ(p.brand(), g.brand) << p.model_code();
             EXPECT_EQ(p.extended_dsp(), g.extended) << p.model_code();
             EXPECT_EQ(p.has_touch_panel_lockout(), g.touch) << p.model_code();
@@ -133,7 +133,7 @@ TEST(dqs_subs_catalog, firmware_files_match_variant_and_usb_identity_and_resume_
         throw std::invalid_argument(std::string(code));
     };
     for (const auto* listed : vyk::dqs_subs_profiles()) {
-        const auto& p = dynamic_cast<const dqs_subs_profile&>(*listed);
+        const auto& p = dynamic_cast<const dqs_subs&>(*listed);
         const std::string code(p.model_code());
         const auto& manager = dynamic_cast<const vyk::base_firmware_manager&>(*p.get_firmware_manager());
         const std::uint32_t variant = p.extended_dsp() ? 4 : 2;
@@ -248,14 +248,14 @@ struct upload_tables {
     vyk::profile_filter_sets filters;
     vyk::profile_flags enables;
     upload_tables() { enables.insert_or_assign(vyk::speaker_profiles::profile_1(), true); }
-    void set(const dqs_subs_profile& p, vyk::filter_set_t f) {
+    void set(const dqs_subs& p, vyk::filter_set_t f) {
         filters.find_or_insert(vyk::speaker_profiles::profile_1())
             .find_or_insert(s::subwoofer())
             .insert_or_assign(p.dsp_parameters().sampling_frequencies.front(), std::move(f));
     }
 };
 
-std::unique_ptr<vyk::command_generator> upload(const dqs_subs_profile& p, const upload_tables& t) {
+std::unique_ptr<vyk::command_generator> upload(const dqs_subs& p, const upload_tables& t) {
     auto c = context_of(p);
     return p.upload_commands(*c, {"A", {}, 1, {}, {}, {}, t.filters, t.enables, {}});
 }
@@ -281,7 +281,7 @@ vyk::filter_set_t pass_through(std::size_t n, double gain) {
 
 TEST(dqs_subs_upload, frames_3_or_2_blocks_behind_a_12_byte_header_of_312_or_212) {
     struct row {
-        const dqs_subs_profile* p;
+        const dqs_subs* p;
         std::vector<std::string> block_heads;
         std::string header_length_word;
         std::size_t image_size;
@@ -302,7 +302,7 @@ TEST(dqs_subs_upload, frames_3_or_2_blocks_behind_a_12_byte_header_of_312_or_212
         const auto& finish = list.back();
         EXPECT_TRUE(finish.setter.starts_with(std::string("PRGF11") + (r.image_size == 300 ? "00000138" : "000000D4")));
         EXPECT_EQ(finish.name, "Setting startup information...");
-        EXPECT_EQ(vyk::dqs_subs::make_image(r.p->dsp_parameters(), r.p->extended_dsp(), {}, upload_tables{}.enables)
+        EXPECT_EQ(vyk::dqs_subs_detail::make_image(r.p->dsp_parameters(), r.p->extended_dsp(), {}, upload_tables{}.enables)
                       .size(),
                   r.image_size);
     }
@@ -310,7 +310,7 @@ TEST(dqs_subs_upload, frames_3_or_2_blocks_behind_a_12_byte_header_of_312_or_212
 
 TEST(dqs_subs_upload, gain_2_goes_into_the_first_numerator_at_either_scale) {
     struct row {
-        const dqs_subs_profile* p;
+        const dqs_subs* p;
         std::int32_t first_b0;
         std::int32_t other_b0;
     } rows[] = {{&plain(), 16777214, 8388607},
@@ -321,7 +321,7 @@ TEST(dqs_subs_upload, gain_2_goes_into_the_first_numerator_at_either_scale) {
         const auto n = static_cast<std::size_t>(r.p->dsp_parameters().filter_count);
         t.set(*r.p, pass_through(n, 2.0));
         const auto words =
-            words_of(vyk::dqs_subs::make_image(r.p->dsp_parameters(), r.p->extended_dsp(), t.filters, t.enables));
+            words_of(vyk::dqs_subs_detail::make_image(r.p->dsp_parameters(), r.p->extended_dsp(), t.filters, t.enables));
         ASSERT_EQ(words.size(), n * 5);
         EXPECT_EQ(words[0], r.first_b0) << r.p->model_code();
         for (std::size_t i = 1; i < n; ++i) EXPECT_EQ(words[5 * i], r.other_b0) << i;

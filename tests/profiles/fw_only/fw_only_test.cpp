@@ -17,22 +17,22 @@
 
 namespace {
 
-using vyk::fw_only_profile;
+using vyk::fw_only;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 
-const fw_only_profile& profile(std::size_t i) { return dynamic_cast<const fw_only_profile&>(*vyk::fw_only_profiles().at(i)); }
+const fw_only& profile(std::size_t i) { return dynamic_cast<const fw_only&>(*vyk::fw_only_profiles().at(i)); }
 
 const golden_command acquire{"CTRL1;", "CTRL?;", "Acquiring exclusive control...", 0, 15000};
 const golden_command release{"CTRL0;", "CTRL?;", "Releasing exclusive control...", 0, 5000};
 
-const vyk::base_firmware_manager& manager_of(const fw_only_profile& p) {
+const vyk::base_firmware_manager& manager_of(const fw_only& p) {
     return dynamic_cast<const vyk::base_firmware_manager&>(*p.get_firmware_manager());
 }
 
 }  // namespace
 
-TEST(fw_only_profile, answers_every_measurement_question_with_nothing) {
+TEST(fw_only, answers_every_measurement_question_with_nothing) {
     const auto& p = profile(0);
     EXPECT_EQ(p.read_measurement_context(nlohmann::json(nullptr)), nullptr);
     EXPECT_EQ(p.read_measurement_context(nlohmann::json::parse(R"({"num_pos": 5})")), nullptr);
@@ -64,12 +64,12 @@ TEST(fw_only_profile, answers_every_measurement_question_with_nothing) {
     EXPECT_TRUE(b.sampling_frequencies.empty());
 }
 
-TEST(fw_only_profile, measurement_mode_takes_and_gives_back_exclusive_control) {
+TEST(fw_only, measurement_mode_takes_and_gives_back_exclusive_control) {
     expect_golden_list(profile(1).measurement_mode_commands(true, false, nullptr).get(), {acquire});
     expect_golden_list(profile(1).measurement_mode_commands(false, true, nullptr).get(), {release});
 }
 
-TEST(fw_only_profile, only_the_firmware_version_is_a_property) {
+TEST(fw_only, only_the_firmware_version_is_a_property) {
     const auto& p = profile(0);
     EXPECT_EQ(p.property_names(), std::vector<std::string>{"firmware_version"});
     EXPECT_EQ(p.lookup_property("vyk_eq"), nullptr);

@@ -28,7 +28,7 @@ namespace {
 namespace s = vyk::speakers;
 using vyk::test::golden;
 
-const vyk::hx_profile& profile(std::size_t i) { return dynamic_cast<const vyk::hx_profile&>(*vyk::hx_profiles().at(i)); }
+const vyk::HxBase& profile(std::size_t i) { return dynamic_cast<const vyk::HxBase&>(*vyk::hx_profiles().at(i)); }
 using hx_test::regular;
 using hx_test::single;
 
@@ -134,13 +134,13 @@ TEST(hx_parameters, the_regular_models_and_the_single_unit) {
               std::vector<const vyk::speaker_combination*>{vyk::speaker_combinations::subwoofers()});
 }
 
-TEST(hx_profile, the_single_unit_names_its_woofer_subwoofer) {
+TEST(HxBase, the_single_unit_names_its_woofer_subwoofer) {
     EXPECT_EQ(single().lookup_speaker("Subwoofer"), s::bass_tower());
     EXPECT_EQ(regular().lookup_speaker("Subwoofer"), s::subwoofer());
     EXPECT_EQ(single().lookup_speaker("Front Left"), s::front_left());
 }
 
-TEST(hx_profile, sweeps_per_speaker) {
+TEST(HxBase, sweeps_per_speaker) {
     const vyk::hx::hx_measurement_context c(false);
     const auto sweep = [](const char* name, const char* value) {
         return std::vector<golden>{golden{std::string("VYKCRP") + value + ";", "VYKCRP?;",
@@ -167,7 +167,7 @@ TEST(hx_profile, sweeps_per_speaker) {
     vyk::test::expect_golden_list(single().sweep_commands(c, s::front_right(), true).get(), sweep("None", "0"));
 }
 
-TEST(hx_profile, measurement_mode_erase_and_quick_preparation) {
+TEST(HxBase, measurement_mode_erase_and_quick_preparation) {
     vyk::test::expect_golden_list(regular().measurement_mode_commands(true, true, nullptr).get(),
                                   {golden{"CTRL1;", "CTRL?;", "Acquiring exclusive control..."},
                                    golden{"VYKEN0;", "VYKEN?;", "Preparing for measurement..."}});
@@ -185,7 +185,7 @@ TEST(hx_profile, measurement_mode_erase_and_quick_preparation) {
     vyk::test::expect_golden_list(regular().poke_commands().get(), {});
 }
 
-TEST(hx_profile, the_correction_switch_accepts_only_its_own_state) {
+TEST(HxBase, the_correction_switch_accepts_only_its_own_state) {
     auto enter = regular().measurement_mode_commands(true, true, nullptr);
     enter->next();
     auto& off = enter->next();
@@ -196,7 +196,7 @@ TEST(hx_profile, the_correction_switch_accepts_only_its_own_state) {
     EXPECT_EQ(off.verify_getter("VYK1"), VGR::not_mine);
 }
 
-TEST(hx_profile, pre_measurement_queries_fill_the_context_returned_with_them) {
+TEST(HxBase, pre_measurement_queries_fill_the_context_returned_with_them) {
     auto [g, context] = regular().pre_measurement_commands();
     vyk::test::expect_golden_list(g.get(), {golden{"", "SUB?;", "check if subwoofer is connected"},
                                             golden{"", "LSR?;", "check switch position"}});
@@ -216,7 +216,7 @@ TEST(hx_profile, pre_measurement_queries_fill_the_context_returned_with_them) {
     EXPECT_EQ(tower.positions(), 5u);
 }
 
-TEST(hx_profile, contexts_are_stored_and_read_back) {
+TEST(HxBase, contexts_are_stored_and_read_back) {
     auto [g, context] = regular().pre_measurement_commands();
     nlohmann::json j;
     regular().write_measurement_context(j, *context);
@@ -224,7 +224,7 @@ TEST(hx_profile, contexts_are_stored_and_read_back) {
     EXPECT_TRUE(regular().read_measurement_context(j)->equals(*context));
 }
 
-TEST(hx_profile, properties_agree_with_their_names) {
+TEST(HxBase, properties_agree_with_their_names) {
     EXPECT_EQ(regular().property_names(),
               (std::vector<std::string>{"vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile"}));
     for (const auto& name : regular().property_names()) {
@@ -237,7 +237,7 @@ TEST(hx_profile, properties_agree_with_their_names) {
     EXPECT_NE(regular().lookup_property("vyk_eq"), regular().lookup_property("vyk_eq")) << "a new one per lookup";
 }
 
-TEST(hx_profile, the_correction_value_is_one_digit_read_as_a_flag) {
+TEST(HxBase, the_correction_value_is_one_digit_read_as_a_flag) {
     const struct {
         const char* reply;
         bool accepted;
@@ -263,7 +263,7 @@ TEST(hx_profile, the_correction_value_is_one_digit_read_as_a_flag) {
     }
 }
 
-TEST(hx_profile, the_firmware_version_is_read_as_x_y_z) {
+TEST(HxBase, the_firmware_version_is_read_as_x_y_z) {
     const struct {
         const char* reply;
         bool accepted;

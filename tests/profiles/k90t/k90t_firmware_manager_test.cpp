@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace vyk::k90t;
+using namespace vyk::keelsons_90t_detail;
 using vyk::test::read_list;
 using vyk::test::run_through_engine;
 using strings = std::vector<std::string>;

@@ -10,8 +10,8 @@
 
 using vyk::command;
 using vyk::SPEAKER_ID;
-using vyk::k90t::k90t_pairing_manager;
-using vyk::k90t::k90t_pairing_manager_context;
+using vyk::keelsons_90t_detail::k90t_pairing_manager;
+using vyk::keelsons_90t_detail::k90t_pairing_manager_context;
 using strings = std::vector<std::string>;
 
 namespace {

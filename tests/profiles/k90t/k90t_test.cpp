@@ -22,8 +22,8 @@
 
 namespace {
 
-using namespace vyk::k90t;
-using vyk::k90t_profile;
+using namespace vyk::keelsons_90t_detail;
+using vyk::keelsons_90t;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 using vyk::test::read_list;
@@ -31,8 +31,8 @@ using vyk::test::run_through_engine;
 namespace s = vyk::speakers;
 using strings = std::vector<std::string>;
 
-const k90t_profile& pair_profile() {
-    return dynamic_cast<const k90t_profile&>(*vyk::k90t_profiles().front());
+const keelsons_90t& pair_profile() {
+    return dynamic_cast<const keelsons_90t&>(*vyk::k90t_profiles().front());
 }
 
 using vyk::test::set;
@@ -75,7 +75,7 @@ vyk::test::device_script speaker(std::string pairing = "") {
 
 }  // namespace
 
-TEST(k90t_profile, is_one_strandel_model_with_the_pairing_and_synced_firmware_managers) {
+TEST(keelsons_90t, is_one_strandel_model_with_the_pairing_and_synced_firmware_managers) {
     ASSERT_EQ(vyk::k90t_profiles().size(), 1u);
     const auto& p = pair_profile();
     EXPECT_EQ(p.model_code(), "KLS90T");
@@ -88,7 +88,7 @@ TEST(k90t_profile, is_one_strandel_model_with_the_pairing_and_synced_firmware_ma
     EXPECT_EQ(p.dsp_parameters().max_eq_hz, 150.0);
 }
 
-TEST(k90t_profile, takes_its_name_from_the_usb_table_and_refuses_a_table_without_its_row) {
+TEST(keelsons_90t, takes_its_name_from_the_usb_table_and_refuses_a_table_without_its_row) {
     namespace usb = vyk::mini_pals::discovery_and_connection;
     EXPECT_EQ(pair_profile().model_name(), model_name_from(usb::usb_device_table()));
     EXPECT_NE(pair_profile().model_name(), "KLS90T");
@@ -100,7 +100,7 @@ TEST(k90t_profile, takes_its_name_from_the_usb_table_and_refuses_a_table_without
     EXPECT_THROW(model_name_from(without_the_pair), std::invalid_argument);
 }
 
-TEST(k90t_profile, only_subwoofers_exactly_names_the_pair_combination) {
+TEST(keelsons_90t, only_subwoofers_exactly_names_the_pair_combination) {
     const auto& p = pair_profile();
     EXPECT_EQ(p.lookup_speaker_combination("Subwoofers"), vyk::speaker_combinations::keelsons_90t());
     EXPECT_EQ(p.lookup_speaker_combination("Fronts"), vyk::speaker_combinations::fronts());
@@ -108,7 +108,7 @@ TEST(k90t_profile, only_subwoofers_exactly_names_the_pair_combination) {
     EXPECT_ANY_THROW(p.lookup_speaker_combination("Subwoofers "));
 }
 
-TEST(k90t_profile, quick_preparation_follows_the_live_pairing_reply_at_each_skip) {
+TEST(keelsons_90t, quick_preparation_follows_the_live_pairing_reply_at_each_skip) {
     auto [generator, context] = pair_profile().pre_quick_measurement_commands();
     const auto run = run_through_engine(*generator, speaker());
     ASSERT_TRUE(run.ok);
@@ -123,7 +123,7 @@ TEST(k90t_profile, quick_preparation_follows_the_live_pairing_reply_at_each_skip
     EXPECT_EQ(context->speakers(nullptr), std::vector<const vyk::speaker*>{s::keelson_90t()});
 }
 
-TEST(k90t_profile, quick_preparation_list_in_full) {
+TEST(keelsons_90t, quick_preparation_list_in_full) {
     auto [generator, context] = pair_profile().pre_quick_measurement_commands();
     const golden_command skip{"", "BTPAIR?;", "ex skip check command", 1};
     expect_golden_list(generator.get(),
@@ -141,7 +141,7 @@ TEST(k90t_profile, quick_preparation_list_in_full) {
                         set("rZ1POW", "1", "power on...")});
 }
 
-TEST(k90t_profile, leaving_measurement_mode_without_context_releases_as_the_device_answers) {
+TEST(keelsons_90t, leaving_measurement_mode_without_context_releases_as_the_device_answers) {
     auto enter = pair_profile().measurement_mode_commands(true, true, nullptr);
     EXPECT_EQ(enter->size(), 0u);
     auto leave = pair_profile().measurement_mode_commands(false, true, nullptr);
@@ -150,7 +150,7 @@ TEST(k90t_profile, leaving_measurement_mode_without_context_releases_as_the_devi
     EXPECT_EQ(run.sent, (strings{"BTPAIR?;", "CTRL0;", "CTRL?;", "BTPAIR?;", "lCTRL0;", "lCTRL?;", "rCTRL0;", "rCTRL?;"}));
 }
 
-TEST(k90t_profile, measurement_mode_with_the_projects_context_goes_to_each_speaker) {
+TEST(keelsons_90t, measurement_mode_with_the_projects_context_goes_to_each_speaker) {
     k90t_measurement_context_implementation paired;
     paired.pair = true;
     auto enter = pair_profile().measurement_mode_commands(true, true, &paired);
@@ -170,7 +170,7 @@ TEST(k90t_profile, measurement_mode_with_the_projects_context_goes_to_each_speak
                         set("rCTRL", "0", "Releasing exclusive control...")});
 }
 
-TEST(k90t_profile, pre_measurement_powers_on_and_reads_the_pairing) {
+TEST(keelsons_90t, pre_measurement_powers_on_and_reads_the_pairing) {
     auto [generator, context] = pair_profile().pre_measurement_commands();
     expect_golden_list(generator.get(),
                        {{"Z1POW1;", "Z1POW?;", "power on", 0, 30000}, {"", "BTPAIR?;", "pairing check"}});

@@ -33,7 +33,7 @@ protected:
         connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
         engine = std::make_unique<vyk::connection_helper>(connection);
         for (const auto* p : vyk::kvr_q2_profiles()) {
-            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::kvr_q2_profile*>(p);
+            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::kvr_q2_base*>(p);
         }
         ASSERT_NE(profile, nullptr);
     }
@@ -47,7 +47,7 @@ protected:
     std::shared_ptr<device_shim_kvrc11b> shim;
     std::shared_ptr<vyk::device_shim::shim_connection> connection;
     std::unique_ptr<vyk::connection_helper> engine;
-    const vyk::kvr_q2_profile* profile = nullptr;
+    const vyk::kvr_q2_base* profile = nullptr;
 };
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(kvr_q2_catalog, each_model_type_has_its_rates_profiles_speakers_and_referen
     ASSERT_EQ(vyk::kvr_q2_profiles().size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const auto& row = rows[i];
-        const auto& profile = dynamic_cast<const vyk::kvr_q2_profile&>(*vyk::kvr_q2_profiles()[i]);
+        const auto& profile = dynamic_cast<const vyk::kvr_q2_base&>(*vyk::kvr_q2_profiles()[i]);
         SCOPED_TRACE(profile.model_name());
         EXPECT_EQ(profile.model_type(), row.type);
         EXPECT_EQ(profile.brand(), row.brand);

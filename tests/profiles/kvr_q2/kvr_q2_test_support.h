@@ -9,9 +9,9 @@
 namespace kvr_q2_test {
 
 /// The family's profile of model type `type`; throws when there is none.
-inline const vyk::kvr_q2_profile& profile_of_type(int type) {
+inline const vyk::kvr_q2_base& profile_of_type(int type) {
     for (const auto* profile : vyk::kvr_q2_profiles()) {
-        const auto& q2 = dynamic_cast<const vyk::kvr_q2_profile&>(*profile);
+        const auto& q2 = dynamic_cast<const vyk::kvr_q2_base&>(*profile);
         if (q2.model_type() == type) return q2;
     }
     throw std::logic_error("no such type");

@@ -25,22 +25,22 @@
 
 namespace {
 
-using vyk::pe_esl_profile;
+using vyk::pe_esl;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 using vyk::test::read_list;
 namespace s = vyk::speakers;
 using vyk::test::strings;
 
-const pe_esl_profile& profile(std::string_view code) {
+const pe_esl& profile(std::string_view code) {
     for (const auto* p : vyk::pe_esl_profiles()) {
-        if (p->model_code() == code) return dynamic_cast<const pe_esl_profile&>(*p);
+        if (p->model_code() == code) return dynamic_cast<const pe_esl&>(*p);
     }
     throw std::invalid_argument(std::string(code));
 }
 
-const pe_esl_profile& single() { return profile("ESL11"); }
-const pe_esl_profile& paired() { return profile("ESL11x2"); }
+const pe_esl& single() { return profile("ESL11"); }
+const pe_esl& paired() { return profile("ESL11x2"); }
 
 using vyk::test::set;
 
@@ -63,7 +63,7 @@ struct upload_tables {
     }
 };
 
-std::vector<golden_command> upload(const pe_esl_profile& p, const upload_tables& t) {
+std::vector<golden_command> upload(const pe_esl& p, const upload_tables& t) {
     auto context = p.pre_measurement_commands().second;
     return read_list(*p.upload_commands(*context, {"A", {}, 1, {}, {}, {}, t.filters, t.enables, {}}));
 }
@@ -105,7 +105,7 @@ std::vector<text_and_name> texts(const pe_esl_upload_reference::command (&list)[
 
 // ---- profile -------------------------------------------------------------------
 
-TEST(pe_esl_profile, parameters_cover_the_woofers_of_one_speaker_or_of_both) {
+TEST(pe_esl, parameters_cover_the_woofers_of_one_speaker_or_of_both) {
     for (const auto* p : {&single(), &paired()}) {
         const auto& b = p->dsp_parameters();
         EXPECT_EQ(b.sweep_length, 65536u);
@@ -127,9 +127,9 @@ TEST(pe_esl_profile, parameters_cover_the_woofers_of_one_speaker_or_of_both) {
               (std::vector<const vyk::speaker*>{s::left_woofer(), s::right_woofer()}));
 }
 
-TEST(pe_esl_profile, sweeps_start_one_woofer_and_stop_all_primary_first) {
+TEST(pe_esl, sweeps_start_one_woofer_and_stop_all_primary_first) {
     const struct {
-        const pe_esl_profile* p;
+        const pe_esl* p;
         const vyk::speaker* spkr;
         bool stop;
         std::vector<golden_command> expected;
@@ -149,7 +149,7 @@ TEST(pe_esl_profile, sweeps_start_one_woofer_and_stop_all_primary_first) {
     }
 }
 
-TEST(pe_esl_profile, measurement_mode_goes_to_the_primary_then_the_second_speaker) {
+TEST(pe_esl, measurement_mode_goes_to_the_primary_then_the_second_speaker) {
     expect_golden_list(single().measurement_mode_commands(true, true, nullptr).get(), {mode("", true)});
     expect_golden_list(single().measurement_mode_commands(false, false, nullptr).get(), {mode("", false)});
     expect_golden_list(paired().measurement_mode_commands(true, false, nullptr).get(),
@@ -158,7 +158,7 @@ TEST(pe_esl_profile, measurement_mode_goes_to_the_primary_then_the_second_speake
                        {mode("", false), mode("F1", false)});
 }
 
-TEST(pe_esl_profile, entering_mode_accepts_a_shortened_echo_of_the_setter) {
+TEST(pe_esl, entering_mode_accepts_a_shortened_echo_of_the_setter) {
     const struct {
         const char* reply;
         bool accepted;
@@ -172,7 +172,7 @@ TEST(pe_esl_profile, entering_mode_accepts_a_shortened_echo_of_the_setter) {
     EXPECT_EQ(second->next().verify_getter("F1VYKREQ"), vyk::command::VGR::verified);
 }
 
-TEST(pe_esl_profile, erase_removes_and_restarts_the_second_speaker_first) {
+TEST(pe_esl, erase_removes_and_restarts_the_second_speaker_first) {
     const golden_command erase_primary = set("PRGS1", "1", "Erasing VYK");
     const golden_command reset_primary{"RST;", "", "Resetting speaker"};
     expect_golden_list(single().erase_commands().get(), {erase_primary, reset_primary});
@@ -180,7 +180,7 @@ TEST(pe_esl_profile, erase_removes_and_restarts_the_second_speaker_first) {
                                                          {"F1RST;", "", "Resetting speaker"}, reset_primary});
 }
 
-TEST(pe_esl_profile, properties) {
+TEST(pe_esl, properties) {
     for (const auto* p : {&single(), &paired()}) {
         EXPECT_EQ(p->property_names(), (strings{"vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile"}));
         const auto mobile = p->lookup_property("supports_vyk_mobile");
@@ -249,7 +249,7 @@ TEST(pe_esl_upload, the_gain_is_spread_at_most_7_95_per_section_from_the_first) 
         upload_tables t;
         t.set(s::left_woofer(), pass_through(10, r.gain));
         const auto words =
-            words_of(vyk::pe_esl::make_image(single().dsp_parameters(), s::left_woofer(), t.filters, t.enables));
+            words_of(vyk::pe_esl_detail::make_image(single().dsp_parameters(), s::left_woofer(), t.filters, t.enables));
         ASSERT_EQ(words.size(), 50u);
         for (std::size_t i = 0; i < r.first_b0s.size(); ++i) {
             EXPECT_EQ(words[5 * i], word(r.first_b0s[i])) << r.gain << " section " << i;

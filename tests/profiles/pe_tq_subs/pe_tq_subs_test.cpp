@@ -26,14 +26,14 @@
 
 namespace {
 
-using namespace vyk::pe_tq_subs;
-using vyk::pe_tq_subs_profile;
+using namespace vyk::pe_tq_subs_detail;
+using vyk::pe_tq_subs;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
 using vyk::test::read_list;
 namespace s = vyk::speakers;
 
-const pe_tq_subs_profile& sub() { return dynamic_cast<const pe_tq_subs_profile&>(*vyk::pe_tq_subs_profiles().front()); }
+const pe_tq_subs& sub() { return dynamic_cast<const pe_tq_subs&>(*vyk::pe_tq_subs_profiles().front()); }
 
 golden_command raw(std::string hex, std::string name) { return {std::move(hex) + ";", "", std::move(name), 0, 5000}; }
 
@@ -207,7 +207,7 @@ TEST(pe_tq_subs_sweeps, quick_context) {
     EXPECT_EQ(prepare->size(), 0u);
 }
 
-TEST(pe_tq_subs_profile, four_static_properties) {
+TEST(pe_tq_subs, four_static_properties) {
     struct row {
         const char* name;
         vyk::property_value value;
@@ -226,14 +226,14 @@ TEST(pe_tq_subs_profile, four_static_properties) {
               (std::vector<std::string>{"vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile"}));
 }
 
-TEST(pe_tq_subs_profile, stored_context_is_the_number_of_positions) {
+TEST(pe_tq_subs, stored_context_is_the_number_of_positions) {
     EXPECT_EQ(sub().read_measurement_context(nlohmann::json::object())->number_of_positions(nullptr), 5u);
     nlohmann::json j;
     sub().write_measurement_context(j, *sub().read_measurement_context(nlohmann::json{{"num_pos", 9}}));
     EXPECT_EQ(j, (nlohmann::json{{"version", 1}, {"num_pos", 9}}));
 }
 
-TEST(pe_tq_subs_profile, measurement_context_equals_only_its_own_family_with_the_same_positions) {
+TEST(pe_tq_subs, measurement_context_equals_only_its_own_family_with_the_same_positions) {
     const auto context = sub().pre_measurement_commands().second;
     const auto same = sub().read_measurement_context(nlohmann::json{{"num_pos", 5}});
     same->set_chirp_level_offset(-4.0);  // dropped, so it cannot make them differ
@@ -242,8 +242,8 @@ TEST(pe_tq_subs_profile, measurement_context_equals_only_its_own_family_with_the
     EXPECT_TRUE(same->clone()->equals(*context));
     EXPECT_FALSE(context->equals(*sub().read_measurement_context(nlohmann::json{{"num_pos", 6}})));
 
-    const vyk::dqs_subs::measurement_context_implementation powered(5, false, 0.0);
-    const auto usb = vyk::usb_subs::make_measurement_context(5);
+    const vyk::dqs_subs_detail::measurement_context_implementation powered(5, false, 0.0);
+    const auto usb = vyk::usb_subs_detail::make_measurement_context(5);
     const std::vector<const vyk::measurement_context*> others{&powered, usb.get()};
     for (const auto* other : others) {
         EXPECT_FALSE(context->equals(*other));

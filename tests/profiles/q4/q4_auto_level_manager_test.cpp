@@ -9,7 +9,7 @@
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_auto_level_manager.h"
 
-using vyk::q4::q4_auto_level_manager;
+using vyk::q4_priv::kvr_q4_auto_level_manager;
 using VGR = vyk::command::VGR;
 
 TEST(q4_auto_level, the_setter_clamps_and_shifts_the_offset_per_model_type) {
@@ -28,7 +28,7 @@ TEST(q4_auto_level, the_setter_clamps_and_shifts_the_offset_per_model_type) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.offset) + " on model type " + std::to_string(c.model_type));
         double offset = c.offset;
-        auto g = q4_auto_level_manager(c.model_type).set_chirp_level_commands(offset);
+        auto g = kvr_q4_auto_level_manager(c.model_type).set_chirp_level_commands(offset);
         EXPECT_EQ(offset, c.offset_after);
         ASSERT_EQ(g->size(), 1u);
         const vyk::command& set = g->next();
@@ -44,9 +44,9 @@ TEST(q4_auto_level, the_setter_clamps_and_shifts_the_offset_per_model_type) {
 
 TEST(q4_auto_level, the_profile_hands_out_a_manager_of_its_model_type) {
     for (const auto* profile : vyk::q4_profiles()) {
-        const auto& q4 = dynamic_cast<const vyk::q4_profile&>(*profile);
+        const auto& q4 = dynamic_cast<const vyk::kvr_q4_base&>(*profile);
         const auto manager = q4.make_auto_level_manager(nullptr);
-        const auto* level = dynamic_cast<const q4_auto_level_manager*>(manager.get());
+        const auto* level = dynamic_cast<const kvr_q4_auto_level_manager*>(manager.get());
         ASSERT_NE(level, nullptr) << q4.model_name();
         EXPECT_EQ(level->model_type(), q4.model_type());
         EXPECT_NE(manager, q4.make_auto_level_manager(nullptr));
@@ -72,7 +72,7 @@ TEST(q4_auto_level, reading_the_level_back_gives_an_offset_on_the_setters_scale)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.reply + "' on model type " + std::to_string(c.model_type));
         double offset = 1.0;
-        auto g = q4_auto_level_manager(c.model_type).update_chirp_level_offset(offset);
+        auto g = kvr_q4_auto_level_manager(c.model_type).update_chirp_level_offset(offset);
         ASSERT_EQ(g->size(), 1u);
         vyk::command& read = g->next();
         EXPECT_EQ(read.name(), "chirp level check");
@@ -88,9 +88,9 @@ TEST(q4_auto_level, the_level_the_setter_sends_reads_back_as_the_same_offset) {
     for (int type = 0; type < 7; ++type) {
         for (const double start : {-18.5, -17.0, -25.0}) {
             double offset = start;
-            const double level = vyk::q4::q4_chirp_level_for(type, offset);
+            const double level = vyk::q4_priv::q4_chirp_level_for(type, offset);
             double read = 0.0;
-            ASSERT_TRUE(vyk::q4::q4_parse_chirp_level_reply(type, std::to_string(level), read));
+            ASSERT_TRUE(vyk::q4_priv::q4_parse_chirp_level_reply(type, std::to_string(level), read));
             EXPECT_DOUBLE_EQ(read, offset) << type << " " << start;
         }
     }

@@ -16,7 +16,7 @@
 
 using vyk::command;
 using vyk::customization_info;
-using vyk::q4::q4_auto_phase_manager;
+using vyk::q4_priv::kvr_q4_auto_phase_manager;
 using VGR = vyk::command::VGR;
 using strings = std::vector<std::string>;
 using customization_table = vyk::dictionary<const vyk::speaker_profile*, customization_info>;
@@ -49,8 +49,8 @@ vyk::auto_phase::measurement trial(const vyk::speaker_profile* profile, const vy
     return {profile, {s::front_left(), s::front_right()}, subwoofer, phase, nullptr, &table};
 }
 
-const q4_auto_phase_manager manager(3);
-const vyk::q4::q4_measurement_context context(3);
+const kvr_q4_auto_phase_manager manager(3);
+const vyk::q4_priv::kvr_q4_measurement_context context(3);
 
 }  // namespace
 
@@ -205,8 +205,8 @@ TEST(q4_auto_phase, the_upload_check_reads_the_validity_flag_as_hexadecimal) {
 
 TEST(q4_auto_phase, every_profile_owns_one_manager_of_its_model_type) {
     for (const auto* profile : vyk::q4_profiles()) {
-        const auto& q4 = dynamic_cast<const vyk::q4_profile&>(*profile);
-        const auto* phase = dynamic_cast<const q4_auto_phase_manager*>(q4.get_auto_phase_manager());
+        const auto& q4 = dynamic_cast<const vyk::kvr_q4_base&>(*profile);
+        const auto* phase = dynamic_cast<const kvr_q4_auto_phase_manager*>(q4.get_auto_phase_manager());
         ASSERT_NE(phase, nullptr) << q4.model_name();
         EXPECT_EQ(phase->model_type(), q4.model_type());
         EXPECT_EQ(q4.get_auto_phase_manager(), phase) << "the same object every time";

@@ -9,7 +9,7 @@
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_test_support.h"
 
-using namespace vyk::q4;
+using namespace vyk::q4_priv;
 using strings = std::vector<std::string>;
 using VGR = vyk::command::VGR;
 using vyk::distance_units;
@@ -22,7 +22,7 @@ using q4_test::setter_texts;
 
 using command_list = std::vector<std::shared_ptr<vyk::command>>;
 
-command_list queries_of(q4_measurement_context& context) {
+command_list queries_of(kvr_q4_measurement_context& context) {
     command_list list;
     context.build_queries(list);
     return list;
@@ -63,7 +63,7 @@ strings setter_names(vyk::basic_command_generator& g) {
 }  // namespace
 
 TEST(q4_configuration_queries, the_seven_channel_receiver_asks_38_questions_units_last) {
-    q4_measurement_context context(1);
+    kvr_q4_measurement_context context(1);
     const auto list = queries_of(context);
     ASSERT_EQ(list.size(), 38u);
     strings expected{"SSAMF?;", "SSAMS?;", "SSAMB?;", "SS3DH1?;", "SS3DH2?;"};
@@ -101,7 +101,7 @@ TEST(q4_configuration_queries, each_model_type_asks_for_its_own_selections) {
                               3},
                           row{3, {"SS3DH1?;", "SS3DH2?;", "SS3DH3?;"}, 3},
                           row{4, {"SS3DH1?;", "SS3DH2?;", "SS3DH3?;"}, 3}, row{5, {"SSAMS?;"}, 1}}) {
-        q4_measurement_context context(r.model_type);
+        kvr_q4_measurement_context context(r.model_type);
         strings expected = r.selections;
         for (int n = 1; n <= 4; ++n) {
             const auto own = profile_getters(n, r.height_groups);
@@ -110,7 +110,7 @@ TEST(q4_configuration_queries, each_model_type_asks_for_its_own_selections) {
         expected.push_back("GCDU?;");
         EXPECT_EQ(getters(queries_of(context)), expected) << "model type " << r.model_type;
     }
-    q4_measurement_context c11(2);
+    kvr_q4_measurement_context c11(2);
     const auto list = getters(queries_of(c11));
     EXPECT_EQ(strings(list.begin() + 8 + 2 * 9, list.begin() + 8 + 3 * 9),
               (strings{"LPSP35?;", "SSSP31?;", "SSSP38?;", "SSSP36?;", "SSSP37?;", "SSSP39?;", "SSSP3A?;",
@@ -118,7 +118,7 @@ TEST(q4_configuration_queries, each_model_type_asks_for_its_own_selections) {
 }
 
 TEST(q4_configuration_queries, the_two_channel_unit_asks_for_its_channels_and_has_a_second_one) {
-    q4_measurement_context context(6);
+    kvr_q4_measurement_context context(6);
     ASSERT_FALSE(context.configuration().profiles.at(0).ch2);
     const auto list = queries_of(context);
     EXPECT_EQ(getters(list), (strings{"LPSP11?;", "Z1SPT1?;", "Z1SPT2?;", "GCDU?;"}));
@@ -134,7 +134,7 @@ TEST(q4_configuration_queries, the_two_channel_unit_asks_for_its_channels_and_ha
 }
 
 TEST(q4_configuration_queries, replies_fill_the_context_in_place_and_refused_ones_change_nothing) {
-    q4_measurement_context context(2);
+    kvr_q4_measurement_context context(2);
     const auto list = queries_of(context);
     const auto& c = context.configuration();
     const auto& third = c.profiles.at(2);
@@ -180,7 +180,7 @@ TEST(q4_configuration_queries, the_units_reply_turns_every_distance_into_display
              row{"1", "0", VGR::verified, distance_units::metric, 0.0},
              row{"2", "40", VGR::rejected, distance_units::metric, 40.0},  // left in device steps
          }) {
-        q4_measurement_context context(1);
+        kvr_q4_measurement_context context(1);
         context.configuration().units = distance_units::metric;
         const auto list = queries_of(context);
         for (int n = 1; n <= 4; ++n) {
@@ -197,7 +197,7 @@ TEST(q4_configuration_queries, the_units_reply_turns_every_distance_into_display
 
 TEST(q4_configuration_queries, an_entry_of_a_profile_the_family_does_not_number_is_refused) {
     static const vyk::basic_speaker_profile stray("Profile 9");
-    q4_measurement_context context(1);
+    kvr_q4_measurement_context context(1);
     context.configuration().profiles.at(1).profile = &stray;
     command_list list;
     try {
@@ -223,7 +223,7 @@ TEST(q4_configuration_setters, each_model_type_writes_back_its_selections_in_ord
              row{5, {"SSAMS3;"}},
              row{6, {}},
          }) {
-        q4_measurement_context context(r.model_type);
+        kvr_q4_measurement_context context(r.model_type);
         auto& c = context.configuration();
         c.height_1h = Sound3DHeightSelection_1H::height_atmos;
         c.height_1h_mni = Sound3DHeightSelection_1H_MNI::front_dolby;
@@ -245,7 +245,7 @@ TEST(q4_configuration_setters, each_model_type_writes_back_its_selections_in_ord
 }
 
 TEST(q4_configuration_setters, setters_carry_their_descriptions_and_are_confirmed_by_the_read_back) {
-    q4_measurement_context context(2);
+    kvr_q4_measurement_context context(2);
     auto& c = context.configuration();
     c.front_amp_c11 = FrontAmpSelection_c11::zone_2;
     c.surround_amp_c11 = SurroundAmpSelection_c11::surround;
@@ -269,7 +269,7 @@ TEST(q4_configuration_setters, setters_carry_their_descriptions_and_are_confirme
 }
 
 TEST(q4_configuration_setters, the_height_location_of_the_five_channel_receiver_follows_atmos_only) {
-    q4_measurement_context context(0);
+    kvr_q4_measurement_context context(0);
     auto& c = context.configuration();
     c.height_1h = Sound3DHeightSelection_1H::back_no_atmos;
     c.height1 = Sound3DHeight1Selection::front_dolby;
@@ -282,19 +282,19 @@ TEST(q4_configuration_setters, a_selection_the_device_never_reported_is_not_writ
     // A number past the options ("SSAMF4") would be refused by the device after
     // the correction was erased, stopping the upload half-way.
     for (int type = 0; type <= 6; ++type) {
-        const q4_measurement_context fresh(type);
+        const kvr_q4_measurement_context fresh(type);
         vyk::basic_command_generator g;
         fresh.append_configuration_setters(g);
         EXPECT_EQ(g.size(), 0u) << "model type " << type;
     }
-    q4_measurement_context c7(1);
+    kvr_q4_measurement_context c7(1);
     c7.configuration().back_amp_c7 = BackAmpSelection_c7::zone_2;
     c7.configuration().height2 = Sound3DHeight2Selection::middle_dolby;
     vyk::basic_command_generator g;
     c7.append_configuration_setters(g);
     EXPECT_EQ(setter_texts(g), (strings{"SSAMB1;", "SS3DH21;"}));
 
-    q4_measurement_context c5(0);
+    kvr_q4_measurement_context c5(0);
     c5.configuration().height_1h = Sound3DHeightSelection_1H::height_atmos;
     vyk::basic_command_generator g5;
     c5.append_configuration_setters(g5);

@@ -10,7 +10,7 @@
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_test_support.h"
 
-using namespace vyk::q4;
+using namespace vyk::q4_priv;
 using strings = std::vector<std::string>;
 using vyk::distance_units;
 
@@ -83,12 +83,12 @@ TEST(q4_configuration_rows, the_device_rows_follow_the_model_type) {
         {"Units"},
     };
     for (int type = 0; type < 7; ++type) {
-        q4_measurement_context context(type);
+        kvr_q4_measurement_context context(type);
         auto r = context.customize();
         EXPECT_EQ(labels(r.general), expected[static_cast<std::size_t>(type)]) << "model type " << type;
         for (const auto& row : r.general) EXPECT_TRUE(row->enabled.get()) << row->label.get();
     }
-    q4_measurement_context context(1);
+    kvr_q4_measurement_context context(1);
     auto r = context.customize();
     auto& units = general<selection_row<distance_units>>(r, "Units");
     EXPECT_EQ(units.names.get(), (strings{"Imperial", "Metric"}));
@@ -117,7 +117,7 @@ TEST(q4_configuration_rows, each_profile_shows_its_layout_rows_in_order) {
                  {"None", "One", "Two", "Three", "Four"}},
              row{5, {"Fronts", "Centers", "Surrounds", "Heights 1"}, {"None", "One"}},
          }) {
-        q4_measurement_context context(r.model_type);
+        kvr_q4_measurement_context context(r.model_type);
         auto result = context.customize();
         ASSERT_EQ(result.per_profile.size(), 4u);
         strings first{"Name", "Number of positions", "Front Left Distance"};
@@ -144,7 +144,7 @@ TEST(q4_configuration_rows, the_two_channel_unit_shows_channel_2_by_what_it_driv
                           row{ChannelType::subwoofer, {"Name", "Number of positions", "Channel 1 Distance",
                                                        "Channel 2 (Sub)"}},
                           row{ChannelType::not_applicable, {"Name", "Number of positions", "Channel 1 Distance"}}}) {
-        q4_measurement_context context(6);
+        kvr_q4_measurement_context context(6);
         entry(context, p1).ch2_type = r.ch2_type;
         auto result = context.customize();
         EXPECT_EQ(labels(result.general), strings{"Units"});
@@ -156,7 +156,7 @@ TEST(q4_configuration_rows, the_two_channel_unit_shows_channel_2_by_what_it_driv
 }
 
 TEST(q4_configuration_rows, rows_start_enabled_as_their_profile_and_fronts_and_subwoofers_stay_as_built) {
-    q4_measurement_context context(2);
+    kvr_q4_measurement_context context(2);
     auto r = context.customize();
     for (const auto* profile : {p1, p2}) {
         const bool on = profile == p1;
@@ -177,7 +177,7 @@ TEST(q4_configuration_rows, rows_start_enabled_as_their_profile_and_fronts_and_s
 }
 
 TEST(q4_configuration_rows, an_unset_selection_shows_no_option_until_one_is_chosen) {
-    q4_measurement_context context(1);
+    kvr_q4_measurement_context context(1);
     auto r = context.customize();
     auto& front = general<selection_row<FrontAmpSelection_c7>>(r, "Front Amp");
     EXPECT_EQ(front.names.get(), (strings{"Front", "Zone 2", "Height 1", "Height 2"}));
@@ -194,7 +194,7 @@ TEST(q4_configuration_rows, an_unset_selection_shows_no_option_until_one_is_chos
 }
 
 TEST(q4_configuration_rows, height_2_offers_what_height_1_leaves_and_keeps_a_value_still_offered) {
-    q4_measurement_context context(1);
+    kvr_q4_measurement_context context(1);
     auto& c = context.configuration();
     c.height1 = Sound3DHeight1Selection::middle_dolby;
     c.height2 = Sound3DHeight2Selection::back_on_wall;
@@ -217,7 +217,7 @@ TEST(q4_configuration_rows, height_2_offers_what_height_1_leaves_and_keeps_a_val
 }
 
 TEST(q4_configuration_rows, back_dolby_in_height_1_leaves_only_off_above_and_drops_the_upper_heights) {
-    q4_measurement_context context(2);
+    kvr_q4_measurement_context context(2);
     auto& c = context.configuration();
     c.height1 = Sound3DHeight1Selection::front_in_ceiling;
     c.height2 = Sound3DHeight2Selection::middle_in_ceiling;
@@ -264,7 +264,7 @@ TEST(q4_configuration_rows, back_dolby_in_height_1_leaves_only_off_above_and_dro
 }
 
 TEST(q4_configuration_rows, switching_surrounds_off_takes_everything_that_needs_them) {
-    q4_measurement_context context(2);
+    kvr_q4_measurement_context context(2);
     auto& c = context.configuration();
     c.height1 = Sound3DHeight1Selection::front_in_ceiling;
     c.height2 = Sound3DHeight2Selection::middle_in_ceiling;
@@ -296,7 +296,7 @@ TEST(q4_configuration_rows, switching_surrounds_off_takes_everything_that_needs_
 TEST(q4_configuration_rows, a_height_that_needs_the_backs_stays_disabled_when_they_are_forced_off) {
     // Surrounds off forces the backs off, whose own update disables "Heights 1"
     // (Back Dolby needs backs); the update that forced them must not enable it again.
-    q4_measurement_context context(2);
+    kvr_q4_measurement_context context(2);
     auto& c = context.configuration();
     c.height1 = Sound3DHeight1Selection::back_dolby;
     auto& e = entry(context, p1);
@@ -312,7 +312,7 @@ TEST(q4_configuration_rows, a_height_that_needs_the_backs_stays_disabled_when_th
 }
 
 TEST(q4_configuration_rows, the_compact_receivers_surround_outputs_serve_either_surrounds_or_heights) {
-    q4_measurement_context context(5);
+    kvr_q4_measurement_context context(5);
     auto& c = context.configuration();
     c.height_1h_mni = Sound3DHeightSelection_1H_MNI::surround;
     auto& e = entry(context, p1);
@@ -337,7 +337,7 @@ TEST(q4_configuration_rows, the_compact_receivers_surround_outputs_serve_either_
 }
 
 TEST(q4_configuration_rows, disabling_a_profile_greys_its_rows_and_empties_its_speakers) {
-    q4_measurement_context context(4);
+    kvr_q4_measurement_context context(4);
     auto& third = entry(context, p3);
     third.enabled = true;
     third.centers = third.surrounds = third.backs = true;
@@ -365,7 +365,7 @@ TEST(q4_configuration_rows, disabling_a_profile_greys_its_rows_and_empties_its_s
 }
 
 TEST(q4_configuration_rows, a_change_of_units_converts_and_re_ranges_the_distance) {
-    q4_measurement_context context(1);
+    kvr_q4_measurement_context context(1);
     auto& c = context.configuration();
     c.units = distance_units::metric;
     entry(context, p1).front_left_distance = 200.0;
@@ -394,7 +394,7 @@ TEST(q4_configuration_rows, a_change_of_units_converts_and_re_ranges_the_distanc
 }
 
 TEST(q4_configuration_rows, every_profile_row_updates_the_speaker_lists) {
-    q4_measurement_context context(3);
+    kvr_q4_measurement_context context(3);
     entry(context, p2).enabled = true;
     auto r = context.customize();
     int own = 0;

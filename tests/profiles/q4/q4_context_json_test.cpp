@@ -12,7 +12,7 @@
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_test_support.h"
 
-using namespace vyk::q4;
+using namespace vyk::q4_priv;
 using nlohmann::json;
 using strings = std::vector<std::string>;
 
@@ -47,15 +47,15 @@ json every_profile(int type, json first = entry_of("Profile 1")) {
     return list;
 }
 
-strings profile_names(const q4_measurement_context& context) {
+strings profile_names(const kvr_q4_measurement_context& context) {
     strings out;
     for (const auto& e : context.configuration().profiles) out.emplace_back(e.profile->name());
     return out;
 }
 
 // A context with something other than its default in every stored member.
-q4_measurement_context configured(int type) {
-    q4_measurement_context context(type);
+kvr_q4_measurement_context configured(int type) {
+    kvr_q4_measurement_context context(type);
     auto& c = context.configuration();
     c.chirp_level_offset = -6.25;
     c.units = vyk::distance_units::imperial;
@@ -81,7 +81,7 @@ q4_measurement_context configured(int type) {
 }  // namespace
 
 TEST(q4_context_file, writes_only_the_selections_that_are_set) {
-    q4_measurement_context context(1);
+    kvr_q4_measurement_context context(1);
     auto& c = context.configuration();
     c.front_amp_c7 = FrontAmpSelection_c7::zone_2;
     c.surround_amp_c7 = SurroundAmpSelection_c7::surround;
@@ -108,16 +108,16 @@ TEST(q4_context_file, writing_then_reading_gives_an_equal_context_both_ways) {
         SCOPED_TRACE(type);
         const auto original = configured(type);
         const json written = original.to_json();
-        const q4_measurement_context read(type, json::parse(written.dump()));
+        const kvr_q4_measurement_context read(type, json::parse(written.dump()));
         EXPECT_TRUE(read.equals(original));
         EXPECT_TRUE(original.equals(read));
         EXPECT_EQ(read.to_json(), written);
     }
     // The two-channel unit has a single profile.
-    q4_measurement_context two(6);
+    kvr_q4_measurement_context two(6);
     two.configuration().profiles.at(0).ch1_type = ChannelType::subwoofer;
     two.configuration().profiles.at(0).ch2 = true;
-    const q4_measurement_context read(6, two.to_json());
+    const kvr_q4_measurement_context read(6, two.to_json());
     EXPECT_TRUE(read.equals(two));
     EXPECT_TRUE(two.equals(read));
 }
@@ -125,50 +125,50 @@ TEST(q4_context_file, writing_then_reading_gives_an_equal_context_both_ways) {
 TEST(q4_context_file, a_file_without_an_entry_for_a_profile_the_model_offers_is_refused) {
     // The configuration step, the plan and the upload look every offered
     // profile up; a context read without one would throw there instead.
-    const q4_measurement_context full(1);
+    const kvr_q4_measurement_context full(1);
     for (const std::size_t missing : {0u, 1u, 3u}) {
         json j = full.to_json();
         j["values"]["profiles"].erase(missing);
-        EXPECT_THROW(q4_measurement_context(1, j), std::out_of_range) << missing;
+        EXPECT_THROW(kvr_q4_measurement_context(1, j), std::out_of_range) << missing;
     }
     json profile_1_only = full.to_json();
     profile_1_only["values"]["profiles"] = every_profile(6);
-    EXPECT_THROW(q4_measurement_context(1, profile_1_only), std::out_of_range);
-    EXPECT_NO_THROW(q4_measurement_context(6, file_of(6, every_profile(6))));
+    EXPECT_THROW(kvr_q4_measurement_context(1, profile_1_only), std::out_of_range);
+    EXPECT_NO_THROW(kvr_q4_measurement_context(6, file_of(6, every_profile(6))));
 }
 
 TEST(q4_context_file, a_context_with_fewer_profiles_equals_one_with_more_but_not_the_reverse) {
-    const q4_measurement_context full(1);
-    q4_measurement_context partial(1);
+    const kvr_q4_measurement_context full(1);
+    kvr_q4_measurement_context partial(1);
     partial.configuration().profiles.erase(partial.configuration().profiles.begin() + 1);
     EXPECT_TRUE(partial.equals(full)) << "an extra profile only on the other side is not examined";
     EXPECT_FALSE(full.equals(partial));
 }
 
 TEST(q4_context_file, another_model_type_is_refused) {
-    const json j = q4_measurement_context(2).to_json();
+    const json j = kvr_q4_measurement_context(2).to_json();
     try {
-        q4_measurement_context(1, j);
+        kvr_q4_measurement_context(1, j);
         FAIL() << "expected std::runtime_error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Invalid kvr q4 model type");
     }
     json negative = j;
     negative["type"] = -1;
-    EXPECT_THROW(q4_measurement_context(2, negative), std::runtime_error);
+    EXPECT_THROW(kvr_q4_measurement_context(2, negative), std::runtime_error);
     json text = j;
     text["type"] = "2";
-    EXPECT_THROW(q4_measurement_context(2, text), json::type_error);
+    EXPECT_THROW(kvr_q4_measurement_context(2, text), json::type_error);
 }
 
 TEST(q4_context_file, a_file_before_the_first_version_is_refused) {
     // It holds no configuration, so no entry a profile could be looked up in.
     json j = configured(1).to_json();
     j["version"] = 0;
-    EXPECT_THROW(q4_measurement_context(1, j), std::invalid_argument);
+    EXPECT_THROW(kvr_q4_measurement_context(1, j), std::invalid_argument);
     j.erase("values");
     j["version"] = -3;
-    EXPECT_THROW(q4_measurement_context(1, j), std::invalid_argument);
+    EXPECT_THROW(kvr_q4_measurement_context(1, j), std::invalid_argument);
 }
 
 TEST(q4_context_file, the_first_entry_of_a_profile_wins) {
@@ -177,31 +177,31 @@ TEST(q4_context_file, the_first_entry_of_a_profile_wins) {
     json list = every_profile(2, entry_of("Profile 2"));
     list[1] = entry_of("Profile 1");
     list.push_back(entry_of("Profile 2", later));
-    const q4_measurement_context read(2, file_of(2, list));
+    const kvr_q4_measurement_context read(2, file_of(2, list));
     EXPECT_EQ(profile_names(read), (strings{"Profile 2", "Profile 1", "Profile 3", "Profile 4"}));
     EXPECT_TRUE(read.entry_at(p2).enabled);
     EXPECT_EQ(read.number_of_positions(p2), 7u);
 }
 
 TEST(q4_context_file, profiles_the_model_type_does_not_offer_are_dropped) {
-    const q4_measurement_context read(6, file_of(6, json::array({entry_of("Profile 1"), entry_of("Profile 3")})));
+    const kvr_q4_measurement_context read(6, file_of(6, json::array({entry_of("Profile 1"), entry_of("Profile 3")})));
     EXPECT_EQ(profile_names(read), (strings{"Profile 1"}));
     EXPECT_EQ(read.find_entry(p3), nullptr);
 }
 
 TEST(q4_context_file, an_option_text_must_match_exactly) {
-    const q4_measurement_context lower(
+    const kvr_q4_measurement_context lower(
         1, file_of(1, every_profile(1), {{"frontAmpSelection_c7", "zone 2"}, {"sound3DHeight1Selection", "Off"}}));
     EXPECT_EQ(lower.configuration().front_amp_c7, FrontAmpSelection_c7::unset);
     EXPECT_EQ(lower.configuration().height1, Sound3DHeight1Selection::off);
-    const q4_measurement_context exact(1, file_of(1, every_profile(1), {{"frontAmpSelection_c7", "Zone 2"}}));
+    const kvr_q4_measurement_context exact(1, file_of(1, every_profile(1), {{"frontAmpSelection_c7", "Zone 2"}}));
     EXPECT_EQ(exact.configuration().front_amp_c7, FrontAmpSelection_c7::zone_2);
-    EXPECT_THROW(q4_measurement_context(1, file_of(1, every_profile(1), {{"frontAmpSelection_c7", 1}})),
+    EXPECT_THROW(kvr_q4_measurement_context(1, file_of(1, every_profile(1), {{"frontAmpSelection_c7", 1}})),
                  json::type_error);
 }
 
 TEST(q4_context_file, keys_an_older_file_lacks_keep_their_defaults) {
-    const q4_measurement_context read(0, file_of(0, every_profile(0)));
+    const kvr_q4_measurement_context read(0, file_of(0, every_profile(0)));
     const auto& c = read.configuration();
     EXPECT_EQ(c.units, vyk::distance_units::metric);
     EXPECT_EQ(c.chirp_level_offset, -4.5);
@@ -215,12 +215,12 @@ TEST(q4_context_file, keys_an_older_file_lacks_keep_their_defaults) {
     EXPECT_TRUE(e.fronts);
     EXPECT_EQ(read.profile_name(p1), "");
     EXPECT_EQ(e.subwoofers_count, SubwoofersCount::two);
-    EXPECT_THROW(q4_measurement_context(0, file_of(0, nullptr)), std::out_of_range) << "no entries at all";
+    EXPECT_THROW(kvr_q4_measurement_context(0, file_of(0, nullptr)), std::out_of_range) << "no entries at all";
 }
 
 TEST(q4_context_file, a_missing_required_key_fails_the_file) {
     const json good = file_of(1, every_profile(1));
-    ASSERT_NO_THROW(q4_measurement_context(1, good));
+    ASSERT_NO_THROW(kvr_q4_measurement_context(1, good));
     const std::vector<json::json_pointer> required{
         json::json_pointer("/type"),
         json::json_pointer("/version"),
@@ -243,7 +243,7 @@ TEST(q4_context_file, a_missing_required_key_fails_the_file) {
     for (const auto& pointer : required) {
         json damaged = good;
         damaged.at(pointer.parent_pointer()).erase(pointer.back());
-        EXPECT_THROW(q4_measurement_context(1, damaged), json::out_of_range) << pointer.to_string();
+        EXPECT_THROW(kvr_q4_measurement_context(1, damaged), json::out_of_range) << pointer.to_string();
     }
 }
 
@@ -278,18 +278,18 @@ TEST(q4_context_file, a_value_of_the_wrong_kind_or_range_fails_the_file) {
     };
     for (const auto& c : cases) {
         json damaged = file_of(1, every_profile(1));
-        ASSERT_NO_THROW(q4_measurement_context(1, damaged));
+        ASSERT_NO_THROW(kvr_q4_measurement_context(1, damaged));
         damaged[json::json_pointer(c.pointer)] = c.value;
-        EXPECT_ANY_THROW(q4_measurement_context(1, damaged)) << c.pointer << " = " << c.value.dump();
+        EXPECT_ANY_THROW(kvr_q4_measurement_context(1, damaged)) << c.pointer << " = " << c.value.dump();
     }
     json unknown = every_profile(1);
     unknown.push_back(entry_of("Profile 5"));
-    EXPECT_THROW(q4_measurement_context(1, file_of(1, unknown)),
+    EXPECT_THROW(kvr_q4_measurement_context(1, file_of(1, unknown)),
                  vyk::target_profile_serializer::lookup_error);
 }
 
 TEST(q4_context_file, profiles_given_as_an_object_read_its_member_values) {
-    const q4_measurement_context read(
+    const kvr_q4_measurement_context read(
         1, file_of(1, json{{"b", entry_of("Profile 2")},
                            {"a", entry_of("Profile 1", entry_value(false))},
                            {"c", entry_of("Profile 3")},

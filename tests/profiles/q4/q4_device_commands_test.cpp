@@ -137,7 +137,7 @@ TEST(q4_sweep, each_speaker_of_each_model_type_chirps_on_its_own_bit) {
     const std::string sweep_wait = "Wait for sweep start |  | IDS?; | wait 1700";
     for (const auto* profile : vyk::q4_profiles()) {
         const auto& p = as_q4(profile);
-        const vyk::q4::q4_measurement_context context(p.model_type());
+        const vyk::q4_priv::kvr_q4_measurement_context context(p.model_type());
         for (const auto* spkr : p.dsp_parameters().speakers) {
             SCOPED_TRACE(std::string(p.model_name()) + " / " + std::string(spkr->name()));
             const std::string chirp = "Start/Stop log chirp | Z1VYKCRP" + bits.at(std::string(spkr->name())) +
@@ -152,7 +152,7 @@ TEST(q4_sweep, each_speaker_of_each_model_type_chirps_on_its_own_bit) {
 
 TEST(q4_sweep, none_stops_the_chirp_without_a_wait_even_when_not_stopping) {
     const auto& p = as_q4(vyk::q4_profiles()[5]);
-    const vyk::q4::q4_measurement_context context(p.model_type());
+    const vyk::q4_priv::kvr_q4_measurement_context context(p.model_type());
     const std::string chirp_off = "Start/Stop log chirp | Z1VYKCRP00000000; | Z1VYKCRP?;";
     for (const bool stop : {false, true}) {
         for (const vyk::speaker* spkr : {static_cast<const vyk::speaker*>(vyk::speakers::none()),
@@ -169,7 +169,7 @@ TEST(q4_sweep, none_stops_the_chirp_without_a_wait_even_when_not_stopping) {
 
 TEST(q4_sweep, a_speaker_without_a_chirp_bit_is_refused) {
     const auto& p = as_q4(vyk::q4_profiles()[5]);
-    const vyk::q4::q4_measurement_context context(p.model_type());
+    const vyk::q4_priv::kvr_q4_measurement_context context(p.model_type());
     try {
         p.sweep_commands(context, vyk::speakers::subwoofer_left(), false);
         FAIL() << "expected std::invalid_argument";
@@ -189,7 +189,7 @@ TEST(q4_poke, is_one_identity_query_that_takes_any_ids_reply) {
 }
 
 TEST(q4_try_parse_version, takes_three_decimal_numbers_and_nothing_more) {
-    using vyk::q4::q4_try_parse_version;
+    using vyk::q4_priv::q4_try_parse_version;
     EXPECT_EQ(q4_try_parse_version("2.4.0"), (vyk::version_t{2, 4, 0}));
     EXPECT_EQ(q4_try_parse_version("1.103.116"), (vyk::version_t{1, 103, 116}));
     for (const std::string& bad : std::vector<std::string>{"1.2", "1.2.3x", "1.2.3.", "1.2.3.4", "", "..", "1..3", " 1.2.3", "+1.2.3",

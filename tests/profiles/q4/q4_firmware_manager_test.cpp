@@ -8,7 +8,7 @@
 #include "log_capture.h"
 #include "profiles/q4/q4_firmware_manager.h"
 
-using vyk::q4_firmware_manager;
+using vyk::kvr_q4_firmware_manager;
 using vyk::q4_host_version_minimum;
 using VGR = vyk::command::VGR;
 
@@ -102,8 +102,8 @@ TEST(q4_host_version_minimum, with_a_flag_a_low_version_completes_and_leaves_the
     EXPECT_TRUE(supported) << "the flag is only ever raised";
 }
 
-TEST(q4_firmware_manager, offers_no_file_update) {
-    const q4_firmware_manager manager(2);
+TEST(kvr_q4_firmware_manager, offers_no_file_update) {
+    const kvr_q4_firmware_manager manager(2);
     const vyk::property_value version = vyk::version_t{9, 9, 9};
     const auto [offered, current, available] = manager.update_offer(version);
     EXPECT_EQ(offered, "");
@@ -124,10 +124,10 @@ TEST(q4_firmware_manager, offers_no_file_update) {
     EXPECT_TRUE(manager.requires_host_minimum_check());
 }
 
-TEST(q4_firmware_manager, checks_host_version_67_on_types_0_to_4_only) {
+TEST(kvr_q4_firmware_manager, checks_host_version_67_on_types_0_to_4_only) {
     for (int type = 0; type <= 6; ++type) {
         SCOPED_TRACE(type);
-        const q4_firmware_manager manager(type);
+        const kvr_q4_firmware_manager manager(type);
         bool supported = type < 5;  // the opposite of what the call must leave
         const auto generator = manager.host_minimum_version_commands(supported);
         ASSERT_NE(generator, nullptr);

@@ -11,7 +11,7 @@
 #include "profiles/q4/q4_measurement_context.h"
 #include "profiles/q4/q4_test_support.h"
 
-using namespace vyk::q4;
+using namespace vyk::q4_priv;
 using vyk::SPEAKER_ID;
 using strings = std::vector<std::string>;
 
@@ -27,8 +27,8 @@ namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
 }  // namespace
 
-TEST(q4_measurement_context, a_fresh_context_enables_only_its_first_profile) {
-    const q4_measurement_context context(1);
+TEST(kvr_q4_measurement_context, a_fresh_context_enables_only_its_first_profile) {
+    const kvr_q4_measurement_context context(1);
     const auto& profiles = context.configuration().profiles;
     ASSERT_EQ(profiles.size(), 4u);
     const strings expected_names{"Measurement A", "Measurement B", "Measurement C", "Measurement D"};
@@ -47,12 +47,12 @@ TEST(q4_measurement_context, a_fresh_context_enables_only_its_first_profile) {
     EXPECT_EQ(context.configuration().front_amp_c7, FrontAmpSelection_c7::unset);
     EXPECT_EQ(context.default_speaker_profile(), p1);
     EXPECT_EQ(context.speaker_profiles({}).size(), 4u);
-    EXPECT_EQ(q4_measurement_context(6).speaker_profiles({p1, p2}), (std::vector<const vyk::speaker_profile*>{p1}));
+    EXPECT_EQ(kvr_q4_measurement_context(6).speaker_profiles({p1, p2}), (std::vector<const vyk::speaker_profile*>{p1}));
     EXPECT_EQ(q4_profile_display_name(0), "ERR");
 }
 
-TEST(q4_measurement_context, enabled_speakers_list_the_groups_in_device_order) {
-    q4_measurement_context context(4);
+TEST(kvr_q4_measurement_context, enabled_speakers_list_the_groups_in_device_order) {
+    kvr_q4_measurement_context context(4);
     auto& e = entry(context, p1);
     e.centers = e.wides = e.surrounds = e.backs = e.heights_1 = e.heights_2 = e.heights_3 = true;
     e.subwoofers_count = SubwoofersCount::unreported;  // five counts as four
@@ -65,10 +65,10 @@ TEST(q4_measurement_context, enabled_speakers_list_the_groups_in_device_order) {
     e.wides = e.backs = e.heights_2 = e.heights_3 = false;
     EXPECT_EQ(names(context.enabled_speakers(p1)), (strings{"Front Left", "Center", "Front Right", "Surround Left",
                                                             "Surround Right", "Height 1 Left", "Height 1 Right"}));
-    EXPECT_THROW(q4_measurement_context(6).enabled_speakers(p2), std::out_of_range);
+    EXPECT_THROW(kvr_q4_measurement_context(6).enabled_speakers(p2), std::out_of_range);
 }
 
-TEST(q4_measurement_context, the_two_channel_unit_lists_what_each_channel_drives) {
+TEST(kvr_q4_measurement_context, the_two_channel_unit_lists_what_each_channel_drives) {
     const struct {
         ChannelType ch1;
         bool ch2;
@@ -81,7 +81,7 @@ TEST(q4_measurement_context, the_two_channel_unit_lists_what_each_channel_drives
         {ChannelType::not_applicable, true, ChannelType::unreported, {}},
     };
     for (const auto& k : cases) {
-        q4_measurement_context context(6);
+        kvr_q4_measurement_context context(6);
         auto& e = entry(context, p1);
         e.ch1_type = k.ch1;
         e.ch2 = k.ch2;
@@ -90,8 +90,8 @@ TEST(q4_measurement_context, the_two_channel_unit_lists_what_each_channel_drives
     }
 }
 
-TEST(q4_measurement_context, the_whole_device_merges_enabled_profiles_into_the_default_one) {
-    q4_measurement_context context(2);
+TEST(kvr_q4_measurement_context, the_whole_device_merges_enabled_profiles_into_the_default_one) {
+    kvr_q4_measurement_context context(2);
     auto& second = entry(context, p2);
     second.enabled = true;
     second.surrounds = true;
@@ -104,8 +104,8 @@ TEST(q4_measurement_context, the_whole_device_merges_enabled_profiles_into_the_d
     EXPECT_TRUE(context.enabled_speakers(nullptr).empty()) << "the default profile's own flag decides";
 }
 
-TEST(q4_measurement_context, the_plan_is_profile_then_position_then_speaker) {
-    q4_measurement_context context(0);
+TEST(kvr_q4_measurement_context, the_plan_is_profile_then_position_then_speaker) {
+    kvr_q4_measurement_context context(0);
     entry(context, p1).num_pos = 3;
     auto& second = entry(context, p2);
     second.enabled = true;
@@ -127,8 +127,8 @@ TEST(q4_measurement_context, the_plan_is_profile_then_position_then_speaker) {
     EXPECT_EQ(names(speakers.at(p2)), (strings{"Front Left", "Front Right"}));
 }
 
-TEST(q4_measurement_context, stray_profiles_never_reach_the_plan) {
-    q4_measurement_context context(6);
+TEST(kvr_q4_measurement_context, stray_profiles_never_reach_the_plan) {
+    kvr_q4_measurement_context context(6);
     q4_profile_configuration stray;
     stray.profile = p3;
     stray.enabled = true;
@@ -143,8 +143,8 @@ TEST(q4_measurement_context, stray_profiles_never_reach_the_plan) {
     EXPECT_EQ(context.configuration().profiles.size(), 1u);
 }
 
-TEST(q4_measurement_context, a_dolby_height_leaves_two_filters_free) {
-    q4_measurement_context context(2);
+TEST(kvr_q4_measurement_context, a_dolby_height_leaves_two_filters_free) {
+    kvr_q4_measurement_context context(2);
     auto& config = context.configuration();
     const auto count = [&](const vyk::speaker* spkr) { return context.available_filter_count(p1, spkr, context, 15); };
     config.height1 = Sound3DHeight1Selection::middle_dolby;
@@ -160,15 +160,15 @@ TEST(q4_measurement_context, a_dolby_height_leaves_two_filters_free) {
     config.height2 = Sound3DHeight2Selection::back_on_wall;
     EXPECT_EQ(count(s::height_2_left()), 15);
 
-    q4_measurement_context compact(5);
+    kvr_q4_measurement_context compact(5);
     compact.configuration().height_1h_mni = Sound3DHeightSelection_1H_MNI::front_dolby;
     EXPECT_EQ(compact.available_filter_count(p1, s::height_1_left(), compact, 15), 13);
     EXPECT_TRUE(channel_reassigned(compact, s::height_1_right()));
     EXPECT_FALSE(channel_reassigned(compact, s::surround_left()));
 }
 
-TEST(q4_measurement_context, rooms_places_follow_the_backs_and_the_height_locations) {
-    q4_measurement_context context(2);
+TEST(kvr_q4_measurement_context, rooms_places_follow_the_backs_and_the_height_locations) {
+    kvr_q4_measurement_context context(2);
     EXPECT_EQ(context.speaker_id(s::surround_left(), p1), SPEAKER_ID::SURROUND_LEFT_SHIFTED);
     entry(context, p1).backs = true;
     EXPECT_EQ(context.speaker_id(s::surround_left(), p1), SPEAKER_ID::SURROUND_LEFT);
@@ -187,7 +187,7 @@ TEST(q4_measurement_context, rooms_places_follow_the_backs_and_the_height_locati
     config.height3 = Sound3DHeight3Selection::unset;
     EXPECT_EQ(context.speaker_id(s::height_3_right(), p1), SPEAKER_ID::NONE);
 
-    q4_measurement_context compact(5);
+    kvr_q4_measurement_context compact(5);
     compact.configuration().height1 = Sound3DHeight1Selection::back_dolby;  // not the compact receiver's selection
     compact.configuration().height_1h_mni = Sound3DHeightSelection_1H_MNI::front_on_wall;
     EXPECT_EQ(compact.speaker_id(s::height_1_left(), p1), SPEAKER_ID::WALL_FRONT_LEFT);
@@ -216,11 +216,11 @@ TEST(q4_measurement_context, rooms_places_follow_the_backs_and_the_height_locati
     for (const auto& f : fixed) {
         EXPECT_EQ(context.speaker_id(f.spkr, p1), f.id) << f.spkr->name();
     }
-    EXPECT_THROW(q4_measurement_context(6).speaker_id(s::center(), p2), std::out_of_range);
+    EXPECT_THROW(kvr_q4_measurement_context(6).speaker_id(s::center(), p2), std::out_of_range);
 }
 
-TEST(q4_measurement_context, regions_put_surrounds_back_and_two_height_pairs_overhead) {
-    const q4_measurement_context context(2);
+TEST(kvr_q4_measurement_context, regions_put_surrounds_back_and_two_height_pairs_overhead) {
+    const kvr_q4_measurement_context context(2);
     EXPECT_EQ(context.region_of(p1, s::surround_left()), vyk::region_of_room::BACK_LEFT);
     EXPECT_EQ(context.region_of(p1, s::back_left()), vyk::region_of_room::BACK_LEFT);
     EXPECT_EQ(context.region_of(p1, s::back_right()), vyk::region_of_room::BACK_RIGHT);
@@ -230,8 +230,8 @@ TEST(q4_measurement_context, regions_put_surrounds_back_and_two_height_pairs_ove
     EXPECT_THROW(context.region_of(nullptr, s::center()), std::invalid_argument);
 }
 
-TEST(q4_measurement_context, crossovers_targets_names_and_reference_distance) {
-    q4_measurement_context context(2);
+TEST(kvr_q4_measurement_context, crossovers_targets_names_and_reference_distance) {
+    kvr_q4_measurement_context context(2);
     const auto& fronts = context.crossover_options(p1, c::fronts());
     const auto& centers = context.crossover_options(p1, c::centers());
     EXPECT_EQ(fronts.id, 1);
@@ -241,37 +241,37 @@ TEST(q4_measurement_context, crossovers_targets_names_and_reference_distance) {
     EXPECT_EQ(centers.extra_values, vyk::make_int_range(15, 200));
     EXPECT_EQ(fronts.extra_values, centers.extra_values);
     EXPECT_EQ(fronts.default_frequency, 80);
-    EXPECT_EQ(q4_measurement_context(6).crossover_options(p1, c::channel_1_speaker()).frequencies.back(), 200);
+    EXPECT_EQ(kvr_q4_measurement_context(6).crossover_options(p1, c::channel_1_speaker()).frequencies.back(), 200);
     EXPECT_TRUE(context.has_own_target(c::fronts()));
     EXPECT_FALSE(context.has_own_target(c::centers()));
 
     EXPECT_EQ(context.profile_name(p3), "Measurement C");
-    EXPECT_THROW(q4_measurement_context(6).profile_name(p3), std::out_of_range);
-    EXPECT_THROW(q4_measurement_context(6).number_of_positions(p2), std::out_of_range);
+    EXPECT_THROW(kvr_q4_measurement_context(6).profile_name(p3), std::out_of_range);
+    EXPECT_THROW(kvr_q4_measurement_context(6).number_of_positions(p2), std::out_of_range);
 
     entry(context, p2).front_left_distance = 312.0;
     context.configuration().units = vyk::distance_units::imperial;
     EXPECT_EQ(context.reference_distance(p2),
               std::make_tuple(312.0, vyk::distance_units::imperial, static_cast<const vyk::speaker*>(s::front_left())));
-    q4_measurement_context two(6);
+    kvr_q4_measurement_context two(6);
     EXPECT_EQ(std::get<2>(two.reference_distance(p1)), s::channel_1_speaker());
     entry(two, p1).ch1_type = ChannelType::subwoofer;
     EXPECT_EQ(std::get<2>(two.reference_distance(p1)), s::channel_1_sub());
 }
 
-TEST(q4_measurement_context, upload_order_is_the_device_channel_order) {
-    const q4_measurement_context receiver(1);
+TEST(kvr_q4_measurement_context, upload_order_is_the_device_channel_order) {
+    const kvr_q4_measurement_context receiver(1);
     EXPECT_EQ(names(receiver.upload_channel_order(p1, true)),
               (strings{"Front Left", "Center", "Front Right", "Right Wide", "Surround Right", "Back Right", "Back Left",
                        "Surround Left", "Left Wide", "Height 1 Left", "Height 1 Right", "Height 2 Right",
                        "Height 3 Right", "Height 3 Left", "Height 2 Left", "Subwoofer 1", "Subwoofer 2", "Subwoofer 3",
                        "Subwoofer 4"}));
-    const q4_measurement_context compact(5);
+    const kvr_q4_measurement_context compact(5);
     EXPECT_EQ(names(compact.upload_channel_order(p1, true)),
               (strings{"Front Left", "Center", "Front Right", "Surround Right", "Surround Left", "Subwoofer 1"}));
     EXPECT_EQ(names(compact.upload_channel_order(p1, false)),
               (strings{"Front Left", "Center", "Front Right", "Height 1 Left", "Height 1 Right", "Subwoofer 1"}));
-    q4_measurement_context two(6);
+    kvr_q4_measurement_context two(6);
     entry(two, p1).ch1_type = ChannelType::speaker_alt;
     entry(two, p1).ch2_type = ChannelType::unreported;
     EXPECT_EQ(names(two.upload_channel_order(p1, false)),
@@ -279,20 +279,20 @@ TEST(q4_measurement_context, upload_order_is_the_device_channel_order) {
     EXPECT_THROW(two.upload_channel_order(p2, false), std::out_of_range);
 }
 
-TEST(q4_measurement_context, equals_looks_only_at_this_contexts_entries) {
-    q4_measurement_context a(1);
-    q4_measurement_context b(1);
+TEST(kvr_q4_measurement_context, equals_looks_only_at_this_contexts_entries) {
+    kvr_q4_measurement_context a(1);
+    kvr_q4_measurement_context b(1);
     EXPECT_TRUE(a.equals(b));
     b.configuration().profiles.pop_back();
     EXPECT_FALSE(a.equals(b)) << "b lacks one of a's profiles";
     EXPECT_TRUE(b.equals(a)) << "only a has the extra profile";
 
-    q4_measurement_context empty(1);
+    kvr_q4_measurement_context empty(1);
     empty.configuration().profiles.clear();
     EXPECT_TRUE(empty.equals(a));
 
     const auto changed = [&a](auto change) {
-        q4_measurement_context other(a);
+        kvr_q4_measurement_context other(a);
         change(other);
         return !a.equals(other) && !other.equals(a);
     };
@@ -306,14 +306,14 @@ TEST(q4_measurement_context, equals_looks_only_at_this_contexts_entries) {
     EXPECT_TRUE(changed([](auto& o) { o.set_chirp_level_offset(-6.0); }));
     EXPECT_FALSE(changed([](auto& o) { o.set_chirp_level_offset(1e-17); })) << "within the double epsilon";
 
-    q4_measurement_context other_type(0);
+    kvr_q4_measurement_context other_type(0);
     other_type.configuration().profiles.clear();
     empty.configuration().profiles.clear();
     EXPECT_FALSE(empty.equals(other_type));
 }
 
-TEST(q4_measurement_context, a_clone_is_an_equal_independent_copy) {
-    q4_measurement_context context(3);
+TEST(kvr_q4_measurement_context, a_clone_is_an_equal_independent_copy) {
+    kvr_q4_measurement_context context(3);
     context.configuration().height2 = Sound3DHeight2Selection::middle_dolby;
     entry(context, p2).enabled = true;
     const auto copy = context.clone();

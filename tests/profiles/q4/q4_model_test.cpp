@@ -9,7 +9,7 @@
 #include "model/speaker_profile.h"
 #include "profiles/q4/q4_model.h"
 
-using namespace vyk::q4;
+using namespace vyk::q4_priv;
 
 namespace {
 

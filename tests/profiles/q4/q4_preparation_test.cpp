@@ -15,10 +15,10 @@
 // profile, as lists of commands; tests/profiles runs them against the demo
 // processor.
 
-using vyk::q4_profile;
+using vyk::kvr_q4_base;
 using vyk::q4_host_version_minimum;
-using vyk::q4::q4_measurement_context;
-using vyk::q4::q4_quick_measurement_context;
+using vyk::q4_priv::kvr_q4_measurement_context;
+using vyk::q4_priv::kvr_q4_quick_measurement_context;
 using VGR = vyk::command::VGR;
 
 namespace {
@@ -49,7 +49,7 @@ int host_minimum_of(vyk::command* c) {
 }
 
 strings configuration_queries(int type) {
-    q4_measurement_context context(type);
+    kvr_q4_measurement_context context(type);
     std::vector<std::shared_ptr<vyk::command>> list;
     context.build_queries(list);
     strings texts;
@@ -64,10 +64,10 @@ const strings mode_entry{"Z1POW?;", "Z1POW1;", "IDS?;", "IDS?;", "CTRL01;"};
 TEST(q4_preparation, a_full_measurement_checks_host_version_67_on_types_0_to_4_then_reads_the_configuration) {
     for (int type = 0; type <= 6; ++type) {
         SCOPED_TRACE(type);
-        const q4_profile profile(type, 3, "Q4-TEST");
+        const kvr_q4_base profile(type, 3, "Q4-TEST");
         auto [generator, context] = profile.pre_measurement_commands();
         ASSERT_NE(generator, nullptr);
-        const auto* q4_context = dynamic_cast<const q4_measurement_context*>(context.get());
+        const auto* q4_context = dynamic_cast<const kvr_q4_measurement_context*>(context.get());
         ASSERT_NE(q4_context, nullptr);
         EXPECT_EQ(q4_context->model_type(), type);
 
@@ -88,16 +88,16 @@ TEST(q4_preparation, a_full_measurement_checks_host_version_67_on_types_0_to_4_t
 TEST(q4_preparation, a_quick_measurement_checks_host_version_56_on_types_0_to_4_then_enters_measurement_mode) {
     for (int type = 0; type <= 6; ++type) {
         SCOPED_TRACE(type);
-        const q4_profile profile(type, 3, "Q4-TEST");
+        const kvr_q4_base profile(type, 3, "Q4-TEST");
         auto [generator, context] = profile.pre_quick_measurement_commands();
         ASSERT_NE(generator, nullptr);
-        auto* quick = dynamic_cast<q4_quick_measurement_context*>(context.get());
+        auto* quick = dynamic_cast<kvr_q4_quick_measurement_context*>(context.get());
         ASSERT_NE(quick, nullptr);
         EXPECT_EQ(quick->model_type(), type);
 
         strings expected = configuration_queries(type);
         for (const auto* p : quick->speaker_profiles()) {
-            expected.push_back("LCSP" + std::to_string(vyk::q4::q4_profile_number(p)) + "0?;");
+            expected.push_back("LCSP" + std::to_string(vyk::q4_priv::q4_profile_number(p)) + "0?;");
         }
         expected.push_back("Z1VYKVAL?;");
         const bool checked = type <= 4;
@@ -115,7 +115,7 @@ TEST(q4_preparation, a_quick_measurement_checks_host_version_56_on_types_0_to_4_
 }
 
 TEST(q4_preparation, a_device_already_on_skips_power_on_and_its_wait_inside_the_quick_preparation) {
-    const q4_profile profile(3, 3, "Q4-TEST");
+    const kvr_q4_base profile(3, 3, "Q4-TEST");
     for (const char* power : {"1", "0"}) {
         SCOPED_TRACE(power);
         auto [generator, context] = profile.pre_quick_measurement_commands();
@@ -132,7 +132,7 @@ TEST(q4_preparation, a_device_already_on_skips_power_on_and_its_wait_inside_the_
 }
 
 TEST(q4_preparation, each_preparation_makes_a_new_context) {
-    const q4_profile profile(1, 3, "Q4-TEST");
+    const kvr_q4_base profile(1, 3, "Q4-TEST");
     auto first = profile.pre_measurement_commands();
     auto second = profile.pre_measurement_commands();
     EXPECT_NE(first.second.get(), second.second.get());
@@ -143,13 +143,13 @@ TEST(q4_preparation, each_preparation_makes_a_new_context) {
 
 TEST(q4_preparation, the_firmware_manager_is_the_profiles_own_for_its_model_type) {
     for (const auto* p : vyk::q4_profiles()) {
-        const auto& profile = dynamic_cast<const q4_profile&>(*p);
+        const auto& profile = dynamic_cast<const kvr_q4_base&>(*p);
         SCOPED_TRACE(profile.model_name());
         const auto& manager = profile.get_firmware_manager();
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(&manager, &profile.get_firmware_manager());
         EXPECT_EQ(manager.get(), profile.get_firmware_manager().get());
-        const auto* q4_manager = dynamic_cast<const vyk::q4_firmware_manager*>(manager.get());
+        const auto* q4_manager = dynamic_cast<const vyk::kvr_q4_firmware_manager*>(manager.get());
         ASSERT_NE(q4_manager, nullptr);
         EXPECT_EQ(q4_manager->model_type(), profile.model_type());
         EXPECT_FALSE(manager->offers_update_on_connect());

@@ -70,7 +70,7 @@ std::string described_property(target_property& p) {
 }
 
 std::string lookup(int model_type, const std::string& name) {
-    auto p = q4::q4_lookup_property(model_type, name);
+    auto p = q4_priv::q4_lookup_property(model_type, name);
     if (!p) return "(none)";
     EXPECT_EQ(p->key(), name);
     return described_property(*p);
@@ -214,17 +214,17 @@ TEST(q4_property_table, model_dependent_rows_follow_the_model_type) {
             EXPECT_EQ(lookup(type, c.name), c.by_type[type]) << c.name << " on model type " << type;
         }
     }
-    auto names = q4::q4_lookup_property(5, "audio_mode_names");
+    auto names = q4_priv::q4_lookup_property(5, "audio_mode_names");
     EXPECT_TRUE(property_value_equals(
         *names->value(), std::vector<std::string>{"None", "Automatic", "VelqorLogic-Cinema", "VelqorLogic-Music",
                                                   "Dolby Surround", "DTS Neural:X", "All Channel Stereo", "Mono",
                                                   "All Channel Mono"}));
-    EXPECT_TRUE(property_value_equals(*q4::q4_lookup_property(6, "audio_mode_names")->value(),
+    EXPECT_TRUE(property_value_equals(*q4_priv::q4_lookup_property(6, "audio_mode_names")->value(),
                                       std::vector<std::string>{}));
 }
 
 TEST(q4_property_table, a_compact_receivers_input_name_is_decoded_and_never_written) {
-    auto p = q4::q4_lookup_property(5, "i0n");
+    auto p = q4_priv::q4_lookup_property(5, "i0n");
     EXPECT_EQ(p->set_value(std::string("Other")), nullptr);
     auto read = p->check_value();
     command& query = read->next();
@@ -237,21 +237,21 @@ TEST(q4_property_table, a_compact_receivers_input_name_is_decoded_and_never_writ
 }
 
 TEST(q4_property_table, set_then_query_properties_send_the_setter_unawaited_then_ask) {
-    auto p = q4::q4_lookup_property(3, "fts_googlehome");
+    auto p = q4_priv::q4_lookup_property(3, "fts_googlehome");
     auto write = p->set_value(true);
     EXPECT_EQ(sent_by(write.get()), "FTGH1; FTGH?; ");
     write->rewind();
     EXPECT_FALSE(write->next().setter().wait_for_reply);
-    auto input = q4::q4_lookup_property(3, "z2input");
+    auto input = q4_priv::q4_lookup_property(3, "z2input");
     EXPECT_EQ(sent_by(input->set_value(2).get()), "Z2INP3; Z2INP?; ");
-    auto mode = q4::q4_lookup_property(3, "audio_mode");
+    auto mode = q4_priv::q4_lookup_property(3, "audio_mode");
     EXPECT_EQ(sent_by(mode->set_value(4).get()), "Z1ALM4; Z1ALM?; ");
-    auto volume = q4::q4_lookup_property(3, "volume");
+    auto volume = q4_priv::q4_lookup_property(3, "volume");
     EXPECT_EQ(sent_by(volume->set_value(-30.25).get()), "Z1VOL-30.2;Z1VOL?; ");
 }
 
 TEST(q4_property_table, every_lookup_builds_a_new_property) {
-    EXPECT_NE(q4::q4_lookup_property(3, "power"), q4::q4_lookup_property(3, "power"));
+    EXPECT_NE(q4_priv::q4_lookup_property(3, "power"), q4_priv::q4_lookup_property(3, "power"));
 }
 
 TEST(q4_property_names, are_the_bulk_read_names_in_order_and_all_known) {

@@ -13,8 +13,8 @@
 #include "profiles/q4/q4_quick_measurement_context.h"
 #include "profiles/q4/q4_test_support.h"
 
-using vyk::q4::q4_measurement_context;
-using vyk::q4::q4_quick_measurement_context;
+using vyk::q4_priv::kvr_q4_measurement_context;
+using vyk::q4_priv::kvr_q4_quick_measurement_context;
 using VGR = vyk::command::VGR;
 namespace profiles = vyk::speaker_profiles;
 namespace speakers = vyk::speakers;
@@ -34,12 +34,12 @@ std::string reply_to(const vyk::command& query, std::string_view text) {
 
 }  // namespace
 
-TEST(q4_quick_measurement_context, offers_every_profile_of_the_model_type_with_nothing_read_yet) {
-    for (int type = 0; type < vyk::q4::q4_model_types::count; ++type) {
+TEST(kvr_q4_quick_measurement_context, offers_every_profile_of_the_model_type_with_nothing_read_yet) {
+    for (int type = 0; type < vyk::q4_priv::q4_model_types::count; ++type) {
         SCOPED_TRACE(type);
-        const q4_quick_measurement_context quick(type);
+        const kvr_q4_quick_measurement_context quick(type);
         EXPECT_EQ(quick.model_type(), type);
-        EXPECT_EQ(quick.speaker_profiles(), vyk::q4::q4_profiles_for(type));
+        EXPECT_EQ(quick.speaker_profiles(), vyk::q4_priv::q4_profiles_for(type));
         for (const auto& entry : quick.configuration_context().configuration().profiles) {
             EXPECT_TRUE(entry.enabled) << entry.profile->name();
             EXPECT_EQ(quick.reference_level(entry.profile), 0.0);
@@ -48,10 +48,10 @@ TEST(q4_quick_measurement_context, offers_every_profile_of_the_model_type_with_n
         EXPECT_FALSE(quick.has_level_offset(profiles::profile_1()));
         EXPECT_EQ(quick.level_offset(false, profiles::profile_1(), speakers::front_left()), 0.0);
     }
-    EXPECT_THROW((void)q4_quick_measurement_context(6).reference_level(profiles::profile_2()), std::out_of_range);
+    EXPECT_THROW((void)kvr_q4_quick_measurement_context(6).reference_level(profiles::profile_2()), std::out_of_range);
 }
 
-TEST(q4_quick_measurement_context, queries_the_configuration_then_each_reference_level_then_the_validity) {
+TEST(kvr_q4_quick_measurement_context, queries_the_configuration_then_each_reference_level_then_the_validity) {
     const struct {
         int type;
         strings own_queries;
@@ -61,11 +61,11 @@ TEST(q4_quick_measurement_context, queries_the_configuration_then_each_reference
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        q4_measurement_context configuration(c.type);
+        kvr_q4_measurement_context configuration(c.type);
         command_list expected_configuration;
         configuration.build_queries(expected_configuration);
 
-        q4_quick_measurement_context quick(c.type);
+        kvr_q4_quick_measurement_context quick(c.type);
         command_list list{std::make_shared<vyk::basic_command>(vyk::pure_query, 1, "earlier", "IDS")};
         quick.build_queries(list);
         ASSERT_EQ(list.size(), 1 + expected_configuration.size() + c.own_queries.size());
@@ -85,8 +85,8 @@ TEST(q4_quick_measurement_context, queries_the_configuration_then_each_reference
     }
 }
 
-TEST(q4_quick_measurement_context, stores_whole_number_replies_and_refuses_the_rest) {
-    q4_quick_measurement_context quick(3);
+TEST(kvr_q4_quick_measurement_context, stores_whole_number_replies_and_refuses_the_rest) {
+    kvr_q4_quick_measurement_context quick(3);
     command_list list;
     quick.build_queries(list);
     auto& validity = *list.back();
@@ -116,8 +116,8 @@ TEST(q4_quick_measurement_context, stores_whole_number_replies_and_refuses_the_r
     }
 }
 
-TEST(q4_quick_measurement_context, the_speaker_alone_starts_or_stops_the_chirp) {
-    const q4_quick_measurement_context quick(2);
+TEST(kvr_q4_quick_measurement_context, the_speaker_alone_starts_or_stops_the_chirp) {
+    const kvr_q4_quick_measurement_context quick(2);
     for (const bool with_correction : {false, true}) {
         const auto start = quick.sweep_commands(with_correction, profiles::profile_1(), speakers::front_right());
         EXPECT_EQ(setter_texts(*start), strings{"Z1VYKCRP00000020;"});
@@ -139,8 +139,8 @@ TEST(q4_quick_measurement_context, the_speaker_alone_starts_or_stops_the_chirp) 
     }
 }
 
-TEST(q4_quick_measurement_context, switches_correction_and_processing_for_one_profile_or_off) {
-    const q4_quick_measurement_context quick(4);
+TEST(kvr_q4_quick_measurement_context, switches_correction_and_processing_for_one_profile_or_off) {
+    const kvr_q4_quick_measurement_context quick(4);
     EXPECT_EQ(setter_texts(*quick.prepare_commands(true, profiles::profile_2())),
               (strings{"Z1VYKMEN2;", "Z1VYKPRC2;"}));
     EXPECT_EQ(setter_texts(*quick.prepare_commands(false, profiles::profile_2())),

@@ -12,7 +12,7 @@
 #include "profiles/q4/q4_selection_json.h"
 #include "profiles/q4/q4_selections.h"
 
-using namespace vyk::q4;
+using namespace vyk::q4_priv;
 using strings = std::vector<std::string>;
 using VGR = vyk::command::VGR;
 

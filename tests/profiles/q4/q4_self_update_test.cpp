@@ -10,10 +10,10 @@
 #include "profiles/q4/q4_self_update.h"
 #include "profiles/q4/q4_test_support.h"
 
-using vyk::q4::faked_percent_complete_pcommand_generator;
-using vyk::q4::q4_read_decimal_int;
-using vyk::q4::q4_read_update_state;
-using vyk::q4::self_update_firmware_manager_nq7;
+using vyk::q4_priv::faked_percent_complete_pcommand_generator;
+using vyk::q4_priv::q4_read_decimal_int;
+using vyk::q4_priv::q4_read_update_state;
+using vyk::q4_priv::self_update_firmware_manager_nq7;
 using strings = std::vector<std::string>;
 
 namespace {
@@ -30,7 +30,7 @@ const std::string update_check = "checking for update |  | IDS?;";
 
 TEST(q4_self_update, each_profile_makes_a_new_manager_with_its_model_types_minimum_module_version) {
     for (const auto* profile : vyk::q4_profiles()) {
-        const auto& q4 = dynamic_cast<const vyk::q4_profile&>(*profile);
+        const auto& q4 = dynamic_cast<const vyk::kvr_q4_base&>(*profile);
         const auto made = q4.make_self_update_firmware_manager();
         const auto* nq7 = dynamic_cast<const self_update_firmware_manager_nq7*>(made.get());
         ASSERT_NE(nq7, nullptr) << q4.model_name();

@@ -15,7 +15,7 @@
 #include "profiles/q4/q4_tables.h"
 #include "profiles/q4/reference/elevation_sections_reference.h"
 
-using namespace vyk::q4;
+using namespace vyk::q4_priv;
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "profiles/q4/q4_model.h"
 #include "profiles/q4/q4_test_support.h"
 
-using vyk::q4_profile;
-using vyk::q4::q4_measurement_context;
+using vyk::kvr_q4_base;
+using vyk::q4_priv::kvr_q4_measurement_context;
 
 namespace {
 
@@ -62,7 +62,7 @@ private:
 
 }  // namespace
 
-TEST(q4_profile, the_catalog_holds_nine_profiles_of_the_documented_kinds) {
+TEST(kvr_q4_base, the_catalog_holds_nine_profiles_of_the_documented_kinds) {
     const auto& profiles = vyk::q4_profiles();
     ASSERT_EQ(profiles.size(), 9u);
     struct kind {
@@ -91,45 +91,45 @@ TEST(q4_profile, the_catalog_holds_nine_profiles_of_the_documented_kinds) {
     EXPECT_EQ(as_q4(profiles[2]).brand_name(), "Velqor");
 }
 
-TEST(q4_profile, a_developer_unit_always_carries_brand_one) {
-    const q4_profile unit(5, 0, "TESTDEV", "Dev: Test");
+TEST(kvr_q4_base, a_developer_unit_always_carries_brand_one) {
+    const kvr_q4_base unit(5, 0, "TESTDEV", "Dev: Test");
     EXPECT_EQ(unit.brand(), 1);
     EXPECT_EQ(unit.model_code(), "TESTDEV");
     EXPECT_EQ(unit.model_name(), "Dev: Test");
-    const q4_profile product(2, 3, "KVR-TEST");
+    const kvr_q4_base product(2, 3, "KVR-TEST");
     EXPECT_EQ(product.model_code(), "KVR-TEST");
     EXPECT_EQ(product.model_name(), "KVR-TEST");
     EXPECT_EQ(product.brand(), 3);
 }
 
-TEST(q4_profile, the_parameter_block_is_the_model_types) {
+TEST(kvr_q4_base, the_parameter_block_is_the_model_types) {
     for (const auto* profile : vyk::q4_profiles()) {
         const auto& p = as_q4(profile);
-        const auto expected = vyk::q4::q4_make_parameters(p.model_type());
+        const auto expected = vyk::q4_priv::q4_make_parameters(p.model_type());
         EXPECT_EQ(p.dsp_parameters().speakers, expected.speakers) << p.model_name();
         EXPECT_EQ(p.dsp_parameters().speaker_profiles, expected.speaker_profiles) << p.model_name();
         EXPECT_EQ(&p.dsp_parameters(), &p.dsp_parameters());
     }
 }
 
-TEST(q4_profile, the_profile_stores_and_reads_its_own_context) {
-    const q4_profile profile(1, 3, "KVR-TEST");
-    q4_measurement_context context(1);
-    context.configuration().back_amp_c7 = vyk::q4::BackAmpSelection_c7::zone_2;
+TEST(kvr_q4_base, the_profile_stores_and_reads_its_own_context) {
+    const kvr_q4_base profile(1, 3, "KVR-TEST");
+    kvr_q4_measurement_context context(1);
+    context.configuration().back_amp_c7 = vyk::q4_priv::BackAmpSelection_c7::zone_2;
     nlohmann::json j;
     profile.write_measurement_context(j, context);
     EXPECT_EQ(j, context.to_json());
     const auto read = profile.read_measurement_context(j);
-    ASSERT_NE(dynamic_cast<const q4_measurement_context*>(read.get()), nullptr);
+    ASSERT_NE(dynamic_cast<const kvr_q4_measurement_context*>(read.get()), nullptr);
     EXPECT_TRUE(read->equals(context));
     EXPECT_TRUE(context.equals(*read));
-    EXPECT_THROW(q4_profile(2, 3, "OTHER").read_measurement_context(j), std::runtime_error);
+    EXPECT_THROW(kvr_q4_base(2, 3, "OTHER").read_measurement_context(j), std::runtime_error);
     EXPECT_THROW(profile.write_measurement_context(j, foreign_context()), std::bad_cast);
     EXPECT_FALSE(context.equals(foreign_context()));
 }
 
-TEST(q4_profile, needs_no_power_on_optional_or_calibration_commands_and_pairs_nothing) {
-    const q4_profile profile(3, 3, "TVP-TEST");
+TEST(kvr_q4_base, needs_no_power_on_optional_or_calibration_commands_and_pairs_nothing) {
+    const kvr_q4_base profile(3, 3, "TVP-TEST");
 
     EXPECT_EQ(profile.power_on_commands(), nullptr);
     EXPECT_EQ(profile.optional_commands(), nullptr);

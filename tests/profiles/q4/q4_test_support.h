@@ -21,8 +21,8 @@ inline const vyk::speaker_profile* const p2 = vyk::speaker_profiles::profile_2()
 inline const vyk::speaker_profile* const p3 = vyk::speaker_profiles::profile_3();
 
 /// The family's face of a profile the family lists.
-inline const vyk::q4_profile& as_q4(const vyk::target_profile* profile) {
-    return dynamic_cast<const vyk::q4_profile&>(*profile);
+inline const vyk::kvr_q4_base& as_q4(const vyk::target_profile* profile) {
+    return dynamic_cast<const vyk::kvr_q4_base&>(*profile);
 }
 
 /// The speakers' names, in order.
@@ -33,7 +33,7 @@ inline std::vector<std::string> names(const std::vector<const vyk::speaker*>& li
 }
 
 /// The context's entry for `profile`; throws when it has none.
-inline vyk::q4::q4_profile_configuration& entry(vyk::q4::q4_measurement_context& context,
+inline vyk::q4_priv::q4_profile_configuration& entry(vyk::q4_priv::kvr_q4_measurement_context& context,
                                                 const vyk::speaker_profile* profile) {
     auto* e = context.find_entry(profile);
     if (!e) throw std::logic_error("no entry");

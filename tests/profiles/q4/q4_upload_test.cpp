@@ -30,7 +30,7 @@
 
 namespace s = vyk::speakers;
 namespace g = vyk::speaker_combinations;
-namespace q4 = vyk::q4;
+namespace q4_priv = vyk::q4_priv;
 using bytes = std::vector<std::uint8_t>;
 using strings = std::vector<std::string>;
 
@@ -54,7 +54,7 @@ struct inputs {
     vyk::profile_texts names;
 
     explicit inputs(int model_type) {
-        for (const auto* p : q4::q4_profiles_for(model_type)) {
+        for (const auto* p : q4_priv::q4_profiles_for(model_type)) {
             enables.insert_or_assign(p, p == profile(1));
             names.insert_or_assign(p, std::string(p->name()));
             customizations.insert_or_assign(p, {});
@@ -69,7 +69,7 @@ struct inputs {
 
 vyk::dictionary<const vyk::sampling_frequency*, vyk::filter_set_t> at_all_rates(const vyk::filter_set_t& filter) {
     vyk::dictionary<const vyk::sampling_frequency*, vyk::filter_set_t> out;
-    for (const auto* rate : q4::q4_make_parameters(0).sampling_frequencies) out.insert_or_assign(rate, filter);
+    for (const auto* rate : q4_priv::q4_make_parameters(0).sampling_frequencies) out.insert_or_assign(rate, filter);
     return out;
 }
 
@@ -126,8 +126,8 @@ bool contains_bytes(const bytes& image, std::size_t offset, std::initializer_lis
     return std::equal(expected.begin(), expected.end(), image.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-bytes image_of(int model_type, const q4::q4_measurement_context& context, const inputs& in) {
-    return q4::q4_coefficient_image(model_type, q4::q4_make_parameters(model_type), context, in.filters,
+bytes image_of(int model_type, const q4_priv::kvr_q4_measurement_context& context, const inputs& in) {
+    return q4_priv::q4_coefficient_image(model_type, q4_priv::q4_make_parameters(model_type), context, in.filters,
                                     in.enables);
 }
 
@@ -171,9 +171,9 @@ strings texts(const std::vector<sent>& list) {
     return out;
 }
 
-std::unique_ptr<vyk::basic_command_generator> upload(int model_type, const q4::q4_measurement_context& context,
+std::unique_ptr<vyk::basic_command_generator> upload(int model_type, const q4_priv::kvr_q4_measurement_context& context,
                                                      const inputs& in, const std::string& name = "Evening") {
-    return q4::q4_upload_commands(model_type, q4::q4_make_parameters(model_type), context, in.request(name));
+    return q4_priv::q4_upload_commands(model_type, q4_priv::q4_make_parameters(model_type), context, in.request(name));
 }
 
 }  // namespace
@@ -181,14 +181,14 @@ std::unique_ptr<vyk::basic_command_generator> upload(int model_type, const q4::q
 // --- the image ------------------------------------------------------------
 
 TEST(q4_coefficient_image, the_full_form_matches_the_reference_built_from_the_format) {
-    q4::q4_measurement_context context(3);
-    context.configuration().height1 = q4::Sound3DHeight1Selection::front_dolby;
+    q4_priv::kvr_q4_measurement_context context(3);
+    context.configuration().height1 = q4_priv::Sound3DHeight1Selection::front_dolby;
     inputs in(3);
     in.filters = filters_of(q4_reference::full_filters);
     in.enables = {{profile(1), true}, {profile(2), false}, {profile(3), true}};
 
     const bytes image = image_of(3, context, in);
-    ASSERT_EQ(image.size(), q4::q4_full_image_size);
+    ASSERT_EQ(image.size(), q4_priv::q4_full_image_size);
     ASSERT_EQ(image.size(), 131076u);
     EXPECT_EQ(fnv1a64(image), q4_reference::full_fnv1a64);
     EXPECT_EQ(vyk::crc32_msb_first(image), q4_reference::full_crc);
@@ -215,14 +215,14 @@ TEST(q4_coefficient_image, the_full_form_matches_the_reference_built_from_the_fo
 }
 
 TEST(q4_coefficient_image, the_compact_form_matches_the_reference_built_from_the_format) {
-    q4::q4_measurement_context context(5);
-    context.configuration().height_1h_mni = q4::Sound3DHeightSelection_1H_MNI::front_dolby;
+    q4_priv::kvr_q4_measurement_context context(5);
+    context.configuration().height_1h_mni = q4_priv::Sound3DHeightSelection_1H_MNI::front_dolby;
     inputs in(5);
     in.filters = filters_of(q4_reference::compact_filters);
     in.enables = {{profile(1), true}, {profile(2), true}, {profile(3), false}};
 
     const bytes image = image_of(5, context, in);
-    ASSERT_EQ(image.size(), q4::q4_compact_image_size);
+    ASSERT_EQ(image.size(), q4_priv::q4_compact_image_size);
     ASSERT_EQ(image.size(), 50404u);
     EXPECT_EQ(fnv1a64(image), q4_reference::compact_fnv1a64);
     EXPECT_EQ(vyk::crc32_msb_first(image), q4_reference::compact_crc);
@@ -244,10 +244,10 @@ TEST(q4_coefficient_image, a_channel_without_filters_is_neutral_with_negative_ze
     const std::uint32_t one = 0x3F800000u, minus_zero = 0x80000000u;
     for (const int type : {0, 3, 5, 6}) {
         SCOPED_TRACE(type);
-        q4::q4_measurement_context context(type);
+        q4_priv::kvr_q4_measurement_context context(type);
         const inputs in(type);
         const bytes image = image_of(type, context, in);
-        if (q4::q4_is_compact(type)) {
+        if (q4_priv::q4_is_compact(type)) {
             for (std::size_t at = 0; at < 50400; at += 20) {
                 ASSERT_EQ(words_at(image, at, 5), (std::vector<std::uint32_t>{one, 0, 0, minus_zero, minus_zero}))
                     << at;
@@ -277,12 +277,12 @@ TEST(q4_coefficient_image, parsed_back_it_gives_the_filter_floats) {
     const vyk::filter_set_t filter{0.75, std::vector<vyk::biquad_t>(15, vyk::biquad_t{2.0, 0.3, -0.7, -1.1, 0.45})};
     for (const int type : {1, 5}) {
         SCOPED_TRACE(type);
-        q4::q4_measurement_context context(type);
+        q4_priv::kvr_q4_measurement_context context(type);
         inputs in(type);
         in.filters.find_or_insert(profile(1)).insert_or_assign(s::center(), at_all_rates(filter));
         const bytes image = image_of(type, context, in);
         for (std::size_t rate = 0; rate < 7; ++rate) {
-            if (!q4::q4_is_compact(type)) {
+            if (!q4_priv::q4_is_compact(type)) {
                 const std::size_t at = 16 + (rate * 19 + 1) * 244;  // the centre is second
                 EXPECT_EQ(word_at(image, at), f32(0.75 * 32768.0));
                 const std::vector<std::uint32_t> halved{f32(0.15), f32(-0.35), f32(1.1), f32(-0.45)};
@@ -311,7 +311,7 @@ TEST(q4_coefficient_image, coefficients_that_are_no_float_fail_the_image) {
     const auto image_with = [](int type, const vyk::biquad_t& last) {
         vyk::filter_set_t filter = plain_filter(15);
         filter.sections.back() = last;
-        q4::q4_measurement_context context(type);
+        q4_priv::kvr_q4_measurement_context context(type);
         inputs in(type);
         in.filters.find_or_insert(profile(1)).insert_or_assign(s::center(), at_all_rates(filter));
         return image_of(type, context, in);
@@ -337,9 +337,9 @@ TEST(q4_coefficient_image, coefficients_that_are_no_float_fail_the_image) {
 
 TEST(q4_coefficient_image, a_section_count_off_the_capability_is_a_critical_error) {
     const auto mismatch = [](int type, const vyk::speaker* spkr, std::size_t sections) {
-        q4::q4_measurement_context context(type);
-        context.configuration().height1 = q4::Sound3DHeight1Selection::middle_dolby;
-        if (type == 6) context.configuration().profiles.at(0).ch1_type = q4::ChannelType::speaker;
+        q4_priv::kvr_q4_measurement_context context(type);
+        context.configuration().height1 = q4_priv::Sound3DHeight1Selection::middle_dolby;
+        if (type == 6) context.configuration().profiles.at(0).ch1_type = q4_priv::ChannelType::speaker;
         inputs in(type);
         in.filters.find_or_insert(profile(1)).insert_or_assign(spkr, at_all_rates(plain_filter(sections)));
         try {
@@ -361,7 +361,7 @@ TEST(q4_coefficient_image, a_section_count_off_the_capability_is_a_critical_erro
 TEST(q4_coefficient_image, a_context_of_another_model_type_is_refused) {
     // The compact layout holds six channels per rate; a full model's nineteen
     // would not fit.
-    const q4::q4_measurement_context context(3);
+    const q4_priv::kvr_q4_measurement_context context(3);
     EXPECT_THROW(image_of(5, context, inputs(5)), std::runtime_error);
 }
 
@@ -376,8 +376,8 @@ TEST(q4_upload, the_image_goes_out_in_program_blocks_closed_by_length_and_checks
     };
     for (const auto& f : {form{3, 513, "PRGB0000200000004", 8}, form{6, 197, "PRGB00000C40000E4", 456}}) {
         SCOPED_TRACE(f.type);
-        q4::q4_measurement_context context(f.type);
-        context.configuration().profiles.at(0).ch1_type = q4::ChannelType::speaker;
+        q4_priv::kvr_q4_measurement_context context(f.type);
+        context.configuration().profiles.at(0).ch1_type = q4_priv::ChannelType::speaker;
         inputs in(f.type);
         in.filters.find_or_insert(profile(1)).insert_or_assign(
             f.type == 6 ? s::channel_1_speaker() : s::front_left(), at_all_rates(plain_filter(15, 0.5)));
@@ -423,7 +423,7 @@ TEST(q4_upload, the_image_goes_out_in_program_blocks_closed_by_length_and_checks
 }
 
 TEST(q4_upload, commands_are_read_back_and_the_long_ones_wait_thirty_seconds) {
-    q4::q4_measurement_context context(0);
+    q4_priv::kvr_q4_measurement_context context(0);
     auto generator = upload(0, context, inputs(0));
     generator->rewind();
     std::vector<const vyk::basic_command*> commands;
@@ -442,20 +442,20 @@ TEST(q4_upload, commands_are_read_back_and_the_long_ones_wait_thirty_seconds) {
 
 TEST(q4_upload, the_startup_reply_must_end_in_one) {
     const std::string setter = "PRGF00002000412345678;";
-    EXPECT_TRUE(q4::q4_startup_reply_checker("PRGF01", setter));
-    EXPECT_TRUE(q4::q4_startup_reply_checker("PRGF0000200041", setter));
-    EXPECT_FALSE(q4::q4_startup_reply_checker("PRGF00", setter));
-    EXPECT_FALSE(q4::q4_startup_reply_checker("PRGF11", setter));
-    EXPECT_FALSE(q4::q4_startup_reply_checker("1", setter));
+    EXPECT_TRUE(q4_priv::q4_startup_reply_checker("PRGF01", setter));
+    EXPECT_TRUE(q4_priv::q4_startup_reply_checker("PRGF0000200041", setter));
+    EXPECT_FALSE(q4_priv::q4_startup_reply_checker("PRGF00", setter));
+    EXPECT_FALSE(q4_priv::q4_startup_reply_checker("PRGF11", setter));
+    EXPECT_FALSE(q4_priv::q4_startup_reply_checker("1", setter));
 
-    vyk::basic_command command(1, "startup", "PRGF0", "0002000412345678", q4::q4_startup_reply_checker, 30000);
+    vyk::basic_command command(1, "startup", "PRGF0", "0002000412345678", q4_priv::q4_startup_reply_checker, 30000);
     EXPECT_EQ(command.verify_getter("PRGF00"), vyk::command::VGR::query_again) << "not done yet: asked again";
     EXPECT_EQ(command.verify_getter("PRGF01"), vyk::command::VGR::verified);
 }
 
 TEST(q4_upload, the_worked_example_of_one_profile) {
-    q4::q4_measurement_context context(0);
-    context.configuration().height1 = q4::Sound3DHeight1Selection::off;
+    q4_priv::kvr_q4_measurement_context context(0);
+    context.configuration().height1 = q4_priv::Sound3DHeight1Selection::off;
     inputs in(0);
     auto& custom = in.customizations.at(profile(1));
     using order = vyk::speaker_info_t::order_t;
@@ -514,13 +514,13 @@ TEST(q4_upload, the_worked_example_of_one_profile) {
 }
 
 TEST(q4_upload, the_whole_stream_in_order) {
-    q4::q4_measurement_context context(0);
-    context.configuration().height_1h = q4::Sound3DHeightSelection_1H::height_atmos;
-    context.configuration().height1 = q4::Sound3DHeight1Selection::off;
+    q4_priv::kvr_q4_measurement_context context(0);
+    context.configuration().height_1h = q4_priv::Sound3DHeightSelection_1H::height_atmos;
+    context.configuration().height1 = q4_priv::Sound3DHeight1Selection::off;
     inputs in(0);
     in.distances.find_or_insert(profile(2));  // a profile without speakers sends no units
     const auto now = std::chrono::system_clock::now();
-    auto generator = q4::q4_upload_commands(0, q4::q4_make_parameters(0), context, in.request("Evening; late"), now);
+    auto generator = q4_priv::q4_upload_commands(0, q4_priv::q4_make_parameters(0), context, in.request("Evening; late"), now);
     strings heads;
     for (const auto& c : sent_list(*generator)) {
         if (c.text.starts_with("PRGB") || c.text.starts_with("IDS") || c.text.starts_with("Z1VYKUPL")) continue;
@@ -538,7 +538,7 @@ TEST(q4_upload, the_whole_stream_in_order) {
 }
 
 TEST(q4_upload, the_compact_models_send_names_in_hexadecimal) {
-    q4::q4_measurement_context context(5);
+    q4_priv::kvr_q4_measurement_context context(5);
     inputs in(5);
     in.names.at(profile(1)) = "Den";
     auto all = sent_list(*upload(5, context, in, "Hi;"));
@@ -548,8 +548,8 @@ TEST(q4_upload, the_compact_models_send_names_in_hexadecimal) {
     EXPECT_TRUE(all[all.size() - 3].text.starts_with("Z1VYKUPL")) << all[all.size() - 3].text;
     EXPECT_EQ(all[all.size() - 2], (sent{"Z1VYKNAM48693B;", "Setting the VYK name to Hi;"}));
 
-    q4::q4_measurement_context two(6);
-    two.configuration().profiles.at(0).ch1_type = q4::ChannelType::speaker;
+    q4_priv::kvr_q4_measurement_context two(6);
+    two.configuration().profiles.at(0).ch1_type = q4_priv::ChannelType::speaker;
     all = sent_list(*upload(6, two, inputs(6)));
     EXPECT_TRUE(slice(all, "SSSP", "").empty()) << "the two-channel unit stores no profile name";
 }
@@ -561,7 +561,7 @@ TEST(q4_upload, levels_are_rounded_to_half_decibels_and_limited_to_twelve) {
     };
     const row rows[] = {{-13.3, "-12.0"}, {2.26, "2.5"}, {12.4, "12.0"}, {-0.2, "0.0"}, {0.25, "0.5"}, {-0.25, "-0.5"}};
     for (const auto& r : rows) {
-        q4::q4_measurement_context context(3);
+        q4_priv::kvr_q4_measurement_context context(3);
         inputs in(3);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::centers(), {90, {}}}};
         in.levels.at(profile(1)).speaker_level = {{s::center(), {0.0, r.offset}}};
@@ -580,7 +580,7 @@ TEST(q4_upload, the_calibration_level_is_sent_only_off_the_nominal_level) {
                         {80.0, 1.2, {"LCSP10-6.0;"}},
                         {99.0, 0.0, {"LCSP10-12.0;"}}};
     for (const auto& r : rows) {
-        q4::q4_measurement_context context(1);
+        q4_priv::kvr_q4_measurement_context context(1);
         inputs in(1);
         in.levels.at(profile(1)).reference_level = {r.spl, r.offset};
         const auto all = sent_list(*upload(1, context, in));
@@ -598,15 +598,15 @@ TEST(q4_upload, crossovers_of_zero_or_full_range_are_sent_as_thirty) {
                         {{250, order{3}}, {"SSSP171;", "BMSP1730;"}},
                         {{0, order{0}}, {"SSSP170;"}}};
     for (const auto& r : rows) {
-        q4::q4_measurement_context context(2);
+        q4_priv::kvr_q4_measurement_context context(2);
         inputs in(2);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::centers(), r.centers}};
         const auto all = sent_list(*upload(2, context, in));
         EXPECT_EQ(texts(slice(all, "SSSP17", "SSSP18")), r.sent);
     }
     auto generator = vyk::make_basic_command_generator();
-    q4::q4_upload_writer(*generator, 4).set_crossover(profile(3), g::heights_2(), 0);
-    q4::q4_upload_writer(*generator, 4).set_crossover(profile(3), g::wides(), 100);
+    q4_priv::q4_upload_writer(*generator, 4).set_crossover(profile(3), g::heights_2(), 0);
+    q4_priv::q4_upload_writer(*generator, 4).set_crossover(profile(3), g::wides(), 100);
     const std::vector<sent> expected{{"BMSP3B30;", "Profile 3: Setting the Heights 2 to full range"},
                                      {"BMSP36100;", "Profile 3: Setting the crossover for the Wides to 100 Hz"}};
     EXPECT_EQ(sent_list(*generator), expected);
@@ -622,11 +622,11 @@ TEST(q4_upload, the_two_channel_unit_crosses_its_subwoofer_over_at_the_speaker) 
                         {{60, order{1}}, {"BMSP1530;", "BMSP20120;"}},
                         {{0, order{0}}, {"BMSP1530;", "BMSP2030;"}}};
     for (const auto& r : rows) {
-        q4::q4_measurement_context context(6);
+        q4_priv::kvr_q4_measurement_context context(6);
         auto& entry = context.configuration().profiles.at(0);
-        entry.ch1_type = q4::ChannelType::speaker;
+        entry.ch1_type = q4_priv::ChannelType::speaker;
         entry.ch2 = true;
-        entry.ch2_type = q4::ChannelType::subwoofer;
+        entry.ch2_type = q4_priv::ChannelType::subwoofer;
         inputs in(6);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::channel_1_speaker(), r.speaker}};
         const auto all = sent_list(*upload(6, context, in));
@@ -636,7 +636,7 @@ TEST(q4_upload, the_two_channel_unit_crosses_its_subwoofer_over_at_the_speaker) 
 
 TEST(q4_upload, subwoofer_phase_frequency_phase_and_polarity) {
     auto generator = vyk::make_basic_command_generator();
-    q4::q4_upload_writer writer(*generator, 4);
+    q4_priv::q4_upload_writer writer(*generator, 4);
     writer.set_subwoofer_phase(profile(2), s::subwoofer_3(), {30, 270.0});
     writer.set_subwoofer_phase(profile(2), s::subwoofer_3(), {200, 180.0});
     writer.set_subwoofer_phase(profile(2), s::subwoofer_3(), {85, 42.5});
@@ -655,7 +655,7 @@ TEST(q4_upload, levels_and_phases_that_are_not_numbers_refuse_the_upload) {
         {"the reference level", [](inputs& in) { in.levels.at(profile(1)).reference_level.db_offset = HUGE_VAL; }},
     };
     for (const auto& r : rows) {
-        q4::q4_measurement_context context(3);
+        q4_priv::kvr_q4_measurement_context context(3);
         inputs in(3);
         in.customizations.at(profile(1)).speaker_combination_infos = {{g::centers(), {90, {}}}};
         ASSERT_NO_THROW(upload(3, context, in)) << r.what;
@@ -663,13 +663,13 @@ TEST(q4_upload, levels_and_phases_that_are_not_numbers_refuse_the_upload) {
         EXPECT_THROW(upload(3, context, in), std::out_of_range) << r.what;
     }
     auto generator = vyk::make_basic_command_generator();
-    q4::q4_upload_writer writer(*generator, 4);
+    q4_priv::q4_upload_writer writer(*generator, 4);
     EXPECT_THROW(writer.set_subwoofer_phase(profile(2), s::subwoofer_3(), {30, nan}), std::out_of_range);
     EXPECT_EQ(generator->size(), 0u) << "nothing of the phase was added";
 }
 
 TEST(q4_upload, no_distances_send_no_units) {
-    q4::q4_measurement_context context(3);
+    q4_priv::kvr_q4_measurement_context context(3);
     inputs in(3);
     in.units = 0;
     EXPECT_TRUE(slice(sent_list(*upload(3, context, in)), "GCDU", "").empty());
@@ -678,7 +678,7 @@ TEST(q4_upload, no_distances_send_no_units) {
 }
 
 TEST(q4_upload, a_disabled_profile_takes_the_first_profiles_data_under_its_own_number) {
-    q4::q4_measurement_context context(3);
+    q4_priv::kvr_q4_measurement_context context(3);
     inputs in(3);
     in.enables = {{profile(1), true}, {profile(2), false}, {profile(3), true}, {profile(4), true}};
     in.names.at(profile(2)) = "Second";
@@ -723,7 +723,7 @@ TEST(q4_upload, the_subwoofer_count_counts_only_the_models_subwoofer_groups_up_t
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.groups.size());
-        q4::q4_measurement_context context(r.type);
+        q4_priv::kvr_q4_measurement_context context(r.type);
         inputs in(r.type);
         for (const auto* group : r.groups) {
             in.customizations.at(profile(1)).subwoofer_combination_infos.insert_or_assign(group, {80});
@@ -737,12 +737,12 @@ TEST(q4_upload, the_subwoofer_count_counts_only_the_models_subwoofer_groups_up_t
 TEST(q4_upload, heights_and_surrounds_of_unused_locations_are_left_alone) {
     struct row {
         int type;
-        q4::Sound3DHeightSelection_1H_MNI mni;
-        q4::Sound3DHeight1Selection height1;
+        q4_priv::Sound3DHeightSelection_1H_MNI mni;
+        q4_priv::Sound3DHeight1Selection height1;
         strings sent;
     };
-    using mni = q4::Sound3DHeightSelection_1H_MNI;
-    using h1 = q4::Sound3DHeight1Selection;
+    using mni = q4_priv::Sound3DHeightSelection_1H_MNI;
+    using h1 = q4_priv::Sound3DHeight1Selection;
     const row rows[] = {
         {5, mni::surround, h1::front_dolby, {"SSSP170;", "SSSP180;", "SSSP190;", "SSSP110;"}},
         {5, mni::front_bi_amp, h1::front_dolby, {"SSSP170;", "SSSP190;", "SSSP110;"}},
@@ -751,7 +751,7 @@ TEST(q4_upload, heights_and_surrounds_of_unused_locations_are_left_alone) {
         {0, mni::surround, h1::back_on_wall, {"SSSP170;", "SSSP180;", "SSSP190;", "SSSP1A0;", "SSSP110;"}},
     };
     for (const auto& r : rows) {
-        q4::q4_measurement_context context(r.type);
+        q4_priv::kvr_q4_measurement_context context(r.type);
         context.configuration().height_1h_mni = r.mni;
         context.configuration().height1 = r.height1;
         auto sent = texts(starting_with(sent_list(*upload(r.type, context, inputs(r.type))), "SSSP1"));
@@ -762,14 +762,14 @@ TEST(q4_upload, heights_and_surrounds_of_unused_locations_are_left_alone) {
 }
 
 TEST(q4_upload, the_profile_builds_it_and_refuses_a_context_of_another_model_type) {
-    const vyk::q4_profile profile3(3, 3, "TVP-TEST");
-    const q4::q4_measurement_context context(3);
+    const vyk::kvr_q4_base profile3(3, 3, "TVP-TEST");
+    const q4_priv::kvr_q4_measurement_context context(3);
     const inputs in(3);
     auto generator = profile3.upload_commands(context,
         {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names});
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(generator->size(), sent_list(*upload(3, context, in)).size());
-    const q4::q4_measurement_context compact(5);
+    const q4_priv::kvr_q4_measurement_context compact(5);
     EXPECT_THROW(profile3.upload_commands(compact,
         {"Night", in.levels, in.units, in.distances, in.phase, in.customizations, in.filters, in.enables, in.names}),
                  std::runtime_error);

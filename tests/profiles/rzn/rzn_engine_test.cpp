@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace vyk::rzn;
+using namespace vyk::rzn_internal;
 using strings = std::vector<std::string>;
 using namespace std::chrono_literals;
 
@@ -69,7 +69,7 @@ struct scripted_amplifier {
 };
 
 // The third model, the zone amplifier with four zones.
-const vyk::rzn_profile& zone_amplifier_four() { return dynamic_cast<const vyk::rzn_profile&>(*vyk::rzn_profiles().at(2)); }
+const vyk::rzn& zone_amplifier_four() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(2)); }
 
 strings names_of(const std::vector<const vyk::speaker_profile*>& profiles) {
     strings names;

@@ -22,13 +22,13 @@
 namespace {
 
 namespace s = vyk::speakers;
-using namespace vyk::rzn;
+using namespace vyk::rzn_internal;
 using json = nlohmann::json;
 using rzn_test::speaker_list;
 
 using rzn_test::four;
 // The fourth model, the zone amplifier with eight zones.
-const vyk::rzn_profile& zone_amplifier_eight() { return dynamic_cast<const vyk::rzn_profile&>(*vyk::rzn_profiles().at(3)); }
+const vyk::rzn& zone_amplifier_eight() { return dynamic_cast<const vyk::rzn&>(*vyk::rzn_profiles().at(3)); }
 
 json zone_json(std::uint64_t index) {
     return {{"bridged", false}, {"bridged_sub", false}, {"mode", 0},          {"sub", false},
@@ -43,7 +43,7 @@ json four_zone_file() {
             {"number_of_positions", 5}, {"user_measured_mode", 0}};
 }
 
-std::string read_error(const json& j, const vyk::rzn_profile& profile = four()) {
+std::string read_error(const json& j, const vyk::rzn& profile = four()) {
     try {
         profile.read_measurement_context(j);
     } catch (const std::exception& e) {

@@ -18,7 +18,7 @@
 namespace {
 
 namespace s = vyk::speakers;
-using namespace vyk::rzn;
+using namespace vyk::rzn_internal;
 using vyk::test::golden_command;
 using rzn_test::speaker_list;
 

@@ -30,7 +30,7 @@ namespace {
 
 namespace s = vyk::speakers;
 namespace sf = vyk::sampling_frequencies;
-using namespace vyk::rzn;
+using namespace vyk::rzn_internal;
 using vyk::biquad_t;
 using vyk::test::golden_command;
 

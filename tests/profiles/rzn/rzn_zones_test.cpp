@@ -20,7 +20,7 @@
 namespace {
 
 namespace s = vyk::speakers;
-using namespace vyk::rzn;
+using namespace vyk::rzn_internal;
 using VGR = vyk::command::VGR;
 using rzn_test::speaker_list;
 
@@ -60,7 +60,7 @@ constexpr zone_spec mono_bridged{true, false, audio_mode_t::mono, false};
 
 }  // namespace
 
-TEST(rzn_profile, every_model_shares_the_families_parameter_block) {
+TEST(rzn, every_model_shares_the_families_parameter_block) {
     for (const auto* model : vyk::rzn_profiles()) {
         SCOPED_TRACE(model->model_code());
         const vyk::profile_dsp_parameters& p = model->dsp_parameters();

@@ -20,14 +20,14 @@
 
 namespace {
 
-namespace stereo_amp_and_preamp = vyk::stereo_amp_and_preamp;
+namespace ven_amp_and_preamp = vyk::ven_amp_and_preamp;
 namespace sp = vyk::speaker_profiles;
 namespace s = vyk::speakers;
 using vyk::test::VGR;
 using vyk::test::strings;
 
-stereo_amp_and_preamp::measurement_context_implementation fresh() {
-    return stereo_amp_and_preamp::measurement_context_implementation(stereo_amp_and_preamp_test::integrated().dsp_parameters());
+ven_amp_and_preamp::measurement_context_implementation fresh() {
+    return ven_amp_and_preamp::measurement_context_implementation(stereo_amp_and_preamp_test::integrated().dsp_parameters());
 }
 
 std::string plan_text(const std::vector<vyk::measurement_info>& plan) {
@@ -51,7 +51,7 @@ TEST(stereo_amp_and_preamp_measurement_context, plans_each_enabled_memory_positi
               "Profile 1/Position 5/Front Left;Profile 1/Position 5/Front Right;");
     auto& second = c.entry(sp::profile_2());
     second.enabled = true;
-    second.subs = stereo_amp_and_preamp::sub_state::two_stereo;
+    second.subs = ven_amp_and_preamp::sub_state::two_stereo;
     second.num_pos = 3;
     const auto plan = c.measurements();
     ASSERT_EQ(plan.size(), 22u);
@@ -104,11 +104,11 @@ TEST(stereo_amp_and_preamp_measurement_context, the_preparation_reads_every_memo
                                                        {"VYKSUMS", k.units},
                                                        {"VYKCLS", "-2.5"}});
         EXPECT_EQ(verdicts.at(10), k.verdict) << k.units;
-        const auto& c = dynamic_cast<const stereo_amp_and_preamp::measurement_context_implementation&>(*made);
+        const auto& c = dynamic_cast<const ven_amp_and_preamp::measurement_context_implementation&>(*made);
         EXPECT_EQ(c.units, k.stored) << k.units;
         for (const auto& e : c.entries) EXPECT_DOUBLE_EQ(e.front_left_distance, k.distance) << k.units;
-        EXPECT_EQ(c.entry(sp::profile_1()).subs, stereo_amp_and_preamp::sub_state::two_mono);
-        EXPECT_EQ(c.entry(sp::profile_2()).subs, stereo_amp_and_preamp::sub_state::two_stereo);
+        EXPECT_EQ(c.entry(sp::profile_1()).subs, ven_amp_and_preamp::sub_state::two_mono);
+        EXPECT_EQ(c.entry(sp::profile_2()).subs, ven_amp_and_preamp::sub_state::two_stereo);
         EXPECT_DOUBLE_EQ(c.chirp_level_offset(), -2.5);
     }
 }
@@ -118,9 +118,9 @@ TEST(stereo_amp_and_preamp_measurement_context, the_subwoofer_check_takes_one_di
              {"2", VGR::verified}, {"4", VGR::rejected}, {"12", VGR::rejected}, {"", VGR::rejected}}) {
         auto [list, made] = stereo_amp_and_preamp_test::integrated().pre_measurement_commands();
         EXPECT_EQ(stereo_amp_and_preamp_test::answer(*list, {{"VYKSM0", reply}, {"VYKSDS00", "0"}}).at(2), verdict) << reply;
-        const auto& c = dynamic_cast<const stereo_amp_and_preamp::measurement_context_implementation&>(*made);
+        const auto& c = dynamic_cast<const ven_amp_and_preamp::measurement_context_implementation&>(*made);
         EXPECT_EQ(c.entry(sp::profile_1()).subs,
-                  verdict == VGR::verified ? stereo_amp_and_preamp::sub_state::two_mono : stereo_amp_and_preamp::sub_state::none)
+                  verdict == VGR::verified ? ven_amp_and_preamp::sub_state::two_mono : ven_amp_and_preamp::sub_state::none)
             << reply;
     }
 }
@@ -147,7 +147,7 @@ TEST(stereo_amp_and_preamp_measurement_context, the_front_left_distance_follows_
 
 TEST(stereo_amp_and_preamp_measurement_context, enabling_a_memory_updates_its_rows_and_the_speaker_lists) {
     auto c = fresh();
-    c.entry(sp::profile_1()).subs = stereo_amp_and_preamp::sub_state::one_sub;
+    c.entry(sp::profile_1()).subs = ven_amp_and_preamp::sub_state::one_sub;
     auto results = c.customize();
     auto& rows = results.per_profile.at(sp::profile_3());
     ASSERT_EQ(rows.size(), 5u);
@@ -155,9 +155,9 @@ TEST(stereo_amp_and_preamp_measurement_context, enabling_a_memory_updates_its_ro
     EXPECT_FALSE(rows.at(4)->enabled.get());
     enabled.value.set(true);
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_TRUE(rows.at(i)->enabled.get()) << i;
-    auto& subs = dynamic_cast<vyk::basic_ranged_type_erased_binding<stereo_amp_and_preamp::sub_state>&>(*rows.at(4));
+    auto& subs = dynamic_cast<vyk::basic_ranged_type_erased_binding<ven_amp_and_preamp::sub_state>&>(*rows.at(4));
     EXPECT_EQ(subs.label.get(), "Subwoofers");
-    subs.value.set(stereo_amp_and_preamp::sub_state::two_mono);
+    subs.value.set(ven_amp_and_preamp::sub_state::two_mono);
     EXPECT_EQ(results.profile_speakers.at(sp::profile_3())->get(),
               (std::vector<const vyk::speaker*>{s::front_left(), s::front_right(), s::subwoofer_1(), s::subwoofer_2()}));
     EXPECT_EQ(results.device_speakers->get(),
@@ -170,12 +170,12 @@ TEST(stereo_amp_and_preamp_measurement_context, enabling_a_memory_updates_its_ro
 }
 
 TEST(stereo_amp_and_preamp_measurement_context, the_quick_context_prepares_with_a_settling_wait_after_control) {
-    stereo_amp_and_preamp::quick_measurement_context_implementation q;
+    ven_amp_and_preamp::quick_measurement_context_implementation q;
     auto prepare = q.prepare_commands(true, sp::profile_2());
     EXPECT_EQ(stereo_amp_and_preamp_test::texts_of(*prepare), (strings{"CTRL1;", "VYKMEN0;", "VYKPRC0;", "VYKMEN1;", "VYKPRC2;"}));
     for (const char* reply : {"CTRL1", "CTRL0"}) {
         vyk::test::recorded_reply_waits waits;
-        stereo_amp_and_preamp::exclusive_control_command control;
+        ven_amp_and_preamp::exclusive_control_command control;
         control.verify_getter(reply);
         EXPECT_EQ(waits.waits, std::vector<std::chrono::milliseconds>{std::chrono::seconds(2)}) << reply;
         EXPECT_EQ(control.timeout_ms(), 15000);
@@ -206,8 +206,8 @@ std::vector<std::pair<std::string, nlohmann::json>> all_four(int centers = 2) {
             {"Profile 4", entry_json(3)}};
 }
 
-const stereo_amp_and_preamp::measurement_context_implementation& own(const std::unique_ptr<vyk::measurement_context>& c) {
-    return dynamic_cast<const stereo_amp_and_preamp::measurement_context_implementation&>(*c);
+const ven_amp_and_preamp::measurement_context_implementation& own(const std::unique_ptr<vyk::measurement_context>& c) {
+    return dynamic_cast<const ven_amp_and_preamp::measurement_context_implementation&>(*c);
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ TEST(stereo_amp_and_preamp_context_json, version_3_round_trips_with_the_arrangem
     const auto& profile = stereo_amp_and_preamp_test::integrated();
     auto read = profile.read_measurement_context(file_with(all_four()));
     const auto& c = own(read);
-    EXPECT_EQ(c.entry(sp::profile_1()).subs, stereo_amp_and_preamp::sub_state::two_mono);
+    EXPECT_EQ(c.entry(sp::profile_1()).subs, ven_amp_and_preamp::sub_state::two_mono);
     EXPECT_EQ(c.entry(sp::profile_1()).num_pos, 6u);
     EXPECT_EQ(c.units, vyk::distance_units::imperial);
     nlohmann::json written;
@@ -234,7 +234,7 @@ TEST(stereo_amp_and_preamp_context_json, reads_older_versions_missing_units_and_
     const auto& v2 = own(profile.read_measurement_context(old));
     EXPECT_EQ(v2.units, vyk::distance_units::metric);
     EXPECT_TRUE(v2.equals(*[] {
-        auto f = std::make_unique<stereo_amp_and_preamp::measurement_context_implementation>(stereo_amp_and_preamp_test::integrated().dsp_parameters());
+        auto f = std::make_unique<ven_amp_and_preamp::measurement_context_implementation>(stereo_amp_and_preamp_test::integrated().dsp_parameters());
         f->set_chirp_level_offset(-1.5);
         return f;
     }()));

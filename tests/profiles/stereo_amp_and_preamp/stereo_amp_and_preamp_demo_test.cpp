@@ -22,7 +22,7 @@
 
 namespace {
 
-namespace stereo_amp_and_preamp = vyk::stereo_amp_and_preamp;
+namespace ven_amp_and_preamp = vyk::ven_amp_and_preamp;
 using vyk::device_shim::device_shim_ven_ia;
 
 class stereo_amp_and_preamp_demo : public ::testing::Test {
@@ -37,7 +37,7 @@ protected:
         connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
         engine = std::make_unique<vyk::connection_helper>(connection);
         for (const auto* p : vyk::stereo_amp_and_preamp_profiles()) {
-            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::stereo_amp_and_preamp_profile*>(p);
+            if (p->model_code() == shim->model_name()) profile = dynamic_cast<const vyk::stereo_amp_and_preamp*>(p);
         }
         ASSERT_NE(profile, nullptr);
     }
@@ -57,7 +57,7 @@ protected:
     std::shared_ptr<device_shim_ven_ia> shim;
     std::shared_ptr<vyk::device_shim::shim_connection> connection;
     std::unique_ptr<vyk::connection_helper> engine;
-    const vyk::stereo_amp_and_preamp_profile* profile = nullptr;
+    const vyk::stereo_amp_and_preamp* profile = nullptr;
 };
 
 }  // namespace
@@ -72,24 +72,24 @@ TEST_F(stereo_amp_and_preamp_demo, the_preparation_fills_the_context_from_what_t
         const char* config;
         vyk::distance_units units;
         std::size_t memory;  // the one memory with an arrangement and a distance (4: none)
-        stereo_amp_and_preamp::sub_state subs;
+        ven_amp_and_preamp::sub_state subs;
         double distance;
     } cases[] = {
-        {"{}", vyk::distance_units::imperial, 4, stereo_amp_and_preamp::sub_state::none, 0.0},
-        {R"({"VYKSM0": "2", "VYKSDS00": "100"})", vyk::distance_units::imperial, 0, stereo_amp_and_preamp::sub_state::two_mono, 200.0},
+        {"{}", vyk::distance_units::imperial, 4, ven_amp_and_preamp::sub_state::none, 0.0},
+        {R"({"VYKSM0": "2", "VYKSDS00": "100"})", vyk::distance_units::imperial, 0, ven_amp_and_preamp::sub_state::two_mono, 200.0},
         {R"({"VYKSUMS": "1", "VYKSM2": "3", "VYKSDS20": "100"})", vyk::distance_units::metric, 2,
-         stereo_amp_and_preamp::sub_state::two_stereo, 500.0},
+         ven_amp_and_preamp::sub_state::two_stereo, 500.0},
     };
     for (const auto& k : cases) {
         start(k.config);
         auto [generator, context] = profile->pre_measurement_commands();
         EXPECT_EQ(generator->size(), 13u);
         ASSERT_TRUE(run(generator)) << k.config;
-        const auto& c = dynamic_cast<const stereo_amp_and_preamp::measurement_context_implementation&>(*context);
+        const auto& c = dynamic_cast<const ven_amp_and_preamp::measurement_context_implementation&>(*context);
         EXPECT_EQ(c.units, k.units) << k.config;
         ASSERT_EQ(c.entries.size(), 4u);
         for (std::size_t m = 0; m < c.entries.size(); ++m) {
-            EXPECT_EQ(c.entries[m].subs, m == k.memory ? k.subs : stereo_amp_and_preamp::sub_state::none) << k.config << m;
+            EXPECT_EQ(c.entries[m].subs, m == k.memory ? k.subs : ven_amp_and_preamp::sub_state::none) << k.config << m;
             EXPECT_DOUBLE_EQ(c.entries[m].front_left_distance, m == k.memory ? k.distance : 0.0) << k.config << m;
         }
         if (k.memory == 4) {
@@ -99,7 +99,7 @@ TEST_F(stereo_amp_and_preamp_demo, the_preparation_fills_the_context_from_what_t
 }
 
 TEST_F(stereo_amp_and_preamp_demo, measurement_mode_a_sweep_and_the_quick_preparation) {
-    const stereo_amp_and_preamp::measurement_context_implementation context(profile->dsp_parameters());
+    const ven_amp_and_preamp::measurement_context_implementation context(profile->dsp_parameters());
     ASSERT_TRUE(run(profile->measurement_mode_commands(true, true, &context)));
     ASSERT_TRUE(run(profile->sweep_commands(context, vyk::speakers::front_left(), false)));
     ASSERT_TRUE(run(profile->sweep_commands(context, vyk::speakers::none(), true)));
@@ -121,7 +121,7 @@ TEST_F(stereo_amp_and_preamp_demo, the_host_minimum_check_passes) {
 }
 
 TEST_F(stereo_amp_and_preamp_demo, an_erase_clears_the_stored_correction_and_an_upload_stores_one) {
-    const stereo_amp_and_preamp::measurement_context_implementation context(profile->dsp_parameters());
+    const ven_amp_and_preamp::measurement_context_implementation context(profile->dsp_parameters());
     ASSERT_TRUE(run(profile->erase_commands()));
     EXPECT_FALSE(uploaded(context));
 

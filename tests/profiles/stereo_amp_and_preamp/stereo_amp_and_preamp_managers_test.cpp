@@ -20,7 +20,7 @@
 
 namespace {
 
-namespace stereo_amp_and_preamp = vyk::stereo_amp_and_preamp;
+namespace ven_amp_and_preamp = vyk::ven_amp_and_preamp;
 namespace sp = vyk::speaker_profiles;
 namespace s = vyk::speakers;
 using vyk::test::VGR;
@@ -82,7 +82,7 @@ TEST_P(stereo_amp_and_preamp_host_minimum, judges_the_identity_reply_against_1_8
     vyk::testing::log_capture log("VEN");
     located_capture located;
     bool supported = false;
-    stereo_amp_and_preamp::host_minimum_command check(k.with_flag ? &supported : nullptr);
+    ven_amp_and_preamp::host_minimum_command check(k.with_flag ? &supported : nullptr);
     EXPECT_EQ(check.getter().text, "IDS?;");
     EXPECT_EQ(check.name(), "checking host fw minimum");
     EXPECT_EQ(check.verify_getter(std::string("IDS") + k.reply), k.verdict);
@@ -100,7 +100,7 @@ TEST_P(stereo_amp_and_preamp_host_minimum, judges_the_identity_reply_against_1_8
 INSTANTIATE_TEST_SUITE_P(replies, stereo_amp_and_preamp_host_minimum, ::testing::ValuesIn(host_cases));
 
 TEST(stereo_amp_and_preamp_firmware_manager, updates_from_1_8_30_and_checks_the_host_minimum_on_connect) {
-    const auto& manager = dynamic_cast<const stereo_amp_and_preamp::stereo_amp_and_preamp__firmware_manager&>(
+    const auto& manager = dynamic_cast<const ven_amp_and_preamp::stereo_amp_and_preamp__firmware_manager&>(
         *stereo_amp_and_preamp_test::integrated().get_firmware_manager());
     EXPECT_EQ(manager.file_name(), "VENINT01 v1.8.30.upd");
     EXPECT_EQ(manager.expected_product_id(), 10u);
@@ -120,14 +120,14 @@ TEST(stereo_amp_and_preamp_firmware_manager, updates_from_1_8_30_and_checks_the_
     EXPECT_EQ(stereo_amp_and_preamp_test::texts_of(*before), (strings{"Z1POW1;", "CTRL1;"}));
     EXPECT_EQ(after, nullptr);
     EXPECT_NE(context, nullptr);
-    const auto& pre = dynamic_cast<const stereo_amp_and_preamp::stereo_amp_and_preamp__firmware_manager&>(
+    const auto& pre = dynamic_cast<const ven_amp_and_preamp::stereo_amp_and_preamp__firmware_manager&>(
         *vyk::stereo_amp_and_preamp_profiles().at(0)->get_firmware_manager());
     EXPECT_EQ(pre.file_name(), "VENPRE01 v1.8.30.upd");
     EXPECT_EQ(pre.expected_product_id(), 9u);
 }
 
 TEST(stereo_amp_and_preamp_auto_phase, steps_follow_each_enabled_memorys_arrangement) {
-    stereo_amp_and_preamp::measurement_context_implementation context(stereo_amp_and_preamp_test::integrated().dsp_parameters());
+    ven_amp_and_preamp::measurement_context_implementation context(stereo_amp_and_preamp_test::integrated().dsp_parameters());
     vyk::dictionary<const vyk::speaker_profile*, vyk::customization_info> customizations;
     for (const auto* p : context.speaker_profiles({})) customizations.find_or_insert(p);
     const auto* manager = stereo_amp_and_preamp_test::integrated().get_auto_phase_manager();
@@ -135,8 +135,8 @@ TEST(stereo_amp_and_preamp_auto_phase, steps_follow_each_enabled_memorys_arrange
     EXPECT_TRUE(manager->measurements(context, customizations).empty());
 
     context.entry(sp::profile_2()).enabled = true;
-    context.entry(sp::profile_2()).subs = stereo_amp_and_preamp::sub_state::two_stereo;
-    context.entry(sp::profile_3()).subs = stereo_amp_and_preamp::sub_state::one_sub;  // disabled
+    context.entry(sp::profile_2()).subs = ven_amp_and_preamp::sub_state::two_stereo;
+    context.entry(sp::profile_3()).subs = ven_amp_and_preamp::sub_state::one_sub;  // disabled
     customizations.at(sp::profile_2()).speaker_combination_infos.find_or_insert(vyk::speaker_combinations::fronts()).fx =
         80;
     const auto steps = manager->measurements(context, customizations);
@@ -182,7 +182,7 @@ TEST(stereo_amp_and_preamp_auto_phase, a_trial_sets_phase_and_polarity_then_swee
     unknown.subwoofer = s::subwoofer();
     EXPECT_THROW(manager->measurement_commands(unknown), std::invalid_argument);
 
-    stereo_amp_and_preamp::measurement_context_implementation context(stereo_amp_and_preamp_test::integrated().dsp_parameters());
+    ven_amp_and_preamp::measurement_context_implementation context(stereo_amp_and_preamp_test::integrated().dsp_parameters());
     bool uploaded = false;
     auto check = manager->check_uploaded_commands(context, uploaded);
     EXPECT_EQ(stereo_amp_and_preamp_test::answer(*check, {{"VYKVAL", "1"}}), std::vector<VGR>{VGR::verified});

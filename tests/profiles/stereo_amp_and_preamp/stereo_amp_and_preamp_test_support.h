@@ -13,8 +13,8 @@
 
 namespace stereo_amp_and_preamp_test {
 
-inline const vyk::stereo_amp_and_preamp_profile& integrated() {
-    return dynamic_cast<const vyk::stereo_amp_and_preamp_profile&>(*vyk::stereo_amp_and_preamp_profiles().at(1));
+inline const vyk::stereo_amp_and_preamp& integrated() {
+    return dynamic_cast<const vyk::stereo_amp_and_preamp&>(*vyk::stereo_amp_and_preamp_profiles().at(1));
 }
 
 /// The setter text of every command, or its getter text for a pure query.

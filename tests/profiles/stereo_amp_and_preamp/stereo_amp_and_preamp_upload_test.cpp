@@ -16,14 +16,14 @@
 
 namespace {
 
-namespace stereo_amp_and_preamp = vyk::stereo_amp_and_preamp;
+namespace ven_amp_and_preamp = vyk::ven_amp_and_preamp;
 namespace sp = vyk::speaker_profiles;
 namespace s = vyk::speakers;
 namespace c = vyk::speaker_combinations;
 using vyk::test::strings;
 
 struct upload_case {
-    stereo_amp_and_preamp::measurement_context_implementation context{stereo_amp_and_preamp_test::integrated().dsp_parameters()};
+    ven_amp_and_preamp::measurement_context_implementation context{stereo_amp_and_preamp_test::integrated().dsp_parameters()};
     vyk::profile_levels levels;
     int units = 1;
     vyk::profile_distances distances;
@@ -102,7 +102,7 @@ TEST(stereo_amp_and_preamp_upload, levels_are_clamped_and_rounded_to_half_decibe
 
 TEST(stereo_amp_and_preamp_upload, two_mono_lowers_both_subwoofers_by_4_db_over_the_room_gain) {
     upload_case k;
-    k.context.entry(sp::profile_1()).subs = stereo_amp_and_preamp::sub_state::two_mono;
+    k.context.entry(sp::profile_1()).subs = ven_amp_and_preamp::sub_state::two_mono;
     for (const auto* sub : {s::subwoofer_1(), s::subwoofer_2()}) {
         k.levels.find_or_insert(sp::profile_1()).speaker_level.find_or_insert(sub).db_offset = -3.0;
     }
@@ -133,7 +133,7 @@ TEST(stereo_amp_and_preamp_upload, distances_go_out_in_device_steps_and_phases_w
     } phases[] = {{270.0, "90", "1"}, {180.0, "180", "0"}, {22.5, "22.5", "0"}};
     for (const auto& p : phases) {
         upload_case k;
-        k.context.entry(sp::profile_2()).subs = stereo_amp_and_preamp::sub_state::two_stereo;
+        k.context.entry(sp::profile_2()).subs = ven_amp_and_preamp::sub_state::two_stereo;
         k.levels.find_or_insert(sp::profile_2()).speaker_level.find_or_insert(s::subwoofer_right());
         k.phases.find_or_insert(sp::profile_2()).find_or_insert(c::subwoofers()).phase = p.phase;
         const auto set = k.settings();
@@ -193,8 +193,8 @@ TEST(stereo_amp_and_preamp_upload, a_disabled_memory_takes_the_first_memorys_fil
     // name, levels, distances and phases.
     upload_case k;
     k.enables.at(sp::profile_3()) = false;
-    k.context.entry(sp::profile_1()).subs = stereo_amp_and_preamp::sub_state::one_sub;
-    k.context.entry(sp::profile_3()).subs = stereo_amp_and_preamp::sub_state::two_stereo;
+    k.context.entry(sp::profile_1()).subs = ven_amp_and_preamp::sub_state::one_sub;
+    k.context.entry(sp::profile_3()).subs = ven_amp_and_preamp::sub_state::two_stereo;
     k.customizations.at(sp::profile_1()).speaker_combination_infos.at(c::fronts()).fx = 60;
     k.customizations.at(sp::profile_3()).speaker_combination_infos.at(c::fronts()).fx = 100;
     k.levels.find_or_insert(sp::profile_1()).speaker_level.find_or_insert(s::subwoofer_left()).db_offset = 1.0;
@@ -262,7 +262,7 @@ TEST(stereo_amp_and_preamp_upload, refuses_levels_and_phases_that_are_not_number
     room.customizations.at(sp::profile_1()).room_curve.room_gain_level = HUGE_VAL;
     EXPECT_THROW(room.run(), std::out_of_range);
     upload_case phase;
-    phase.context.entry(sp::profile_2()).subs = stereo_amp_and_preamp::sub_state::two_stereo;
+    phase.context.entry(sp::profile_2()).subs = ven_amp_and_preamp::sub_state::two_stereo;
     phase.levels.find_or_insert(sp::profile_2()).speaker_level.find_or_insert(s::subwoofer_right());
     phase.phases.find_or_insert(sp::profile_2()).find_or_insert(c::subwoofers()).phase = 90.0;
     ASSERT_NO_THROW(phase.run());

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace vyk::usb_subs;
+using namespace vyk::usb_subs_detail;
 using vyk::basic_pcommand_generator;
 using vyk::command;
 using vyk::test::connection_check;

@@ -19,7 +19,7 @@
 namespace {
 
 using namespace vyk::mini_pals::discovery_and_connection;
-using namespace vyk::usb_subs;
+using namespace vyk::usb_subs_detail;
 using vyk::test::layout_a_sub;
 using vyk::test::layout_b_sub;
 
@@ -121,9 +121,9 @@ run_result run(vyk::command_generator& generator, fake_usb_subwoofer& device,
 }
 
 struct engine_fixture : ::testing::Test {
-    const vyk::usb_subs_profile& a = layout_a_sub();
-    const vyk::usb_subs_profile& b = layout_b_sub();
-    std::shared_ptr<fake_usb_subwoofer> device_of(const vyk::usb_subs_profile& p) {
+    const vyk::usb_subs& a = layout_a_sub();
+    const vyk::usb_subs& b = layout_b_sub();
+    std::shared_ptr<fake_usb_subwoofer> device_of(const vyk::usb_subs& p) {
         return std::make_shared<fake_usb_subwoofer>(p.firmware_identity(), p.boot_loader_identity());
     }
     run_result run_on(vyk::command_generator& g, const std::shared_ptr<fake_usb_subwoofer>& d) {
@@ -189,7 +189,7 @@ TEST_F(engine_fixture, read_back_with_a_trailing_blank_sends_the_setter_again) {
 
 TEST_F(engine_fixture, whole_upload_leaves_the_image_in_the_device_and_it_in_normal_operation) {
     struct row {
-        const vyk::usb_subs_profile& profile;
+        const vyk::usb_subs& profile;
         std::vector<std::string> layout_and_count;
         std::size_t block_bytes;
     };

@@ -23,8 +23,8 @@
 
 namespace {
 
-using namespace vyk::usb_subs;
-using vyk::usb_subs_profile;
+using namespace vyk::usb_subs_detail;
+using vyk::usb_subs;
 using vyk::test::connection_check;
 using vyk::test::expect_golden_list;
 using vyk::test::golden_command;
@@ -62,7 +62,7 @@ TEST(usb_subs_catalog, has_22_models_of_the_usb_device_table_on_two_layouts) {
     int on_b = 0;
     std::set<std::string> identities;
     for (const auto* p : list) {
-        const auto& sub = dynamic_cast<const usb_subs_profile&>(*p);
+        const auto& sub = dynamic_cast<const usb_subs&>(*p);
         ASSERT_TRUE(table_names.contains(std::string(sub.model_code()))) << sub.model_code();
         EXPECT_EQ(sub.model_name(), table_names[std::string(sub.model_code())]);
         brand_1 += sub.brand() == 1;
@@ -83,7 +83,7 @@ TEST(usb_subs_catalog, has_22_models_of_the_usb_device_table_on_two_layouts) {
     EXPECT_EQ(identities.size(), 44u);
 }
 
-TEST(usb_subs_profile, parameter_block) {
+TEST(usb_subs, parameter_block) {
     const auto& p = layout_a_sub().dsp_parameters();
     EXPECT_EQ(p.sweep_length, 65536u);
     EXPECT_EQ(p.sweep_rate, 48000u);
@@ -105,7 +105,7 @@ TEST(usb_subs_profile, parameter_block) {
               std::vector<const vyk::speaker_combination*>{vyk::speaker_combinations::subwoofers()});
 }
 
-TEST(usb_subs_profile, measurement_contexts_and_their_stored_form) {
+TEST(usb_subs, measurement_contexts_and_their_stored_form) {
     const auto& p = layout_a_sub();
     auto [pre, context] = p.pre_measurement_commands();
     ASSERT_NE(pre, nullptr);
@@ -127,7 +127,7 @@ TEST(usb_subs_profile, measurement_contexts_and_their_stored_form) {
     EXPECT_EQ(quick->speakers(nullptr).size(), 2u);
 }
 
-TEST(usb_subs_profile, measurement_context_equals_only_its_own_family_with_the_same_positions) {
+TEST(usb_subs, measurement_context_equals_only_its_own_family_with_the_same_positions) {
     const auto& p = layout_a_sub();
     const auto context = p.pre_measurement_commands().second;
     const auto same = p.read_measurement_context(nlohmann::json{{"num_pos", 5}});
@@ -136,14 +136,14 @@ TEST(usb_subs_profile, measurement_context_equals_only_its_own_family_with_the_s
     EXPECT_TRUE(same->clone()->equals(*context));
     EXPECT_FALSE(context->equals(*p.read_measurement_context(nlohmann::json{{"num_pos", 6}})));
 
-    const vyk::dqs_subs::measurement_context_implementation powered(5, false, 0.0);
+    const vyk::dqs_subs_detail::measurement_context_implementation powered(5, false, 0.0);
     EXPECT_FALSE(context->equals(powered));
     EXPECT_FALSE(powered.equals(*context));
     nlohmann::json j;
     EXPECT_THROW(p.write_measurement_context(j, powered), std::bad_cast);
 }
 
-TEST(usb_subs_profile, sweeps_by_speaker) {
+TEST(usb_subs, sweeps_by_speaker) {
     const auto& p = layout_b_sub();
     const auto context = p.pre_measurement_commands().second;
     expect_golden_list(p.sweep_commands(*context, s::none(), true).get(), {helper("t4;", "<GET>", "Muting")});
@@ -157,7 +157,7 @@ TEST(usb_subs_profile, sweeps_by_speaker) {
     EXPECT_EQ(p.optional_commands(), nullptr);
 }
 
-TEST(usb_subs_profile, measurement_mode_returns_to_normal_operation_both_ways) {
+TEST(usb_subs, measurement_mode_returns_to_normal_operation_both_ways) {
     const auto& p = layout_a_sub();
     const golden_command leave = helper("B;", "<GET_IGNORE_FAILURE_BUT_READ_500ms>", "Switching to normal operation");
     expect_golden_list(p.measurement_mode_commands(true, true, nullptr).get(),
@@ -167,7 +167,7 @@ TEST(usb_subs_profile, measurement_mode_returns_to_normal_operation_both_ways) {
                         helper("t0;", "<GET_IGNORE_FAILURE>", "Verifying state (step 2)")});
 }
 
-TEST(usb_subs_profile, static_properties) {
+TEST(usb_subs, static_properties) {
     const auto& p = layout_a_sub();
     EXPECT_EQ(p.property_names(),
               (std::vector<std::string>{"vyk_eq", "vyk_val", "firmware_version", "supports_vyk_mobile"}));
@@ -277,7 +277,7 @@ TEST(usb_subs_upload, sends_the_image_through_programming_mode) {
 
 TEST(usb_subs_upload, raw_block_is_the_image_and_its_crc_in_hex) {
     struct row {
-        const vyk::usb_subs_profile& profile;
+        const vyk::usb_subs& profile;
         const char* count;
         std::size_t bytes;
     };

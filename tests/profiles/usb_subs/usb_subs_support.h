@@ -17,16 +17,16 @@
 
 namespace vyk::test {
 
-inline const usb_subs_profile& usb_sub(std::string_view code) {
+inline const usb_subs& usb_sub(std::string_view code) {
     for (const auto* p : usb_subs_profiles()) {
-        if (p->model_code() == code) return dynamic_cast<const usb_subs_profile&>(*p);
+        if (p->model_code() == code) return dynamic_cast<const usb_subs&>(*p);
     }
     throw std::invalid_argument(std::string(code));
 }
 
 /// A model on the 512-byte layout and one on the 224-byte layout.
-inline const usb_subs_profile& layout_a_sub() { return usb_sub("USB12"); }
-inline const usb_subs_profile& layout_b_sub() { return usb_sub("USB8"); }
+inline const usb_subs& layout_a_sub() { return usb_sub("USB12"); }
+inline const usb_subs& layout_b_sub() { return usb_sub("USB8"); }
 
 inline profile_filter_sets subwoofer_filters(const filter_set_t& filter,
                                              const sampling_frequency* rate = sampling_frequencies::khz_3()) {
@@ -43,7 +43,7 @@ inline filter_set_t pass_through_filter(std::size_t sections, double gain = 1.0)
     return f;
 }
 
-inline std::unique_ptr<command_generator> upload(const usb_subs_profile& profile, const profile_filter_sets& filters) {
+inline std::unique_ptr<command_generator> upload(const usb_subs& profile, const profile_filter_sets& filters) {
     const auto context = profile.pre_measurement_commands().second;
     return profile.upload_commands(*context, {"", {}, 1, {}, {}, {}, filters, {}, {}});
 }

@@ -29,7 +29,7 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using testing::id;
-using q4_context = vyk::q4::q4_measurement_context;
+using q4_context = vyk::q4_priv::kvr_q4_measurement_context;
 
 using vyk::testing::within_time;
 

@@ -257,7 +257,7 @@ TEST_F(connecting, a_tool_hands_the_connection_over_and_counts_down_to_its_next_
 }
 
 TEST_F(connecting, the_wizard_with_a_configuration_does_not_query_it_again) {
-    be.open_file->measurement_metadata.set_context(std::make_unique<vyk::q4::q4_measurement_context>(
+    be.open_file->measurement_metadata.set_context(std::make_unique<vyk::q4_priv::kvr_q4_measurement_context>(
                                                        processor_type),
                                                    1);
     auto screen = wizard_screen();
@@ -290,7 +290,7 @@ TEST_F(connecting, the_wizard_without_a_configuration_queries_it_into_the_projec
     EXPECT_EQ(screen->message(), QStringLiteral("Querying configuration..."));
     EXPECT_EQ(screen->state(), ws::running);
 
-    auto context = std::make_unique<vyk::q4::q4_measurement_context>(processor_type);
+    auto context = std::make_unique<vyk::q4_priv::kvr_q4_measurement_context>(processor_type);
     const vyk::measurement_context* given = context.get();
     const vyk::distance_units units = context->get_distance_units();
     const std::int64_t before = vyk::current_tick_count();
@@ -316,7 +316,7 @@ TEST_F(connecting, a_queried_model_without_a_device_profile_is_a_connection_erro
     fake->result(testing::a_connection());
     settle();
     ASSERT_NE(query, nullptr);
-    query_result(std::make_unique<vyk::q4::q4_measurement_context>(processor_type), "no such model");
+    query_result(std::make_unique<vyk::q4_priv::kvr_q4_measurement_context>(processor_type), "no such model");
     settle();
     ASSERT_TRUE(be.prompt->active());
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Connection Error"));

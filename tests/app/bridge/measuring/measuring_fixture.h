@@ -132,7 +132,7 @@ protected:
         project.dsp_parameters = &device_profile->dsp_parameters();
         project.measure_delays_ms = true;
         project.measurement_metadata.set_context(
-            std::make_unique<vyk::q4::q4_measurement_context>(processor_type), 1);
+            std::make_unique<vyk::q4_priv::kvr_q4_measurement_context>(processor_type), 1);
         for (const auto& [p, progress] : project.measurement_metadata.initial_profile_progress()) {
             (void)progress;
             project.profile_progress.insert_or_assign(p, vyk::progress_t::measuring);

@@ -27,7 +27,7 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-using q4_context = vyk::q4::q4_measurement_context;
+using q4_context = vyk::q4_priv::kvr_q4_measurement_context;
 using testing::ws;
 
 // The demo processor's model type.

@@ -14,7 +14,7 @@
 configuration_fixture::configuration_fixture(QObject* parent)
     : QObject(parent), back_end_(std::make_unique<vyk3_qml_cpp::back_end_base>()) {
     // The demo processor's model type, with the centre and the surrounds in Measurement A.
-    auto context = std::make_unique<vyk::q4::q4_measurement_context>(3);
+    auto context = std::make_unique<vyk::q4_priv::kvr_q4_measurement_context>(3);
     auto& first = context->configuration().profiles.at(0);
     first.centers = true;
     first.surrounds = true;
