@@ -594,7 +594,7 @@ Frequency (Hz)</source>
     <name>HeaderMain</name>
     <message>
         <source>(optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(opcional)</translation>
     </message>
 </context>
 <context>

@@ -594,7 +594,7 @@ Frequency (Hz)</source>
     <name>HeaderMain</name>
     <message>
         <source>(optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(facultatif)</translation>
     </message>
 </context>
 <context>
@@ -1724,7 +1724,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>The project holds values that a project file cannot store.</source>
-        <translation>Le projet contient des valeurs qu'un fichier de projet ne peut pas enregistrer.</translation>
+        <translation>Le projet contient des valeurs qu&apos;un fichier de projet ne peut pas enregistrer.</translation>
     </message>
     <message>
         <source>Permission denied: the file or its folder may not be written.</source>
@@ -1740,7 +1740,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation>Le dossier n'existe pas.</translation>
+        <translation>Le dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>A folder of that name exists.</source>
@@ -1756,11 +1756,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>The file %1 could not be saved.</source>
-        <translation>Le fichier %1 n'a pas pu être enregistré.</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The recovered project could not be read.</source>
-        <translation>Le projet récupéré n'a pas pu être lu.</translation>
+        <translation>Le projet récupéré n&apos;a pas pu être lu.</translation>
     </message>
 </context>
 <context>
@@ -1791,15 +1791,15 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>VYK Solvane cannot write to the folder %1. Settings, recent files and crash recovery are off until it can.</source>
-        <translation>VYK Solvane ne peut pas écrire dans le dossier %1. Les réglages, les fichiers récents et la récupération après un plantage sont désactivés jusqu'à ce qu'il le puisse.</translation>
+        <translation>VYK Solvane ne peut pas écrire dans le dossier %1. Les réglages, les fichiers récents et la récupération après un plantage sont désactivés jusqu&apos;à ce qu&apos;il le puisse.</translation>
     </message>
     <message>
         <source>VYK Solvane cannot write its log file %1. The log goes to the console only.</source>
-        <translation>VYK Solvane ne peut pas écrire son fichier journal %1. Le journal n'est affiché que dans la console.</translation>
+        <translation>VYK Solvane ne peut pas écrire son fichier journal %1. Le journal n&apos;est affiché que dans la console.</translation>
     </message>
     <message>
         <source>Cannot write to folder</source>
-        <translation>Impossible d'écrire dans le dossier</translation>
+        <translation>Impossible d&apos;écrire dans le dossier</translation>
     </message>
 </context>
 <context>

@@ -594,7 +594,7 @@ Frequency (Hz)</source>
     <name>HeaderMain</name>
     <message>
         <source>(optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(facoltativo)</translation>
     </message>
 </context>
 <context>

@@ -594,7 +594,7 @@ Frequency (Hz)</source>
     <name>HeaderMain</name>
     <message>
         <source>(optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>（任意）</translation>
     </message>
 </context>
 <context>

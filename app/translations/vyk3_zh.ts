@@ -594,7 +594,7 @@ Frequency (Hz)</source>
     <name>HeaderMain</name>
     <message>
         <source>(optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>（可选）</translation>
     </message>
 </context>
 <context>
