@@ -38,7 +38,7 @@ void note_document_faults(QtMsgType type, const QMessageLogContext& where, const
 
 TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_project_that_reopens_at_review) {
     QTemporaryDir folder;
-    const QString project_path = folder.filePath(QStringLiteral("run.vyk"));
+    const QString project_path = folder.filePath(QStringLiteral("run.vyk3"));
     run_record record;
     std::unique_ptr<wizard_user> user;
     QTimer ticks;

@@ -283,55 +283,6 @@ TestCase {
         demo.leave(fixture.back_end)
     }
 
-    // A calculated project measured in metres, saved and opened again as a
-    // user opens it: the levels step and the report show metres.
-    function test_5d_reopened_metric_project() {
-        if (!fixture.window) {
-            fixture.use_demo_devices()
-            compare(fixture.load(), "")
-        }
-        var window = fixture.window
-        var back_end = fixture.back_end
-        var dir = fixture.screenshot_dir()
-        var path = demo.save_metric_project(back_end, dir)
-        verify(path !== "")
-        back_end.go_to_open_file(path)
-        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
-        tryCompare(back_end.prompt, "active", true, 10000)
-        var prompt = back_end.prompt
-        var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
-        review.invoke_action()
-        verify(demo.show_step(back_end, RUN_VYK_STATE.LEVELS))
-        // The levels draw on the worker pool once the charts exist.
-        wait(3000)
-        save(window, "22c_levels_reopened.png")
-        if (dir !== "") {
-            verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
-            if (back_end.prompt.active) {
-                review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
-                review.invoke_action()
-            }
-            var export_window = back_end.window_controller.window_export_pdf
-            back_end.run_vyk_controller.review_screen.export_to_pdf_button.invoke_action()
-            tryCompare(export_window, "shown", true)
-            export_window.export_to_pdf("file://" + dir + "/30_report_reopened.pdf")
-            tryCompare(export_window, "shown", false, 60000)
-            // Saved under its name without the extension: the file with it
-            // exists, which the dialog did not ask about.
-            back_end.go_to_save_as("file://" + dir + "/Wohnzimmer metrisch")
-            tryCompare(back_end.prompt, "active", true, 10000)
-            save(window, "31_replace_file.png")
-            back_end.prompt.primary_button.invoke_action()
-            tryCompare(back_end.prompt, "active", false, 10000)
-            // A folder that does not exist: the message says so.
-            back_end.go_to_save_as("file:///nonexistent/Wohnzimmer.vyk3")
-            tryCompare(back_end.prompt, "active", true, 10000)
-            save(window, "32_save_failed.png")
-            back_end.prompt.primary_button.invoke_action()
-        }
-        demo.leave(back_end)
-    }
-
     // The review step of a calculated project, after its upload prompt.
     function test_5g_review() {
         if (!fixture.window) {
@@ -429,6 +380,56 @@ TestCase {
         wait(1500)
         save(window, "26_speaker_selection.png")
         demo.leave(fixture.back_end)
+    }
+
+    // A calculated project measured in metres, saved and opened again as a
+    // user opens it: the levels step and the report show metres. It comes
+    // after the review's own grabs: the upload offer shows once in a run.
+    function test_5d_reopened_metric_project() {
+        if (!fixture.window) {
+            fixture.use_demo_devices()
+            compare(fixture.load(), "")
+        }
+        var window = fixture.window
+        var back_end = fixture.back_end
+        var dir = fixture.screenshot_dir()
+        var path = demo.save_metric_project(back_end, dir)
+        verify(path !== "")
+        back_end.go_to_open_file(path)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
+        tryCompare(back_end.prompt, "active", true, 10000)
+        var prompt = back_end.prompt
+        var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
+        review.invoke_action()
+        verify(demo.show_step(back_end, RUN_VYK_STATE.LEVELS))
+        // The levels draw on the worker pool once the charts exist.
+        wait(3000)
+        save(window, "22c_levels_reopened.png")
+        if (dir !== "") {
+            verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
+            if (back_end.prompt.active) {
+                review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
+                review.invoke_action()
+            }
+            var export_window = back_end.window_controller.window_export_pdf
+            back_end.run_vyk_controller.review_screen.export_to_pdf_button.invoke_action()
+            tryCompare(export_window, "shown", true)
+            export_window.export_to_pdf("file://" + dir + "/30_report_reopened.pdf")
+            tryCompare(export_window, "shown", false, 60000)
+            // Saved under its name without the extension: the file with it
+            // exists, which the dialog did not ask about.
+            back_end.go_to_save_as("file://" + dir + "/Wohnzimmer metrisch")
+            tryCompare(back_end.prompt, "active", true, 10000)
+            save(window, "31_replace_file.png")
+            back_end.prompt.primary_button.invoke_action()
+            tryCompare(back_end.prompt, "active", false, 10000)
+            // A folder that does not exist: the message says so.
+            back_end.go_to_save_as("file:///nonexistent/Wohnzimmer.vyk3")
+            tryCompare(back_end.prompt, "active", true, 10000)
+            save(window, "32_save_failed.png")
+            back_end.prompt.primary_button.invoke_action()
+        }
+        demo.leave(back_end)
     }
 
     // Every screen grabbed so far in the run's language (when it is not
