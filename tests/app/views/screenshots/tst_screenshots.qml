@@ -294,12 +294,18 @@ TestCase {
         fixture.set_state(APP_STATE.RUN_VYK)
         verify(demo.show_step(back_end, RUN_VYK_STATE.DISCOVERY))
         verify(demo.calculate(back_end))
-        verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
-        tryCompare(back_end.prompt, "active", true, 10000)
-        // "Review" closes the prompt: the last button shown.
+        // The review offers the upload once in a run: an earlier step of this
+        // walk may have taken the offer already.
         var prompt = back_end.prompt
-        var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
-        review.invoke_action()
+        var offered = !prompt.active
+                && prompt.title === qsTranslate("vyk3_qml_cpp::qreview_screen", "Upload Available")
+        verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
+        if (!offered) {
+            tryCompare(back_end.prompt, "active", true, 10000)
+            // "Review" closes the prompt: the last button shown.
+            var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
+            review.invoke_action()
+        }
         tryCompare(back_end.prompt, "active", false)
         compare(back_end.run_vyk_state, RUN_VYK_STATE.REVIEW)
         // The graphs draw once every chart exists.

@@ -66,6 +66,13 @@ QString main_window_fixture::load() {
     QQmlEngine* engine = qmlEngine(this);
     register_qml_types();
     install_screenshot_language();
+    // A new start of the program: the earlier one has ended (two at once
+    // would be two running copies, each with an auto-save of its own).
+    delete window_;
+    window_ = nullptr;
+    delete context_;
+    context_ = nullptr;
+    back_end_.reset();
     back_end_ = std::make_unique<vyk3_qml_cpp::back_end>(vyk3_qml_cpp::server_addresses{
         QUrl(QStringLiteral("http://127.0.0.1:9")), QUrl(QStringLiteral("http://127.0.0.1:9"))});
     back_end_->quit_application = [this]() { ++quit_count_; };
