@@ -285,27 +285,27 @@ TestCase {
 
     // The review step of a calculated project, after its upload prompt.
     function test_5g_review() {
-        if (!fixture.window) {
-            fixture.use_demo_devices()
-            compare(fixture.load(), "")
-        }
+        // A new start of the program: the review offers the upload once in a
+        // run, and an earlier step of this walk may have taken the offer.
+        fixture.use_demo_devices()
+        compare(fixture.load(), "")
         var window = fixture.window
         var back_end = fixture.back_end
+        // Work the earlier steps left behind is offered first: discarded.
+        for (var left = 0; left < 5 && back_end.prompt.active; ++left) {
+            back_end.prompt.secondary_button.invoke_action()
+            wait(50)
+        }
+        verify(!back_end.prompt.active)
         fixture.set_state(APP_STATE.RUN_VYK)
         verify(demo.show_step(back_end, RUN_VYK_STATE.DISCOVERY))
         verify(demo.calculate(back_end))
-        // The review offers the upload once in a run: an earlier step of this
-        // walk may have taken the offer already.
-        var prompt = back_end.prompt
-        var offered = !prompt.active
-                && prompt.title === qsTranslate("vyk3_qml_cpp::qreview_screen", "Upload Available")
         verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
-        if (!offered) {
-            tryCompare(back_end.prompt, "active", true, 10000)
-            // "Review" closes the prompt: the last button shown.
-            var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
-            review.invoke_action()
-        }
+        tryCompare(back_end.prompt, "active", true, 10000)
+        // "Review" closes the prompt: the last button shown.
+        var prompt = back_end.prompt
+        var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
+        review.invoke_action()
         tryCompare(back_end.prompt, "active", false)
         compare(back_end.run_vyk_state, RUN_VYK_STATE.REVIEW)
         // The graphs draw once every chart exists.
