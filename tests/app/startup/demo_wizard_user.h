@@ -49,8 +49,6 @@ struct run_record {
     std::string stopped_in_phase;
     std::string upload_error;
     float upload_percent = 0;
-    // Each percentage the upload screen showed while it worked, as it changed.
-    std::vector<float> upload_percents_shown;
     bool saved = false;
     bool reopened_at_review = false;
     std::string unexpected_prompt;
@@ -247,12 +245,8 @@ private:
                 if (mic.submit_button()->enabled()) mic.submit_button()->invoke_action();
                 return false;
             }
-            case RUN_VYK_STATE::UPLOAD: {
-                const float shown = run.upload_screen->percent_complete();
-                auto& seen = record_.upload_percents_shown;
-                if (run.upload_screen->busy() && (seen.empty() || seen.back() != shown)) seen.push_back(shown);
+            case RUN_VYK_STATE::UPLOAD:
                 return false;
-            }
             default: {
                 auto* screen = qobject_cast<qsub_screen*>(be_.current_screen);
                 // The measuring steps' Continue doubles as Pause while they

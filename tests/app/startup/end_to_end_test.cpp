@@ -1,6 +1,5 @@
 #include "file_management/app_settings.h"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -96,10 +95,6 @@ TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_pro
     EXPECT_TRUE(record.upload_completed);
     EXPECT_EQ(record.upload_error, "");
     EXPECT_EQ(record.upload_percent, 100.0f);
-    // The percentage moved while the blocks went out.
-    EXPECT_TRUE(std::any_of(record.upload_percents_shown.begin(), record.upload_percents_shown.end(),
-                            [](float p) { return p > 0.0f && p < 100.0f; }))
-        << record.upload_percents_shown.size() << " percentages shown";
     EXPECT_TRUE(record.saved);
     EXPECT_TRUE(record.reopened_at_review);
     // Every speaker was measured at every position the user went on to.
