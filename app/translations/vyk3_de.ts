@@ -20,7 +20,7 @@
     <name>AdjustTargetsTr</name>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Flat</source>
@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1k</source>
-        <translation type="unfinished"></translation>
+        <translation>%1k</translation>
     </message>
     <message>
         <source>Reset graph zoom</source>
@@ -1261,7 +1261,7 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Keelson 90T</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T</translation>
     </message>
     <message>
         <source>Keelson 90T - Left</source>
@@ -1325,7 +1325,7 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Keelson(s) 90T</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T</translation>
     </message>
     <message>
         <source>Position</source>
@@ -1381,7 +1381,7 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>VYK</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK</translation>
     </message>
     <message>
         <source>About</source>
@@ -1483,7 +1483,7 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
 </context>
 <context>
@@ -1571,22 +1571,22 @@ Korrekturfrequenz (Hz)</translation>
     <name>qtimed_button</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp</name>
     <message>
         <source>Velqor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor</translation>
     </message>
     <message>
         <source>Strandel</source>
-        <translation type="unfinished"></translation>
+        <translation>Strandel</translation>
     </message>
     <message>
         <source>Pellorwinde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorwinde</translation>
     </message>
 </context>
 <context>
@@ -1873,11 +1873,11 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>%1: %2 dB, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 dB, %3</translation>
     </message>
     <message>
         <source>%1: %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 dB</translation>
     </message>
     <message>
         <source>Target Settings</source>
@@ -3002,23 +3002,23 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Velqor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
 </context>
 <context>
@@ -3202,15 +3202,15 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
     <message>
         <source>Pellorwinde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorwinde</translation>
     </message>
     <message>
         <source>Strandel</source>
-        <translation type="unfinished"></translation>
+        <translation>Strandel</translation>
     </message>
     <message>
         <source>Velqor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor</translation>
     </message>
     <message>
         <source>unknown</source>
