@@ -20,73 +20,75 @@
     <name>AdjustTargetsTr</name>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>フラット</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1k</source>
-        <translation type="unfinished"></translation>
+        <translation>%1k</translation>
     </message>
     <message>
         <source>Reset graph zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフのズームをリセット</translation>
     </message>
     <message>
         <source>Zoom in graph</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを拡大</translation>
     </message>
     <message>
         <source>Zoom out graph</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを縮小</translation>
     </message>
     <message>
         <source>Subwoofer Crossover Frequency
 (or Low-Frequency Extension)</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファーのクロスオーバー周波数
+（または低域の再生限界）</translation>
     </message>
     <message>
         <source>Crossover Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>クロスオーバースロープ</translation>
     </message>
     <message>
         <source>Low-Pass Q Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>ローパス Q 値</translation>
     </message>
     <message>
         <source>High-Frequency Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>高域の再生限界</translation>
     </message>
     <message>
         <source>High-Pass Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパス周波数 (Hz)</translation>
     </message>
     <message>
         <source>High-Pass Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパススロープ</translation>
     </message>
     <message>
         <source>Minimum Correction
 Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>最小補正
+周波数 (Hz)</translation>
     </message>
     <message>
         <source>Profile Wide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル全体の設定</translation>
     </message>
     <message>
         <source>Auto-detect (system wide target)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出（システム全体のターゲット）</translation>
     </message>
     <message>
         <source>Autodetect</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出</translation>
     </message>
     <message>
         <source>Room Gain (dB)</source>
@@ -140,391 +142,391 @@ Frequency (Hz)</source>
     <name>Calculate</name>
     <message>
         <source>Please wait while calculating</source>
-        <translation type="unfinished"></translation>
+        <translation>計算中です。お待ちください</translation>
     </message>
     <message>
         <source>Calculation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>計算はキャンセルされました</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>構成</translation>
     </message>
 </context>
 <context>
     <name>ConfigureTr</name>
     <message>
         <source>Measurement A</source>
-        <translation type="unfinished"></translation>
+        <translation>測定 A</translation>
     </message>
     <message>
         <source>Measurement B</source>
-        <translation type="unfinished"></translation>
+        <translation>測定 B</translation>
     </message>
     <message>
         <source>Measurement C</source>
-        <translation type="unfinished"></translation>
+        <translation>測定 C</translation>
     </message>
     <message>
         <source>Measurement D</source>
-        <translation type="unfinished"></translation>
+        <translation>測定 D</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Number of positions</source>
-        <translation type="unfinished"></translation>
+        <translation>位置の数</translation>
     </message>
     <message>
         <source>Height 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 1</translation>
     </message>
     <message>
         <source>Height 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 2</translation>
     </message>
     <message>
         <source>Height 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 3</translation>
     </message>
     <message>
         <source>Front Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>フロントアンプ</translation>
     </message>
     <message>
         <source>Surround Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドアンプ</translation>
     </message>
     <message>
         <source>Back Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドバックアンプ</translation>
     </message>
     <message>
         <source>Height 2 Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 2 アンプ</translation>
     </message>
     <message>
         <source>Fronts</source>
-        <translation type="unfinished"></translation>
+        <translation>フロントスピーカー</translation>
     </message>
     <message>
         <source>Wides</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイドスピーカー</translation>
     </message>
     <message>
         <source>Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>センタースピーカー</translation>
     </message>
     <message>
         <source>Surrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドスピーカー</translation>
     </message>
     <message>
         <source>Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドバックスピーカー</translation>
     </message>
     <message>
         <source>Heights 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイトスピーカー 1</translation>
     </message>
     <message>
         <source>Heights 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイトスピーカー 2</translation>
     </message>
     <message>
         <source>Heights 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイトスピーカー 3</translation>
     </message>
     <message>
         <source>Subwoofers</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー</translation>
     </message>
     <message>
         <source>Front In-Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>フロント天井埋め込み</translation>
     </message>
     <message>
         <source>Middle In-Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>ミドル天井埋め込み</translation>
     </message>
     <message>
         <source>Back In-Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>リア天井埋め込み</translation>
     </message>
     <message>
         <source>Front Dolby</source>
-        <translation type="unfinished"></translation>
+        <translation>フロント Dolby</translation>
     </message>
     <message>
         <source>Middle Dolby</source>
-        <translation type="unfinished"></translation>
+        <translation>ミドル Dolby</translation>
     </message>
     <message>
         <source>Back Dolby</source>
-        <translation type="unfinished"></translation>
+        <translation>リア Dolby</translation>
     </message>
     <message>
         <source>Front On-Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>フロント壁掛け</translation>
     </message>
     <message>
         <source>Back On-Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>リア壁掛け</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>フロント</translation>
     </message>
     <message>
         <source>Main Back</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドバック（メインゾーン）</translation>
     </message>
     <message>
         <source>Zone 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ゾーン 2</translation>
     </message>
     <message>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンド</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドバック</translation>
     </message>
     <message>
         <source>Zone 2 On Demand</source>
-        <translation type="unfinished"></translation>
+        <translation>ゾーン 2（オンデマンド）</translation>
     </message>
     <message>
         <source>Front Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>フロントワイド</translation>
     </message>
     <message>
         <source>Front (Bi-Amp)</source>
-        <translation type="unfinished"></translation>
+        <translation>フロント（バイアンプ）</translation>
     </message>
     <message>
         <source>Height 1 Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 1 アンプ</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>One Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー 1 台</translation>
     </message>
     <message>
         <source>Two Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>2 台（モノラル）</translation>
     </message>
     <message>
         <source>Two Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>2 台（ステレオ）</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>ゾーン</translation>
     </message>
     <message>
         <source>Left and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左右</translation>
     </message>
     <message>
         <source>Left Only</source>
-        <translation type="unfinished"></translation>
+        <translation>左のみ</translation>
     </message>
     <message>
         <source>Right Only</source>
-        <translation type="unfinished"></translation>
+        <translation>右のみ</translation>
     </message>
     <message>
         <source>Mono Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>モノラルブリッジ</translation>
     </message>
     <message>
         <source>Stereo Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>ステレオブリッジ</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>測定</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプ</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリング済み</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>単位</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>メートル法</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>ヤード・ポンド法</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト</translation>
     </message>
     <message>
         <source>Height (Atmos)</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト (Atmos)</translation>
     </message>
     <message>
         <source>Back (No Atmos)</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドバック（Atmos なし）</translation>
     </message>
     <message>
         <source>Front Left Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>フロント左の距離</translation>
     </message>
     <message>
         <source>Channel 1 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 1（スピーカー）</translation>
     </message>
     <message>
         <source>Channel 2 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 2（スピーカー）</translation>
     </message>
     <message>
         <source>Channel 1 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 1（サブウーファー）</translation>
     </message>
     <message>
         <source>Channel 2 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 2（サブウーファー）</translation>
     </message>
     <message>
         <source>Profile Wide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル全体の設定</translation>
     </message>
 </context>
 <context>
     <name>Connecting</name>
     <message>
         <source>Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>パスコード</translation>
     </message>
     <message>
         <source>Please enter your passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>パスコードを入力してください</translation>
     </message>
     <message>
         <source>Enter a passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>パスコードを入力</translation>
     </message>
 </context>
 <context>
     <name>CurveViewer</name>
     <message>
         <source>Curve Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>カーブビューアー</translation>
     </message>
 </context>
 <context>
     <name>CurveViewerTr</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー</translation>
     </message>
     <message>
         <source>Show All Positions (unaltered)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての位置を表示（未加工）</translation>
     </message>
     <message>
         <source>Show Combined (unaltered)</source>
-        <translation type="unfinished"></translation>
+        <translation>合成結果を表示（未加工）</translation>
     </message>
     <message>
         <source>Show Combined (with level adjustment)</source>
-        <translation type="unfinished"></translation>
+        <translation>合成結果を表示（レベル調整あり）</translation>
     </message>
     <message>
         <source>Show Combined (with bass management &amp; level adjustment)</source>
-        <translation type="unfinished"></translation>
+        <translation>合成結果を表示（ベースマネージメントとレベル調整あり）</translation>
     </message>
     <message>
         <source>Show Target Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットカーブを表示</translation>
     </message>
     <message>
         <source>Show Corrected Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>補正後のカーブを表示</translation>
     </message>
     <message>
         <source>Show VYK Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK 調整を表示</translation>
     </message>
 </context>
 <context>
     <name>DataTerminal</name>
     <message>
         <source>Data Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>データターミナル</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
         <source>Launch VYK</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK を起動</translation>
     </message>
 </context>
 <context>
     <name>DiscoveryColumn</name>
     <message>
         <source>Choose a device</source>
-        <translation type="unfinished"></translation>
+        <translation>機器を選択</translation>
     </message>
 </context>
 <context>
@@ -538,49 +540,49 @@ Frequency (Hz)</source>
     <name>ExportPDF</name>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF にエクスポート</translation>
     </message>
     <message>
         <source>Please choose an export location</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート先を選択してください</translation>
     </message>
     <message>
         <source>PDF files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル %1</translation>
     </message>
     <message>
         <source>Please wait while exporting PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF をエクスポートしています。お待ちください</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdate</name>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア更新</translation>
     </message>
     <message>
         <source>Select the update file for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の更新ファイルを選択してください</translation>
     </message>
     <message>
         <source>Firmware update files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア更新ファイル %1</translation>
     </message>
 </context>
 <context>
     <name>HeaderAdvanced</name>
     <message>
         <source>Select a profile to review:</source>
-        <translation type="unfinished"></translation>
+        <translation>確認するプロファイルを選択：</translation>
     </message>
     <message>
         <source>Select Profile to Adjust:</source>
-        <translation type="unfinished"></translation>
+        <translation>調整するプロファイルを選択：</translation>
     </message>
     <message>
         <source>Select a Measurement:</source>
-        <translation type="unfinished"></translation>
+        <translation>測定を選択：</translation>
     </message>
 </context>
 <context>
@@ -620,85 +622,87 @@ Frequency (Hz)</source>
     <name>LegendTr</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>合成測定
+（レベル調整あり）</translation>
     </message>
     <message>
         <source>Bass Managed Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>ベースマネージメント適用後の測定</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットカーブ</translation>
     </message>
     <message>
         <source>EQ Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK 調整
+（イコライゼーションカーブ）</translation>
     </message>
     <message>
         <source>Combined Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>合成測定</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル</translation>
     </message>
 </context>
 <context>
     <name>LevelsTr</name>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>メートル法</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>ヤード・ポンド法</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル</translation>
     </message>
     <message>
         <source>Phase Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>位相周波数</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>位相</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>Auto-detect (system wide target and all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出（システム全体のターゲットと全チャンネル）</translation>
     </message>
     <message>
         <source>Profile Wide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル全体の設定</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>単位</translation>
     </message>
     <message>
         <source>Auto-detect (system wide level)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出（システム全体のレベル）</translation>
     </message>
     <message>
         <source>Auto-detect (system wide level and all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出（システム全体のレベルと全チャンネル）</translation>
     </message>
     <message>
         <source>Autodetect</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出</translation>
     </message>
 </context>
 <context>
@@ -712,14 +716,14 @@ Frequency (Hz)</source>
     <name>ListRowPill</name>
     <message>
         <source> (required)</source>
-        <translation type="unfinished"></translation>
+        <translation>（必須）</translation>
     </message>
 </context>
 <context>
     <name>ListViewDevices</name>
     <message>
         <source>Searching for devices</source>
-        <translation type="unfinished"></translation>
+        <translation>機器を検索しています</translation>
     </message>
 </context>
 <context>
@@ -733,107 +737,107 @@ Frequency (Hz)</source>
     <name>ListViewMicrophone</name>
     <message>
         <source>Microphone not found. Please check that an VYK compatible  microphone is connected to your computer using a USB cable and press &apos;Refresh Mics&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクが見つかりません。VYK 対応のマイクが USB ケーブルでコンピューターに接続されていることを確認し、「マイクを更新」を押してください。</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
 </context>
 <context>
     <name>ListViewSerialNumber</name>
     <message>
         <source>No serial numbers found. Try and submit a serial number below.</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号が見つかりません。下にシリアル番号を入力してください。</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>測定</translation>
     </message>
 </context>
 <context>
     <name>MeasurementReview</name>
     <message>
         <source>Measurement Review</source>
-        <translation type="unfinished"></translation>
+        <translation>測定結果の確認</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSelection</name>
     <message>
         <source>Microphone Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクの選択</translation>
     </message>
     <message>
         <source>Select a microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクを選択</translation>
     </message>
     <message>
         <source>Refresh Mics</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクを更新</translation>
     </message>
     <message>
         <source>Select a serial number that matches the serial number found on the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク本体に記載されたシリアル番号と一致するシリアル番号を選択してください</translation>
     </message>
     <message>
         <source>If VYK does not display the serial number of your VYK compatible microphone, enter it below to download your calibration file or browse for an existing calibration file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK 対応マイクのシリアル番号が VYK に表示されない場合は、下にシリアル番号を入力してキャリブレーションファイルをダウンロードするか、既存のキャリブレーションファイルを参照してください (%1)。</translation>
     </message>
     <message>
         <source>Enter a 6 digit serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>6 桁のシリアル番号を入力</translation>
     </message>
     <message>
         <source>Web Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Web からダウンロード</translation>
     </message>
     <message>
         <source>Use this link to download a calibration file if the automatic download button on this page is not working correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>このページの自動ダウンロードボタンが正しく動作しない場合は、このリンクからキャリブレーションファイルをダウンロードしてください。</translation>
     </message>
     <message>
         <source>Please choose a calibration file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>開くキャリブレーションファイルを選択してください</translation>
     </message>
     <message>
         <source>Calibration files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイル %1</translation>
     </message>
 </context>
 <context>
     <name>NotAvailable</name>
     <message>
         <source>Developer mode is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンでは開発者モードは利用できません。</translation>
     </message>
 </context>
 <context>
     <name>OpenFile</name>
     <message>
         <source>Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開いています</translation>
     </message>
     <message>
         <source>Please wait while opening the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開いています。お待ちください</translation>
     </message>
 </context>
 <context>
     <name>PairingTool</name>
     <message>
         <source>Pairing Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリングツール</translation>
     </message>
 </context>
 <context>
     <name>PhaseAdjust</name>
     <message>
         <source>Automatic Phase Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>自動位相調整</translation>
     </message>
 </context>
 <context>
@@ -853,11 +857,13 @@ Frequency (Hz)</source>
         <source>Please choose a mode:
 · Auto Mode keeps VYK simple, freeing you from complex settings or adjustments.
 · Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass frequencies, maximum and minimum correction frequencies, configure and name multiple measurement sets and speaker profiles, and much more.</source>
-        <translation type="unfinished"></translation>
+        <translation>モードを選択してください：
+・オートモードでは VYK をシンプルに使え、複雑な設定や調整は不要です。
+・プロフェッショナルモードでは VYK を完全にコントロールできます。レベルとクロスオーバーポイントの設定、ローパス周波数と最大・最小補正周波数の調整、複数の測定セットとスピーカープロファイルの設定と命名など、さまざまなことが行えます。</translation>
     </message>
     <message>
         <source>Enable demo mode which allows connections to demonstration devices. The application must be restarted for this change to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>デモモードを有効にすると、デモ用の機器に接続できます。この変更を反映するにはアプリケーションの再起動が必要です。</translation>
     </message>
     <message>
         <source>Choose your desired language. The application must be restarted for language changes to take effect.</source>
@@ -865,11 +871,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Enable analytics to improve future versions of VYK Solvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>分析を有効にして、VYK Solvane の今後のバージョンの改善に協力します。</translation>
     </message>
     <message>
         <source>Enable Beta Update to be notified of new beta versions of the application. Leave this setting off for notifications of more stable versions of the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版アップデートを有効にすると、アプリケーションの新しいベータ版が出たときに通知されます。より安定したバージョンのみ通知を受けるには、この設定をオフのままにしてください。</translation>
     </message>
     <message>
         <source>VYK Mode</source>
@@ -930,78 +936,79 @@ Frequency (Hz)</source>
     <message>
         <source>Maximum Correction
 Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大補正
+周波数 (Hz)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：いいえ</translation>
     </message>
 </context>
 <context>
     <name>QPITextbox</name>
     <message>
         <source>Enter a value</source>
-        <translation type="unfinished"></translation>
+        <translation>値を入力</translation>
     </message>
 </context>
 <context>
     <name>QuickMeasure</name>
     <message>
         <source>Quick Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック測定</translation>
     </message>
     <message>
         <source>Apply Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK 補正を使用</translation>
     </message>
     <message>
         <source>Level: %1 db SPL</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル：%1 dB SPL</translation>
     </message>
 </context>
 <context>
     <name>ReconnectingTo</name>
     <message>
         <source>Select a %1 %2 Device to Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行するには %1 %2 の機器を選択してください</translation>
     </message>
     <message>
         <source>Please choose a %1 %2 device from the column on the left to reconnect to. If no devices have been discovered, check to make sure your computer is on the same network as your VYK compatible devcies or that an VYK compatible device is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続する %1 %2 の機器を左の列から選択してください。機器が見つからない場合は、コンピューターが VYK 対応機器と同じネットワークにあるか、VYK 対応機器が USB ケーブルでコンピューターに接続されているかを確認してください。機器の電源プラグが差し込まれ、電源がオンになっていることを確認してください。</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotes</name>
     <message>
         <source>The program runs on Linux desktops, with its menus inside the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムは Linux デスクトップで動作し、メニューはメインウィンドウ内にあります。</translation>
     </message>
     <message>
         <source>Demo devices let you try every step without hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>デモ機器を使えば、ハードウェアなしですべての手順を試せます。</translation>
     </message>
     <message>
         <source>Projects can be opened from the desktop by passing them to the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトをプログラムに渡すことで、デスクトップから開けます。</translation>
     </message>
     <message>
         <source>Quick measurement of a single listening position.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのリスニング位置のクイック測定。</translation>
     </message>
     <message>
         <source>Phase adjustment between the subwoofer and the main speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファーとメインスピーカー間の位相調整。</translation>
     </message>
     <message>
         <source>Speaker profiles: keep several corrections for one room and switch between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイル：1 つの部屋に複数の補正を保存し、切り替えられます。</translation>
     </message>
     <message>
         <source>Target curves can be edited point by point.</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットカーブをポイントごとに編集できます。</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
@@ -1016,317 +1023,317 @@ Frequency (Hz)</source>
     <name>RemeasureTr</name>
     <message>
         <source>Remeasure</source>
-        <translation type="unfinished"></translation>
+        <translation>再測定</translation>
     </message>
 </context>
 <context>
     <name>ResetEqualization</name>
     <message>
         <source>Reset Equalization</source>
-        <translation type="unfinished"></translation>
+        <translation>イコライゼーションをリセット</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Summary &amp; Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>概要とアップロード</translation>
     </message>
     <message>
         <source>Thank you for using Velqor Room Correction (VYK). If your measurements are complete, you may upload results to your device. Furthermore, you can view your measurement and correction curves or save a PDF of your measurement and correction curves to easily reference at a later time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor Room Correction (VYK) をご利用いただきありがとうございます。測定が完了したら、結果を機器にアップロードできます。また、測定カーブと補正カーブを表示したり、後で簡単に参照できるよう PDF に保存したりすることもできます。</translation>
     </message>
 </context>
 <context>
     <name>SpeakerEnables</name>
     <message>
         <source>Speaker Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーの選択</translation>
     </message>
 </context>
 <context>
     <name>SpeakerProfile</name>
     <message>
         <source>Speaker Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイル</translation>
     </message>
 </context>
 <context>
     <name>SpeakerProfilesTr</name>
     <message>
         <source>Rename: </source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更：</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にする</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>測定</translation>
     </message>
 </context>
 <context>
     <name>StringHelperTr</name>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>フラット</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1 次</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2 次</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3 次</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4 次</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5 次</translation>
     </message>
     <message>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6 次</translation>
     </message>
     <message>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7 次</translation>
     </message>
     <message>
         <source>8th</source>
-        <translation type="unfinished"></translation>
+        <translation>8 次</translation>
     </message>
     <message>
         <source>9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9 次</translation>
     </message>
     <message>
         <source>10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10 次</translation>
     </message>
     <message>
         <source>11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11 次</translation>
     </message>
     <message>
         <source>12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12 次</translation>
     </message>
     <message>
         <source>13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13 次</translation>
     </message>
     <message>
         <source>14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14 次</translation>
     </message>
     <message>
         <source>15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15 次</translation>
     </message>
     <message>
         <source>16th</source>
-        <translation type="unfinished"></translation>
+        <translation>16 次</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Front Left</source>
-        <translation type="unfinished"></translation>
+        <translation>フロント左</translation>
     </message>
     <message>
         <source>Front Right</source>
-        <translation type="unfinished"></translation>
+        <translation>フロント右</translation>
     </message>
     <message>
         <source>Left Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイド左</translation>
     </message>
     <message>
         <source>Right Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイド右</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>センター</translation>
     </message>
     <message>
         <source>Surround Left</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンド左</translation>
     </message>
     <message>
         <source>Surround Right</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンド右</translation>
     </message>
     <message>
         <source>Back Left</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドバック左</translation>
     </message>
     <message>
         <source>Back Right</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドバック右</translation>
     </message>
     <message>
         <source>Height 1 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 1 左</translation>
     </message>
     <message>
         <source>Height 1 Right</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 1 右</translation>
     </message>
     <message>
         <source>Height 2 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 2 左</translation>
     </message>
     <message>
         <source>Height 2 Right</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 2 右</translation>
     </message>
     <message>
         <source>Height 3 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 3 左</translation>
     </message>
     <message>
         <source>Height 3 Right</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 3 右</translation>
     </message>
     <message>
         <source>Subwoofer</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー</translation>
     </message>
     <message>
         <source>Subwoofer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー 1</translation>
     </message>
     <message>
         <source>Subwoofer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー 2</translation>
     </message>
     <message>
         <source>Subwoofer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー 3</translation>
     </message>
     <message>
         <source>Subwoofer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー 4</translation>
     </message>
     <message>
         <source>Subwoofer Left</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー左</translation>
     </message>
     <message>
         <source>Subwoofer Right</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー右</translation>
     </message>
     <message>
         <source>Left Woofer</source>
-        <translation type="unfinished"></translation>
+        <translation>左ウーファー</translation>
     </message>
     <message>
         <source>Right Woofer</source>
-        <translation type="unfinished"></translation>
+        <translation>右ウーファー</translation>
     </message>
     <message>
         <source>Keelson 90T</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T</translation>
     </message>
     <message>
         <source>Keelson 90T - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T - 左</translation>
     </message>
     <message>
         <source>Keelson 90T - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T - 右</translation>
     </message>
     <message>
         <source>Channel 1 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 1（スピーカー）</translation>
     </message>
     <message>
         <source>Channel 2 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 2（スピーカー）</translation>
     </message>
     <message>
         <source>Channel 1 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 1（サブウーファー）</translation>
     </message>
     <message>
         <source>Channel 2 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 2（サブウーファー）</translation>
     </message>
     <message>
         <source>Fronts</source>
-        <translation type="unfinished"></translation>
+        <translation>フロントスピーカー</translation>
     </message>
     <message>
         <source>Wides</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイドスピーカー</translation>
     </message>
     <message>
         <source>Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>センタースピーカー</translation>
     </message>
     <message>
         <source>Surrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドスピーカー</translation>
     </message>
     <message>
         <source>Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンドバックスピーカー</translation>
     </message>
     <message>
         <source>Heights 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイトスピーカー 1</translation>
     </message>
     <message>
         <source>Heights 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイトスピーカー 2</translation>
     </message>
     <message>
         <source>Heights 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイトスピーカー 3</translation>
     </message>
     <message>
         <source>Subwoofers</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファー</translation>
     </message>
     <message>
         <source>Keelson(s) 90T</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T スピーカー</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Height 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイト 2</translation>
     </message>
 </context>
 <context>
@@ -1344,26 +1351,26 @@ Frequency (Hz)</source>
     <name>Targets</name>
     <message>
         <source>Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットカーブ</translation>
     </message>
 </context>
 <context>
     <name>Upload</name>
     <message>
         <source>Uploading to</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード中：</translation>
     </message>
     <message>
         <source>Uploaded to</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード完了：</translation>
     </message>
     <message>
         <source>%1% Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% 完了</translation>
     </message>
     <message>
         <source>Upload Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード完了</translation>
     </message>
 </context>
 <context>
@@ -1374,7 +1381,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>VYK</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK</translation>
     </message>
     <message>
         <source>About</source>
@@ -1476,7 +1483,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
 </context>
 <context>
@@ -1537,76 +1544,76 @@ Frequency (Hz)</source>
     <name>qsub_screen</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
 </context>
 <context>
     <name>qtimed_button</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp</name>
     <message>
         <source>Velqor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor</translation>
     </message>
     <message>
         <source>Strandel</source>
-        <translation type="unfinished"></translation>
+        <translation>Strandel</translation>
     </message>
     <message>
         <source>Pellorwinde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorwinde</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::PdfTr</name>
     <message>
         <source>Show Title Page</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルページを表示</translation>
     </message>
     <message>
         <source>Show Graph(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを表示</translation>
     </message>
     <message>
         <source>Show Speaker Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイルの設定を表示</translation>
     </message>
     <message>
         <source>Show Speaker Enabled Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー選択を表示</translation>
     </message>
     <message>
         <source>Show Level Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル設定を表示</translation>
     </message>
     <message>
         <source>Show Target Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲット設定を表示</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1679,39 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Removing File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの削除</translation>
     </message>
     <message>
         <source>Would you like to remove the actual file source too?</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイル自体も削除しますか？</translation>
     </message>
     <message>
         <source>Unable to Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認できません</translation>
     </message>
     <message>
         <source>Unable to check for updates because an error occured. Please report this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーが発生したため、アップデートを確認できません。このエラーを報告してください。</translation>
     </message>
     <message>
         <source>VYK Solvane Beta is up-to-date</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane Beta は最新です</translation>
     </message>
     <message>
         <source>You have the latest version of VYK Solvane Beta, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane Beta の最新バージョン %1 をお使いです</translation>
     </message>
     <message>
         <source>VYK Solvane is up-to-date</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane は最新です</translation>
     </message>
     <message>
         <source>You have the latest version of VYK Solvane, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane の最新バージョン %1 をお使いです</translation>
     </message>
     <message>
         <source>Unable to check for updates. Please check your network connection or try again at a later time.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認できません。ネットワーク接続を確認するか、後でもう一度お試しください。</translation>
     </message>
     <message>
         <source>Autosave exists</source>
@@ -1775,11 +1782,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>There is a beta update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane のベータ版アップデートがあります。「ダウンロード」を押すと、バージョン %1 からバージョン %2 に更新されます。</translation>
     </message>
     <message>
         <source>There is an update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane のアップデートがあります。「ダウンロード」を押すと、バージョン %1 からバージョン %2 に更新されます。</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1806,175 +1813,175 @@ Frequency (Hz)</source>
     <name>vyk3_qml_cpp::pdf_controller</name>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを作成できませんでした。</translation>
     </message>
     <message>
         <source>The destination is not a local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先がローカルファイルではありません：%1</translation>
     </message>
     <message>
         <source>The file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを作成できませんでした：%1</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットカーブ</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>測定</translation>
     </message>
     <message>
         <source>EQ Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>EQ カーブ</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数 (Hz)</translation>
     </message>
     <message>
         <source>Level (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル (dB)</translation>
     </message>
     <message>
         <source>Speaker Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイルの設定</translation>
     </message>
     <message>
         <source>%2 uses %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 は %3 を使用</translation>
     </message>
     <message>
         <source>List of Speakers Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なスピーカーの一覧</translation>
     </message>
     <message>
         <source>Level Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル設定</translation>
     </message>
     <message>
         <source>Profile Wide Level: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル全体のレベル：%1 dB</translation>
     </message>
     <message>
         <source>%1: %2 dB, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 dB、%3</translation>
     </message>
     <message>
         <source>%1: %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 dB</translation>
     </message>
     <message>
         <source>Target Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲット設定</translation>
     </message>
     <message>
         <source>Room Gain: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームゲイン：%1 dB</translation>
     </message>
     <message>
         <source>Room Gain Center Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームゲイン中心周波数：%1 Hz</translation>
     </message>
     <message>
         <source>Bass Boost: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>低音ブースト：%1 dB</translation>
     </message>
     <message>
         <source>Bass Boost Center Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>低音ブースト中心周波数：%1 Hz</translation>
     </message>
     <message>
         <source>Tilt Level: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>ティルトレベル：%1 dB</translation>
     </message>
     <message>
         <source>Tilt Start Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>ティルト開始周波数：%1 Hz</translation>
     </message>
     <message>
         <source>Crossover Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>クロスオーバー周波数：%1 Hz</translation>
     </message>
     <message>
         <source>High-Pass Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパス周波数：%1 Hz</translation>
     </message>
     <message>
         <source>High-Pass Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパススロープ：%1</translation>
     </message>
     <message>
         <source>Minimum  Correction Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>最小補正周波数：%1 Hz</translation>
     </message>
     <message>
         <source>Phase Filter: %1 degrees @ %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>位相フィルター：%1 度 @ %2 Hz</translation>
     </message>
     <message>
         <source>Phase Filter: %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>位相フィルター：%1 度</translation>
     </message>
     <message>
         <source>Crossover Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クロスオーバースロープ：%1</translation>
     </message>
     <message>
         <source>Low-Pass Q Factor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ローパス Q 値：%1</translation>
     </message>
     <message>
         <source>Maximum  Correction Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>最大補正周波数：%1 Hz</translation>
     </message>
     <message>
         <source>The project has no device profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトに機器プロファイルがありません。</translation>
     </message>
     <message>
         <source>The project has no measurement context.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトに測定コンテキストがありません。</translation>
     </message>
     <message>
         <source>The project has no levels for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトにスピーカープロファイル %1 のレベルがありません。</translation>
     </message>
     <message>
         <source>The project has no calculated correction for the speaker profile %1. Calculate it before exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトにスピーカープロファイル %1 の計算済み補正がありません。エクスポートする前に計算してください。</translation>
     </message>
     <message>
         <source>The project has no target curves for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトにスピーカープロファイル %1 のターゲットカーブがありません。</translation>
     </message>
     <message>
         <source>The project has no measurements for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトにスピーカープロファイル %1 の測定がありません。</translation>
     </message>
     <message>
         <source>The project has no target curve for %1 in the speaker profile %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのスピーカープロファイル %2 に %1 のターゲットカーブがありません。</translation>
     </message>
     <message>
         <source>The project has no measurement of %1 in the speaker profile %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのスピーカープロファイル %2 に %1 の測定がありません。</translation>
     </message>
     <message>
         <source>The project does not say which measurements the speaker profile %1 uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイル %1 がどの測定を使用するかがプロジェクトに記録されていません。</translation>
     </message>
     <message>
         <source>The project has no speaker selection for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトにスピーカープロファイル %1 のスピーカー選択がありません。</translation>
     </message>
 </context>
 <context>
@@ -1992,222 +1999,224 @@ Frequency (Hz)</source>
     <name>vyk3_qml_cpp::qcalculate_screen</name>
     <message>
         <source>Calculation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>計算に失敗しました</translation>
     </message>
     <message>
         <source>The VYK corrections could not be calculated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK 補正を計算できませんでした：%1</translation>
     </message>
     <message>
         <source>Calculation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>計算のヘルプ</translation>
     </message>
     <message>
         <source>Calculate is the step where your VYK correction curves are created. Here, the custom settings you configured in the last step are applied to your real in-room measurements to  adjust the output of each speaker or subwoofer so it matches its target curve as closely as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>計算は、VYK 補正カーブを作成するステップです。ここでは、前のステップで行ったカスタム設定を部屋での実際の測定に適用し、各スピーカーやサブウーファーの出力をターゲットカーブにできるだけ近づけるよう調整します。</translation>
     </message>
     <message>
         <source>The VYK corrections could not be calculated: the measurements of %1 hold no signal. Check microphone and speaker connections and measure %1 again.</source>
-        <translation>Koreksi VYK ora bisa diétung: pangukuran %1 ora ngemot sinyal. Priksa sambungan mikrofon lan speaker, banjur ukur %1 manèh.</translation>
+        <translation>VYK 補正を計算できませんでした：%1 の測定には信号が含まれていません。マイクとスピーカーの接続を確認して、%1 をもう一度測定してください。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qconfiguration_screen</name>
     <message>
         <source>Configuration Help</source>
-        <translation type="unfinished"></translation>
+        <translation>構成のヘルプ</translation>
     </message>
     <message>
         <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
 
 You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
-        <translation type="unfinished"></translation>
+        <translation>測定の構成では、どのスピーカーを測定するか、何か所の位置から測定するかを VYK に指定します。ほとんどの部屋では 5 か所の測定位置をお勧めします。多ければよいとは限りません。
+
+測定の構成は 2 つまで作成できます。部屋の音響特性が変わるほど大きな変化が部屋の中で起こる場合に便利です。たとえば、降下式のスクリーンを下ろした状態で 1 セット、スクリーンを収納した状態でもう 1 セットの測定を行えます。また、大きなカーテンを閉めた状態で 1 セット、開けた状態でもう 1 セットの測定を行うこともできます。</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>構成</translation>
     </message>
     <message>
         <source>The configuration could not be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>構成を表示できませんでした：%1</translation>
     </message>
     <message>
         <source>The configuration could not be applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>構成を適用できませんでした：%1</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qconnecting_screen</name>
     <message>
         <source>Connecting to %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 に接続しています</translation>
     </message>
     <message>
         <source>Please wait while connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>接続しています。お待ちください</translation>
     </message>
     <message>
         <source>Disconnecting from %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 から切断しています</translation>
     </message>
     <message>
         <source>Please wait while cancelling connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続をキャンセルしています。お待ちください</translation>
     </message>
     <message>
         <source>%1 %2 is checking for an OTA firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 が OTA ファームウェア更新を確認しています</translation>
     </message>
     <message>
         <source>New firmware available</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファームウェアがあります</translation>
     </message>
     <message>
         <source>Would you like to update from version %1 to version %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 からバージョン %2 に更新しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <source>Updating firmware from %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアを %1 から %2 に更新しています。</translation>
     </message>
     <message>
         <source>Updating %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 を更新しています</translation>
     </message>
     <message>
         <source>Please wait while updating</source>
-        <translation type="unfinished"></translation>
+        <translation>更新しています。お待ちください</translation>
     </message>
     <message>
         <source>Waiting for version %1 to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 での再起動を待っています。</translation>
     </message>
     <message>
         <source>Please wait while restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>機器を再起動しています。お待ちください</translation>
     </message>
     <message>
         <source>Updating device %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>機器を更新しています %1%</translation>
     </message>
     <message>
         <source>%1 needs a firmware update to work with this version of VYK Solvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をこのバージョンの VYK Solvane で使用するには、ファームウェアの更新が必要です</translation>
     </message>
     <message>
         <source>A network error has occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラーが発生しました</translation>
     </message>
     <message>
         <source>Unable to connect to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>機器に接続できません</translation>
     </message>
     <message>
         <source>An internal error has occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>内部エラーが発生しました</translation>
     </message>
     <message>
         <source>Unable to update the device</source>
-        <translation type="unfinished"></translation>
+        <translation>機器を更新できません</translation>
     </message>
     <message>
         <source>Connection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>接続エラー</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Connected to device %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>機器 %1 %2 に接続しました</translation>
     </message>
     <message>
         <source>Connection complete</source>
-        <translation type="unfinished"></translation>
+        <translation>接続が完了しました</translation>
     </message>
     <message>
         <source>Querying configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>構成を照会しています。</translation>
     </message>
     <message>
         <source>Connection Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>接続完了</translation>
     </message>
     <message>
         <source>A connection error has occured. Would you like to retry connecting to the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>接続エラーが発生しました。機器への接続を再試行しますか？</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qdata_terminal_screen</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Send Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>送信に失敗しました</translation>
     </message>
     <message>
         <source>Failed to send the message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージを送信できませんでした</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Lost connection to device. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器との接続が失われました。ネットワーク接続を確認してください。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Data Terminal Help</source>
-        <translation type="unfinished"></translation>
+        <translation>データターミナルのヘルプ</translation>
     </message>
     <message>
         <source>The &apos;Data Terminal&apos; tool allows you to manually transmit / receive command to / from a target device.</source>
-        <translation type="unfinished"></translation>
+        <translation>「データターミナル」ツールでは、対象の機器とのあいだでコマンドを手動で送受信できます。</translation>
     </message>
     <message>
         <source>No reply within %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒以内に応答がありません。</translation>
     </message>
     <message>
         <source>A command ends with &quot;;&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドは「;」で終わります。</translation>
     </message>
 </context>
 <context>
@@ -2216,21 +2225,25 @@ You can create up to two measurement configurations. This is useful if some sign
         <source>To start using VYK, please choose a device from the column to the left. If VYK discovers no devices, check to make sure your computer is on the same network as your VYK compatible devices or that an VYK compatible device is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.<byte value="xd"/>
 <byte value="xd"/>
 Before continuing be sure to disconnect any IP or RS-232 control systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK の使用を開始するには、左の列から機器を選択してください。VYK が機器を見つけられない場合は、コンピューターが VYK 対応機器と同じネットワークにあるか、VYK 対応機器が USB ケーブルでコンピューターに接続されているかを確認してください。機器の電源プラグが差し込まれ、電源がオンになっていることを確認してください。<byte value="xd"/>
+<byte value="xd"/>
+続行する前に、IP または RS-232 の制御システムをすべて切断してください。</translation>
     </message>
     <message>
         <source>To get started with Quick Measure, please choose a device from the column to the left. If VYK discovers no devices, check to make sure your computer is on the same network as your your computer using a USB cable. Make sure that the devices are plugged in and turned on.<byte value="xd"/>
 <byte value="xd"/>
 Before continuing be sure to disconnect any IP or RS-232 control systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック測定を始めるには、左の列から機器を選択してください。VYK が機器を見つけられない場合は、コンピューターが機器と同じネットワークにあるか、機器が USB ケーブルでコンピューターに接続されているかを確認してください。機器の電源プラグが差し込まれ、電源がオンになっていることを確認してください。<byte value="xd"/>
+<byte value="xd"/>
+続行する前に、IP または RS-232 の制御システムをすべて切断してください。</translation>
     </message>
     <message>
         <source>Please chose from the column to the left the device in which you wish to remove VYK Setting from. If VYK discovers no devices, check to make sure your computer is on the same network as your devices or that a device is connected to Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK の設定を削除する機器を左の列から選択してください。VYK が機器を見つけられない場合は、コンピューターが機器と同じネットワークにあるか、機器が USB ケーブルでコンピューターに接続されているかを確認してください。機器の電源プラグが差し込まれ、電源がオンになっていることを確認してください。</translation>
     </message>
     <message>
         <source>To perform a firmware update using VYK, please choose a device from the column to the left. If VYK discovers no compatible devices, check to make sure your computer is on the same network as your VYK firmware updateable devices or that an VYK firmware updateable is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK でファームウェアを更新するには、左の列から機器を選択してください。VYK が対応機器を見つけられない場合は、コンピューターが VYK でファームウェアを更新できる機器と同じネットワークにあるか、そのような機器が USB ケーブルでコンピューターに接続されているかを確認してください。機器の電源プラグが差し込まれ、電源がオンになっていることを確認してください。</translation>
     </message>
     <message>
         <source>
@@ -2248,43 +2261,57 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
 4. From the drop down menu set the &quot;Type&quot; to be &quot;Right&quot; 
 5. Click &quot;Apply Changes&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+ペアリングする機器を左の列から選択してください。VYK が機器を見つけられない場合は、機器が USB ケーブルでコンピューターに接続されているかを確認してください。
+
+Keelson 90T スピーカーはすべて、工場出荷時には「左」スピーカーとして設定されており、「右」スピーカーとのペアリングを自動的に探します。90T のペアを VYK で使えるように設定するには、一方を「右」スピーカーに設定する必要があります。スピーカーは同じ名前の場合にのみペアリングできます。
+
+90T を複数ペアでペアリングする場合は、追加のペアごとに別の名前を使う必要があります。Keelson 90T スピーカーには、ペアリングする相手のスピーカーと一致していれば、最大 14 文字の名前を自由に付けられます。
+
+スピーカーの数が奇数の場合（例：1 台をセンターチャンネルとして使う場合）は、以下の手順に従いますが、「右」スピーカーとペアリングしようとしないよう、ペアリングメニューで別の名前に変更してください。
+
+1. 両方のスピーカーを AC 電源に接続します
+2. 付属の USB ケーブルで、「右」の位置に置いたスピーカーにノートパソコンを接続します
+3. 90T スピーカーのアイコンをクリックします
+4. ドロップダウンメニューで「タイプ」を「右」に設定します
+5. 「変更を適用」をクリックします
+</translation>
     </message>
     <message>
         <source>Please chose from the column to the left the device in which you wish to control. If VYK discovers no devices, check to make sure your computer is on the same network as your devices or that a device is connected to Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作する機器を左の列から選択してください。VYK が機器を見つけられない場合は、コンピューターが機器と同じネットワークにあるか、機器が USB ケーブルでコンピューターに接続されているかを確認してください。機器の電源プラグが差し込まれ、電源がオンになっていることを確認してください。</translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー</translation>
     </message>
     <message>
         <source>A network error has occurred. Please check your network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラーが発生しました。ネットワーク接続を確認してください。</translation>
     </message>
     <message>
         <source>Connection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>接続エラー</translation>
     </message>
     <message>
         <source>Unable to connect to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>機器に接続できません</translation>
     </message>
     <message>
         <source>Internal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>内部エラー</translation>
     </message>
     <message>
         <source>An internal error has occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>内部エラーが発生しました</translation>
     </message>
     <message>
         <source>Update Error</source>
-        <translation type="unfinished"></translation>
+        <translation>更新エラー</translation>
     </message>
     <message>
         <source>Unable to update the device</source>
-        <translation type="unfinished"></translation>
+        <translation>機器を更新できません</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2322,257 +2349,265 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     <name>vyk3_qml_cpp::qlevels_screen</name>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル</translation>
     </message>
     <message>
         <source>The levels could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レベルを準備できませんでした：%1</translation>
     </message>
     <message>
         <source>The levels could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レベルを保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Speaker Levels Help</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーレベルのヘルプ</translation>
     </message>
     <message>
         <source>Speaker Levels allows you to adjust the target level for the system as a whole and also for each individual speaker in the system, relative to the target level.</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーレベルでは、システム全体のターゲットレベルと、ターゲットレベルに対するシステム内の各スピーカーのレベルを調整できます。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmeasurement_review_screen</name>
     <message>
         <source>Measurement Review</source>
-        <translation type="unfinished"></translation>
+        <translation>測定結果の確認</translation>
     </message>
     <message>
         <source>Measurement Review Help</source>
-        <translation type="unfinished"></translation>
+        <translation>測定結果の確認のヘルプ</translation>
     </message>
     <message>
         <source>Review Measurement allows you to view the original (unaltered) measurements of each speaker. Here you can also choose to remeasure a specific speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>測定結果の確認では、各スピーカーの元の（未加工の）測定結果を表示できます。ここで特定のスピーカーを再測定することもできます。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmeasurement_screen</name>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化しています</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください。</translation>
     </message>
     <message>
         <source>Measurement Help</source>
-        <translation type="unfinished"></translation>
+        <translation>測定のヘルプ</translation>
     </message>
     <message>
         <source>The Measurement step plays a series of tones through each speaker channel and records the resulting output for later use when calculating VYK corrections. This process will be repeated at multiple positions (we recommend measuring 5 positions for most rooms).
 
 Please pay careful attention to the onscreen instructions during this process. These instructions vary depending on the model of VYK compatible microphone that is being used. Following these instructions will result in better VYK corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>測定のステップでは、各スピーカーチャンネルから一連のテスト信号を再生して結果を録音し、後で VYK 補正を計算する際に使用します。この処理は複数の位置で繰り返されます（ほとんどの部屋では 5 か所での測定をお勧めします）。
+
+この処理中は、画面の指示に注意深く従ってください。指示の内容は、使用している VYK 対応マイクのモデルによって異なります。指示に従うことで、より良い VYK 補正が得られます。</translation>
     </message>
     <message>
         <source>Please wait while measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>測定しています。お待ちください。</translation>
     </message>
     <message>
         <source>Measuring %1 from position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>位置 %2 から%1を測定しています</translation>
     </message>
     <message>
         <source>speaker(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー</translation>
     </message>
     <message>
         <source>front of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>部屋の前方</translation>
     </message>
     <message>
         <source>ceiling of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>部屋の天井</translation>
     </message>
     <message>
         <source>back left of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>部屋の左後方</translation>
     </message>
     <message>
         <source>back right of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>部屋の右後方</translation>
     </message>
     <message>
         <source>invalid region of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>部屋の無効な領域</translation>
     </message>
     <message>
         <source>Measuring from position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>位置 %1 から測定しています</translation>
     </message>
     <message>
         <source>From position %1 hold the microphone at ear level and point it directly towards the ceiling. Adjust the microphone&apos;s front face towards the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>位置 %1 でマイクを耳の高さに持ち、真上の天井に向けてください。マイクの正面を%2に向けてください。</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>位置 %1</translation>
     </message>
     <message>
         <source>Measurements Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>測定が完了しました</translation>
     </message>
     <message>
         <source>Resuming momentarily...</source>
-        <translation type="unfinished"></translation>
+        <translation>まもなく再開します。</translation>
     </message>
     <message>
         <source>The measurements could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>測定結果を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Measurement Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>測定に失敗しました</translation>
     </message>
     <message>
         <source>Attention Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>注意が必要です</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Excessive background noise or insufficient volume level.</source>
-        <translation type="unfinished"></translation>
+        <translation>背景ノイズが大きすぎるか、音量が不足しています。</translation>
     </message>
     <message>
         <source>VYK is ready to measure relative delays. Place the microphone in the primary listening position and click resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK は相対ディレイを測定する準備ができました。マイクをメインのリスニング位置に置き、「再開」をクリックしてください。</translation>
     </message>
     <message>
         <source>Speaker distance measurement failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー距離の測定に失敗しました：%1</translation>
     </message>
     <message>
         <source>VYKS will switch to relative delays. This is not an issue, your system will be properly time aligned. Click Continue to move forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYKS は相対ディレイに切り替えます。問題はありません。システムのタイムアライメントは正しく調整されます。先に進むには「続行」をクリックしてください。</translation>
     </message>
     <message>
         <source>Your subwoofer&apos;s volume is too low. Please turn its volume up by about %1dB and retry or click continue to move forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファーの音量が低すぎます。音量を約 %1 dB 上げて再試行するか、「続行」をクリックして先に進んでください。</translation>
     </message>
     <message>
         <source>Your subwoofer&apos;s volume is too high. Please turn its volume down by about %1dB and retry or click continue to move forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウーファーの音量が高すぎます。音量を約 %1 dB 下げて再試行するか、「続行」をクリックして先に進んでください。</translation>
     </message>
     <message>
         <source>Continuing measurement from previous position.</source>
-        <translation type="unfinished"></translation>
+        <translation>前の位置から測定を続行します。</translation>
     </message>
     <message>
         <source>VYK could not complete measuring due to a critical audio problem. Check microphone and speaker connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>重大なオーディオの問題のため、VYK は測定を完了できませんでした。マイクとスピーカーの接続を確認してください。</translation>
     </message>
     <message>
         <source>Unable to discover audio devices. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ機器を検出できません。ネットワーク接続を確認してください。</translation>
     </message>
     <message>
         <source>Measurement is paused, press resume to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>測定は一時停止中です。続けるには「再開」を押してください</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmicrophone_selection_screen</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Browse for a calibration file</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルを参照</translation>
     </message>
     <message>
         <source>Microphone Error</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクのエラー</translation>
     </message>
     <message>
         <source>Microphone Selection was unable to enumerate avaialble micrphones. this could be caused if you have previously denied VYK Solvane access to audio capture devices or if the current user does not have sufficient access rights to give this permission. Contact your system administrator for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクの選択で、利用可能なマイクを列挙できませんでした。以前に VYK Solvane によるオーディオ録音機器へのアクセスを拒否したか、現在のユーザーにこのアクセスを許可する十分な権限がないことが原因と考えられます。システム管理者にお問い合わせください。</translation>
     </message>
     <message>
         <source>Microphone Selection was unable to configure your selected microphone. It is possible the microphone is in use by another applicaiton or it has been disconnected. Press &apos;refresh devices&apos; and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクの選択で、選択したマイクを設定できませんでした。マイクが別のアプリケーションで使用中か、接続が切断された可能性があります。「マイクを更新」を押して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Calibration file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルが見つかりません</translation>
     </message>
     <message>
         <source>Error: Unable to download calibration file</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー：キャリブレーションファイルをダウンロードできません</translation>
     </message>
     <message>
         <source>Microphone Selection Help</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクの選択のヘルプ</translation>
     </message>
     <message>
         <source>Microphone Selection tells the VYK software which style of microphone you are using. This step is important because VYK takes the performance of individual microphones into consideration when calculating correction curves.
 
 Some microphones feature a 6-digit serial number that allows the VYK software to download very precise response curves for that specific microphone. If you have one of these microphones, input the serial number found on both the microphone itself and the product carton, hit &apos;Submit&apos;, and VYK will automatically download the response curve for your microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクの選択では、使用しているマイクの種類を VYK ソフトウェアに伝えます。VYK は補正カーブの計算時に個々のマイクの特性を考慮するため、このステップは重要です。
+
+一部のマイクには 6 桁のシリアル番号があり、VYK ソフトウェアはそのマイク専用の非常に正確な特性カーブをダウンロードできます。このようなマイクをお持ちの場合は、マイク本体と製品の箱の両方に記載されているシリアル番号を入力して「ダウンロード」を押すと、VYK がお使いのマイクの特性カーブを自動的にダウンロードします。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qopen_file_screen</name>
     <message>
         <source>Incomplete Measurements Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>不完全な測定が見つかりました</translation>
     </message>
     <message>
         <source>The file you have opened has an incomplete measurement.
 
 Click OK to connect to a device and resume measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いたファイルには不完全な測定が含まれています。
+
+機器に接続して測定を再開するには、OK をクリックしてください。</translation>
     </message>
     <message>
         <source>Unable to open the file. The file location is not found or the file is corrupt.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません。ファイルの場所が見つからないか、ファイルが破損しています。
+
+%1</translation>
     </message>
     <message>
         <source>File Corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが破損しています</translation>
     </message>
     <message>
         <source>Open File Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開くのヘルプ</translation>
     </message>
     <message>
         <source>Open File allows you to open an VYK measurement and correction that was previously saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ファイルを開く」では、以前に保存した VYK の測定と補正を開くことができます。</translation>
     </message>
     <message>
         <source>No Signal Measured</source>
-        <translation>Ora Ana Sinyal sing Diukur</translation>
+        <translation>信号が測定されませんでした</translation>
     </message>
     <message>
         <source>The measurements of %1 in this project hold no signal, so no correction can be calculated from them. Check microphone and speaker connections and measure %1 again.
 
 %2</source>
-        <translation>Pangukuran %1 ing proyèk iki ora ngemot sinyal, mula ora ana koreksi sing bisa diétung saka kono. Priksa sambungan mikrofon lan speaker, banjur ukur %1 manèh.
+        <translation>このプロジェクトの %1 の測定には信号が含まれていないため、補正を計算できません。マイクとスピーカーの接続を確認して、%1 をもう一度測定してください。
 
 %2</translation>
     </message>
@@ -2581,138 +2616,139 @@ Click OK to connect to a device and resume measurements.</source>
     <name>vyk3_qml_cpp::qpairing_tool_screen</name>
     <message>
         <source>Play ID Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>識別音を再生</translation>
     </message>
     <message>
         <source>Apply Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を適用</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化しています</translation>
     </message>
     <message>
         <source>Pairing Tool Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリングツールのヘルプ</translation>
     </message>
     <message>
         <source>The &apos;Pairing Tool&apos; tool allows you to manually assign the Left/Right state of your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ペアリングツール」では、機器の左/右の役割を手動で割り当てることができます。</translation>
     </message>
     <message>
         <source>Select the personality</source>
-        <translation type="unfinished"></translation>
+        <translation>役割を選択</translation>
     </message>
     <message>
         <source>Playing ID Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>識別音を再生しています</translation>
     </message>
     <message>
         <source>tone complete</source>
-        <translation type="unfinished"></translation>
+        <translation>識別音の再生が終了しました</translation>
     </message>
     <message>
         <source>Configuring personality</source>
-        <translation type="unfinished"></translation>
+        <translation>役割を設定しています</translation>
     </message>
     <message>
         <source>changes complete</source>
-        <translation type="unfinished"></translation>
+        <translation>変更が完了しました</translation>
     </message>
     <message>
         <source>Press continue to go to the launch screen or cancel to make additional changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>起動画面に進むには「続行」を、さらに変更するには「キャンセル」を押してください。</translation>
     </message>
     <message>
         <source>Changes Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>変更完了</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ機器の電源を入れ直してから、もう一度お試しください</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器との接続が失われました。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Update Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新に失敗しました。</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qphase_adjust_screen</name>
     <message>
         <source>Automatic Phase Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>自動位相調整：
+サブウーファーの位相を左右のフロントスピーカーに合わせます</translation>
     </message>
     <message>
         <source>Please wait while initializing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化しています。お待ちください。</translation>
     </message>
     <message>
         <source>Please wait while measuring ...</source>
-        <translation type="unfinished"></translation>
+        <translation>測定しています。お待ちください。</translation>
     </message>
     <message>
         <source>From the primary listening position adjust the microphone so that its front faces towards the front of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>メインのリスニング位置で、マイクの正面が部屋の前方を向くように調整してください</translation>
     </message>
     <message>
         <source>VYK could not complete measuring due to a critical audio problem. Check microphone and speaker connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>重大なオーディオの問題のため、VYK は測定を完了できませんでした。マイクとスピーカーの接続を確認してください。</translation>
     </message>
     <message>
         <source>Excessive background noise or insufficient volume level.</source>
-        <translation type="unfinished"></translation>
+        <translation>背景ノイズが大きすぎるか、音量が不足しています。</translation>
     </message>
     <message>
         <source>Continuing measurement from the primary position.</source>
-        <translation type="unfinished"></translation>
+        <translation>メインのリスニング位置から測定を続行します。</translation>
     </message>
     <message>
         <source>Unable to discover audio devices. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ機器を検出できません。ネットワーク接続を確認してください。</translation>
     </message>
     <message>
         <source>Auto phase is paused, press resume to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>自動位相調整は一時停止中です。続けるには「再開」を押してください</translation>
     </message>
     <message>
         <source>You must upload VYK corrections to your device before proceeding with phase adjusments.</source>
-        <translation type="unfinished"></translation>
+        <translation>位相調整を行う前に、VYK 補正を機器にアップロードする必要があります。</translation>
     </message>
     <message>
         <source>VYK Corrections Upload Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK 補正のアップロードが必要です</translation>
     </message>
     <message>
         <source>Upload Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐアップロード</translation>
     </message>
     <message>
         <source>Return to Review</source>
-        <translation type="unfinished"></translation>
+        <translation>確認に戻る</translation>
     </message>
     <message>
         <source>Phase adjust complete</source>
-        <translation type="unfinished"></translation>
+        <translation>位相調整が完了しました</translation>
     </message>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
@@ -2720,291 +2756,296 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
-        <translation type="unfinished"></translation>
+        <translation>自動位相調整のヘルプ</translation>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
         <translation>VEN プリアンプと VEN プリメインアンプは、VYK Solvane と組み合わせることで、サブウーファーの位相を左右のフロントスピーカーに合わせることができます。
 
-対応する測定用マイクを接続し、メインのリスニング位置に置いてください。Start を押すと、ソフトウェアは各サブウーファーと各フロントスピーカーのペアでテストスイープを再生し、いくつかの位相設定での合成を測定して、最適な組み合わせを選び、位相設定を機器にアップロードします。</translation>
+対応する測定用マイクを接続し、メインのリスニング位置に置いてください。「開始」を押すと、ソフトウェアは各サブウーファーと各フロントスピーカーのペアでテストスイープを再生し、いくつかの位相設定での合成を測定して、最適な組み合わせを選び、位相設定を機器にアップロードします。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qquick_measure_screen</name>
     <message>
         <source>Quick Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック測定</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショットを撮る</translation>
     </message>
     <message>
         <source>Clear Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショットを消去</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>The connected device offers nothing to measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続された機器には測定できるものがありません。</translation>
     </message>
     <message>
         <source>Snapshot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショット %1</translation>
     </message>
     <message>
         <source>Lost connection to device. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器との接続が失われました。ネットワーク接続を確認してください。</translation>
     </message>
     <message>
         <source>VYK could not complete measuring due to a critical audio problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>重大なオーディオの問題のため、VYK は測定を完了できませんでした。</translation>
     </message>
     <message>
         <source>Selected device does not support Quick Measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した機器はクイック測定に対応していません。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Quick Measure Help</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック測定のヘルプ</translation>
     </message>
     <message>
         <source>Quick Measure plays continuous tone sweeps on one speaker and shows the resulting response curve, so that you can try out speaker positions and settings (for example a subwoofer&apos;s phase and level) while watching the acoustic response.
 
 The snapshot feature keeps the current curve on the graph, so that you can compare it with the curves measured after later changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>クイック測定は、1 台のスピーカーでスイープを連続再生して測定した特性カーブを表示します。音響特性を見ながら、スピーカーの位置や設定（たとえばサブウーファーの位相やレベル）を試すことができます。
+
+スナップショット機能を使うと現在のカーブがグラフに残るため、その後の変更後に測定したカーブと比較できます。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qreset_equalization_screen</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>You are about to remove all VYK settings from this device. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>この機器からすべての VYK 設定を削除しようとしています。続行しますか？</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Please wait while removing the vyk setting from the device: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>機器から VYK 設定を削除しています。お待ちください：%1%</translation>
     </message>
     <message>
         <source>VYK Settings Removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK 設定を削除しました。</translation>
     </message>
     <message>
         <source>VYK equalization parameters have been removed from the connected audio device.
 Certain adjustments made by VYK Solvane such as Crossovers, Levels and Distances have been maintained.
 For changes to take effect, the device must be power cycled (turn it off and on).
 Click OK to return to the welcome screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されたオーディオ機器から VYK のイコライゼーションパラメーターを削除しました。
+クロスオーバー、レベル、距離など、VYK Solvane による一部の調整はそのまま残ります。
+変更を反映するには、機器の電源を入れ直す（オフにしてからオンにする）必要があります。
+ようこそ画面に戻るには OK をクリックしてください。</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器との接続が失われました。</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ機器の電源を入れ直してから、もう一度お試しください</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Remove VYK Settings from Device Help</source>
-        <translation type="unfinished"></translation>
+        <translation>「機器から VYK 設定を削除」のヘルプ</translation>
     </message>
     <message>
         <source>&apos;Remove VYK Settings from Device&apos; will remove any VYK settings that have been uploaded to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>「機器から VYK 設定を削除」は、この機器にアップロードされたすべての VYK 設定を削除します。</translation>
     </message>
     <message>
         <source>Removal Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>削除が拒否されました</translation>
     </message>
     <message>
         <source>The VYK settings could not be removed from this device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この機器から VYK 設定を削除できませんでした：%1</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qreview_screen</name>
     <message>
         <source>Curve Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>カーブビューアー</translation>
     </message>
     <message>
         <source>Create a PDF of VYK results</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK の結果の PDF を作成</translation>
     </message>
     <message>
         <source>Automatic Phase Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>自動位相調整</translation>
     </message>
     <message>
         <source>Upload to Your Device</source>
-        <translation type="unfinished"></translation>
+        <translation>機器にアップロード</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Upload Available</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードできます</translation>
     </message>
     <message>
         <source>VYK Solvane is ready to upload corrections to your device. Select &apos;Upload Now&apos; to proceed with the upload. Select &apos;Adjust Settings&apos; to edit your configuration before uploading. Select &apos;Review&apos; to use curve viewer and PDF exporting features.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane は補正を機器にアップロードする準備ができました。アップロードを実行するには「今すぐアップロード」を選択してください。アップロード前に構成を編集するには「設定を調整」を選択してください。カーブビューアーと PDF エクスポート機能を使うには「確認」を選択してください。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐアップロード</translation>
     </message>
     <message>
         <source>Adjust Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を調整</translation>
     </message>
     <message>
         <source>VYK Solvane is ready to upload corrections to your device. Select &apos;Upload Now&apos; to proceed with the upload. Select &apos;Review&apos; to use curve viewer and PDF exporting features.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane は補正を機器にアップロードする準備ができました。アップロードを実行するには「今すぐアップロード」を選択してください。カーブビューアーと PDF エクスポート機能を使うには「確認」を選択してください。</translation>
     </message>
     <message>
         <source>Review Help</source>
-        <translation type="unfinished"></translation>
+        <translation>確認のヘルプ</translation>
     </message>
     <message>
         <source>Review displays the VYK correction before you upload it to your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認では、VYK 補正を機器にアップロードする前にその内容を表示します。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qspeaker_enables_screen</name>
     <message>
         <source>Speaker Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーの選択</translation>
     </message>
     <message>
         <source>The speaker selection could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーの選択を準備できませんでした：%1</translation>
     </message>
     <message>
         <source>The speaker selection could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーの選択を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Speaker Selection Help</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーの選択のヘルプ</translation>
     </message>
     <message>
         <source>Speaker Selection allows you to specify which speakers to use in each of the profiles setup in the previous step. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーの選択では、前のステップで設定した各プロファイルで使用するスピーカーを指定できます。たとえば、プロファイル A は、すべてのスピーカーを 80Hz でサブウーファーにクロスオーバーする 7.1.4 チャンネルのサラウンド再生用に設定し、プロファイル B は、サブウーファーなしでフロントスピーカーの全帯域を使う 2 チャンネル再生用に設定できます。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qspeaker_profiles_screen</name>
     <message>
         <source>Speaker Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイル</translation>
     </message>
     <message>
         <source>The speaker profiles could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイルを準備できませんでした：%1</translation>
     </message>
     <message>
         <source>The speaker profiles could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイルを保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Speaker Profile(s) Help</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイルのヘルプ</translation>
     </message>
     <message>
         <source>Speaker Profiles allow you to create up to four system profiles which can be uploaded to devices that support multiple VYK profiles. This allows you to create multiple VYK correction scenarios. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカープロファイルでは、複数の VYK プロファイルに対応した機器にアップロードできるシステムプロファイルを最大 4 つ作成できます。これにより、複数の VYK 補正シナリオを作成できます。たとえば、プロファイル A は、すべてのスピーカーを 80Hz でサブウーファーにクロスオーバーする 7.1.4 チャンネルのサラウンド再生用に設定し、プロファイル B は、サブウーファーなしでフロントスピーカーの全帯域を使う 2 チャンネル再生用に設定できます。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>デモ</translation>
     </message>
     <message>
         <source>Velqor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>クラシック</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>ベーシック</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>プロ</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qtargets_screen</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットカーブ</translation>
     </message>
     <message>
         <source>The targets could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットカーブを準備できませんでした：%1</translation>
     </message>
     <message>
         <source>The targets could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットカーブを保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Target Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットカーブのヘルプ</translation>
     </message>
     <message>
         <source>Adjust target allows you to adjust the room gain target, set the maximum frequency to which VYK will apply corrections. For speakers you can adjust crossover settings, slopes, and low-pass Q factors. For subwoofers you can adjust crossover settings, slopes, and the minimum frequency to which VYK will apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットの調整では、ルームゲインのターゲットを調整し、VYK が補正を行う上限の周波数を設定できます。スピーカーについては、クロスオーバー設定、スロープ、ローパス Q 値を調整できます。サブウーファーについては、クロスオーバー設定、スロープ、VYK が補正を行う下限の周波数を調整できます。</translation>
     </message>
 </context>
 <context>
@@ -3012,144 +3053,145 @@ Click OK to return to the welcome screen.</source>
     <message>
         <source>Update in progress.
 %1% complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新しています。
+%1% 完了しました。</translation>
     </message>
     <message>
         <source>%1 updated to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 に更新しました</translation>
     </message>
     <message>
         <source>Firmware update complete</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアの更新が完了しました</translation>
     </message>
     <message>
         <source>Your %1 has been updated to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 に更新しました。</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ機器の電源を入れ直してから、もう一度お試しください</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器との接続が失われました。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Update Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新に失敗しました。</translation>
     </message>
     <message>
         <source>Firmware Update Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア更新のヘルプ</translation>
     </message>
     <message>
         <source>The &apos;Firmware Update&apos; tool allows you to manually update the firmware of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ファームウェア更新」ツールでは、機器のファームウェアを手動で更新できます。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>The chosen update file is not a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した更新ファイルはローカルファイルではありません。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qupload_screen</name>
     <message>
         <source>Upload Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードが完了しました</translation>
     </message>
     <message>
         <source>The upload has been successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードが正常に完了しました。</translation>
     </message>
     <message>
         <source>Upload Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードはキャンセルされました</translation>
     </message>
     <message>
         <source>The upload was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードはキャンセルされました。</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器との接続が失われました。</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ機器の電源を入れ直してから、もう一度お試しください</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Upload Help</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードのヘルプ</translation>
     </message>
     <message>
         <source>Upload sends the VYK correction curves and settings to your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードでは、VYK 補正カーブと設定を機器に送信します。</translation>
     </message>
     <message>
         <source>Upload Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードが拒否されました</translation>
     </message>
     <message>
         <source>The correction cannot be uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>補正をアップロードできません：%1</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qwindow_curve_viewer</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Curve Viewer Help</source>
-        <translation type="unfinished"></translation>
+        <translation>カーブビューアーのヘルプ</translation>
     </message>
     <message>
         <source>The Measurement and Correction Curve Viewer allows you to review the measurement curves, target curves, and VYK correction curves for each speaker in your system. Here you can overlay all of these curves on one graph or view each individually to toggling curves on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>測定・補正カーブビューアーでは、システム内の各スピーカーの測定カーブ、ターゲットカーブ、VYK 補正カーブを確認できます。すべてのカーブを 1 つのグラフに重ねて表示することも、カーブの表示をオン/オフして個別に表示することもできます。</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qwindow_export_pdf</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Create a PDF of VYK results</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK の結果の PDF を作成</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF にエクスポート</translation>
     </message>
     <message>
         <source>Create a PDF of VYK Results Help</source>
-        <translation type="unfinished"></translation>
+        <translation>「VYK の結果の PDF を作成」のヘルプ</translation>
     </message>
     <message>
         <source>Create a PDF of VYK Results allows you to save a PDF file detailing VYK corrections. This PDF will include graphs of the measurement curves, target curves, and VYK correction curves. You can select whether to include an overview graph, individual speaker groups, or setting in the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>「VYK の結果の PDF を作成」では、VYK 補正の詳細を記した PDF ファイルを保存できます。この PDF には、測定カーブ、ターゲットカーブ、VYK 補正カーブのグラフが含まれます。概要グラフ、個別のスピーカーグループ、設定のどれを PDF ファイルに含めるかを選択できます。</translation>
     </message>
 </context>
 <context>
@@ -3160,19 +3202,19 @@ Click OK to return to the welcome screen.</source>
     </message>
     <message>
         <source>Pellorwinde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorwinde</translation>
     </message>
     <message>
         <source>Strandel</source>
-        <translation type="unfinished"></translation>
+        <translation>Strandel</translation>
     </message>
     <message>
         <source>Velqor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
 </context>
 </TS>
