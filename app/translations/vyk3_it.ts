@@ -20,73 +20,75 @@
     <name>AdjustTargetsTr</name>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1k</source>
-        <translation type="unfinished"></translation>
+        <translation>%1k</translation>
     </message>
     <message>
         <source>Reset graph zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina lo zoom del grafico</translation>
     </message>
     <message>
         <source>Zoom in graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci il grafico</translation>
     </message>
     <message>
         <source>Zoom out graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci il grafico</translation>
     </message>
     <message>
         <source>Subwoofer Crossover Frequency
 (or Low-Frequency Extension)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di crossover del subwoofer
+(o frequenza di taglio inferiore)</translation>
     </message>
     <message>
         <source>Crossover Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza del crossover</translation>
     </message>
     <message>
         <source>Low-Pass Q Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore Q del passa-basso</translation>
     </message>
     <message>
         <source>High-Frequency Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di taglio superiore</translation>
     </message>
     <message>
         <source>High-Pass Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza passa-alto (Hz)</translation>
     </message>
     <message>
         <source>High-Pass Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza passa-alto</translation>
     </message>
     <message>
         <source>Minimum Correction
 Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza minima
+di correzione (Hz)</translation>
     </message>
     <message>
         <source>Profile Wide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dell&apos;intero profilo</translation>
     </message>
     <message>
         <source>Auto-detect (system wide target)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico (target dell&apos;intero sistema)</translation>
     </message>
     <message>
         <source>Autodetect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Room Gain (dB)</source>
@@ -140,391 +142,391 @@ Frequency (Hz)</source>
     <name>Calculate</name>
     <message>
         <source>Please wait while calculating</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, calcolo in corso</translation>
     </message>
     <message>
         <source>Calculation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo annullato</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
 </context>
 <context>
     <name>ConfigureTr</name>
     <message>
         <source>Measurement A</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione A</translation>
     </message>
     <message>
         <source>Measurement B</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione B</translation>
     </message>
     <message>
         <source>Measurement C</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione C</translation>
     </message>
     <message>
         <source>Measurement D</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione D</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Number of positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di posizioni</translation>
     </message>
     <message>
         <source>Height 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 1</translation>
     </message>
     <message>
         <source>Height 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 2</translation>
     </message>
     <message>
         <source>Height 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 3</translation>
     </message>
     <message>
         <source>Front Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplificatore frontale</translation>
     </message>
     <message>
         <source>Surround Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplificatore surround</translation>
     </message>
     <message>
         <source>Back Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplificatore surround posteriore</translation>
     </message>
     <message>
         <source>Height 2 Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplificatore di altezza 2</translation>
     </message>
     <message>
         <source>Fronts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori frontali</translation>
     </message>
     <message>
         <source>Wides</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori wide</translation>
     </message>
     <message>
         <source>Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori centrali</translation>
     </message>
     <message>
         <source>Surrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori surround</translation>
     </message>
     <message>
         <source>Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori surround posteriori</translation>
     </message>
     <message>
         <source>Heights 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori di altezza 1</translation>
     </message>
     <message>
         <source>Heights 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori di altezza 2</translation>
     </message>
     <message>
         <source>Heights 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori di altezza 3</translation>
     </message>
     <message>
         <source>Subwoofers</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer</translation>
     </message>
     <message>
         <source>Front In-Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori a soffitto anteriori</translation>
     </message>
     <message>
         <source>Middle In-Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori a soffitto centrali</translation>
     </message>
     <message>
         <source>Back In-Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori a soffitto posteriori</translation>
     </message>
     <message>
         <source>Front Dolby</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori Dolby anteriori</translation>
     </message>
     <message>
         <source>Middle Dolby</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori Dolby centrali</translation>
     </message>
     <message>
         <source>Back Dolby</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori Dolby posteriori</translation>
     </message>
     <message>
         <source>Front On-Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori a parete anteriori</translation>
     </message>
     <message>
         <source>Back On-Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori a parete posteriori</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontale</translation>
     </message>
     <message>
         <source>Main Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround posteriore (zona principale)</translation>
     </message>
     <message>
         <source>Zone 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 2</translation>
     </message>
     <message>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround posteriore</translation>
     </message>
     <message>
         <source>Zone 2 On Demand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 2 su richiesta</translation>
     </message>
     <message>
         <source>Front Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontale wide</translation>
     </message>
     <message>
         <source>Front (Bi-Amp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontale (bi-amplificazione)</translation>
     </message>
     <message>
         <source>Height 1 Amp</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplificatore di altezza 1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>One Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Un subwoofer</translation>
     </message>
     <message>
         <source>Two Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Due (mono)</translation>
     </message>
     <message>
         <source>Two Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Due (stereo)</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Due</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Left and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistro e destro</translation>
     </message>
     <message>
         <source>Left Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo sinistro</translation>
     </message>
     <message>
         <source>Right Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo destro</translation>
     </message>
     <message>
         <source>Mono Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponte mono</translation>
     </message>
     <message>
         <source>Stereo Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponte stereo</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbinato</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destro</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrico</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedi/pollici</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Height (Atmos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza (Atmos)</translation>
     </message>
     <message>
         <source>Back (No Atmos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround posteriore (senza Atmos)</translation>
     </message>
     <message>
         <source>Front Left Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza frontale sinistro</translation>
     </message>
     <message>
         <source>Channel 1 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 1 (diffusore)</translation>
     </message>
     <message>
         <source>Channel 2 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 2 (diffusore)</translation>
     </message>
     <message>
         <source>Channel 1 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 1 (sub)</translation>
     </message>
     <message>
         <source>Channel 2 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 2 (sub)</translation>
     </message>
     <message>
         <source>Profile Wide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dell&apos;intero profilo</translation>
     </message>
 </context>
 <context>
     <name>Connecting</name>
     <message>
         <source>Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di accesso</translation>
     </message>
     <message>
         <source>Please enter your passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice di accesso</translation>
     </message>
     <message>
         <source>Enter a passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un codice di accesso</translation>
     </message>
 </context>
 <context>
     <name>CurveViewer</name>
     <message>
         <source>Curve Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore di curve</translation>
     </message>
 </context>
 <context>
     <name>CurveViewerTr</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusore</translation>
     </message>
     <message>
         <source>Show All Positions (unaltered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutte le posizioni (non modificate)</translation>
     </message>
     <message>
         <source>Show Combined (unaltered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra combinata (non modificata)</translation>
     </message>
     <message>
         <source>Show Combined (with level adjustment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra combinata (con regolazione del livello)</translation>
     </message>
     <message>
         <source>Show Combined (with bass management &amp; level adjustment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra combinata (con gestione dei bassi e regolazione del livello)</translation>
     </message>
     <message>
         <source>Show Target Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra curva target</translation>
     </message>
     <message>
         <source>Show Corrected Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra curva corretta</translation>
     </message>
     <message>
         <source>Show VYK Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra regolazione VYK</translation>
     </message>
 </context>
 <context>
     <name>DataTerminal</name>
     <message>
         <source>Data Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminale dati</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
         <source>Launch VYK</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia VYK</translation>
     </message>
 </context>
 <context>
     <name>DiscoveryColumn</name>
     <message>
         <source>Choose a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un dispositivo</translation>
     </message>
 </context>
 <context>
@@ -538,56 +540,56 @@ Frequency (Hz)</source>
     <name>ExportPDF</name>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in PDF</translation>
     </message>
     <message>
         <source>Please choose an export location</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una posizione per l&apos;esportazione</translation>
     </message>
     <message>
         <source>PDF files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF %1</translation>
     </message>
     <message>
         <source>Please wait while exporting PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, esportazione del PDF in corso</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdate</name>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware</translation>
     </message>
     <message>
         <source>Select the update file for the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il file di aggiornamento per %1</translation>
     </message>
     <message>
         <source>Firmware update files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File di aggiornamento firmware %1</translation>
     </message>
 </context>
 <context>
     <name>HeaderAdvanced</name>
     <message>
         <source>Select a profile to review:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un profilo da verificare:</translation>
     </message>
     <message>
         <source>Select Profile to Adjust:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il profilo da regolare:</translation>
     </message>
     <message>
         <source>Select a Measurement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una misurazione:</translation>
     </message>
 </context>
 <context>
     <name>HeaderHelpButton</name>
     <message>
         <source>Help</source>
-        <translation>Aiuto</translation>
+        <translation>Guida</translation>
     </message>
 </context>
 <context>
@@ -620,85 +622,87 @@ Frequency (Hz)</source>
     <name>LegendTr</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione combinata
+(con regolazione del livello)</translation>
     </message>
     <message>
         <source>Bass Managed Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione con gestione dei bassi</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva target</translation>
     </message>
     <message>
         <source>EQ Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione VYK
+(curva di equalizzazione)</translation>
     </message>
     <message>
         <source>Combined Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione combinata</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
 </context>
 <context>
     <name>LevelsTr</name>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrico</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedi/pollici</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Phase Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di fase</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Auto-detect (system wide target and all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico (target dell&apos;intero sistema e tutti i canali)</translation>
     </message>
     <message>
         <source>Profile Wide Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dell&apos;intero profilo</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Auto-detect (system wide level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico (livello dell&apos;intero sistema)</translation>
     </message>
     <message>
         <source>Auto-detect (system wide level and all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico (livello dell&apos;intero sistema e tutti i canali)</translation>
     </message>
     <message>
         <source>Autodetect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
 </context>
 <context>
@@ -712,14 +716,14 @@ Frequency (Hz)</source>
     <name>ListRowPill</name>
     <message>
         <source> (required)</source>
-        <translation type="unfinished"></translation>
+        <translation> (obbligatorio)</translation>
     </message>
 </context>
 <context>
     <name>ListViewDevices</name>
     <message>
         <source>Searching for devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei dispositivi in corso</translation>
     </message>
 </context>
 <context>
@@ -733,107 +737,107 @@ Frequency (Hz)</source>
     <name>ListViewMicrophone</name>
     <message>
         <source>Microphone not found. Please check that an VYK compatible  microphone is connected to your computer using a USB cable and press &apos;Refresh Mics&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun microfono trovato. Verifica che un microfono compatibile con VYK sia collegato al computer tramite un cavo USB e premi «Aggiorna microfoni».</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
 </context>
 <context>
     <name>ListViewSerialNumber</name>
     <message>
         <source>No serial numbers found. Try and submit a serial number below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun numero di serie trovato. Inserisci un numero di serie qui sotto.</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
 </context>
 <context>
     <name>MeasurementReview</name>
     <message>
         <source>Measurement Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica misurazioni</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneSelection</name>
     <message>
         <source>Microphone Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione del microfono</translation>
     </message>
     <message>
         <source>Select a microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un microfono</translation>
     </message>
     <message>
         <source>Refresh Mics</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna microfoni</translation>
     </message>
     <message>
         <source>Select a serial number that matches the serial number found on the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il numero di serie che corrisponde a quello riportato sul microfono</translation>
     </message>
     <message>
         <source>If VYK does not display the serial number of your VYK compatible microphone, enter it below to download your calibration file or browse for an existing calibration file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se VYK non mostra il numero di serie del tuo microfono compatibile con VYK, inseriscilo qui sotto per scaricare il file di calibrazione, oppure cerca un file di calibrazione esistente (%1).</translation>
     </message>
     <message>
         <source>Enter a 6 digit serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un numero di serie di 6 cifre</translation>
     </message>
     <message>
         <source>Web Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dal web</translation>
     </message>
     <message>
         <source>Use this link to download a calibration file if the automatic download button on this page is not working correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questo link per scaricare un file di calibrazione se il pulsante di download automatico di questa pagina non funziona correttamente.</translation>
     </message>
     <message>
         <source>Please choose a calibration file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di calibrazione da aprire</translation>
     </message>
     <message>
         <source>Calibration files %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File di calibrazione %1</translation>
     </message>
 </context>
 <context>
     <name>NotAvailable</name>
     <message>
         <source>Developer mode is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità sviluppatore non è disponibile in questa versione.</translation>
     </message>
 </context>
 <context>
     <name>OpenFile</name>
     <message>
         <source>Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del file</translation>
     </message>
     <message>
         <source>Please wait while opening the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, apertura del file in corso</translation>
     </message>
 </context>
 <context>
     <name>PairingTool</name>
     <message>
         <source>Pairing Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di abbinamento</translation>
     </message>
 </context>
 <context>
     <name>PhaseAdjust</name>
     <message>
         <source>Automatic Phase Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica della fase</translation>
     </message>
 </context>
 <context>
@@ -853,11 +857,13 @@ Frequency (Hz)</source>
         <source>Please choose a mode:
 · Auto Mode keeps VYK simple, freeing you from complex settings or adjustments.
 · Professional Mode gives you full control over VYK. You can set levels and crossover points, adjust low-pass frequencies, maximum and minimum correction frequencies, configure and name multiple measurement sets and speaker profiles, and much more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una modalità:
+· La modalità automatica mantiene VYK semplice, liberandoti da impostazioni e regolazioni complesse.
+· La modalità professionale ti dà il pieno controllo di VYK. Puoi impostare livelli e frequenze di crossover, regolare le frequenze passa-basso e le frequenze di correzione massima e minima, configurare e nominare più serie di misurazioni e profili dei diffusori e molto altro.</translation>
     </message>
     <message>
         <source>Enable demo mode which allows connections to demonstration devices. The application must be restarted for this change to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la modalità demo, che consente di connettersi a dispositivi dimostrativi. Per rendere effettiva questa modifica è necessario riavviare l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Choose your desired language. The application must be restarted for language changes to take effect.</source>
@@ -865,11 +871,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Enable analytics to improve future versions of VYK Solvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva l&apos;analisi per migliorare le future versioni di VYK Solvane.</translation>
     </message>
     <message>
         <source>Enable Beta Update to be notified of new beta versions of the application. Leave this setting off for notifications of more stable versions of the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva «Aggiornamento beta» per ricevere notifiche sulle nuove versioni beta dell&apos;applicazione. Lascia disattivata questa impostazione per ricevere notifiche solo sulle versioni più stabili dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>VYK Mode</source>
@@ -930,78 +936,79 @@ Frequency (Hz)</source>
     <message>
         <source>Maximum Correction
 Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza massima
+di correzione (Hz)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no</translation>
     </message>
 </context>
 <context>
     <name>QPITextbox</name>
     <message>
         <source>Enter a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un valore</translation>
     </message>
 </context>
 <context>
     <name>QuickMeasure</name>
     <message>
         <source>Quick Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura rapida</translation>
     </message>
     <message>
         <source>Apply Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le correzioni VYK</translation>
     </message>
     <message>
         <source>Level: %1 db SPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello: %1 dB SPL</translation>
     </message>
 </context>
 <context>
     <name>ReconnectingTo</name>
     <message>
         <source>Select a %1 %2 Device to Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un dispositivo %1 %2 per continuare</translation>
     </message>
     <message>
         <source>Please choose a %1 %2 device from the column on the left to reconnect to. If no devices have been discovered, check to make sure your computer is on the same network as your VYK compatible devcies or that an VYK compatible device is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli nella colonna a sinistra il dispositivo %1 %2 a cui riconnetterti. Se non è stato rilevato alcun dispositivo, verifica che il computer sia sulla stessa rete dei dispositivi compatibili con VYK o che un dispositivo compatibile con VYK sia collegato al computer tramite un cavo USB. Assicurati che i dispositivi siano collegati alla corrente e accesi.</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotes</name>
     <message>
         <source>The program runs on Linux desktops, with its menus inside the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma funziona sui desktop Linux, con i menu all&apos;interno della finestra principale.</translation>
     </message>
     <message>
         <source>Demo devices let you try every step without hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dispositivi dimostrativi ti permettono di provare ogni passaggio senza hardware.</translation>
     </message>
     <message>
         <source>Projects can be opened from the desktop by passing them to the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>I progetti si possono aprire dal desktop passandoli al programma.</translation>
     </message>
     <message>
         <source>Quick measurement of a single listening position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura rapida di una singola posizione di ascolto.</translation>
     </message>
     <message>
         <source>Phase adjustment between the subwoofer and the main speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione della fase tra il subwoofer e i diffusori principali.</translation>
     </message>
     <message>
         <source>Speaker profiles: keep several corrections for one room and switch between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili dei diffusori: conserva più correzioni per una stessa stanza e passa dall&apos;una all&apos;altra.</translation>
     </message>
     <message>
         <source>Target curves can be edited point by point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le curve target si possono modificare punto per punto.</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
@@ -1016,317 +1023,317 @@ Frequency (Hz)</source>
     <name>RemeasureTr</name>
     <message>
         <source>Remeasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti la misurazione</translation>
     </message>
 </context>
 <context>
     <name>ResetEqualization</name>
     <message>
         <source>Reset Equalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina equalizzazione</translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>Summary &amp; Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo e caricamento</translation>
     </message>
     <message>
         <source>Thank you for using Velqor Room Correction (VYK). If your measurements are complete, you may upload results to your device. Furthermore, you can view your measurement and correction curves or save a PDF of your measurement and correction curves to easily reference at a later time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie per aver scelto Velqor Room Correction (VYK). Se le misurazioni sono complete, puoi caricare i risultati nel dispositivo. Inoltre puoi visualizzare le curve di misurazione e di correzione o salvarle in un PDF per consultarle facilmente in seguito.</translation>
     </message>
 </context>
 <context>
     <name>SpeakerEnables</name>
     <message>
         <source>Speaker Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione dei diffusori</translation>
     </message>
 </context>
 <context>
     <name>SpeakerProfile</name>
     <message>
         <source>Speaker Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo dei diffusori</translation>
     </message>
 </context>
 <context>
     <name>SpeakerProfilesTr</name>
     <message>
         <source>Rename: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina: </translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazioni</translation>
     </message>
 </context>
 <context>
     <name>StringHelperTr</name>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1º ordine</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2º ordine</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3º ordine</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4º ordine</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5º ordine</translation>
     </message>
     <message>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6º ordine</translation>
     </message>
     <message>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7º ordine</translation>
     </message>
     <message>
         <source>8th</source>
-        <translation type="unfinished"></translation>
+        <translation>8º ordine</translation>
     </message>
     <message>
         <source>9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9º ordine</translation>
     </message>
     <message>
         <source>10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10º ordine</translation>
     </message>
     <message>
         <source>11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11º ordine</translation>
     </message>
     <message>
         <source>12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12º ordine</translation>
     </message>
     <message>
         <source>13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13º ordine</translation>
     </message>
     <message>
         <source>14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14º ordine</translation>
     </message>
     <message>
         <source>15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15º ordine</translation>
     </message>
     <message>
         <source>16th</source>
-        <translation type="unfinished"></translation>
+        <translation>16º ordine</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Front Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontale sinistro</translation>
     </message>
     <message>
         <source>Front Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontale destro</translation>
     </message>
     <message>
         <source>Left Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide sinistro</translation>
     </message>
     <message>
         <source>Right Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide destro</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusore</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destro</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrale</translation>
     </message>
     <message>
         <source>Surround Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround sinistro</translation>
     </message>
     <message>
         <source>Surround Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround destro</translation>
     </message>
     <message>
         <source>Back Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround posteriore sinistro</translation>
     </message>
     <message>
         <source>Back Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround posteriore destro</translation>
     </message>
     <message>
         <source>Height 1 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 1 sinistro</translation>
     </message>
     <message>
         <source>Height 1 Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 1 destro</translation>
     </message>
     <message>
         <source>Height 2 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 2 sinistro</translation>
     </message>
     <message>
         <source>Height 2 Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 2 destro</translation>
     </message>
     <message>
         <source>Height 3 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 3 sinistro</translation>
     </message>
     <message>
         <source>Height 3 Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 3 destro</translation>
     </message>
     <message>
         <source>Subwoofer</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer</translation>
     </message>
     <message>
         <source>Subwoofer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer 1</translation>
     </message>
     <message>
         <source>Subwoofer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer 2</translation>
     </message>
     <message>
         <source>Subwoofer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer 3</translation>
     </message>
     <message>
         <source>Subwoofer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer 4</translation>
     </message>
     <message>
         <source>Subwoofer Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer sinistro</translation>
     </message>
     <message>
         <source>Subwoofer Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer destro</translation>
     </message>
     <message>
         <source>Left Woofer</source>
-        <translation type="unfinished"></translation>
+        <translation>Woofer sinistro</translation>
     </message>
     <message>
         <source>Right Woofer</source>
-        <translation type="unfinished"></translation>
+        <translation>Woofer destro</translation>
     </message>
     <message>
         <source>Keelson 90T</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T</translation>
     </message>
     <message>
         <source>Keelson 90T - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T - Sinistro</translation>
     </message>
     <message>
         <source>Keelson 90T - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T - Destro</translation>
     </message>
     <message>
         <source>Channel 1 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 1 (diffusore)</translation>
     </message>
     <message>
         <source>Channel 2 (Speaker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 2 (diffusore)</translation>
     </message>
     <message>
         <source>Channel 1 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 1 (sub)</translation>
     </message>
     <message>
         <source>Channel 2 (Sub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 2 (sub)</translation>
     </message>
     <message>
         <source>Fronts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori frontali</translation>
     </message>
     <message>
         <source>Wides</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori wide</translation>
     </message>
     <message>
         <source>Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori centrali</translation>
     </message>
     <message>
         <source>Surrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori surround</translation>
     </message>
     <message>
         <source>Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori surround posteriori</translation>
     </message>
     <message>
         <source>Heights 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori di altezza 1</translation>
     </message>
     <message>
         <source>Heights 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori di altezza 2</translation>
     </message>
     <message>
         <source>Heights 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusori di altezza 3</translation>
     </message>
     <message>
         <source>Subwoofers</source>
-        <translation type="unfinished"></translation>
+        <translation>Subwoofer</translation>
     </message>
     <message>
         <source>Keelson(s) 90T</source>
-        <translation type="unfinished"></translation>
+        <translation>Keelson 90T</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Height 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza 2</translation>
     </message>
 </context>
 <context>
@@ -1344,26 +1351,26 @@ Frequency (Hz)</source>
     <name>Targets</name>
     <message>
         <source>Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve target</translation>
     </message>
 </context>
 <context>
     <name>Upload</name>
     <message>
         <source>Uploading to</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento su</translation>
     </message>
     <message>
         <source>Uploaded to</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricato su</translation>
     </message>
     <message>
         <source>%1% Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% completato</translation>
     </message>
     <message>
         <source>Upload Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento completato</translation>
     </message>
 </context>
 <context>
@@ -1374,7 +1381,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>VYK</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK</translation>
     </message>
     <message>
         <source>About</source>
@@ -1426,7 +1433,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Help</source>
-        <translation>Aiuto</translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Supported Devices</source>
@@ -1476,7 +1483,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
 </context>
 <context>
@@ -1523,7 +1530,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Target</source>
-        <translation>Obiettivo</translation>
+        <translation>Curva target</translation>
     </message>
 </context>
 <context>
@@ -1537,76 +1544,76 @@ Frequency (Hz)</source>
     <name>qsub_screen</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa in pausa</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
 </context>
 <context>
     <name>qtimed_button</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp</name>
     <message>
         <source>Velqor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor</translation>
     </message>
     <message>
         <source>Strandel</source>
-        <translation type="unfinished"></translation>
+        <translation>Strandel</translation>
     </message>
     <message>
         <source>Pellorwinde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorwinde</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::PdfTr</name>
     <message>
         <source>Show Title Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il frontespizio</translation>
     </message>
     <message>
         <source>Show Graph(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra grafico/i</translation>
     </message>
     <message>
         <source>Show Speaker Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le impostazioni del profilo dei diffusori</translation>
     </message>
     <message>
         <source>Show Speaker Enabled Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la selezione dei diffusori</translation>
     </message>
     <message>
         <source>Show Level Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le impostazioni dei livelli</translation>
     </message>
     <message>
         <source>Show Target Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le impostazioni della curva target</translation>
     </message>
 </context>
 <context>
@@ -1672,39 +1679,39 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Removing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione del file</translation>
     </message>
     <message>
         <source>Would you like to remove the actual file source too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi eliminare anche il file stesso?</translation>
     </message>
     <message>
         <source>Unable to Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare gli aggiornamenti</translation>
     </message>
     <message>
         <source>Unable to check for updates because an error occured. Please report this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare gli aggiornamenti a causa di un errore. Segnala questo errore.</translation>
     </message>
     <message>
         <source>VYK Solvane Beta is up-to-date</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane Beta è aggiornato</translation>
     </message>
     <message>
         <source>You have the latest version of VYK Solvane Beta, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai la versione più recente di VYK Solvane Beta, %1</translation>
     </message>
     <message>
         <source>VYK Solvane is up-to-date</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane è aggiornato</translation>
     </message>
     <message>
         <source>You have the latest version of VYK Solvane, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai la versione più recente di VYK Solvane, %1</translation>
     </message>
     <message>
         <source>Unable to check for updates. Please check your network connection or try again at a later time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare gli aggiornamenti. Controlla la connessione di rete o riprova più tardi.</translation>
     </message>
     <message>
         <source>Autosave exists</source>
@@ -1775,11 +1782,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>There is a beta update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento beta di VYK Solvane. Premi «Scarica» per aggiornare dalla versione %1 alla versione %2.</translation>
     </message>
     <message>
         <source>There is an update availble for VYK Solvane. Press &apos;Download&apos; to update from version %1 to version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento di VYK Solvane. Premi «Scarica» per aggiornare dalla versione %1 alla versione %2.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1806,175 +1813,175 @@ Frequency (Hz)</source>
     <name>vyk3_qml_cpp::pdf_controller</name>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il report.</translation>
     </message>
     <message>
         <source>The destination is not a local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione non è un file locale: %1</translation>
     </message>
     <message>
         <source>The file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file %1.</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il report: %1</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva target</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>EQ Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva EQ</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza (Hz)</translation>
     </message>
     <message>
         <source>Level (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello (dB)</translation>
     </message>
     <message>
         <source>Speaker Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del profilo dei diffusori</translation>
     </message>
     <message>
         <source>%2 uses %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 usa %3</translation>
     </message>
     <message>
         <source>List of Speakers Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei diffusori attivati</translation>
     </message>
     <message>
         <source>Level Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dei livelli</translation>
     </message>
     <message>
         <source>Profile Wide Level: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello dell&apos;intero profilo: %1 dB</translation>
     </message>
     <message>
         <source>%1: %2 dB, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 dB, %3</translation>
     </message>
     <message>
         <source>%1: %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 dB</translation>
     </message>
     <message>
         <source>Target Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni della curva target</translation>
     </message>
     <message>
         <source>Room Gain: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno della stanza: %1 dB</translation>
     </message>
     <message>
         <source>Room Gain Center Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza centrale del guadagno della stanza: %1 Hz</translation>
     </message>
     <message>
         <source>Bass Boost: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfasi dei bassi: %1 dB</translation>
     </message>
     <message>
         <source>Bass Boost Center Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza centrale dell&apos;enfasi dei bassi: %1 Hz</translation>
     </message>
     <message>
         <source>Tilt Level: %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di inclinazione: %1 dB</translation>
     </message>
     <message>
         <source>Tilt Start Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza iniziale dell&apos;inclinazione: %1 Hz</translation>
     </message>
     <message>
         <source>Crossover Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di crossover: %1 Hz</translation>
     </message>
     <message>
         <source>High-Pass Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza passa-alto: %1 Hz</translation>
     </message>
     <message>
         <source>High-Pass Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza passa-alto: %1</translation>
     </message>
     <message>
         <source>Minimum  Correction Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza minima di correzione: %1 Hz</translation>
     </message>
     <message>
         <source>Phase Filter: %1 degrees @ %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro di fase: %1 gradi a %2 Hz</translation>
     </message>
     <message>
         <source>Phase Filter: %1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro di fase: %1 gradi</translation>
     </message>
     <message>
         <source>Crossover Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza del crossover: %1</translation>
     </message>
     <message>
         <source>Low-Pass Q Factor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore Q del passa-basso: %1</translation>
     </message>
     <message>
         <source>Maximum  Correction Frequency: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza massima di correzione: %1 Hz</translation>
     </message>
     <message>
         <source>The project has no device profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non ha un profilo del dispositivo.</translation>
     </message>
     <message>
         <source>The project has no measurement context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non ha un contesto di misurazione.</translation>
     </message>
     <message>
         <source>The project has no levels for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non contiene livelli per il profilo dei diffusori %1.</translation>
     </message>
     <message>
         <source>The project has no calculated correction for the speaker profile %1. Calculate it before exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non contiene alcuna correzione calcolata per il profilo dei diffusori %1. Calcolala prima dell&apos;esportazione.</translation>
     </message>
     <message>
         <source>The project has no target curves for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non contiene curve target per il profilo dei diffusori %1.</translation>
     </message>
     <message>
         <source>The project has no measurements for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non contiene misurazioni per il profilo dei diffusori %1.</translation>
     </message>
     <message>
         <source>The project has no target curve for %1 in the speaker profile %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non contiene alcuna curva target per %1 nel profilo dei diffusori %2.</translation>
     </message>
     <message>
         <source>The project has no measurement of %1 in the speaker profile %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non contiene alcuna misurazione di %1 nel profilo dei diffusori %2.</translation>
     </message>
     <message>
         <source>The project does not say which measurements the speaker profile %1 uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non indica quali misurazioni usa il profilo dei diffusori %1.</translation>
     </message>
     <message>
         <source>The project has no speaker selection for the speaker profile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non contiene alcuna selezione dei diffusori per il profilo dei diffusori %1.</translation>
     </message>
 </context>
 <context>
@@ -1992,19 +1999,19 @@ Frequency (Hz)</source>
     <name>vyk3_qml_cpp::qcalculate_screen</name>
     <message>
         <source>Calculation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo non riuscito</translation>
     </message>
     <message>
         <source>The VYK corrections could not be calculated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile calcolare le correzioni VYK: %1</translation>
     </message>
     <message>
         <source>Calculation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida al calcolo</translation>
     </message>
     <message>
         <source>Calculate is the step where your VYK correction curves are created. Here, the custom settings you configured in the last step are applied to your real in-room measurements to  adjust the output of each speaker or subwoofer so it matches its target curve as closely as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calcolo è il passaggio in cui vengono create le curve di correzione VYK. Qui le impostazioni personalizzate che hai configurato nel passaggio precedente vengono applicate alle misurazioni reali nella stanza per regolare l&apos;uscita di ogni diffusore o subwoofer in modo che corrisponda il più possibile alla sua curva target.</translation>
     </message>
     <message>
         <source>The VYK corrections could not be calculated: the measurements of %1 hold no signal. Check microphone and speaker connections and measure %1 again.</source>
@@ -2015,199 +2022,201 @@ Frequency (Hz)</source>
     <name>vyk3_qml_cpp::qconfiguration_screen</name>
     <message>
         <source>Configuration Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla configurazione</translation>
     </message>
     <message>
         <source>Configure Measurements allows you to tell VYK which speakers you&apos;d like to measure and how many positions you&apos;d like to measure them from. For most rooms we recommend 5 measurement positions. More isn&apos;t necessarily better.
 
 You can create up to two measurement configurations. This is useful if some significant transformation takes place within the room that can change the rooms acoustic response. For example, one set of measurements can be taken with a drop down video screen is deployed and another set when the screen is hidden. Or, one set of measurements can be taken when a large set of drapes is closed and another set when the drapes are open.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Configura misurazioni» ti permette di indicare a VYK quali diffusori vuoi misurare e da quante posizioni. Per la maggior parte delle stanze consigliamo 5 posizioni di misura. Di più non significa necessariamente meglio.
+
+Puoi creare fino a due configurazioni di misura. È utile se nella stanza avviene un cambiamento significativo che può modificarne la risposta acustica. Ad esempio, si può eseguire una serie di misurazioni con uno schermo di proiezione abbassato e un&apos;altra con lo schermo riavvolto. Oppure una serie con grandi tende chiuse e un&apos;altra con le tende aperte.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>The configuration could not be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare la configurazione: %1</translation>
     </message>
     <message>
         <source>The configuration could not be applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile applicare la configurazione: %1</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qconnecting_screen</name>
     <message>
         <source>Connecting to %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione a %1 %2 in corso</translation>
     </message>
     <message>
         <source>Please wait while connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, connessione in corso</translation>
     </message>
     <message>
         <source>Disconnecting from %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione da %1 %2 in corso</translation>
     </message>
     <message>
         <source>Please wait while cancelling connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, annullamento della connessione in corso</translation>
     </message>
     <message>
         <source>%1 %2 is checking for an OTA firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 sta cercando un aggiornamento firmware OTA</translation>
     </message>
     <message>
         <source>New firmware available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo firmware disponibile</translation>
     </message>
     <message>
         <source>Would you like to update from version %1 to version %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi aggiornare dalla versione %1 alla versione %2?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Updating firmware from %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del firmware da %1 a %2...</translation>
     </message>
     <message>
         <source>Updating %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento di %1 %2 in corso</translation>
     </message>
     <message>
         <source>Please wait while updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, aggiornamento in corso</translation>
     </message>
     <message>
         <source>Waiting for version %1 to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del riavvio con la versione %1.</translation>
     </message>
     <message>
         <source>Please wait while restarting the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, riavvio del dispositivo in corso</translation>
     </message>
     <message>
         <source>Updating device %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del dispositivo: %1%</translation>
     </message>
     <message>
         <source>%1 needs a firmware update to work with this version of VYK Solvane</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un aggiornamento firmware per funzionare con questa versione di VYK Solvane</translation>
     </message>
     <message>
         <source>A network error has occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore di rete</translation>
     </message>
     <message>
         <source>Unable to connect to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi al dispositivo</translation>
     </message>
     <message>
         <source>An internal error has occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore interno</translation>
     </message>
     <message>
         <source>Unable to update the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il dispositivo</translation>
     </message>
     <message>
         <source>Connection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di connessione</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Connected to device %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso al dispositivo %1 %2</translation>
     </message>
     <message>
         <source>Connection complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione stabilita</translation>
     </message>
     <message>
         <source>Querying configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della configurazione...</translation>
     </message>
     <message>
         <source>Connection Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione stabilita</translation>
     </message>
     <message>
         <source>A connection error has occured. Would you like to retry connecting to the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore di connessione. Vuoi riprovare a connetterti al dispositivo?</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qdata_terminal_screen</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Send Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio non riuscito</translation>
     </message>
     <message>
         <source>Failed to send the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Lost connection to device. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo persa. Controlla le connessioni di rete.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Data Terminal Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida al terminale dati</translation>
     </message>
     <message>
         <source>The &apos;Data Terminal&apos; tool allows you to manually transmit / receive command to / from a target device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento «Terminale dati» ti permette di inviare manualmente comandi a un dispositivo di destinazione e di riceverne le risposte.</translation>
     </message>
     <message>
         <source>No reply within %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta entro %1 s.</translation>
     </message>
     <message>
         <source>A command ends with &quot;;&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un comando termina con «;».</translation>
     </message>
 </context>
 <context>
@@ -2216,21 +2225,25 @@ You can create up to two measurement configurations. This is useful if some sign
         <source>To start using VYK, please choose a device from the column to the left. If VYK discovers no devices, check to make sure your computer is on the same network as your VYK compatible devices or that an VYK compatible device is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.<byte value="xd"/>
 <byte value="xd"/>
 Before continuing be sure to disconnect any IP or RS-232 control systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per iniziare a usare VYK, scegli un dispositivo nella colonna a sinistra. Se VYK non rileva alcun dispositivo, verifica che il computer sia sulla stessa rete dei dispositivi compatibili con VYK o che un dispositivo compatibile con VYK sia collegato al computer tramite un cavo USB. Assicurati che i dispositivi siano collegati alla corrente e accesi.<byte value="xd"/>
+<byte value="xd"/>
+Prima di continuare, assicurati di scollegare eventuali sistemi di controllo IP o RS-232.</translation>
     </message>
     <message>
         <source>To get started with Quick Measure, please choose a device from the column to the left. If VYK discovers no devices, check to make sure your computer is on the same network as your your computer using a USB cable. Make sure that the devices are plugged in and turned on.<byte value="xd"/>
 <byte value="xd"/>
 Before continuing be sure to disconnect any IP or RS-232 control systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per iniziare con la misura rapida, scegli un dispositivo nella colonna a sinistra. Se VYK non rileva alcun dispositivo, verifica che il computer sia sulla stessa rete dei dispositivi o che un dispositivo sia collegato al computer tramite un cavo USB. Assicurati che i dispositivi siano collegati alla corrente e accesi.<byte value="xd"/>
+<byte value="xd"/>
+Prima di continuare, assicurati di scollegare eventuali sistemi di controllo IP o RS-232.</translation>
     </message>
     <message>
         <source>Please chose from the column to the left the device in which you wish to remove VYK Setting from. If VYK discovers no devices, check to make sure your computer is on the same network as your devices or that a device is connected to Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli nella colonna a sinistra il dispositivo da cui vuoi rimuovere le impostazioni VYK. Se VYK non rileva alcun dispositivo, verifica che il computer sia sulla stessa rete dei dispositivi o che un dispositivo sia collegato al computer tramite un cavo USB. Assicurati che i dispositivi siano collegati alla corrente e accesi.</translation>
     </message>
     <message>
         <source>To perform a firmware update using VYK, please choose a device from the column to the left. If VYK discovers no compatible devices, check to make sure your computer is on the same network as your VYK firmware updateable devices or that an VYK firmware updateable is connected to your computer using a USB cable. Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per eseguire un aggiornamento firmware con VYK, scegli un dispositivo nella colonna a sinistra. Se VYK non rileva alcun dispositivo compatibile, verifica che il computer sia sulla stessa rete dei dispositivi di cui VYK può aggiornare il firmware, o che uno di questi dispositivi sia collegato al computer tramite un cavo USB. Assicurati che i dispositivi siano collegati alla corrente e accesi.</translation>
     </message>
     <message>
         <source>
@@ -2248,43 +2261,57 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
 4. From the drop down menu set the &quot;Type&quot; to be &quot;Right&quot; 
 5. Click &quot;Apply Changes&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Scegli nella colonna a sinistra il dispositivo che vuoi abbinare. Se VYK non rileva alcun dispositivo, verifica che il dispositivo sia collegato al computer tramite un cavo USB.
+
+Tutti i diffusori Keelson 90T escono dalla fabbrica configurati come diffusore «Sinistro» e cercano automaticamente un diffusore «Destro» a cui abbinarsi. Per configurare una coppia di 90T con VYK, devi impostarne uno come diffusore «Destro». I diffusori si possono abbinare solo se hanno anche lo stesso nome.
+
+Se abbini più coppie di 90T, dovrai usare un nome diverso per ogni coppia aggiuntiva. Puoi dare ai diffusori Keelson 90T un nome personalizzato di massimo 14 caratteri, purché corrisponda a quello del diffusore a cui devono essere abbinati.
+
+Se usi un numero dispari di diffusori (ad es. uno come canale centrale), segui i passaggi qui sotto, ma assegnagli un nome diverso nel menu di abbinamento, così non tenterà di abbinarsi al diffusore «Destro».
+
+1. Collega entrambi i diffusori alla rete elettrica
+2. Collega il portatile al diffusore posizionato come «Destro» con il cavo USB in dotazione
+3. Fai clic sull&apos;icona del diffusore 90T
+4. Nel menu a discesa imposta «Tipo» su «Destro»
+5. Fai clic su «Applica modifiche»
+</translation>
     </message>
     <message>
         <source>Please chose from the column to the left the device in which you wish to control. If VYK discovers no devices, check to make sure your computer is on the same network as your devices or that a device is connected to Make sure that the devices are plugged in and turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli nella colonna a sinistra il dispositivo che vuoi controllare. Se VYK non rileva alcun dispositivo, verifica che il computer sia sulla stessa rete dei dispositivi o che un dispositivo sia collegato al computer tramite un cavo USB. Assicurati che i dispositivi siano collegati alla corrente e accesi.</translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete</translation>
     </message>
     <message>
         <source>A network error has occurred. Please check your network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore di rete. Controlla le connessioni di rete.</translation>
     </message>
     <message>
         <source>Connection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di connessione</translation>
     </message>
     <message>
         <source>Unable to connect to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi al dispositivo</translation>
     </message>
     <message>
         <source>Internal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno</translation>
     </message>
     <message>
         <source>An internal error has occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore interno</translation>
     </message>
     <message>
         <source>Update Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di aggiornamento</translation>
     </message>
     <message>
         <source>Unable to update the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il dispositivo</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2322,247 +2349,255 @@ If using an odd number of speakers (ex: one as a center channel), follow the ste
     <name>vyk3_qml_cpp::qlevels_screen</name>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>The levels could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare i livelli: %1</translation>
     </message>
     <message>
         <source>The levels could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i livelli: %1</translation>
     </message>
     <message>
         <source>Speaker Levels Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida ai livelli dei diffusori</translation>
     </message>
     <message>
         <source>Speaker Levels allows you to adjust the target level for the system as a whole and also for each individual speaker in the system, relative to the target level.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Livelli dei diffusori» ti permette di regolare il livello target dell&apos;intero sistema e anche quello di ogni singolo diffusore del sistema, rispetto al livello target.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmeasurement_review_screen</name>
     <message>
         <source>Measurement Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica misurazioni</translation>
     </message>
     <message>
         <source>Measurement Review Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla verifica delle misurazioni</translation>
     </message>
     <message>
         <source>Review Measurement allows you to view the original (unaltered) measurements of each speaker. Here you can also choose to remeasure a specific speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Verifica misurazioni» ti permette di visualizzare le misurazioni originali (non modificate) di ogni diffusore. Qui puoi anche scegliere di ripetere la misurazione di un singolo diffusore.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmeasurement_screen</name>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi...</translation>
     </message>
     <message>
         <source>Measurement Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla misurazione</translation>
     </message>
     <message>
         <source>The Measurement step plays a series of tones through each speaker channel and records the resulting output for later use when calculating VYK corrections. This process will be repeated at multiple positions (we recommend measuring 5 positions for most rooms).
 
 Please pay careful attention to the onscreen instructions during this process. These instructions vary depending on the model of VYK compatible microphone that is being used. Following these instructions will result in better VYK corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il passaggio di misurazione riproduce una serie di segnali di prova attraverso ogni canale dei diffusori e registra il risultato, che servirà poi per calcolare le correzioni VYK. Questo processo viene ripetuto in più posizioni (per la maggior parte delle stanze consigliamo di misurare 5 posizioni).
+
+Segui con attenzione le istruzioni sullo schermo durante questo processo. Le istruzioni variano a seconda del modello di microfono compatibile con VYK in uso. Seguendole otterrai correzioni VYK migliori.</translation>
     </message>
     <message>
         <source>Please wait while measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, misurazione in corso...</translation>
     </message>
     <message>
         <source>Measuring %1 from position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione di %1 dalla posizione %2</translation>
     </message>
     <message>
         <source>speaker(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>i diffusori</translation>
     </message>
     <message>
         <source>front of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>la parte anteriore della stanza</translation>
     </message>
     <message>
         <source>ceiling of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>il soffitto della stanza</translation>
     </message>
     <message>
         <source>back left of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;angolo posteriore sinistro della stanza</translation>
     </message>
     <message>
         <source>back right of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;angolo posteriore destro della stanza</translation>
     </message>
     <message>
         <source>invalid region of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>una zona non valida della stanza</translation>
     </message>
     <message>
         <source>Measuring from position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione dalla posizione %1</translation>
     </message>
     <message>
         <source>From position %1 hold the microphone at ear level and point it directly towards the ceiling. Adjust the microphone&apos;s front face towards the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella posizione %1 tieni il microfono all&apos;altezza delle orecchie e puntalo direttamente verso il soffitto. Orienta la parte anteriore del microfono verso %2.</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione %1</translation>
     </message>
     <message>
         <source>Measurements Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazioni completate</translation>
     </message>
     <message>
         <source>Resuming momentarily...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripresa tra un momento...</translation>
     </message>
     <message>
         <source>The measurements could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le misurazioni: %1</translation>
     </message>
     <message>
         <source>Measurement Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione non riuscita</translation>
     </message>
     <message>
         <source>Attention Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Excessive background noise or insufficient volume level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore di fondo eccessivo o livello del volume insufficiente.</translation>
     </message>
     <message>
         <source>VYK is ready to measure relative delays. Place the microphone in the primary listening position and click resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK è pronto a misurare i ritardi relativi. Colloca il microfono nella posizione di ascolto principale e fai clic su «Riprendi».</translation>
     </message>
     <message>
         <source>Speaker distance measurement failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione della distanza dei diffusori non riuscita: %1</translation>
     </message>
     <message>
         <source>VYKS will switch to relative delays. This is not an issue, your system will be properly time aligned. Click Continue to move forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYKS passerà ai ritardi relativi. Non è un problema: il sistema sarà comunque allineato correttamente nel tempo. Fai clic su «Continua» per proseguire.</translation>
     </message>
     <message>
         <source>Your subwoofer&apos;s volume is too low. Please turn its volume up by about %1dB and retry or click continue to move forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il volume del subwoofer è troppo basso. Alzalo di circa %1 dB e riprova, oppure fai clic su «Continua» per proseguire.</translation>
     </message>
     <message>
         <source>Your subwoofer&apos;s volume is too high. Please turn its volume down by about %1dB and retry or click continue to move forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il volume del subwoofer è troppo alto. Abbassalo di circa %1 dB e riprova, oppure fai clic su «Continua» per proseguire.</translation>
     </message>
     <message>
         <source>Continuing measurement from previous position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripresa della misurazione dalla posizione precedente.</translation>
     </message>
     <message>
         <source>VYK could not complete measuring due to a critical audio problem. Check microphone and speaker connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK non è riuscito a completare la misurazione a causa di un grave problema audio. Controlla i collegamenti del microfono e dei diffusori.</translation>
     </message>
     <message>
         <source>Unable to discover audio devices. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rilevare i dispositivi audio. Controlla le connessioni di rete.</translation>
     </message>
     <message>
         <source>Measurement is paused, press resume to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>La misurazione è in pausa; premi «Riprendi» per continuare</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmicrophone_selection_screen</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Browse for a calibration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un file di calibrazione</translation>
     </message>
     <message>
         <source>Microphone Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del microfono</translation>
     </message>
     <message>
         <source>Microphone Selection was unable to enumerate avaialble micrphones. this could be caused if you have previously denied VYK Solvane access to audio capture devices or if the current user does not have sufficient access rights to give this permission. Contact your system administrator for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione del microfono non è riuscita a elencare i microfoni disponibili. Ciò può accadere se in precedenza hai negato a VYK Solvane l&apos;accesso ai dispositivi di acquisizione audio o se l&apos;utente corrente non ha diritti sufficienti per concedere questa autorizzazione. Rivolgiti all&apos;amministratore di sistema per assistenza.</translation>
     </message>
     <message>
         <source>Microphone Selection was unable to configure your selected microphone. It is possible the microphone is in use by another applicaiton or it has been disconnected. Press &apos;refresh devices&apos; and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione del microfono non è riuscita a configurare il microfono scelto. Il microfono potrebbe essere in uso da parte di un&apos;altra applicazione oppure essere stato scollegato. Premi «Aggiorna microfoni» e riprova.</translation>
     </message>
     <message>
         <source>Calibration file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>File di calibrazione non trovato</translation>
     </message>
     <message>
         <source>Error: Unable to download calibration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: impossibile scaricare il file di calibrazione</translation>
     </message>
     <message>
         <source>Microphone Selection Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla selezione del microfono</translation>
     </message>
     <message>
         <source>Microphone Selection tells the VYK software which style of microphone you are using. This step is important because VYK takes the performance of individual microphones into consideration when calculating correction curves.
 
 Some microphones feature a 6-digit serial number that allows the VYK software to download very precise response curves for that specific microphone. If you have one of these microphones, input the serial number found on both the microphone itself and the product carton, hit &apos;Submit&apos;, and VYK will automatically download the response curve for your microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione del microfono indica al software VYK quale tipo di microfono stai usando. Questo passaggio è importante perché VYK tiene conto delle caratteristiche del singolo microfono nel calcolo delle curve di correzione.
+
+Alcuni microfoni hanno un numero di serie di 6 cifre che consente al software VYK di scaricare curve di risposta molto precise per quello specifico microfono. Se hai uno di questi microfoni, inserisci il numero di serie riportato sia sul microfono sia sulla confezione, premi «Scarica» e VYK scaricherà automaticamente la curva di risposta del tuo microfono.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qopen_file_screen</name>
     <message>
         <source>Incomplete Measurements Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevate misurazioni incomplete</translation>
     </message>
     <message>
         <source>The file you have opened has an incomplete measurement.
 
 Click OK to connect to a device and resume measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file che hai aperto contiene una misurazione incompleta.
+
+Fai clic su OK per connetterti a un dispositivo e riprendere le misurazioni.</translation>
     </message>
     <message>
         <source>Unable to open the file. The file location is not found or the file is corrupt.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file. La posizione del file non è stata trovata oppure il file è danneggiato.
+
+%1</translation>
     </message>
     <message>
         <source>File Corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>File danneggiato</translation>
     </message>
     <message>
         <source>Open File Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida all&apos;apertura dei file</translation>
     </message>
     <message>
         <source>Open File allows you to open an VYK measurement and correction that was previously saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Apri file» ti permette di aprire una misurazione e una correzione VYK salvate in precedenza.</translation>
     </message>
     <message>
         <source>No Signal Measured</source>
@@ -2581,138 +2616,139 @@ Click OK to connect to a device and resume measurements.</source>
     <name>vyk3_qml_cpp::qpairing_tool_screen</name>
     <message>
         <source>Play ID Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci tono di identificazione</translation>
     </message>
     <message>
         <source>Apply Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica modifiche</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione</translation>
     </message>
     <message>
         <source>Pairing Tool Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida allo strumento di abbinamento</translation>
     </message>
     <message>
         <source>The &apos;Pairing Tool&apos; tool allows you to manually assign the Left/Right state of your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo «Strumento di abbinamento» ti permette di impostare manualmente se il dispositivo funziona come diffusore sinistro o destro.</translation>
     </message>
     <message>
         <source>Select the personality</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il ruolo</translation>
     </message>
     <message>
         <source>Playing ID Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione del tono di identificazione</translation>
     </message>
     <message>
         <source>tone complete</source>
-        <translation type="unfinished"></translation>
+        <translation>tono completato</translation>
     </message>
     <message>
         <source>Configuring personality</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione del ruolo</translation>
     </message>
     <message>
         <source>changes complete</source>
-        <translation type="unfinished"></translation>
+        <translation>modifiche applicate</translation>
     </message>
     <message>
         <source>Press continue to go to the launch screen or cancel to make additional changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi «Continua» per andare alla schermata iniziale oppure «Annulla» per apportare altre modifiche.</translation>
     </message>
     <message>
         <source>Changes Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche applicate</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni e riaccendi il dispositivo audio e riprova</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo persa.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Update Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento non riuscito.</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qphase_adjust_screen</name>
     <message>
         <source>Automatic Phase Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica della fase:
+allineamento della fase del subwoofer (o dei subwoofer) con i diffusori frontali sinistro e destro</translation>
     </message>
     <message>
         <source>Please wait while initializing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, inizializzazione in corso...</translation>
     </message>
     <message>
         <source>Please wait while measuring ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, misurazione in corso...</translation>
     </message>
     <message>
         <source>From the primary listening position adjust the microphone so that its front faces towards the front of your room</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla posizione di ascolto principale, orienta il microfono in modo che la sua parte anteriore sia rivolta verso la parte anteriore della stanza</translation>
     </message>
     <message>
         <source>VYK could not complete measuring due to a critical audio problem. Check microphone and speaker connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK non è riuscito a completare la misurazione a causa di un grave problema audio. Controlla i collegamenti del microfono e dei diffusori.</translation>
     </message>
     <message>
         <source>Excessive background noise or insufficient volume level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumore di fondo eccessivo o livello del volume insufficiente.</translation>
     </message>
     <message>
         <source>Continuing measurement from the primary position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripresa della misurazione dalla posizione principale.</translation>
     </message>
     <message>
         <source>Unable to discover audio devices. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rilevare i dispositivi audio. Controlla le connessioni di rete.</translation>
     </message>
     <message>
         <source>Auto phase is paused, press resume to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>La regolazione automatica della fase è in pausa; premi «Riprendi» per continuare</translation>
     </message>
     <message>
         <source>You must upload VYK corrections to your device before proceeding with phase adjusments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi caricare le correzioni VYK nel dispositivo prima di regolare la fase.</translation>
     </message>
     <message>
         <source>VYK Corrections Upload Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>È necessario caricare le correzioni VYK</translation>
     </message>
     <message>
         <source>Upload Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica ora</translation>
     </message>
     <message>
         <source>Return to Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla verifica</translation>
     </message>
     <message>
         <source>Phase adjust complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione della fase completata</translation>
     </message>
     <message>
         <source>&lt;Phase adjust complete message&gt;</source>
@@ -2720,291 +2756,296 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>Automatic Phase Adjust Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla regolazione automatica della fase</translation>
     </message>
     <message>
         <source>&lt;Automatic Phase Adjust Help message&gt;</source>
         <translation>Il preamplificatore VEN e l&apos;amplificatore integrato VEN, usati con VYK Solvane, possono allineare la fase del subwoofer (o dei subwoofer) con i diffusori frontali sinistro e destro.
 
-Collegate un microfono di misura compatibile e posizionatelo nel punto di ascolto principale. Premendo Start, il programma riproduce sweep di prova attraverso ogni subwoofer e ogni coppia di diffusori frontali, misura come si sommano con diverse impostazioni di fase, sceglie la combinazione migliore e carica le impostazioni di fase nel dispositivo.</translation>
+Collega un microfono di misura compatibile e collocalo nella posizione di ascolto principale. Premendo Avvia, il programma riproduce sweep di prova attraverso ogni subwoofer e ogni coppia di diffusori frontali, misura come si sommano con diverse impostazioni di fase, sceglie la combinazione migliore e carica le impostazioni di fase nel dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qquick_measure_screen</name>
     <message>
         <source>Quick Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura rapida</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusore</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatta un&apos;istantanea</translation>
     </message>
     <message>
         <source>Clear Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella istantanea</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>The connected device offers nothing to measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo connesso non offre nulla da misurare.</translation>
     </message>
     <message>
         <source>Snapshot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea %1</translation>
     </message>
     <message>
         <source>Lost connection to device. Check network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo persa. Controlla le connessioni di rete.</translation>
     </message>
     <message>
         <source>VYK could not complete measuring due to a critical audio problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK non è riuscito a completare la misurazione a causa di un grave problema audio.</translation>
     </message>
     <message>
         <source>Selected device does not support Quick Measure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo selezionato non supporta la misura rapida.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Quick Measure Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla misura rapida</translation>
     </message>
     <message>
         <source>Quick Measure plays continuous tone sweeps on one speaker and shows the resulting response curve, so that you can try out speaker positions and settings (for example a subwoofer&apos;s phase and level) while watching the acoustic response.
 
 The snapshot feature keeps the current curve on the graph, so that you can compare it with the curves measured after later changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La misura rapida riproduce sweep continui su un diffusore e mostra la curva di risposta risultante, così puoi provare posizioni e impostazioni dei diffusori (ad esempio la fase e il livello di un subwoofer) osservando la risposta acustica.
+
+La funzione istantanea mantiene la curva attuale nel grafico, così puoi confrontarla con le curve misurate dopo modifiche successive.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qreset_equalization_screen</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>You are about to remove all VYK settings from this device. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai per rimuovere tutte le impostazioni VYK da questo dispositivo. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Please wait while removing the vyk setting from the device: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, rimozione delle impostazioni VYK dal dispositivo in corso: %1%</translation>
     </message>
     <message>
         <source>VYK Settings Removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni VYK rimosse.</translation>
     </message>
     <message>
         <source>VYK equalization parameters have been removed from the connected audio device.
 Certain adjustments made by VYK Solvane such as Crossovers, Levels and Distances have been maintained.
 For changes to take effect, the device must be power cycled (turn it off and on).
 Click OK to return to the welcome screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>I parametri di equalizzazione VYK sono stati rimossi dal dispositivo audio connesso.
+Alcune regolazioni effettuate da VYK Solvane, come crossover, livelli e distanze, sono state mantenute.
+Per rendere effettive le modifiche, spegni e riaccendi il dispositivo.
+Fai clic su OK per tornare alla schermata di benvenuto.</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo persa.</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni e riaccendi il dispositivo audio e riprova</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Remove VYK Settings from Device Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida a «Rimuovi le impostazioni VYK dal dispositivo»</translation>
     </message>
     <message>
         <source>&apos;Remove VYK Settings from Device&apos; will remove any VYK settings that have been uploaded to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Rimuovi le impostazioni VYK dal dispositivo» rimuove tutte le impostazioni VYK caricate in questo dispositivo.</translation>
     </message>
     <message>
         <source>Removal Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione rifiutata</translation>
     </message>
     <message>
         <source>The VYK settings could not be removed from this device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere le impostazioni VYK da questo dispositivo: %1</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qreview_screen</name>
     <message>
         <source>Curve Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore di curve</translation>
     </message>
     <message>
         <source>Create a PDF of VYK results</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un PDF dei risultati VYK</translation>
     </message>
     <message>
         <source>Automatic Phase Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica della fase</translation>
     </message>
     <message>
         <source>Upload to Your Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica nel dispositivo</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>Upload Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento disponibile</translation>
     </message>
     <message>
         <source>VYK Solvane is ready to upload corrections to your device. Select &apos;Upload Now&apos; to proceed with the upload. Select &apos;Adjust Settings&apos; to edit your configuration before uploading. Select &apos;Review&apos; to use curve viewer and PDF exporting features.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane è pronto a caricare le correzioni nel dispositivo. Seleziona «Carica ora» per avviare il caricamento. Seleziona «Modifica impostazioni» per modificare la configurazione prima del caricamento. Seleziona «Verifica» per usare il visualizzatore di curve e l&apos;esportazione in PDF.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica ora</translation>
     </message>
     <message>
         <source>Adjust Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica impostazioni</translation>
     </message>
     <message>
         <source>VYK Solvane is ready to upload corrections to your device. Select &apos;Upload Now&apos; to proceed with the upload. Select &apos;Review&apos; to use curve viewer and PDF exporting features.</source>
-        <translation type="unfinished"></translation>
+        <translation>VYK Solvane è pronto a caricare le correzioni nel dispositivo. Seleziona «Carica ora» per avviare il caricamento. Seleziona «Verifica» per usare il visualizzatore di curve e l&apos;esportazione in PDF.</translation>
     </message>
     <message>
         <source>Review Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla verifica</translation>
     </message>
     <message>
         <source>Review displays the VYK correction before you upload it to your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verifica mostra la correzione VYK prima che tu la carichi nel dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qspeaker_enables_screen</name>
     <message>
         <source>Speaker Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione dei diffusori</translation>
     </message>
     <message>
         <source>The speaker selection could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare la selezione dei diffusori: %1</translation>
     </message>
     <message>
         <source>The speaker selection could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la selezione dei diffusori: %1</translation>
     </message>
     <message>
         <source>Speaker Selection Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla selezione dei diffusori</translation>
     </message>
     <message>
         <source>Speaker Selection allows you to specify which speakers to use in each of the profiles setup in the previous step. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La «Selezione dei diffusori» ti permette di indicare quali diffusori usare in ciascuno dei profili configurati nel passaggio precedente. Ad esempio, il profilo A può essere configurato per la riproduzione surround 7.1.4 con tutti i diffusori in crossover a 80 Hz verso un subwoofer, mentre il profilo B può essere configurato per la riproduzione a 2 canali sfruttando l&apos;intera gamma dei diffusori frontali senza subwoofer.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qspeaker_profiles_screen</name>
     <message>
         <source>Speaker Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo dei diffusori</translation>
     </message>
     <message>
         <source>The speaker profiles could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare i profili dei diffusori: %1</translation>
     </message>
     <message>
         <source>The speaker profiles could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i profili dei diffusori: %1</translation>
     </message>
     <message>
         <source>Speaker Profile(s) Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida ai profili dei diffusori</translation>
     </message>
     <message>
         <source>Speaker Profiles allow you to create up to four system profiles which can be uploaded to devices that support multiple VYK profiles. This allows you to create multiple VYK correction scenarios. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
-        <translation type="unfinished"></translation>
+        <translation>I profili dei diffusori ti permettono di creare fino a quattro profili di sistema da caricare nei dispositivi che supportano più profili VYK. In questo modo puoi creare più scenari di correzione VYK. Ad esempio, il profilo A può essere configurato per la riproduzione surround 7.1.4 con tutti i diffusori in crossover a 80 Hz verso un subwoofer, mentre il profilo B può essere configurato per la riproduzione a 2 canali sfruttando l&apos;intera gamma dei diffusori frontali senza subwoofer.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Velqor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qtargets_screen</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve target</translation>
     </message>
     <message>
         <source>The targets could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare le curve target: %1</translation>
     </message>
     <message>
         <source>The targets could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le curve target: %1</translation>
     </message>
     <message>
         <source>Target Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alle curve target</translation>
     </message>
     <message>
         <source>Adjust target allows you to adjust the room gain target, set the maximum frequency to which VYK will apply corrections. For speakers you can adjust crossover settings, slopes, and low-pass Q factors. For subwoofers you can adjust crossover settings, slopes, and the minimum frequency to which VYK will apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Regola curva target» ti permette di regolare il guadagno della stanza della curva target e di impostare la frequenza massima fino alla quale VYK applica le correzioni. Per i diffusori puoi regolare le frequenze di crossover, le pendenze e i fattori Q passa-basso. Per i subwoofer puoi regolare le frequenze di crossover, le pendenze e la frequenza minima a partire dalla quale VYK applica le correzioni.</translation>
     </message>
 </context>
 <context>
@@ -3012,144 +3053,145 @@ Click OK to return to the welcome screen.</source>
     <message>
         <source>Update in progress.
 %1% complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento in corso.
+%1% completato.</translation>
     </message>
     <message>
         <source>%1 updated to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aggiornato alla versione %2</translation>
     </message>
     <message>
         <source>Firmware update complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware completato</translation>
     </message>
     <message>
         <source>Your %1 has been updated to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo %1 è stato aggiornato alla versione %2.</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni e riaccendi il dispositivo audio e riprova</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo persa.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Update Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento non riuscito.</translation>
     </message>
     <message>
         <source>Firmware Update Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida all&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>The &apos;Firmware Update&apos; tool allows you to manually update the firmware of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento «Aggiornamento firmware» ti permette di aggiornare manualmente il firmware di un dispositivo.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>The chosen update file is not a local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di aggiornamento scelto non è un file locale.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qupload_screen</name>
     <message>
         <source>Upload Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento completato</translation>
     </message>
     <message>
         <source>The upload has been successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento è stato completato correttamente.</translation>
     </message>
     <message>
         <source>Upload Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento annullato</translation>
     </message>
     <message>
         <source>The upload was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento è stato annullato.</translation>
     </message>
     <message>
         <source>Device connection lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo persa.</translation>
     </message>
     <message>
         <source>Please power cycle the audio device and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni e riaccendi il dispositivo audio e riprova</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Upload Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida al caricamento</translation>
     </message>
     <message>
         <source>Upload sends the VYK correction curves and settings to your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento invia le curve di correzione e le impostazioni VYK al dispositivo.</translation>
     </message>
     <message>
         <source>Upload Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento rifiutato</translation>
     </message>
     <message>
         <source>The correction cannot be uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la correzione: %1</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qwindow_curve_viewer</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Curve Viewer Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida al visualizzatore di curve</translation>
     </message>
     <message>
         <source>The Measurement and Correction Curve Viewer allows you to review the measurement curves, target curves, and VYK correction curves for each speaker in your system. Here you can overlay all of these curves on one graph or view each individually to toggling curves on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il visualizzatore delle curve di misurazione e correzione ti permette di esaminare le curve di misurazione, le curve target e le curve di correzione VYK di ogni diffusore del sistema. Qui puoi sovrapporre tutte queste curve in un unico grafico o visualizzarle singolarmente attivandole e disattivandole.</translation>
     </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qwindow_export_pdf</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Create a PDF of VYK results</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un PDF dei risultati VYK</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in PDF</translation>
     </message>
     <message>
         <source>Create a PDF of VYK Results Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida a «Crea un PDF dei risultati VYK»</translation>
     </message>
     <message>
         <source>Create a PDF of VYK Results allows you to save a PDF file detailing VYK corrections. This PDF will include graphs of the measurement curves, target curves, and VYK correction curves. You can select whether to include an overview graph, individual speaker groups, or setting in the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Crea un PDF dei risultati VYK» ti permette di salvare un file PDF con i dettagli delle correzioni VYK. Il PDF includerà i grafici delle curve di misurazione, delle curve target e delle curve di correzione VYK. Puoi scegliere se includere nel file PDF un grafico generale, i singoli gruppi di diffusori o le impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -3160,19 +3202,19 @@ Click OK to return to the welcome screen.</source>
     </message>
     <message>
         <source>Pellorwinde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorwinde</translation>
     </message>
     <message>
         <source>Strandel</source>
-        <translation type="unfinished"></translation>
+        <translation>Strandel</translation>
     </message>
     <message>
         <source>Velqor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velqor</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
 </context>
 </TS>
