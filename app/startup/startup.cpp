@@ -41,7 +41,8 @@ QString make_user_folder(QStandardPaths::StandardLocation location, const char* 
 // Qt keeps the compiled documents in "qmlcache" of the cache folder and
 // writes them as it loads them; a write that fails part way (a nearly full
 // disk) can bring the program down while it loads its windows. Where that
-// folder cannot take a write, the documents are compiled in memory instead.
+// folder cannot take a write, or has less than 64 MiB free, the documents are
+// compiled in memory instead.
 void keep_qml_disk_cache_only_where_writable() {
     constexpr std::uint64_t cache_room = 64ull << 20;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/qmlcache");

@@ -64,8 +64,8 @@ public:
     using time_source = std::function<clock::time_point()>;
 
     /// `now` is for tests that move the time themselves (with a connection
-    /// whose reads move it as they wait); the pauses between queries wait
-    /// real time whatever it says.
+    /// whose reads move it as they wait); the pauses between queries and a
+    /// command's own waits take real time whatever it says.
     explicit connection_helper(std::shared_ptr<device_connection> connection, time_source now = &clock::now);
     connection_helper(connection_helper&&) noexcept = default;
     connection_helper& operator=(connection_helper&&) = delete;

@@ -14,7 +14,7 @@ namespace {
 
 using S = RUN_VYK_STATE;
 
-// Steps on the way to a device or into a file.
+// Steps on the way to a device or into a file, and the calculation itself.
 constexpr S passing_steps[] = {S::DISCOVERY, S::RECONNECTING_TO, S::CONNECTING, S::OPENING_FILE,
                                S::MICROPHONE_SELECTION, S::CALCULATING};
 

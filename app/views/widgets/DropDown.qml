@@ -77,8 +77,8 @@ ComboBox {
     }
 
     // Just under the box; where the window has no room for it there, just
-    // above it; never past the window's edges. A list taller than the larger
-    // of the two rooms takes that room and scrolls.
+    // above it; never past the window's edges. The list is at most 400 high
+    // and no higher than the larger of the two rooms; a longer one scrolls.
     popup: Popup {
         property real room: 400
         y: root.height
