@@ -42,25 +42,26 @@ constexpr double version_3_gain_db = -25.3;
 // limit), 25 points per octave, after the correction held its end values
 // beyond its own points as it does on every take.
 //
-// Its level (the median over the band) lies where its version puts it: the
-// version's gain, moved by its built-in adjustment, whose levels over the band
-// lie from -7.7 to +2.8 dB (version 1) and from +0.5 to +18.7 dB (version 2);
-// version 3 has none. A microphone's sensitivity and the maker's level moves
-// that by well under 20 dB either way (measurement capsules lie within about
-// -50 to -30 dBV/Pa), so 20 dB beyond the adjustment's own spread is the
-// bound; a file 170 dB away would move every level, the reference and the
-// subwoofer by as much.
+// Its level (the median over the band, less the version's gain) lies within
+// the spread of the version's built-in adjustment over the band, -7.7 to
+// +2.8 dB for version 1 and +0.5 to +18.7 dB for version 2 (version 3 has
+// none: 0 dB), widened by 20 dB either way: a capsule's sensitivity moves it
+// by well under that (measurement capsules lie within about -50 to
+// -30 dBV/Pa). A file 170 dB away would move every level, the reference and
+// the subwoofer by as much.
 constexpr double level_margin_db = 20.0;
 // Over the band a measurement microphone's response varies by a few dB, a
 // cheap one's by some 20 dB at the ends; the built-in microphone tables, the
 // most bent real responses the program knows, span 30 and 33 dB from 15 Hz to
-// 20 kHz. Below the band a real microphone may roll off far more steeply, so
-// the span leaves those points out.
+// 20 kHz, and a sparse file whose phase turns from point to point (four
+// points a decade apart) 42 dB once smoothed. Below the band a real
+// microphone may roll off far more steeply, so the span leaves that out.
 constexpr double widest_span_db = 45.0;
 // A correction that lifts or lowers the whole subwoofer band (its level band,
-// 30 to 120 Hz) against the speakers' (300 to 3000 Hz) moves the subwoofer's
-// level and trim by as much: the built-in tables lie 12.5 and 13.9 dB lower
-// there, a calibrated capsule within a few dB.
+// 30 to 120 Hz, on average) against the speakers' (300 to 3000 Hz) moves the
+// subwoofer's level and trim by as much: the built-in tables lie 12.5 and
+// 13.9 dB lower there, the adjustments 4.7 and 2.9 dB, a calibrated capsule
+// within a few dB.
 constexpr double widest_bass_bend_db = 20.0;
 constexpr double bass_band_low = 30.0;
 constexpr double bass_band_high = 120.0;

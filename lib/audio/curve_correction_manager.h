@@ -44,7 +44,9 @@ inline constexpr std::int32_t correction_format_code = 4915;
 /// range the correction is interpolated onto the measured points; below its
 /// first point and above its last it holds that point's magnitude, so that no
 /// measured point is divided by more or less than the correction itself
-/// holds; the phase there is left as the resampling gives it.
+/// holds; the phase there is left as the resampling gives it (below the
+/// first point in proportion to the frequency, 0 at 0 Hz; above the last
+/// carried on along the last interval).
 void divide_by_correction(CCurve& measured, const CCurve& correction);
 
 }  // namespace vyk
