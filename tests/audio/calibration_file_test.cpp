@@ -435,7 +435,7 @@ TEST(manager_impl, beyond_its_points_a_correction_holds_the_level_of_its_nearest
     const row rows[] = {
         {"100 Hz to 20 kHz, 2nd-order roll-off below 200 Hz", roll_off_points(100.0, 20000.0, 200.0, 2)},
         {"20 Hz to 10 kHz, falling above 5 kHz", roll_off_points(20.0, 10000.0, 20.0, 2, 5000.0)},
-        {"20 Hz to 20 kHz, 2nd-order roll-off below 40 Hz", roll_off_points(20.0, 20000.0, 40.0, 2)},
+        {"20 Hz to 20 kHz, rolling off below 40 Hz and above 5 kHz", roll_off_points(20.0, 20000.0, 40.0, 2, 5000.0)},
     };
     for (const auto& r : rows) {
         const ManagerImpl m = load(audio_test::calibration_file(3, r.points, a, b));
@@ -480,22 +480,25 @@ TEST(manager_impl, a_file_with_more_points_than_any_microphone_has_is_refused) {
         }
         EXPECT_EQ(fault_of(audio_test::calibration_file(3, p, a, b)), r.expected) << r.points << " points";
     }
-    // From disk it is refused by its length, before it is read: this one
-    // would take 2 GiB to read.
+    // From disk it is refused by its length before it is read, as too large
+    // rather than unreadable (the bytes here would be refused as damaged
+    // once read; 2 GiB and one byte was the reader's bound before).
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("vyk_cal_large_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "1234_5678.cal";
-    std::ofstream(path, std::ios::binary).put('\3');
-    std::filesystem::resize_file(path, std::uint64_t{1} << 31);  // sparse
-    std::string fault = "accepted";
-    try {
-        vyk::make_file_correction(path.string(), "1234_5678.cal");
-    } catch (const vyk::calibration_file_error& e) {
-        fault = e.fault() == vyk::calibration_fault::too_large ? "too large" : e.what();
+    for (const std::uint64_t length : {vyk::longest_calibration_file + 1, (std::uint64_t{1} << 31) + 1}) {
+        std::ofstream(path, std::ios::binary).put('\3');
+        std::filesystem::resize_file(path, length);  // sparse
+        std::string fault = "accepted";
+        try {
+            vyk::make_file_correction(path.string(), "1234_5678.cal");
+        } catch (const vyk::calibration_file_error& e) {
+            fault = e.fault() == vyk::calibration_fault::too_large ? "too large" : e.what();
+        }
+        EXPECT_EQ(fault, "too large") << length << " bytes";
     }
     std::filesystem::remove_all(folder);
-    EXPECT_EQ(fault, "too large");
 }
 
 TEST(manager_impl, a_length_beyond_the_buffer_is_rejected) {
