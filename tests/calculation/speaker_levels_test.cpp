@@ -325,7 +325,10 @@ TEST(require_signal, names_the_speaker_whose_band_holds_signal_in_too_few_points
             } catch (const vyk::calculations::no_signal_error& e) {
                 named = e.silent_speaker();
             }
-            EXPECT_EQ(named, expected) << r.what << ", shaped: "
+            const auto name = [](const vyk::speaker* spkr) {
+                return spkr == nullptr ? std::string("nobody") : std::string(spkr->name());
+            };
+            EXPECT_EQ(name(named), name(expected)) << r.what << ", shaped: "
                                        << (which == speakers.size() ? "every speaker" : speakers[which]->name());
         }
     }
