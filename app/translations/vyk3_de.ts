@@ -2564,6 +2564,50 @@ Some microphones feature a 6-digit serial number that allows the VYK software to
 
 Manche Mikrofone haben eine 6-stellige Seriennummer, mit der VYK sehr genaue Frequenzgänge genau dieses Mikrofons herunterladen kann. Wenn Sie ein solches Mikrofon besitzen, geben Sie die Seriennummer ein, die auf dem Mikrofon und auf dem Karton steht, klicken Sie auf „Senden“, und VYK lädt den Frequenzgang Ihres Mikrofons automatisch herunter.</translation>
     </message>
+    <message>
+        <source>The file cannot be opened or read.</source>
+        <translation>Die Datei lässt sich nicht öffnen oder lesen.</translation>
+    </message>
+    <message>
+        <source>The file is damaged, or it belongs to another microphone than its name says.</source>
+        <translation>Die Datei ist beschädigt oder gehört zu einem anderen Mikrofon, als ihr Name angibt.</translation>
+    </message>
+    <message>
+        <source>Calibration file version is newer than this program. Check for updates.</source>
+        <translation>Die Version der Kalibrierdatei ist neuer als dieses Programm. Suchen Sie nach Updates.</translation>
+    </message>
+    <message>
+        <source>The file is not a calibration file in this program&apos;s format (a text file of frequencies and levels cannot be used).</source>
+        <translation>Die Datei ist keine Kalibrierdatei im Format dieses Programms (eine Textdatei mit Frequenzen und Pegeln kann nicht verwendet werden).</translation>
+    </message>
+    <message>
+        <source>The file holds far more points than any microphone&apos;s calibration file.</source>
+        <translation>Die Datei enthält weit mehr Punkte als die Kalibrierdatei irgendeines Mikrofons.</translation>
+    </message>
+    <message>
+        <source>None of the file&apos;s points lies between 15 Hz and 20 kHz.</source>
+        <translation>Keiner der Punkte der Datei liegt zwischen 15 Hz und 20 kHz.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s overall level lies far outside that of any measurement microphone.</source>
+        <translation>Der Gesamtpegel der Datei liegt weit außerhalb dessen eines jeden Messmikrofons.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s response varies more between 15 Hz and 20 kHz than any measurement microphone&apos;s.</source>
+        <translation>Der Frequenzgang der Datei schwankt zwischen 15 Hz und 20 kHz stärker als der eines jeden Messmikrofons.</translation>
+    </message>
+    <message>
+        <source>The file would raise or lower the subwoofer band against the speakers&apos; band further than any measurement microphone does.</source>
+        <translation>Die Datei würde den Subwoofer-Bereich gegenüber dem Bereich der Lautsprecher stärker anheben oder absenken, als es ein Messmikrofon tut.</translation>
+    </message>
+    <message>
+        <source>Calibration File Refused</source>
+        <translation>Kalibrierdatei abgelehnt</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 cannot be used. %2</source>
+        <translation>Die Kalibrierdatei %1 kann nicht verwendet werden. %2</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qopen_file_screen</name>

@@ -2531,6 +2531,50 @@ Please pay careful attention to the onscreen instructions during this process. T
 Some microphones feature a 6-digit serial number that allows the VYK software to download very precise response curves for that specific microphone. If you have one of these microphones, input the serial number found on both the microphone itself and the product carton, hit &apos;Submit&apos;, and VYK will automatically download the response curve for your microphone.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file cannot be opened or read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged, or it belongs to another microphone than its name says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration file version is newer than this program. Check for updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a calibration file in this program&apos;s format (a text file of frequencies and levels cannot be used).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds far more points than any microphone&apos;s calibration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the file&apos;s points lies between 15 Hz and 20 kHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s overall level lies far outside that of any measurement microphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s response varies more between 15 Hz and 20 kHz than any measurement microphone&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file would raise or lower the subwoofer band against the speakers&apos; band further than any measurement microphone does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration File Refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration file %1 cannot be used. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qopen_file_screen</name>

@@ -2564,6 +2564,50 @@ Some microphones feature a 6-digit serial number that allows the VYK software to
 
 一部のマイクには 6 桁のシリアル番号があり、VYK ソフトウェアはそのマイク専用の非常に正確な特性カーブをダウンロードできます。このようなマイクをお持ちの場合は、マイク本体と製品の箱の両方に記載されているシリアル番号を入力して「ダウンロード」を押すと、VYK がお使いのマイクの特性カーブを自動的にダウンロードします。</translation>
     </message>
+    <message>
+        <source>The file cannot be opened or read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged, or it belongs to another microphone than its name says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration file version is newer than this program. Check for updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a calibration file in this program&apos;s format (a text file of frequencies and levels cannot be used).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds far more points than any microphone&apos;s calibration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the file&apos;s points lies between 15 Hz and 20 kHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s overall level lies far outside that of any measurement microphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s response varies more between 15 Hz and 20 kHz than any measurement microphone&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file would raise or lower the subwoofer band against the speakers&apos; band further than any measurement microphone does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration File Refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration file %1 cannot be used. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qopen_file_screen</name>

@@ -2564,6 +2564,50 @@ Some microphones feature a 6-digit serial number that allows the VYK software to
 
 有些麦克风带有 6 位序列号，VYK 软件可以据此下载该麦克风非常精确的响应曲线。如果您的麦克风属于此类，请输入麦克风本身和产品包装盒上的序列号，点击“下载”，VYK 就会自动下载您的麦克风的响应曲线。</translation>
     </message>
+    <message>
+        <source>The file cannot be opened or read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged, or it belongs to another microphone than its name says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration file version is newer than this program. Check for updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a calibration file in this program&apos;s format (a text file of frequencies and levels cannot be used).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds far more points than any microphone&apos;s calibration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the file&apos;s points lies between 15 Hz and 20 kHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s overall level lies far outside that of any measurement microphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s response varies more between 15 Hz and 20 kHz than any measurement microphone&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file would raise or lower the subwoofer band against the speakers&apos; band further than any measurement microphone does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration File Refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration file %1 cannot be used. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qopen_file_screen</name>

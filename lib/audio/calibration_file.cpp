@@ -1,6 +1,7 @@
 #include "audio/calibration_file.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "device/commands/crc32_mpeg2.h"
 #include "dsp/curve_arithmetic.h"
@@ -22,7 +24,6 @@ static_assert(std::endian::native == std::endian::little, "the file's numbers ar
 constexpr std::uint32_t xtea_delta = 0x9E3779B9u;
 constexpr int xtea_rounds = 32;
 constexpr std::uint32_t newest_version = 3;
-constexpr std::uint64_t largest_file = 2147483648u;
 
 const char* const invalid_file = "Invalid calibration file";
 const char* const newer_file = "Calibration file version is newer than this program. Check for updates.";
@@ -30,26 +31,71 @@ const char* const foreign_file =
     "The file is not a calibration file in this program's format (a text file of frequencies and levels cannot be "
     "used).";
 
-// Gains that bring each file version to a common level before the adjustment.
+// Gains that bring each file version to a common level before the adjustment:
+// the level of a file's correction is taken against its version's gain.
 constexpr double version_1_gain_db = -10.52;
 constexpr double version_2_gain_db = 26.129999999999992;
 constexpr double version_3_gain_db = -25.3;
 
+// What a measurement microphone's correction may do to a take, judged on a
+// flat take over the band the correction is used in (the low to the high
+// limit), 25 points per octave, after the correction held its end values
+// beyond its own points as it does on every take.
+//
+// Its level (the median over the band, less the version's gain) lies within
+// the spread of the version's built-in adjustment over the band, -7.7 to
+// +2.8 dB for version 1 and +0.5 to +18.7 dB for version 2 (version 3 has
+// none: 0 dB), widened by 20 dB either way: a capsule's sensitivity moves it
+// by well under that (measurement capsules lie within about -50 to
+// -30 dBV/Pa). A file 170 dB away would move every level, the reference and
+// the subwoofer by as much.
+constexpr double level_margin_db = 20.0;
+// Over the band a measurement microphone's response varies by a few dB, a
+// cheap one's by some 20 dB at the ends; the built-in microphone tables, the
+// most bent real responses the program knows, span 30 and 33 dB from 15 Hz to
+// 20 kHz, and a sparse file whose phase turns from point to point (four
+// points a decade apart) 42 dB once smoothed. Below the band a real
+// microphone may roll off far more steeply, so the span leaves that out.
+constexpr double widest_span_db = 45.0;
+// A correction that lifts or lowers the whole subwoofer band (its level band,
+// 30 to 120 Hz, on average) against the speakers' (300 to 3000 Hz) moves the
+// subwoofer's level and trim by as much: the built-in tables lie 12.5 and
+// 13.9 dB lower there, the adjustments 4.7 and 2.9 dB, a calibrated capsule
+// within a few dB.
+constexpr double widest_bass_bend_db = 20.0;
+constexpr double bass_band_low = 30.0;
+constexpr double bass_band_high = 120.0;
+constexpr double speaker_band_low = 300.0;
+constexpr double speaker_band_high = 3000.0;
+constexpr double judging_points_per_octave = 25.0;
+// Beyond this a level is no number a response could hold (a factor of 1e10).
+constexpr double wildest_level_db = 200.0;
 
-// What a measurement microphone's correction (the working curve, which every
-// take is divided by) may be. Its level sits where the file's version puts it:
-// a few tens of dB either side of 0 dB for the files (a flat version 3 file at
-// -25.3 dB), and the built-in tables lie between about -150 and -100 dB. A
-// correction anywhere beyond +-200 dB (a factor of 1e10 either way) is no
-// microphone's: a zero, tiny or huge response that would lift every take by
-// hundreds of dB. Over the band the correction is used in (its low to high
-// limit) a microphone's response varies by a few dB, a cheap one's by some
-// 20 dB at the ends of that band; one whose level spans more than 60 dB there
-// would bend the takes just as badly. Below the band a real microphone may
-// roll off far more steeply, so the span leaves those points out.
-constexpr double lowest_correction_db = -200.0;
-constexpr double highest_correction_db = 200.0;
-constexpr double widest_correction_span_db = 60.0;
+/// The lowest and highest level of a built-in adjustment from `low` to `high` Hz.
+template <std::size_t R>
+std::pair<double, double> adjustment_spread(const std::array<correction_row, R>& table, double low, double high) {
+    double lowest = HUGE_VAL;
+    double highest = -HUGE_VAL;
+    for (const auto& row : table) {
+        if (row.frequency >= low && row.frequency <= high) {
+            lowest = std::min(lowest, row.level);
+            highest = std::max(highest, row.level);
+        }
+    }
+    return {lowest, highest};
+}
+
+double mean_of(const std::vector<double>& x, const std::vector<double>& level, double low, double high) {
+    double sum = 0.0;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i] >= low && x[i] <= high) {
+            sum += level[i];
+            ++n;
+        }
+    }
+    return sum / static_cast<double>(n);
+}
 
 std::uint32_t read_u32(const std::uint8_t* p) {
     std::uint32_t v;
@@ -59,7 +105,9 @@ std::uint32_t read_u32(const std::uint8_t* p) {
 
 void write_u32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, sizeof v); }
 
-[[noreturn]] void fail(const char* text) { throw std::runtime_error(text); }
+[[noreturn]] void fail(const char* text, calibration_fault fault = calibration_fault::damaged) {
+    throw calibration_file_error(fault, text);
+}
 
 std::uint32_t read_stream_number(std::string_view text) {
     std::istringstream in{std::string(text)};
@@ -136,8 +184,9 @@ binary_file read_binary_file(const std::string& path) {
         return out;
     }
     // Only a regular file: a FIFO or a device in its place is refused unread.
-    auto file = mini_pals::read_regular_file(path, largest_file);
+    auto file = mini_pals::read_regular_file(path, longest_calibration_file);
     if (!file) {
+        out.too_large = file.failure == mini_pals::read_failure::too_large;
         return out;
     }
     out.ok = true;
@@ -192,6 +241,12 @@ ManagerImpl::ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std
         default:
             fail(invalid_file);
     }
+    // The span of a file's response over the band must come from its own
+    // points: smoothed, a curve fills the band from points outside it.
+    const auto& x = calibration_.m_ivIndex.values;
+    if (std::none_of(x.begin(), x.end(), [this](double f) { return f >= low_ && f <= high_; })) {
+        fail(invalid_file, calibration_fault::no_point_in_band);
+    }
     smooth(working_, correction_smoothing_fraction, correction_smoothing_density);
     if (working_.size() == 0) {
         fail(invalid_file);  // no frequency of the file lies on the smoothing grid
@@ -200,28 +255,57 @@ ManagerImpl::ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std
 }
 
 void ManagerImpl::require_plausible_correction() const {
-    CCurve levels = working_;
-    levels.m_cvData.to_polar_db();
-    const auto& x = levels.m_ivIndex.values;
-    const auto& level = levels.m_cvData.RealVect;
-    double lowest = highest_correction_db;
-    double highest = lowest_correction_db;
-    bool in_band = false;
-    for (std::size_t i = 0; i < level.size(); ++i) {
-        const double db = level[i];
+    const auto& level = working_.m_cvData;
+    for (std::size_t i = 0; i < working_.size(); ++i) {
+        double magnitude = 0.0;
+        double phase = 0.0;
+        level.polar_at(i, magnitude, phase);
+        const double db = 20.0 * std::log10(magnitude);
         // NaN fails the range test too.
-        if (!(db >= lowest_correction_db && db <= highest_correction_db)) {
-            fail(invalid_file);
-        }
-        if (x[i] >= low_ && x[i] <= high_) {
-            in_band = true;
-            lowest = std::min(lowest, db);
-            highest = std::max(highest, db);
+        if (!(std::fabs(db) <= wildest_level_db)) {
+            fail(invalid_file, calibration_fault::level);
         }
     }
-    // A file with no point in the band says nothing about the band.
-    if (!in_band || highest - lowest > widest_correction_span_db) {
-        fail(invalid_file);
+
+    // A flat take over the band, corrected: its levels are minus the
+    // correction's, held at its ends as on every take.
+    std::vector<double> grid;
+    for (double f = low_; f < high_; f *= std::exp2(1.0 / judging_points_per_octave)) {
+        grid.push_back(f);
+    }
+    grid.push_back(high_);
+    CCurve take(grid.size(), 0, cv_polar, nullptr, nullptr, grid.data());
+    std::fill(take.m_cvData.RealVect.begin(), take.m_cvData.RealVect.end(), 1.0);
+    divide_by_correction(take, working_);
+    take.m_cvData.to_polar_db();
+    std::vector<double> correction(take.m_cvData.RealVect.size());
+    std::transform(take.m_cvData.RealVect.begin(), take.m_cvData.RealVect.end(), correction.begin(),
+                   [](double db) { return -db; });
+
+    std::vector<double> sorted = correction;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    double gain_db = version_3_gain_db;
+    std::pair<double, double> spread{0.0, 0.0};
+    if (version_ == 1) {
+        gain_db = version_1_gain_db;
+        spread = adjustment_spread(calibration_adjustment_v1, low_, high_);
+    } else if (version_ == 2) {
+        gain_db = version_2_gain_db;
+        spread = adjustment_spread(calibration_adjustment_v2, low_, high_);
+    }
+    const double offset = median - gain_db;
+    if (!(offset >= spread.first - level_margin_db && offset <= spread.second + level_margin_db)) {
+        fail(invalid_file, calibration_fault::level);
+    }
+    const auto [lowest, highest] = std::minmax_element(correction.begin(), correction.end());
+    if (!(*highest - *lowest <= widest_span_db)) {
+        fail(invalid_file, calibration_fault::span);
+    }
+    const double bend = mean_of(grid, correction, bass_band_low, bass_band_high) -
+                        mean_of(grid, correction, speaker_band_low, speaker_band_high);
+    if (!(std::fabs(bend) <= widest_bass_bend_db)) {
+        fail(invalid_file, calibration_fault::bass_bent);
     }
 }
 
@@ -230,13 +314,19 @@ void ManagerImpl::load_calibration_file(std::vector<std::uint8_t>& file, std::si
     if (length < 8 || length > file.size()) {
         fail(invalid_file);
     }
+    if (length > longest_calibration_file) {
+        fail(invalid_file, calibration_fault::too_large);
+    }
     std::uint8_t* const data = file.data();
     const std::uint32_t version = read_u32(data);
     if (version > newest_version) {
         // A later version of the format still starts with its version and its
         // size. A file of another kind (the text form of frequency and level
         // lines that microphones ship with, say) has no size there.
-        fail(read_u32(data + 4) == length ? newer_file : foreign_file);
+        if (read_u32(data + 4) == length) {
+            fail(newer_file, calibration_fault::newer_version);
+        }
+        fail(foreign_file, calibration_fault::foreign_format);
     }
     if (read_u32(data + 4) != length) {
         fail(invalid_file);
@@ -310,8 +400,11 @@ std::unique_ptr<ManagerImpl> make_file_correction(const std::string& path, std::
         fail(invalid_file);
     }
     binary_file file = read_binary_file(path);
+    if (file.too_large) {
+        fail(invalid_file, calibration_fault::too_large);
+    }
     if (!file.ok) {
-        fail("Could not open/read microphone calibration file");
+        fail("Could not open/read microphone calibration file", calibration_fault::unreadable);
     }
     return std::make_unique<ManagerImpl>(std::move(file.bytes), file.length, serial.a, serial.b);
 }

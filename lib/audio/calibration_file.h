@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,40 @@ namespace vyk {
 // 32-bit words (first word first). Key words from the serial numbers:
 //   k0 = a, k1 = b, k2 = a ^ 0xA5A5A5A5, k3 = b ^ 0x5A5A5A5A.
 
+/// Why a calibration file cannot be used.
+enum class calibration_fault {
+    unreadable,        ///< the file cannot be opened or read whole
+    damaged,           ///< its form, check value, serial numbers or points are wrong
+    newer_version,     ///< a version above 3
+    foreign_format,    ///< a file of another kind
+    too_large,         ///< more points than any microphone's file holds
+    no_point_in_band,  ///< none of its own points lies from 15 Hz to 20 kHz
+    level,             ///< its level lies too far from its version's common level
+    span,              ///< its levels from 15 Hz to 20 kHz lie too far apart
+    bass_bent,         ///< it lifts or lowers the subwoofer band against the speakers' band
+};
+
+/// The runtime error every refusal of a calibration file raises: `what()` is
+/// the program's text for the log ("Invalid calibration file" for every fault
+/// of form and of response), `fault()` says which rule refused the file.
+class calibration_file_error : public std::runtime_error {
+public:
+    calibration_file_error(calibration_fault fault, const char* text) : std::runtime_error(text), fault_(fault) {}
+    calibration_fault fault() const noexcept { return fault_; }
+
+private:
+    calibration_fault fault_;
+};
+
+/// The most points a calibration file may hold: real files hold a few
+/// hundred (1/24 octave from 5 Hz to 24 kHz is under 300), a linear one of
+/// every bin of a 32768-point transform 16385. A file with more is refused
+/// unread; at some 150 bytes a point while it is applied, this bound keeps a
+/// correction under 10 MB.
+inline constexpr std::uint64_t most_calibration_points = 65536;
+/// The longest calibration file: 24 n + 28 bytes for n points.
+inline constexpr std::uint64_t longest_calibration_file = 24 * most_calibration_points + 28;
+
 /// The two serial numbers a file is enciphered with.
 struct calibration_serial {
     bool ok = false;
@@ -44,12 +79,15 @@ calibration_serial parse_calibration_serial(std::string_view text);
 /// A whole file read into memory.
 struct binary_file {
     bool ok = false;
+    /// Not ok because the file is longer than a calibration file can be.
+    bool too_large = false;
     std::vector<std::uint8_t> bytes;
     std::size_t length = 0;
 };
 
 /// Reads the file at the UTF-8 path. Not ok when the path is not valid UTF-8,
-/// the file cannot be opened, is larger than 2 GiB or cannot be read whole.
+/// the file cannot be opened, is longer than `longest_calibration_file`
+/// (refused before it is read, `too_large`) or cannot be read whole.
 binary_file read_binary_file(const std::string& path);
 
 /// The XTEA round keys, in enciphering order: for round r, entry 2r is
@@ -73,13 +111,14 @@ class ManagerImpl final : public ICurveCorrectionManager {
 public:
     /// Loads the first `length` bytes of `file` (the buffer is released before
     /// returning) as the file of the microphone with serial numbers a and b.
-    /// Throws std::runtime_error "Invalid calibration file" or, for a version
-    /// above 3, "Calibration file version is newer than this program. Check
-    /// for updates." when the size field holds the file's length and a text
-    /// saying the file is not in this program's format when it does not (a
-    /// file of another kind). A file that passes every check of its form but
-    /// holds a response no measurement microphone has (see
-    /// require_plausible_correction) is invalid too.
+    /// Throws calibration_file_error "Invalid calibration file" or, for a
+    /// version above 3, "Calibration file version is newer than this program.
+    /// Check for updates." when the size field holds the file's length and a
+    /// text saying the file is not in this program's format when it does not
+    /// (a file of another kind). A file longer than
+    /// `longest_calibration_file`, and one that passes every check of its form
+    /// but holds a response no measurement microphone has (see
+    /// require_plausible_correction), are invalid too.
     ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std::uint32_t a, std::uint32_t b);
 
     void apply(CCurve& measured) const override;
@@ -96,9 +135,9 @@ public:
 
 private:
     void load_calibration_file(std::vector<std::uint8_t>& file, std::size_t length, std::uint32_t a, std::uint32_t b);
-    /// Refuses ("Invalid calibration file") a working curve no microphone has:
-    /// a level beyond +-200 dB anywhere, or one spanning more than 60 dB
-    /// between the low and the high limit (or no point there at all).
+    /// Refuses ("Invalid calibration file") a correction no microphone has,
+    /// judged by what it does to a flat take from the low to the high limit
+    /// (see the bounds in the source).
     void require_plausible_correction() const;
     template <std::size_t R>
     void apply_builtin_adjustment(const std::array<correction_row, R>& table);
@@ -112,9 +151,10 @@ private:
 
 /// What the recorder set-up does for a microphone with a calibration file:
 /// parses the serial text, reads the file and builds its correction. Throws
-/// "Invalid calibration file" for a serial text that does not parse, "Could
-/// not open/read microphone calibration file" when the file cannot be read,
-/// and what the constructor throws.
+/// calibration_file_error: "Invalid calibration file" for a serial text that
+/// does not parse or a file longer than a calibration file can be (refused
+/// unread), "Could not open/read microphone calibration file" when the file
+/// cannot be read, and what the constructor throws.
 std::unique_ptr<ManagerImpl> make_file_correction(const std::string& path, std::string_view serial_text);
 
 }  // namespace vyk

@@ -22,7 +22,7 @@ public:
     /// Divides the measured response by the correction in place (magnitudes
     /// divided, phases subtracted); the correction is resampled onto the
     /// measured grid when the grids differ, and outside its own range it
-    /// holds its end values (`divide_by_correction`).
+    /// holds the magnitude of its end points (`divide_by_correction`).
     virtual void apply(CCurve& measured) const = 0;
     /// The microphone's response as loaded, before any gain, adjustment or
     /// smoothing.
@@ -42,9 +42,11 @@ inline constexpr std::int32_t correction_format_code = 4915;
 /// Divides the measured response by a microphone's correction curve, as
 /// `ICurveCorrectionManager::apply` does: inside the correction's frequency
 /// range the correction is interpolated onto the measured points; below its
-/// first point and above its last it holds that point's value (magnitude and
-/// phase), so that no measured point is divided by more or less than the
-/// correction itself holds.
+/// first point and above its last it holds that point's magnitude, so that no
+/// measured point is divided by more or less than the correction itself
+/// holds; the phase there is left as the resampling gives it (below the
+/// first point in proportion to the frequency, 0 at 0 Hz; above the last
+/// carried on along the last interval).
 void divide_by_correction(CCurve& measured, const CCurve& correction);
 
 }  // namespace vyk

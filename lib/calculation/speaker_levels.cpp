@@ -15,7 +15,17 @@ namespace {
 
 constexpr double db_per_neper = 8.685889638065035;  // 20 / ln 10
 constexpr double silent_rms = 1e-40;
-constexpr double no_signal_magnitude = 1e-15;  // -300 dB
+// A point of a measured curve holds signal above -120 dB: a take's level lies
+// near 75 dB SPL once the microphone's correction is divided out, and even an
+// uncorrected one far above this, which is 70 dB below what the level step
+// already calls a weird level (-50 dB); silence is -800 dB in a curve and
+// -400 dB once smoothed.
+constexpr double signal_magnitude = 1e-6;
+// Nine in ten points of the level band must hold signal: a take with signal
+// in one bin, or only in 500 Hz to 2 kHz of the speakers' 300 Hz to 3 kHz
+// (some two in three points of the smoothed curve), gives a level that no
+// speaker has.
+constexpr std::size_t signal_tenths = 9;
 
 /// `db` rounded to a multiple of 1 / steps dB, halves away from zero.
 double round_to_steps(double db, double steps) { return std::round(db * steps) / steps; }
@@ -59,16 +69,20 @@ void require_signal(const speaker_curves& curves) {
     for (const auto& [spkr, curve] : curves) {
         const auto [low, high] = spkr->level_band();
         const auto& x = curve.m_ivIndex.values;
-        bool signal = false;
-        for (std::size_t i = 0; i < x.size() && !signal; ++i) {
+        std::size_t in_band = 0;
+        std::size_t loud = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
             if (x[i] >= low && x[i] <= high) {
+                ++in_band;
                 double magnitude = 0.0;
                 double phase = 0.0;
                 curve.m_cvData.polar_at(i, magnitude, phase);
-                signal = magnitude > no_signal_magnitude;
+                if (magnitude > signal_magnitude) {
+                    ++loud;
+                }
             }
         }
-        if (!signal) {
+        if (in_band == 0 || 10 * loud < signal_tenths * in_band) {
             throw no_signal_error(spkr);
         }
     }

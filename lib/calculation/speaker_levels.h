@@ -30,9 +30,10 @@ private:
 };
 
 /// Throws no_signal_error for the first speaker (in order) whose curve holds
-/// no signal in its level band: no point there above -300 dB, or no point
-/// there at all. Silence is -800 dB in a curve and -400 dB once smoothed
-/// (the smoothing's floor); anything a microphone records lies far above.
+/// no signal over its level band: fewer than nine in ten of its points there
+/// above -120 dB, or no point there at all. Silence is -800 dB in a curve and
+/// -400 dB once smoothed (the smoothing's floor); what a microphone records
+/// lies far above over the whole band.
 void require_signal(const speaker_curves& curves);
 
 /// The reference level {db_spl, 0} of a profile's measured levels. The

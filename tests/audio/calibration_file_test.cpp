@@ -259,56 +259,167 @@ TEST(manager_impl, points_that_cannot_make_a_correction_are_rejected) {
     EXPECT_EQ(load_error(audio_test::calibration_file(3, flat_points(1.0), a, b)), "accepted");
 }
 
-TEST(manager_impl, a_response_no_measurement_microphone_has_is_rejected) {
-    // Every check of the file's form passes; each response would lift every
-    // take by hundreds of dB, or bend it by far more than any microphone.
-    struct row {
-        const char* what;
-        calibration_points points;
-    };
-    calibration_points notch = flat_points(1.0);
-    for (std::size_t i = 20; i < 30; ++i) notch.re[i] = 1e-5;  // -100 dB over more than an octave
-    const row rows[] = {
-        {"a zero response", flat_points(0.0)},
-        {"a tiny response", flat_points(1e-15)},
-        {"a huge response", flat_points(1e15)},
-        {"a response spanning 100 dB", notch},
-    };
-    for (const auto& r : rows) {
-        for (const std::uint32_t version : {1u, 3u}) {
-            EXPECT_EQ(load_error(audio_test::calibration_file(version, r.points, a, b)), invalid)
-                << r.what << ", version " << version;
+namespace {
+
+// A response given by its level in dB at each frequency, 1/12 octave apart
+// from `from` to `to` Hz.
+calibration_points shaped_points(double from, double to, const std::function<double(double)>& level_db) {
+    calibration_points p;
+    for (double f = from; f <= to * 1.0001; f *= std::pow(2.0, 1.0 / 12.0)) {
+        p.freqs.push_back(f);
+        p.re.push_back(std::pow(10.0, level_db(f) / 20.0));
+        p.im.push_back(0.0);
+    }
+    return p;
+}
+
+// A built-in microphone's response (levels of its rows less their median) as
+// the points of a file.
+template <std::size_t R>
+calibration_points table_points(const std::array<vyk::correction_row, R>& table) {
+    std::vector<double> levels;
+    for (const auto& row : table) levels.push_back(row.level);
+    std::nth_element(levels.begin(), levels.begin() + static_cast<std::ptrdiff_t>(R / 2), levels.end());
+    const double median = levels[R / 2];
+    calibration_points p;
+    for (const auto& row : table) {
+        p.freqs.push_back(row.frequency);
+        p.re.push_back(std::pow(10.0, (row.level - median) / 20.0));
+        p.im.push_back(0.0);
+    }
+    return p;
+}
+
+calibration_points curve_c_points() {
+    std::array<vyk::correction_row, 323> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = {vyk::decode_stored_value(vyk::microphone_curve_c[2 * i]),
+                   vyk::decode_stored_value(vyk::microphone_curve_c[2 * i + 1]) -
+                       vyk::microphone_curve_c_level_offset,
+                   0.0};
+    }
+    return table_points(rows);
+}
+
+// The rule a file was refused by, or "accepted".
+std::string fault_of(std::vector<std::uint8_t> file) {
+    try {
+        const std::size_t length = file.size();
+        ManagerImpl m(std::move(file), length, a, b);
+    } catch (const vyk::calibration_file_error& e) {
+        switch (e.fault()) {
+            case vyk::calibration_fault::unreadable: return "unreadable";
+            case vyk::calibration_fault::damaged: return "damaged";
+            case vyk::calibration_fault::newer_version: return "newer version";
+            case vyk::calibration_fault::foreign_format: return "foreign format";
+            case vyk::calibration_fault::too_large: return "too large";
+            case vyk::calibration_fault::no_point_in_band: return "no point in band";
+            case vyk::calibration_fault::level: return "level";
+            case vyk::calibration_fault::span: return "span";
+            case vyk::calibration_fault::bass_bent: return "bass bent";
         }
     }
-    // At the edges of the range: a plausible microphone.
-    EXPECT_EQ(load_error(audio_test::calibration_file(3, flat_points(1e-7), a, b)), "accepted");
-    EXPECT_EQ(load_error(audio_test::calibration_file(3, flat_points(1e8), a, b)), "accepted");
+    return "accepted";
 }
 
-TEST(manager_impl, the_span_of_a_response_counts_only_where_the_correction_is_used) {
-    // The span limit holds from the low to the high limit (15 Hz to 20 kHz);
-    // below it a real microphone may fall much further.
-    calibration_points notched = roll_off_points(5.0, 20000.0, 25.0, 6);
-    for (std::size_t i = 0; i < notched.freqs.size(); ++i) {
-        if (notched.freqs[i] > 500.0 && notched.freqs[i] < 2000.0) notched.re[i] *= std::pow(10.0, -70.0 / 20.0);
+}  // namespace
+
+TEST(manager_impl, real_microphones_pass_and_responses_no_microphone_has_are_refused) {
+    // Every check of the file's form passes. The real ones side by side with
+    // those that would move every level, the reference and the subwoofer, or
+    // bend the takes further than any microphone.
+    const calibration_points two{{100.0, 1000.0}, {1.0, 1.0}, {0.0, 0.0}};
+    const auto db = [](double level) { return [level](double) { return level; }; };
+    struct row {
+        const char* what;
+        std::uint32_t version;
+        calibration_points points;
+        const char* expected;
+    };
+    const row rows[] = {
+        {"flat at 0 dB", 1, flat_points(1.0), "accepted"},
+        {"flat at 0 dB", 2, flat_points(1.0), "accepted"},
+        {"flat at 0 dB", 3, flat_points(1.0), "accepted"},
+        {"flat at +6 dB", 3, flat_points(2.0), "accepted"},
+        {"the reference file's four points", 3, python_points(), "accepted"},
+        {"two points at 100 Hz and 1 kHz", 1, two, "accepted"},
+        {"two points at 100 Hz and 1 kHz", 2, two, "accepted"},
+        {"two points at 100 Hz and 1 kHz", 3, two, "accepted"},
+        {"6th-order roll-off below 25 Hz, points down to 5 Hz", 3, roll_off_points(5.0, 20000.0, 25.0, 6),
+         "accepted"},
+        {"100 Hz to 20 kHz, 2nd-order roll-off below 200 Hz", 3, roll_off_points(100.0, 20000.0, 200.0, 2),
+         "accepted"},
+        {"20 Hz to 10 kHz, falling above 5 kHz", 3, roll_off_points(20.0, 10000.0, 20.0, 2, 5000.0), "accepted"},
+        {"built-in table A", 3, table_points(vyk::microphone_table_a), "accepted"},
+        {"built-in table B", 3, table_points(vyk::microphone_table_b), "accepted"},
+        {"built-in curve C", 3, curve_c_points(), "accepted"},
+        // The level against the version's common level: 20 dB beyond what
+        // its adjustment spans (none for version 3).
+        {"flat at -15 dB", 3, shaped_points(10.0, 20000.0, db(-15.0)), "accepted"},
+        {"flat at +15 dB", 3, shaped_points(10.0, 20000.0, db(15.0)), "accepted"},
+        {"flat at -25 dB", 3, shaped_points(10.0, 20000.0, db(-25.0)), "level"},
+        {"flat at +25 dB", 3, shaped_points(10.0, 20000.0, db(25.0)), "level"},
+        {"flat at +30 dB", 2, shaped_points(10.0, 20000.0, db(30.0)), "accepted"},
+        {"flat at +45 dB", 2, shaped_points(10.0, 20000.0, db(45.0)), "level"},
+        {"flat at -170 dB", 3, shaped_points(10.0, 20000.0, db(-170.0)), "level"},
+        {"flat at -170 dB", 1, shaped_points(10.0, 20000.0, db(-170.0)), "level"},
+        {"a zero response", 3, flat_points(0.0), "level"},
+        {"a huge response", 1, flat_points(1e15), "level"},
+        // The span over the band and the bend of the subwoofer band.
+        {"a 58 dB dip from 20 to 200 Hz", 3,
+         shaped_points(10.0, 20000.0, [](double f) { return f >= 20.0 && f <= 200.0 ? -58.0 : 0.0; }), "span"},
+        {"a 30 dB dip from 20 to 200 Hz", 3,
+         shaped_points(10.0, 20000.0, [](double f) { return f >= 20.0 && f <= 200.0 ? -30.0 : 0.0; }),
+         "bass bent"},
+        {"a 30 dB rise from 20 to 200 Hz", 3,
+         shaped_points(10.0, 20000.0, [](double f) { return f >= 20.0 && f <= 200.0 ? 30.0 : 0.0; }),
+         "bass bent"},
+        {"a 15 dB dip from 20 to 200 Hz", 3,
+         shaped_points(10.0, 20000.0, [](double f) { return f >= 20.0 && f <= 200.0 ? -15.0 : 0.0; }),
+         "accepted"},
+        {"a 70 dB dip from 500 Hz to 2 kHz", 3,
+         shaped_points(10.0, 20000.0, [](double f) { return f > 500.0 && f < 2000.0 ? -70.0 : 0.0; }), "span"},
+        // Its own points must reach into the band.
+        {"7 points at 2 to 14 Hz and 20.5 to 24 kHz", 3,
+         {{2.0, 5.0, 10.0, 14.0, 20500.0, 22000.0, 24000.0}, std::vector<double>(7, 1.0), std::vector<double>(7, 0.0)},
+         "no point in band"},
+        {"20.5 to 24 kHz only", 3, roll_off_points(20500.0, 24000.0, 1.0, 1), "no point in band"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(fault_of(audio_test::calibration_file(r.version, r.points, a, b)), r.expected)
+            << r.what << ", version " << r.version;
     }
+}
+
+TEST(manager_impl, the_span_counts_from_15_hz_to_20_khz_and_nowhere_else) {
+    // The correction is judged by what it does to a take over 15 Hz to
+    // 20 kHz (files from 2 Hz to 20 kHz here). Smoothed by power, a rise
+    // shows up to its edge and a fall is filled in near it. A rule looking at
+    // a narrower band misses a rise at either end; one looking at a wider
+    // band refuses a file for what no take inside the band sees.
+    const auto step = [](double edge, double db, bool above) {
+        return shaped_points(2.0, 20000.0, [=](double f) { return (above ? f > edge : f < edge) ? db : 0.0; });
+    };
     struct row {
         const char* what;
         calibration_points points;
-        std::string expected;
+        const char* expected;
     };
     const row rows[] = {
-        {"6th-order roll-off below 25 Hz, points down to 5 Hz (-84 dB there)", roll_off_points(5.0, 20000.0, 25.0, 6),
-         "accepted"},
-        {"the same with a 70 dB dip from 500 Hz to 2 kHz", notched, invalid},
-        {"no point from 15 Hz to 20 kHz", roll_off_points(20500.0, 24000.0, 1.0, 1), invalid},
+        {"falling 90 dB above 6 kHz", step(6000.0, -90.0, true), "span"},
+        {"falling 90 dB below 13 Hz", step(13.0, -90.0, false), "accepted"},
+        // Its effect stays above 45 dB only below 17 Hz.
+        {"rising 50 dB below 17 Hz", step(17.0, 50.0, false), "span"},
+        {"rising 50 dB below 10 Hz", step(10.0, 50.0, false), "accepted"},
+        // Its effect passes 45 dB only above 16.5 kHz.
+        {"rising 50 dB above 17 kHz", step(17000.0, 50.0, true), "span"},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(load_error(audio_test::calibration_file(3, r.points, a, b)), r.expected) << r.what;
+        EXPECT_EQ(fault_of(audio_test::calibration_file(3, r.points, a, b)), r.expected) << r.what;
     }
 }
 
-TEST(manager_impl, beyond_its_points_a_correction_moves_no_level_further_than_the_file_itself) {
+TEST(manager_impl, beyond_its_points_a_correction_holds_the_level_of_its_nearest_end) {
     // A take as the recorder hands it over: every bin of a 65536-point
     // transform at 48 kHz, from 0 Hz to 24 kHz, here all at 0 dB.
     const std::size_t bins = 32769;
@@ -324,34 +435,70 @@ TEST(manager_impl, beyond_its_points_a_correction_moves_no_level_further_than_th
     const row rows[] = {
         {"100 Hz to 20 kHz, 2nd-order roll-off below 200 Hz", roll_off_points(100.0, 20000.0, 200.0, 2)},
         {"20 Hz to 10 kHz, falling above 5 kHz", roll_off_points(20.0, 10000.0, 20.0, 2, 5000.0)},
-        {"flat from 10 Hz to 20 kHz", flat_points(1.0)},
+        {"20 Hz to 20 kHz, rolling off below 40 Hz and above 5 kHz", roll_off_points(20.0, 20000.0, 40.0, 2, 5000.0)},
     };
     for (const auto& r : rows) {
-        // The file's own levels, at the level its version gives them.
-        double lowest = HUGE_VAL;
-        double highest = -HUGE_VAL;
-        for (std::size_t i = 0; i < r.points.freqs.size(); ++i) {
-            const double db = 20.0 * std::log10(std::hypot(r.points.re[i], r.points.im[i])) - 25.3;
-            lowest = std::min(lowest, db);
-            highest = std::max(highest, db);
-        }
+        const ManagerImpl m = load(audio_test::calibration_file(3, r.points, a, b));
+        const CCurve& w = m.working_curve();
+        const double first = w.m_ivIndex.values.front();
+        const double last = w.m_ivIndex.values.back();
+        const double first_db = level_db(w, 0);
+        const double last_db = level_db(w, w.size() - 1);
+        ASSERT_GT(std::fabs(first_db - last_db), 3.0) << r.what << ": the ends must differ to tell them apart";
         CCurve corrected = take;
-        load(audio_test::calibration_file(3, r.points, a, b)).apply(corrected);
+        m.apply(corrected);
         ASSERT_EQ(corrected.size(), bins) << r.what;
-        std::size_t worst = 0;
-        double worst_excess = -HUGE_VAL;
+        std::size_t below = 0;
+        std::size_t above = 0;
         for (std::size_t i = 0; i < bins; ++i) {
-            const double moved = level_db(corrected, i);
-            const double excess = std::max(moved - (-lowest), -highest - moved);
-            if (!(excess <= worst_excess)) {
-                worst = i;
-                worst_excess = excess;
+            const double f = corrected.m_ivIndex.values[i];
+            if (f < first) {
+                ++below;
+                ASSERT_NEAR(level_db(corrected, i), -first_db, 1e-9) << r.what << " at " << f << " Hz";
+            } else if (f > last) {
+                ++above;
+                ASSERT_NEAR(level_db(corrected, i), -last_db, 1e-9) << r.what << " at " << f << " Hz";
             }
         }
-        EXPECT_LE(worst_excess, 1e-9) << r.what << ": moved by " << level_db(corrected, worst) << " dB at "
-                                      << corrected.m_ivIndex.values[worst] << " Hz, the file spans " << lowest
-                                      << " to " << highest << " dB";
+        EXPECT_GT(below, 0u) << r.what;
+        EXPECT_GT(above, 1000u) << r.what << ", its correction ends at " << last << " Hz";
     }
+}
+
+TEST(manager_impl, a_file_with_more_points_than_any_microphone_has_is_refused) {
+    struct row {
+        std::uint64_t points;
+        const char* expected;
+    };
+    for (const row r : {row{vyk::most_calibration_points, "accepted"},
+                        row{vyk::most_calibration_points + 1, "too large"}}) {
+        calibration_points p;
+        for (std::uint64_t i = 0; i < r.points; ++i) {
+            p.freqs.push_back(10.0 + 0.3 * static_cast<double>(i));
+            p.re.push_back(1.0);
+            p.im.push_back(0.0);
+        }
+        EXPECT_EQ(fault_of(audio_test::calibration_file(3, p, a, b)), r.expected) << r.points << " points";
+    }
+    // From disk it is refused by its length before it is read, as too large
+    // rather than unreadable (the bytes here would be refused as damaged
+    // once read; 2 GiB and one byte was the reader's bound before).
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("vyk_cal_large_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "1234_5678.cal";
+    for (const std::uint64_t length : {vyk::longest_calibration_file + 1, (std::uint64_t{1} << 31) + 1}) {
+        std::ofstream(path, std::ios::binary).put('\3');
+        std::filesystem::resize_file(path, length);  // sparse
+        std::string fault = "accepted";
+        try {
+            vyk::make_file_correction(path.string(), "1234_5678.cal");
+        } catch (const vyk::calibration_file_error& e) {
+            fault = e.fault() == vyk::calibration_fault::too_large ? "too large" : e.what();
+        }
+        EXPECT_EQ(fault, "too large") << length << " bytes";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(manager_impl, a_length_beyond_the_buffer_is_rejected) {

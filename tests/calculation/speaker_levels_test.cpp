@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -255,4 +256,80 @@ TEST(fill_missing_levels_for_profiles, refills_every_profile_with_curves_and_dro
     EXPECT_EQ(out.at(p::profile_2()).speaker_level.at(s::center()).db_offset, 1.0);
     EXPECT_EQ(out.at(p::profile_1()).speaker_level.at(s::front_left()).db_offset, 6.0);  // 5 + (6 - 5)
     EXPECT_EQ(out.at(p::profile_1()).speaker_level.at(s::front_right()).db_offset, 1.0);
+}
+
+namespace {
+
+/// A curve 1/48 octave apart from 10 Hz to 20 kHz whose magnitude at f is
+/// `magnitude(f)`.
+vyk::CCurve shaped_curve(const std::function<double(double)>& magnitude) {
+    std::vector<double> x;
+    for (double f = 10.0; f <= 20000.0; f *= std::pow(2.0, 1.0 / 48.0)) x.push_back(f);
+    std::vector<double> a(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) a[i] = magnitude(x[i]);
+    const std::vector<double> b(x.size(), 0.0);
+    return vyk::CCurve(x.size(), 0, vyk::cv_polar, a.data(), b.data(), x.data());
+}
+
+double from_db(double db) { return std::pow(10.0, db / 20.0); }
+
+}  // namespace
+
+TEST(require_signal, names_the_speaker_whose_band_holds_signal_in_too_few_points_or_too_faintly) {
+    // Each shape is given the band of the speaker it stands for; the other
+    // speakers hold a real take at 75 dB.
+    using band = std::pair<double, double>;
+    struct row {
+        const char* what;
+        std::function<double(double, band)> magnitude;
+        bool refused;
+    };
+    const auto level = [](double db) { return [db](double, band) { return from_db(db); }; };
+    const auto log_share = [](double f, band b) { return std::log(f / b.first) / std::log(b.second / b.first); };
+    const row rows[] = {
+        {"a real take", level(75.0), false},
+        // Around the floor (-120 dB): a move of one order of magnitude either
+        // way turns one of these.
+        {"a take 20 dB above the floor", level(-100.0), false},
+        {"a take 20 dB below the floor", level(-140.0), true},
+        {"a real take scaled by -250 dB", level(75.0 - 250.0), true},
+        {"silence", level(-800.0), true},
+        {"signal at one point of the band",
+         [](double f, band b) {
+             return std::fabs(std::log2(f / std::sqrt(b.first * b.second))) < 1.0 / 96.0 ? from_db(75.0) : 0.0;
+         },
+         true},
+        {"signal over the middle two thirds of the band",
+         [&](double f, band b) { return std::fabs(log_share(f, b) - 0.5) < 1.0 / 3.0 ? from_db(75.0) : 0.0; }, true},
+        {"signal over all but the lowest twentieth of the band",
+         [&](double f, band b) { return log_share(f, b) > 0.05 ? from_db(75.0) : 0.0; }, false},
+    };
+    const std::vector<const vyk::speaker*> speakers{s::front_left(), s::subwoofer_1(), s::left_woofer()};
+    for (const auto& r : rows) {
+        // One speaker of each kind alone, then every speaker: the first one
+        // in order is named.
+        for (std::size_t which = 0; which <= speakers.size(); ++which) {
+            speaker_curves curves;
+            for (std::size_t k = 0; k < speakers.size(); ++k) {
+                const auto* spkr = speakers[k];
+                const bool shaped = which == speakers.size() || which == k;
+                curves.insert_or_assign(spkr, shaped ? shaped_curve([&](double f) {
+                    return r.magnitude(f, spkr->level_band());
+                })
+                                                     : curve_at(75.0));
+            }
+            const auto* expected = !r.refused ? nullptr : speakers[which == speakers.size() ? 0 : which];
+            const vyk::speaker* named = nullptr;
+            try {
+                vyk::calculations::require_signal(curves);
+            } catch (const vyk::calculations::no_signal_error& e) {
+                named = e.silent_speaker();
+            }
+            const auto name = [](const vyk::speaker* spkr) {
+                return spkr == nullptr ? std::string("nobody") : std::string(spkr->name());
+            };
+            EXPECT_EQ(name(named), name(expected)) << r.what << ", shaped: "
+                                       << (which == speakers.size() ? "every speaker" : speakers[which]->name());
+        }
+    }
 }

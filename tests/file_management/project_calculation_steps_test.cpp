@@ -2,6 +2,7 @@
 // over the real calculation chain on a small device.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -182,26 +183,54 @@ TEST(calculate, finishes_the_profiles_at_the_speaker_selection_and_the_targets_a
     EXPECT_FALSE(f.levels.contains(p3()));
 }
 
+namespace {
+
+/// Silences the points of a take outside [low, high] Hz.
+void keep_only(vyk::CCurve& take, double low, double high) {
+    for (std::size_t i = 0; i < take.size(); ++i) {
+        const double f = take.m_ivIndex.values[i];
+        if (f >= low && f <= high) continue;
+        take.m_cvData.RealVect[i] = take.m_cvData.format == vyk::cv_polar_db ? -800.0 : 0.0;
+        take.m_cvData.ImagVect[i] = 0.0;
+    }
+}
+
+}  // namespace
+
 TEST(calculate, stops_at_the_first_speaker_whose_takes_hold_no_signal_and_names_it) {
+    using change = void (*)(vyk::CCurve&);
     struct row {
         const char* what;
-        std::vector<const vyk::speaker*> silent;
+        std::vector<const vyk::speaker*> changed;
+        change takes;
         const vyk::speaker* named;
     };
-    for (const row& r : {row{"every take silent", {s::front_left(), s::front_right(), s::subwoofer()}, s::front_left()},
-                         row{"the subwoofer's takes silent", {s::subwoofer()}, s::subwoofer()}}) {
+    const std::vector<const vyk::speaker*> every{s::front_left(), s::front_right(), s::subwoofer()};
+    const change silence = [](vyk::CCurve& take) { take.scale(0.0); };
+    const row rows[] = {
+        {"every take silent", every, silence, s::front_left()},
+        {"the subwoofer's takes silent", {s::subwoofer()}, silence, s::subwoofer()},
+        {"the front right's takes silent", {s::front_right()}, silence, s::front_right()},
+        {"the front left's takes silent but at one bin near 984 Hz", {s::front_left()},
+         [](vyk::CCurve& take) { keep_only(take, 980.0, 990.0); }, s::front_left()},
+        {"the front left's takes holding signal from 500 Hz to 2 kHz only", {s::front_left()},
+         [](vyk::CCurve& take) { keep_only(take, 500.0, 2000.0); }, s::front_left()},
+        {"every take scaled by -250 dB", every, [](vyk::CCurve& take) { take.scale(std::pow(10.0, -12.5)); },
+         s::front_left()},
+    };
+    for (const row& r : rows) {
         SCOPED_TRACE(r.what);
         environment env;
         file f = measured_project(env, two_profiles);
-        for (const auto* spkr : r.silent) {
-            for (auto& [position, take] : f.measurements.at(p1()).at(spkr)) take.scale(0.0);
+        for (const auto* spkr : r.changed) {
+            for (auto& [position, take] : f.measurements.at(p1()).at(spkr)) r.takes(take);
         }
         f.combined_curves.insert_or_assign(p1(),
                                            vyk::calculations::combine_all(env.args(f))(f.measurements.at(p1()), p1()));
         f.apply_speaker_profiles(env.args(f), f.speaker_mapping);
         try {
             f.calculate(env.args(f));
-            ADD_FAILURE() << "calculated from silence";
+            ADD_FAILURE() << "calculated from takes without signal";
         } catch (const vyk::calculations::no_signal_error& e) {
             EXPECT_EQ(e.silent_speaker(), r.named);
         }

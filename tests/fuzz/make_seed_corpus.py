@@ -329,6 +329,27 @@ put("calibration_file", "falling_above_5_khz_up_to_10_khz", bytes([0]) + serials
 # A steep roll-off below 25 Hz with points down to 5 Hz: a real microphone.
 put("calibration_file", "steep_roll_off_below_25_hz", bytes([0]) + serials(1234, 5678)
     + microphone(5.0, 20000.0, 25.0, 6))
+# Files of a sound form that would move every level or bend the takes beyond
+# any microphone, and one whose own points all lie outside 15 Hz to 20 kHz.
+def shaped(level_db, start=10.0, stop=20000.0):
+    freqs = []
+    f = start
+    while f <= stop * 1.0001:
+        freqs.append(f)
+        f *= 2.0 ** (1.0 / 12.0)
+    re = [10.0 ** (level_db(f) / 20.0) for f in freqs]
+    return cal_file.plain_file(3, freqs, re, [0.0] * len(freqs), 1234, 5678)
+
+
+put("calibration_file", "plain_170_db_below", bytes([1]) + serials(1234, 5678) + shaped(lambda f: -170.0))
+put("calibration_file", "plain_58_db_dip_from_20_to_200_hz", bytes([1]) + serials(1234, 5678)
+    + shaped(lambda f: -58.0 if 20.0 <= f <= 200.0 else 0.0))
+put("calibration_file", "plain_30_db_dip_from_20_to_200_hz", bytes([1]) + serials(1234, 5678)
+    + shaped(lambda f: -30.0 if 20.0 <= f <= 200.0 else 0.0))
+put("calibration_file", "plain_falling_90_db_above_6_khz", bytes([1]) + serials(1234, 5678)
+    + shaped(lambda f: -90.0 if f > 6000.0 else 0.0, 2.0, 24000.0))
+put("calibration_file", "plain_no_own_point_in_band", bytes([1]) + serials(1234, 5678)
+    + cal_file.plain_file(3, [2.0, 5.0, 10.0, 14.0, 20500.0, 22000.0, 24000.0], [1.0] * 7, [0.0] * 7, 1234, 5678))
 # The text form measurement microphones ship with.
 put("calibration_file", "text_form", bytes([0]) + serials(0, 7012345)
     + b'"Sens Factor =-1.2dB, SERNO: 7012345"\r\n20.00\t-2.10\r\n25.00\t-1.40\r\n1000.00\t0.00\r\n'

@@ -1,4 +1,5 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "audio/calibration_file.h"
 #include "audio/microphone_enumerator.h"
 #include "discovery/connection_holder.h"
 #include "runtime/worker_threadpool.h"
@@ -34,6 +35,39 @@ qmicrophone_selection_screen::enumerator_factory real_enumerator() {
 }
 
 std::string cal_name(const QString& serial) { return (serial + QStringLiteral(".cal")).toStdString(); }
+
+QString calibration_fault_text(vyk::calibration_fault fault) {
+    using F = vyk::calibration_fault;
+    switch (fault) {
+        case F::unreadable: return qmicrophone_selection_screen::tr("The file cannot be opened or read.");
+        case F::damaged:
+            return qmicrophone_selection_screen::tr(
+                "The file is damaged, or it belongs to another microphone than its name says.");
+        case F::newer_version:
+            return qmicrophone_selection_screen::tr(
+                "Calibration file version is newer than this program. Check for updates.");
+        case F::foreign_format:
+            return qmicrophone_selection_screen::tr(
+                "The file is not a calibration file in this program's format (a text file of frequencies and levels "
+                "cannot be used).");
+        case F::too_large:
+            return qmicrophone_selection_screen::tr(
+                "The file holds far more points than any microphone's calibration file.");
+        case F::no_point_in_band:
+            return qmicrophone_selection_screen::tr("None of the file's points lies between 15 Hz and 20 kHz.");
+        case F::level:
+            return qmicrophone_selection_screen::tr(
+                "The file's overall level lies far outside that of any measurement microphone.");
+        case F::span:
+            return qmicrophone_selection_screen::tr(
+                "The file's response varies more between 15 Hz and 20 kHz than any measurement microphone's.");
+        case F::bass_bent:
+            return qmicrophone_selection_screen::tr(
+                "The file would raise or lower the subwoofer band against the speakers' band further than any "
+                "measurement microphone does.");
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -161,6 +195,23 @@ void qmicrophone_selection_screen::post_opening() {
     const unsigned visit = visit_;
     task_ = b.worker_pool->emplace([self, gui, index, calibrated, path, name, entries, enumerator, visit]() {
         std::shared_ptr<vyk::microphone_handle> handle;
+        // A calibration file the recorder would refuse is refused here, with
+        // its name and the reason, before the microphone is opened with it.
+        if (calibrated) {
+            try {
+                vyk::make_file_correction(path, name);
+            } catch (const vyk::calibration_file_error& e) {
+                qWarning() << "qmicrophone_selection_screen: calibration file" << QString::fromStdString(name)
+                           << "refused:" << e.what();
+                const vyk::calibration_fault fault = e.fault();
+                gui->run_async([self, name, fault, visit]() {
+                    if (!self) return;
+                    self->collect_task();
+                    if (self->visit_ == visit) self->calibration_refused(name, fault);
+                });
+                return;
+            }
+        }
         try {
             if (index < 0 || static_cast<std::size_t>(index) >= entries.size() || !enumerator) {
                 throw std::out_of_range("no microphone selected");
@@ -190,6 +241,16 @@ void qmicrophone_selection_screen::opening_done(std::shared_ptr<vyk::microphone_
     }
     back_end().set_microphone(std::move(handle));
     work_finished();
+}
+
+void qmicrophone_selection_screen::calibration_refused(const std::string& name, vyk::calibration_fault fault) {
+    if (prompt_) {
+        prompt_->show_ok(qmicrophone_selection_screen::tr("Calibration File Refused"),
+                         qmicrophone_selection_screen::tr("The calibration file %1 cannot be used. %2")
+                             .arg(QString::fromStdString(name), calibration_fault_text(fault)),
+                         [] {});
+    }
+    work_paused();
 }
 
 void qmicrophone_selection_screen::show_enumeration_error() {

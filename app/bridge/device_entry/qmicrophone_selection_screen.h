@@ -20,6 +20,7 @@
 #include "bridge/widgets/qprompt.h"
 
 namespace vyk {
+enum class calibration_fault;
 class microphone_enumerator;
 struct connection_holder;
 }  // namespace vyk
@@ -93,6 +94,9 @@ private:
     void post_opening();
     void enumeration_done(std::vector<vyk::microphone_descriptor> entries, bool listed);
     void opening_done(std::shared_ptr<vyk::microphone_handle> handle);
+    /// Shows why the calibration file `name` cannot be used and waits for
+    /// another pick.
+    void calibration_refused(const std::string& name, vyk::calibration_fault fault);
     void show_rows();
     void refresh_serial_numbers();
     void collect_task();

@@ -1,6 +1,8 @@
 #include "app/bridge/device_entry/fakes.h"
 
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "bridge/device_entry/qmicrophone_selection_screen.h"
 #include "bridge/downloads/file_controller.h"
 #include "app/bridge/downloads/http_script_server.h"
+#include "audio/calibration_file_writer.h"
 #include "app/bridge/screens/work_state.h"
 
 // The microphone-selection screen over a microphone list the test sets.
@@ -57,10 +60,29 @@ protected:
 
     QString folder() const { return be.file_controller_->calibration_folder; }
 
-    void store(const QString& serial, int size) {
+    // A real microphone's calibration file, or an empty one.
+    void store(const QString& serial, bool empty = false) {
+        store_bytes(serial, empty ? std::vector<std::uint8_t>{} : microphone_file(serial, 1.0));
+    }
+
+    void store_bytes(const QString& serial, const std::vector<std::uint8_t>& bytes) {
         QFile file(folder() + QStringLiteral("/") + serial + QStringLiteral(".cal"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(size, 'c'));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+
+    // The version 3 file of microphone `serial`: flat at `magnitude` from
+    // 20 Hz to 20 kHz, 1/3 octave apart, but `dip` times that from 20 to
+    // 200 Hz.
+    static std::vector<std::uint8_t> microphone_file(const QString& serial, double magnitude, double dip = 1.0) {
+        audio_test::calibration_points p;
+        for (int k = 0; k <= 30; ++k) {
+            const double f = 20.0 * std::pow(2.0, k / 3.0);
+            p.freqs.push_back(f);
+            p.re.push_back(f <= 200.0 ? magnitude * dip : magnitude);
+            p.im.push_back(0.0);
+        }
+        return audio_test::calibration_file(3, p, 0, serial.toUInt());
     }
 
     // Shows the screen and waits for the list.
@@ -88,8 +110,8 @@ protected:
 };
 
 TEST_F(microphone_selection, lists_the_microphones_and_the_stored_serial_numbers) {
-    store(QStringLiteral("123456"), 600);
-    store(QStringLiteral("654321"), 0);  // an empty file is no calibration
+    store(QStringLiteral("123456"));
+    store(QStringLiteral("654321"), true);  // an empty file is no calibration
     show();
     EXPECT_EQ(screen.microphone_list().count(), 3);
     EXPECT_EQ(serials(screen), (std::vector<std::string>{"123456"}));
@@ -125,7 +147,7 @@ TEST_F(microphone_selection, a_type_0_microphone_asks_for_its_calibration_others
 }
 
 TEST_F(microphone_selection, a_stored_serial_number_opens_the_microphone_with_its_file) {
-    store(QStringLiteral("123456"), 600);
+    store(QStringLiteral("123456"));
     show();
     screen.on_microphone_selected(1);
     screen.on_serial_number_selected(QStringLiteral("123456"));
@@ -137,8 +159,58 @@ TEST_F(microphone_selection, a_stored_serial_number_opens_the_microphone_with_it
     EXPECT_EQ(be.microphone->calibration_serial, "123456.cal");
 }
 
+TEST_F(microphone_selection, a_calibration_file_no_microphone_has_is_refused_with_its_name_and_the_reason) {
+    struct row {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;  // nullptr: the microphone opens with it
+    };
+    const QString serial = QStringLiteral("123456");
+    std::vector<std::uint8_t> damaged = microphone_file(serial, 1.0);
+    damaged[40] ^= 1;
+    const row rows[] = {
+        {"a real microphone's file", microphone_file(serial, 1.0), nullptr},
+        {"a damaged file", damaged, "The file is damaged, or it belongs to another microphone than its name says."},
+        {"another microphone's file", microphone_file(QStringLiteral("123457"), 1.0),
+         "The file is damaged, or it belongs to another microphone than its name says."},
+        {"a file 170 dB below a microphone's level", microphone_file(serial, std::pow(10.0, -170.0 / 20.0)),
+         "The file's overall level lies far outside that of any measurement microphone."},
+        {"a file with a 58 dB dip from 20 to 200 Hz", microphone_file(serial, 1.0, std::pow(10.0, -58.0 / 20.0)),
+         "The file's response varies more between 15 Hz and 20 kHz than any measurement microphone's."},
+        {"a file with a 30 dB dip from 20 to 200 Hz", microphone_file(serial, 1.0, std::pow(10.0, -30.0 / 20.0)),
+         "The file would raise or lower the subwoofer band against the speakers' band further than any "
+         "measurement microphone does."},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        be.prompt->hide();
+        be.microphone = nullptr;
+        enumerator->opened.clear();
+        store_bytes(serial, r.bytes);
+        show();
+        screen.on_microphone_selected(1);
+        screen.on_serial_number_selected(serial);
+        if (r.reason == nullptr) {
+            ASSERT_TRUE(within_time([&] { return screen.state() == ws::finished; }));
+            EXPECT_FALSE(be.prompt->active());
+            EXPECT_NE(be.microphone, nullptr);
+        } else {
+            ASSERT_TRUE(within_time([&] { return be.prompt->active(); }));
+            EXPECT_EQ(be.prompt->title(), QStringLiteral("Calibration File Refused"));
+            EXPECT_EQ(be.prompt->message(),
+                      QStringLiteral("The calibration file 123456.cal cannot be used. ") + QString::fromUtf8(r.reason));
+            EXPECT_EQ(screen.state(), ws::paused) << "the user picks another file";
+            EXPECT_TRUE(enumerator->opened.empty()) << "not opened with the file";
+            EXPECT_EQ(be.microphone, nullptr);
+        }
+        screen.deactivate();
+    }
+}
+
 TEST_F(microphone_selection, a_pick_while_a_microphone_opens_is_ignored_and_the_opening_goes_on) {
-    store(QStringLiteral("123456"), 600);
+    store(QStringLiteral("123456"));
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::atomic<bool> opening{false};
@@ -182,7 +254,7 @@ TEST_F(microphone_selection, the_opened_microphone_reaches_the_back_end_only_on_
 }
 
 TEST_F(microphone_selection, a_serial_number_the_listing_did_not_give_reaches_no_path) {
-    store(QStringLiteral("123456"), 600);
+    store(QStringLiteral("123456"));
     show();
     screen.on_microphone_selected(1);
     for (const char* serial : {"../123456", "999999", "123456.cal"}) {
@@ -259,8 +331,8 @@ TEST_F(microphone_selection, a_download_that_never_ends_gives_the_submit_button_
 }
 
 TEST_F(microphone_selection, deleting_a_serial_number_removes_its_file_and_row) {
-    store(QStringLiteral("123456"), 600);
-    store(QStringLiteral("222222"), 600);
+    store(QStringLiteral("123456"));
+    store(QStringLiteral("222222"));
     show();
     screen.on_delete_serial_number(QStringLiteral("123456"));
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/123456.cal")));
