@@ -5,11 +5,13 @@
 // runs its program as the user "nobody".
 
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -30,11 +32,23 @@ inline constexpr uid_t nobody = 65534;
 
 /// In a child just forked: gives up root's rights for good (supplementary
 /// groups, then group and user "nobody"); nothing for another user. False
-/// when root's rights stay.
+/// when root's rights stay. Run by an ordinary user, scripts/test maps root
+/// to that user and "nobody" to one of the user's subordinate ids (see
+/// /etc/subuid), so there is a second user to switch to there too.
 inline bool drop_root_rights() {
     if (::geteuid() != 0) return true;
     return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0 && ::geteuid() != 0 &&
            ::getegid() != 0;
+}
+
+/// Why drop_root_rights failed, for a failure message.
+inline std::string why_the_rights_stay(int error) {
+    std::string why = std::string("child: the rights stay: ") + std::strerror(error);
+    if (error == EINVAL) {
+        why += " (no user \"nobody\" in this user namespace: run the tests through scripts/test, which maps "
+               "one from the user's range in /etc/subuid; usermod --add-subuids adds such a range)";
+    }
+    return why;
 }
 
 struct child_program {
@@ -107,6 +121,8 @@ inline std::string describe_status(int status) {
 /// only the thread that called this: `body` must not wait for work of other
 /// threads. What went wrong around `body` (rights kept, an exception, a crash,
 /// no end within the wait) comes back as a text beginning with "child: ".
+/// `limit` bounds the whole wait: a child still running then, its pipe open
+/// or not, is killed.
 inline std::string in_unprivileged_child(const std::function<std::string()>& body,
                                          std::chrono::milliseconds limit = patience) {
     int pipe_ends[2];
@@ -121,7 +137,7 @@ inline std::string in_unprivileged_child(const std::function<std::string()>& bod
         ::close(pipe_ends[0]);
         std::string out;
         if (!drop_root_rights()) {
-            out = std::string("child: the rights stay: ") + std::strerror(errno);
+            out = why_the_rights_stay(errno);
         } else {
             try {
                 out = body();
@@ -140,16 +156,35 @@ inline std::string in_unprivileged_child(const std::function<std::string()>& bod
         ::_exit(0);  // no exit handlers: they belong to the parent
     }
     ::close(pipe_ends[1]);
+    // One bound for the whole wait: reading the pipe to its end and the
+    // child's end. A child that hangs with the pipe open is killed when the
+    // bound runs out, which closes the pipe.
+    const auto end = std::chrono::steady_clock::now() + limit;
     std::string text;
     char buffer[4096];
+    bool in_time = true;
     for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            in_time = false;
+            break;
+        }
+        pollfd ready{pipe_ends[0], POLLIN, 0};
+        const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled < 0) break;
+        if (polled == 0) continue;
         const auto n = ::read(pipe_ends[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(pipe_ends[0]);
-    const int status = wait_for_child(pid, limit);
+    const int status = in_time ? wait_for_child(pid, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                          std::max(end - std::chrono::steady_clock::now(),
+                                                                   std::chrono::steady_clock::duration::zero())))
+                               : wait_for_child(pid, std::chrono::milliseconds(0));
     if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return "child: " + describe_status(status) + " after: " + text;
     }

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 
 #include "bridge/core/back_end_base.h"
 #include "bridge/rows/property_rows.h"
@@ -57,6 +58,9 @@ public:
 // The device the project points at lives as long as this object.
 struct demo_project::state {
     project_steps_fixture::environment env;
+    // Where the saved project goes when the run keeps no grabs: a folder of
+    // this object's own.
+    QTemporaryDir saved;
 };
 
 demo_project::demo_project(QObject* parent) : QObject(parent), state_(std::make_unique<state>()) {}
@@ -80,17 +84,35 @@ bool demo_project::show_step(QObject* back_end, int step) {
     return static_cast<int>(b->run_vyk_state) == step;
 }
 
-bool demo_project::edit_levels(QObject* back_end) {
+namespace {
+vyk3_qml_cpp::qlevels_screen* levels_screen_of(QObject* back_end) {
     auto* controller = back_end ? back_end->property("run_vyk_controller").value<QObject*>() : nullptr;
-    auto* screen = controller ? qobject_cast<vyk3_qml_cpp::qlevels_screen*>(
-                                    controller->property("levels_screen").value<QObject*>())
-                              : nullptr;
+    return controller ? qobject_cast<vyk3_qml_cpp::qlevels_screen*>(
+                            controller->property("levels_screen").value<QObject*>())
+                      : nullptr;
+}
+}  // namespace
+
+bool demo_project::edit_levels(QObject* back_end) {
+    auto* screen = levels_screen_of(back_end);
     if (!screen || !screen->cards() || screen->cards()->count() < 2) return false;
     auto* units = qobject_cast<vyk3_qml_cpp::QPIStringListSelector*>(screen->cards()->rows()[0]->rows().rows().at(1));
     if (!units) return false;
     units->set_index(0);
     screen->cards()->rows()[1]->rows().rows().at(0)->setProperty("value", 2.5);
     return true;
+}
+
+bool demo_project::levels_drawn(QObject* back_end) {
+    auto* screen = levels_screen_of(back_end);
+    if (!screen || !screen->cards()) return false;
+    int graphs = 0;
+    for (auto* card : screen->cards()->rows()) {
+        if (!card->graph()) continue;
+        ++graphs;
+        if (card->graph()->plot_count() == 0) return false;
+    }
+    return graphs > 0;
 }
 
 bool demo_project::calculate(QObject* back_end) {
@@ -118,8 +140,8 @@ QString demo_project::save_metric_project(QObject* back_end, const QString& fold
     projects.device = vyk::target_profile_manager::lookup("TVP-E7");
     if (!projects.device) return {};
     const vyk::file project = projects.saved_project(vyk::progress_t::done, false, vyk::distance_units::metric);
-    // Without a folder for the grabs, the system's temporary folder.
-    const QString into = folder.isEmpty() ? QDir::tempPath() : folder;
+    // Without a folder for the grabs, a temporary folder of this object's own.
+    const QString into = folder.isEmpty() ? state_->saved.path() : folder;
     QDir().mkpath(into);
     const QString path = into + QStringLiteral("/Wohnzimmer metrisch.vyk3");
     return b->file_manager->save_file(path.toStdString(), project) ? path : QString();

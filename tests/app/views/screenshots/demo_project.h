@@ -21,6 +21,8 @@ public:
     /// On the levels step: metric becomes imperial and the first speaker's
     /// trim is raised, as a user would through the rows.
     Q_INVOKABLE bool edit_levels(QObject* back_end);
+    /// On the levels step: every card's graph has drawn its curves.
+    Q_INVOKABLE bool levels_drawn(QObject* back_end);
     /// Calculates the project's first profile, so that the review step shows
     /// it instead of calculating first.
     Q_INVOKABLE bool calculate(QObject* back_end);

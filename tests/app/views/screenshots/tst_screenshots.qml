@@ -409,7 +409,7 @@ TestCase {
         review.invoke_action()
         verify(demo.show_step(back_end, RUN_VYK_STATE.LEVELS))
         // The levels draw on the worker pool once the charts exist.
-        wait(3000)
+        tryVerify(function() { return demo.levels_drawn(back_end) }, 60000, "the levels drawn")
         save(window, "22c_levels_reopened.png")
         if (dir !== "") {
             verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
