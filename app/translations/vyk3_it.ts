@@ -1023,7 +1023,7 @@ di correzione (Hz)</translation>
     <name>RemeasureTr</name>
     <message>
         <source>Remeasure</source>
-        <translation>Ripeti la misurazione</translation>
+        <translation>Ripeti misura</translation>
     </message>
 </context>
 <context>
