@@ -400,8 +400,10 @@ std::unique_ptr<ManagerImpl> make_file_correction(const std::string& path, std::
         fail(invalid_file);
     }
     binary_file file = read_binary_file(path);
+    // Refused unread, with the text of any file that cannot be read; the
+    // fault tells the user why.
     if (file.too_large) {
-        fail(invalid_file, calibration_fault::too_large);
+        fail("Could not open/read microphone calibration file", calibration_fault::too_large);
     }
     if (!file.ok) {
         fail("Could not open/read microphone calibration file", calibration_fault::unreadable);

@@ -56,8 +56,8 @@ private:
 /// The most points a calibration file may hold: real files hold a few
 /// hundred (1/24 octave from 5 Hz to 24 kHz is under 300), a linear one of
 /// every bin of a 32768-point transform 16385. A file with more is refused
-/// unread; at some 150 bytes a point while it is applied, this bound keeps a
-/// correction under 10 MB.
+/// unread; at some 150 bytes a point while it is read and smoothed, this
+/// bound keeps a file's load under 10 MB.
 inline constexpr std::uint64_t most_calibration_points = 65536;
 /// The longest calibration file: 24 n + 28 bytes for n points.
 inline constexpr std::uint64_t longest_calibration_file = 24 * most_calibration_points + 28;

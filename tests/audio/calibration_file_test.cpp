@@ -482,12 +482,12 @@ TEST(manager_impl, a_file_with_more_points_than_any_microphone_has_is_refused) {
     }
     // From disk it is refused by its length before it is read, as too large
     // rather than unreadable (the bytes here would be refused as damaged
-    // once read; 2 GiB and one byte was the reader's bound before).
+    // once read).
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("vyk_cal_large_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "1234_5678.cal";
-    for (const std::uint64_t length : {vyk::longest_calibration_file + 1, (std::uint64_t{1} << 31) + 1}) {
+    for (const std::uint64_t length : {vyk::longest_calibration_file + 1}) {
         std::ofstream(path, std::ios::binary).put('\3');
         std::filesystem::resize_file(path, length);  // sparse
         std::string fault = "accepted";

@@ -288,10 +288,10 @@ TEST(require_signal, names_the_speaker_whose_band_holds_signal_in_too_few_points
     const auto log_share = [](double f, band b) { return std::log(f / b.first) / std::log(b.second / b.first); };
     const row rows[] = {
         {"a real take", level(75.0), false},
-        // Around the floor (-120 dB): a move of one order of magnitude either
-        // way turns one of these.
-        {"a take 20 dB above the floor", level(-100.0), false},
-        {"a take 20 dB below the floor", level(-140.0), true},
+        // Around the floor (-120 dB): a move of one order of magnitude (20 dB)
+        // either way turns one of these.
+        {"a take 10 dB above the floor", level(-110.0), false},
+        {"a take 10 dB below the floor", level(-130.0), true},
         {"a real take scaled by -250 dB", level(75.0 - 250.0), true},
         {"silence", level(-800.0), true},
         {"signal at one point of the band",

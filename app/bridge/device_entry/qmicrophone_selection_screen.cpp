@@ -7,6 +7,7 @@
 #include "bridge/device_entry/qmicrophone_selection_screen.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include <QCoreApplication>
@@ -198,13 +199,22 @@ void qmicrophone_selection_screen::post_opening() {
         // A calibration file the recorder would refuse is refused here, with
         // its name and the reason, before the microphone is opened with it.
         if (calibrated) {
+            // Any other failure of the reading (memory, for one) is refused
+            // as a file that cannot be read: the step never stays busy.
+            std::optional<vyk::calibration_fault> refused;
             try {
                 vyk::make_file_correction(path, name);
             } catch (const vyk::calibration_file_error& e) {
                 qWarning() << "qmicrophone_selection_screen: calibration file" << QString::fromStdString(name)
                            << "refused:" << e.what();
-                const vyk::calibration_fault fault = e.fault();
-                gui->run_async([self, name, fault, visit]() {
+                refused = e.fault();
+            } catch (const std::exception& e) {
+                qWarning() << "qmicrophone_selection_screen: calibration file" << QString::fromStdString(name)
+                           << "could not be read:" << e.what();
+                refused = vyk::calibration_fault::unreadable;
+            }
+            if (refused) {
+                gui->run_async([self, name, fault = *refused, visit]() {
                     if (!self) return;
                     self->collect_task();
                     if (self->visit_ == visit) self->calibration_refused(name, fault);
