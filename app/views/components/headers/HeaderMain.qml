@@ -17,14 +17,17 @@ Rectangle {
     function step_width(index) { return widths[index] !== undefined ? widths[index] : 200 }
     // The circle and the label's margins of a step (HeaderElementNumberedText).
     readonly property int step_inset: 30 + 8 + 6
-    // The least a step takes: its label's longest word at the size of the
-    // current step, so that the label wraps between words and shows whole.
+    // The least a step takes: its label on the two lines it may take, at the
+    // size of the current step, broken between the words where the longer
+    // line is shortest, so that the label shows whole.
     function step_least(index) {
         const words = elements[index] ? elements[index].text.split(/\s+/) : []
-        var widest = 0
-        for (var i = 0; i < words.length; ++i)
-            widest = Math.max(widest, current_label.advanceWidth(words[i]))
-        return step_inset + Math.ceil(widest) + 1
+        var least = current_label.advanceWidth(words.join(" "))
+        for (var cut = 1; cut < words.length; ++cut) {
+            least = Math.min(least, Math.max(current_label.advanceWidth(words.slice(0, cut).join(" ")),
+                                             current_label.advanceWidth(words.slice(cut).join(" "))))
+        }
+        return step_inset + Math.ceil(least) + 1
     }
     FontMetrics {
         id: current_label

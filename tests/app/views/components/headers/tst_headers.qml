@@ -149,16 +149,18 @@ Item {
         // none runs off the header and every label shows whole (on two lines
         // where it must), clear of the next step's circle.
         // The current step's label is the larger one; German has the longest
-        // words.
+        // words, Spanish a long label of short words.
         function test_the_steps_fit_the_window_data() {
             const english = ["Configuration", "Measure", "Advanced VYK Settings", "Summary & Upload"]
+            const spanish = ["Configuración", "Medición", "Ajustes avanzados de VYK", "Resumen y carga"]
             const german = ["Konfiguration", "Messung", "Erweiterte VYK-Einstellungen", "Übersicht & Übertragung"]
             return [{tag: "1200", width: 1200}, {tag: "smallest", width: 850},
                     {tag: "smallest, the first current", width: 850, labels: english, current: 0},
                     {tag: "smallest, German, the first current", width: 850, labels: german, current: 0},
                     {tag: "smallest, German, the third current", width: 850, labels: german, current: 2},
                     {tag: "smallest, German, the last current", width: 850, labels: german, current: 3},
-                    {tag: "1200, German, the first current", width: 1200, labels: german, current: 0}]
+                    {tag: "1200, German, the first current", width: 1200, labels: german, current: 0},
+                    {tag: "smallest, Spanish, the third current", width: 850, labels: spanish, current: 2}]
         }
         function test_the_steps_fit_the_window(data) {
             if (data.labels) {
