@@ -552,7 +552,8 @@ TestCase {
             return message !== null && message.text !== ""
         }, 10000)
         save(window, "46_pairing_tool_discovery.png")
-        tools.enter(fixture.back_end, APP_STATE.LAUNCH, 0)
+        // Back, as a user leaves it: the search for devices ends.
+        fixture.back_end.pairing_tool_controller.discovery_screen.back_button.invoke_action()
         tryCompare(fixture.back_end, "current_state", APP_STATE.LAUNCH, 30000)
     }
 
