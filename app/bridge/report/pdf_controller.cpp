@@ -213,6 +213,12 @@ QString pdf_controller::profile_name(const vyk::file& project, const vyk::speake
     return utf8(std::string(profile->name()));
 }
 
+QString pdf_controller::title_date(const QDate& date) {
+    // The language's own order and words: a fixed pattern would put German
+    // names in English order ("Mi. Dezember 16 2026").
+    return QLocale().toString(date, QLocale::LongFormat);
+}
+
 void pdf_controller::add_title_page_items(pdf_item_list& items, const vyk::file& project) {
     const auto& info = project.info;
     auto centred = [this](const std::string& text, int points) {
@@ -228,9 +234,8 @@ void pdf_controller::add_title_page_items(pdf_item_list& items, const vyk::file&
     const QString picture = utf8(info.model_name).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
     items.push_back(std::make_shared<pdf_img>(QStringLiteral(":/imgs/devices/device_") + picture + QStringLiteral(".png"),
                                               page_width_, 500));
-    // In the program's language: QDate alone writes English names.
-    const QString date = QLocale().toString(QDate::currentDate(), QStringLiteral("ddd MMMM d yyyy"));
-    items.push_back(std::make_shared<pdf_title>(date, page_width_, true, true, 18, pdf_item::anchor_bottom));
+    items.push_back(std::make_shared<pdf_title>(title_date(QDate::currentDate()), page_width_, true, true, 18,
+                                                pdf_item::anchor_bottom));
     items.push_back(page_break_);
 }
 

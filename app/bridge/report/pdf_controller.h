@@ -15,6 +15,7 @@
 
 #include "bridge/report/pdf_items.h"
 
+class QDate;
 class QPainter;
 namespace QtCharts {
 class QChartView;
@@ -79,6 +80,10 @@ public:
     /// painting the next item.
     static void paint_items(const pdf_item_list& items, QPainter& painter, int page_height,
                             const std::function<void()>& new_page, const std::atomic<bool>* stop = nullptr);
+
+    /// The title page's date: the long date form of the language the program
+    /// runs in (its default locale), for example "Mittwoch, 16. Dezember 2026".
+    static QString title_date(const QDate& date);
 
 private:
     pdf_export_result write(const QString& path, const vyk::file& project, const pdf_export_settings& settings,

@@ -26,6 +26,8 @@ ListView {
         readonly property var entry: model.value
         readonly property bool lit: (containsMouse || activeFocus || (root.activeFocus && ListView.isCurrentItem))
                                     && !remove.containsMouse
+        // Both lines end clear of the remove control.
+        readonly property real line_width: Math.max(0, remove.x - 10 - 20)
         objectName: "recent_" + index
         width: root.width
         height: 50
@@ -41,41 +43,42 @@ ListView {
             anchors.fill: parent
             color: row.lit ? Style.color.highlight_hovered : "transparent"
         }
-        // The name gives way to the time: a long name is shortened, the time
-        // shows whole behind it.
-        Row {
+        // The name has the first line to itself; the time leads the second,
+        // before the path.
+        TextBold {
+            objectName: "recent_file_name"
             x: 20
             y: 7
-            width: row.width - 40
+            width: Math.min(implicitWidth, row.line_width)
+            elide: Text.ElideRight
+            text: row.entry ? row.entry.file_name : ""
+            color: row.lit ? Style.color.tertiaryBackground : Style.color.primaryText
+        }
+        Row {
+            x: 20
+            y: 27
+            width: row.line_width
             spacing: blank.advanceWidth(" ")
             FontMetrics {
                 id: blank
                 font: time.font
             }
-            TextBold {
-                objectName: "name"
-                width: Math.max(0, Math.min(implicitWidth, parent.width - parent.spacing - time.implicitWidth))
-                elide: Text.ElideRight
-                text: row.entry ? row.entry.file_name : ""
-                color: row.lit ? Style.color.tertiaryBackground : Style.color.primaryText
-            }
-            TextBold {
+            TextRegular {
                 id: time
-                objectName: "time"
+                objectName: "recent_file_time"
                 width: Math.min(implicitWidth, parent.width)
-                elide: Text.ElideRight
                 text: row.entry ? root.stamp(row.entry) : ""
-                color: row.lit ? Style.color.tertiaryBackground : Style.color.primaryText
+                font.pixelSize: Style.dimen.xSmallFont
+                color: row.lit ? Style.color.tertiaryBackground : Style.color.secondaryText
             }
-        }
-        TextRegular {
-            x: 20
-            y: 27
-            width: row.width - 40
-            elide: Text.ElideMiddle
-            text: row.entry ? row.entry.file_path : ""
-            font.pixelSize: Style.dimen.xSmallFont
-            color: row.lit ? Style.color.tertiaryBackground : Style.color.secondaryText
+            TextRegular {
+                objectName: "recent_file_path"
+                width: Math.max(0, parent.width - time.width - parent.spacing)
+                elide: Text.ElideMiddle
+                text: row.entry ? row.entry.file_path : ""
+                font.pixelSize: Style.dimen.xSmallFont
+                color: row.lit ? Style.color.tertiaryBackground : Style.color.secondaryText
+            }
         }
         MouseArea {
             id: remove

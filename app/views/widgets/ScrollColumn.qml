@@ -7,7 +7,8 @@ import "../../style"
 // that every action stays reachable in a low window. The scroll bar shows only
 // then, and a child that takes the keyboard focus (Tab) is scrolled into view.
 // The children declared inside go into the column; the paddings are the
-// column's margins inside the scrolled area.
+// column's margins inside the scrolled area; while the scroll bar shows, the
+// column ends left of it.
 Flickable {
     id: root
     default property alias content: column.data
@@ -49,6 +50,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
 
     ScrollBar.vertical: Scroller {
+        id: bar
         objectName: "scroll_bar"
         policy: ScrollBar.AlwaysOn
         width: 10
@@ -70,6 +72,6 @@ Flickable {
         objectName: "scrolled_column"
         x: root.leftPadding
         y: root.topPadding
-        width: root.width - root.leftPadding - root.rightPadding
+        width: root.width - root.leftPadding - root.rightPadding - (root.scrolls ? bar.width + 5 : 0)
     }
 }

@@ -31,6 +31,7 @@
 #include "bridge/report/pdf_controller.h"
 #include "bridge/shell/context.h"
 #include "bridge/strings/string_helper.h"
+#include "bridge/translation/translation_controller.h"
 
 using namespace vyk3_qml_cpp;
 using namespace report_fixture;
@@ -235,13 +236,36 @@ TEST_F(real_report, dates_the_title_page_in_the_language_of_the_program) {
     for (const auto& item : writer.make_report_items(*project, title_only, env->args(*project), 680, 1009)) {
         if (const auto* title = dynamic_cast<const pdf_title*>(item.get())) titles << title->text();
     }
-    QLocale::setDefault(before);
-    const QString format = QStringLiteral("ddd MMMM d yyyy");
-    const QLocale german(QStringLiteral("de_DE"));
+    const QString expected = pdf_controller::title_date(today);
     // The day may turn while the items are made.
-    EXPECT_TRUE(titles.contains(german.toString(today, format)) ||
-                titles.contains(german.toString(QDate::currentDate(), format)))
+    const QString after_midnight = pdf_controller::title_date(QDate::currentDate());
+    QLocale::setDefault(before);
+    EXPECT_TRUE(titles.contains(expected) || titles.contains(after_midnight))
         << titles.join(QLatin1Char('\n')).toStdString();
+}
+
+// Each language writes the date in its own order and words, under the locale
+// the program sets for it.
+TEST(report_title_date, is_each_languages_long_date) {
+    const struct {
+        const char* code;
+        const char* date;
+    } table[] = {
+        {"en", "Wednesday, December 16, 2026"},
+        {"zh", "2026\u5e7412\u670816\u65e5\u661f\u671f\u4e09"},
+        {"es", "mi\u00e9rcoles, 16 de diciembre de 2026"},
+        {"de", "Mittwoch, 16. Dezember 2026"},
+        {"fr", "mercredi 16 d\u00e9cembre 2026"},
+        {"it", "mercoled\u00ec 16 dicembre 2026"},
+        {"jv", "2026\u5e7412\u670816\u65e5\u6c34\u66dc\u65e5"},
+    };
+    const QLocale before;
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.code);
+        QLocale::setDefault(QLocale(files_for_language(QString::fromLatin1(row.code)).locale_name));
+        EXPECT_EQ(pdf_controller::title_date(QDate(2026, 12, 16)).toStdString(), std::string(row.date));
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(real_report, charts_each_speakers_target_measurement_and_corrected_curve) {

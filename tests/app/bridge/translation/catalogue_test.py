@@ -5,8 +5,12 @@ lupdate, run over app/ into a fresh file, must find no text that one of the
 seven catalogues lacks: such a text would show untranslated in every
 language. Every catalogue must render every placeholder text ("<...>"), every
 translation must keep its source's paragraphs and sentences, and
-the English one the texts whose English display differs from their key. On failure the
-missing texts are named; scripts/update_translations adds them."""
+the English one the texts whose English display differs from their key. Every
+catalogue but the English one must hold a finished translation of every text
+of the sources, with the same place markers ("%1", "%n") as its source, and the
+Chinese and Japanese ones must write their translations in their own script.
+On failure the count of each kind per catalogue is given, with its first
+entries; scripts/update_translations adds missing texts."""
 import os
 import re
 import subprocess
@@ -16,6 +20,17 @@ import xml.etree.ElementTree as ET
 
 LANGUAGES = ["en", "zh", "es", "de", "fr", "it", "jv"]
 LUPDATE = os.environ.get("LUPDATE", "/usr/lib/qt5/bin/lupdate")
+# How many entries of one kind a failure names; the count says how many there are.
+SHOWN = 8
+
+# The catalogues written in Chinese or Japanese characters ("jv" holds the
+# Japanese texts), and the words such a translation may keep in Latin letters:
+# names of the program, of makers and models, and units.
+CJK_LANGUAGES = ["zh", "jv"]
+LATIN_WORDS = {"VYK", "VYK3", "Solvane", "Velqor", "Keelson", "Pellorwinde", "Strandel", "Dolby", "Atmos",
+               "OK", "Hz", "kHz", "dB", "SPL", "EQ", "Q", "PDF", "USB", "HID", "k", "m", "ms"}
+CJK = re.compile("[\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\uff66-\uff9f]")
+MARKERS = re.compile(r"%(?:L?\d+|n)")
 
 # Keys whose English display is not the key itself: (context, source) -> text.
 # "OK" of the general prompt stays "OK"; only the review's upload prompt says
@@ -92,6 +107,26 @@ def shown(found, context, source):
     return text if kind == "" and text else source
 
 
+def markers(text):
+    return sorted(MARKERS.findall(text))
+
+
+def foreign_script(text):
+    """Whether a text meant to be Chinese or Japanese is in Latin letters: it
+    has words, none in CJK characters, and some beyond the names and units
+    that stay Latin."""
+    if CJK.search(text):
+        return False
+    words = re.findall(r"[^\W\d_]+", MARKERS.sub(" ", text))
+    return any(word not in LATIN_WORDS for word in words)
+
+
+def listing(title, lines):
+    """A failure's text: the title with the count, then the first entries."""
+    more = "\n  ... and %d more" % (len(lines) - SHOWN) if len(lines) > SHOWN else ""
+    return "%s (%d):\n%s%s" % (title, len(lines), "\n".join(lines[:SHOWN]), more)
+
+
 def describe(key):
     context, source, comment = key
     return "  [%s] %r%s" % (context, source, " (%s)" % comment if comment else "")
@@ -116,8 +151,36 @@ def main(root):
     if lacking:
         lines = [describe(key) + ("" if len(codes) == len(LANGUAGES) else "  (missing from %s)" % " ".join(codes))
                  for key, codes in sorted(lacking.items())]
-        failures.append("%d text(s) of the sources missing from the catalogues (run scripts/update_translations):\n%s"
-                        % (len(lacking), "\n".join(lines)))
+        failures.append(listing("texts of the sources missing from the catalogues (run scripts/update_translations)",
+                                lines))
+
+    # Every text the program translates reads translated in every language
+    # but English, with the place markers of its source.
+    counts = []
+    for code in LANGUAGES[1:]:
+        found = catalogues[code]
+        untranslated = [describe(key) for key in sorted(in_sources & live(found))
+                        if found[key][1] != "" or not found[key][0]]
+        if untranslated:
+            failures.append(listing("vyk3_%s.ts: texts without a finished translation" % code, untranslated))
+        unmarked = []
+        foreign = []
+        for context, source, text in whole_texts(os.path.join(root, "app", "translations", "vyk3_%s.ts" % code)):
+            if (context, source, "") not in in_sources:
+                continue
+            if markers(text) != markers(source):
+                unmarked.append("  [%s] %r -> %r" % (context, source[:60], text[:60]))
+            if code in CJK_LANGUAGES and foreign_script(text):
+                foreign.append("  [%s] %r -> %r" % (context, source[:60], text[:60]))
+        if unmarked:
+            failures.append(listing("vyk3_%s.ts: translations whose place markers differ from their source's" % code,
+                                    unmarked))
+        if foreign:
+            failures.append(listing("vyk3_%s.ts: translations not written in the language's own script" % code,
+                                    foreign))
+        counts.append("%s %d untranslated, %d with other place markers%s"
+                      % (code, len(untranslated), len(unmarked),
+                         ", %d in another script" % len(foreign) if code in CJK_LANGUAGES else ""))
 
     # The build compiles only finished entries; an unfinished one that holds a
     # text is a guess lupdate made, never checked by a translator.
@@ -172,6 +235,7 @@ def main(root):
 
     for failure in failures:
         print("FAIL: " + failure)
+    print("Per catalogue: " + "; ".join(counts))
     print("%d text(s) in the sources, %d placeholder(s); %s"
           % (len(in_sources), len(placeholders), "failed" if failures else "all present"))
     return 1 if failures else 0

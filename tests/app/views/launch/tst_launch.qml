@@ -100,34 +100,38 @@ Item {
             compare(backEnd.opened, ["/rooms/loft.vyk3"])
             compare(list.stamp(recentFiles.get(0).value), "(26/12/14 09:30:05)")
         }
-        // A name too long for the row gives way to the time, which shows
-        // whole; hovering shows all of it in the tool tip.
-        function test_a_long_name_keeps_the_time_whole() {
-            recentFiles.append(entry("Wohnzimmer Müller Erdgeschoss Süd"))
+        // The name has the first line: a name the row can hold shows whole,
+        // a longer one is shortened and shows whole in the tool tip. The time
+        // shows whole on the second line, and no text reaches the remove X.
+        function test_the_name_has_the_first_line_and_no_text_reaches_the_remove_control_data() {
+            return [{tag: "a short name", name: "Wohnzimmer", cut: false},
+                    {tag: "a long name", name: "Wohnzimmer Müller Erdgeschoss Süd und Keller Nord", cut: true}]
+        }
+        function test_the_name_has_the_first_line_and_no_text_reaches_the_remove_control(data) {
+            recentFiles.append(entry(data.name))
             const list = findChild(launch, "recent_files")
             tryCompare(list, "count", 1)
             waitForRendering(list)
             const row = list.itemAtIndex(0)
-            // Whatever shows the time shows it whole.
-            var time = null
-            for (var i = 0; i < row.children.length && !time; ++i) {
-                const kids = [row.children[i]].concat(Array.from(row.children[i].children))
-                for (var k = 0; k < kids.length; ++k) {
-                    if (kids[k].text !== undefined && String(kids[k].text).indexOf("(26/12/14 09:30:05)") >= 0)
-                        time = kids[k]
-                }
-            }
-            verify(time, "no time shown")
-            verify(!time.truncated, "the time is cut off: " + time.text)
-            const name = findChild(row, "name")
-            verify(time.mapToItem(row, time.width, 0).x <= row.width - 20, "the time runs past the row")
-            verify(name.truncated, "the name fits; nothing to show")
-            verify(name.mapToItem(row, name.width, 0).x <= time.mapToItem(row, 0, 0).x)
             mouseMove(row, 100, 20)
+            const remove = findChild(row, "remove")
+            tryCompare(remove, "visible", true)
+            const name = findChild(row, "recent_file_name")
+            const time = findChild(row, "recent_file_time")
+            const path = findChild(row, "recent_file_path")
+            compare(name.text, data.name)
+            compare(name.truncated, data.cut, "the name shortened: " + name.truncated)
+            compare(time.text, "(26/12/14 09:30:05)")
+            verify(!time.truncated, "the time is cut off")
+            const x = remove.mapToItem(row, 0, 0).x
+            for (const text of [name, time, path]) {
+                verify(text.mapToItem(row, text.width, 0).x <= x, text.objectName + " reaches the remove control")
+                verify(text.contentWidth <= text.width + 0.5, text.objectName + " runs past its box")
+            }
             function shown(item) {
                 if (!item.visible)
                     return false
-                if (item.text !== undefined && String(item.text).indexOf("Wohnzimmer Müller Erdgeschoss Süd\n") === 0)
+                if (item.text !== undefined && String(item.text).indexOf(data.name + "\n") === 0)
                     return true
                 for (var i = 0; i < item.children.length; ++i) {
                     if (shown(item.children[i]))
@@ -135,7 +139,8 @@ Item {
                 }
                 return false
             }
-            tryVerify(function() { return shown(top.overlay) }, 5000, "no tool tip with the whole name")
+            if (data.cut)
+                tryVerify(function() { return shown(top.overlay) }, 5000, "no tool tip with the whole name")
             mouseMove(launch, 900, 700)
         }
         function test_keys_open_and_remove_the_current_row() {

@@ -39,6 +39,10 @@ TestCase {
         id: tools
     }
 
+    // The text items that may show shortened, each with a tool tip that
+    // carries its whole text.
+    readonly property var may_shorten: ["recent_file_name", "recent_file_path"]
+
     function save(window, file) {
         var dir = fixture.screenshot_dir()
         if (dir === "")
@@ -46,6 +50,7 @@ TestCase {
         wait(200)
         verify(fixture.grab_window(window, dir + "/" + file), file)
         fixture.look_for_english(window, file)
+        fixture.look_for_cut_texts(window, file, may_shorten)
     }
 
     function test_1_release_notes() {
@@ -189,6 +194,19 @@ TestCase {
         var microphone = back_end.run_vyk_controller.microphone_selection_screen
         tryVerify(function() { return !microphone.busy }, 20000)
         save(window, "14_microphone_selection.png")
+
+        // In the professional mode the header shows the four steps, the
+        // first one current.
+        fixture.set_professional_mode(true)
+        fixture.go_to_run_vyk_state(RUN_VYK_STATE.CONFIGURATION)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION)
+        tryVerify(function() { return !configuration.busy }, 20000)
+        wait(1500)
+        save(window, "12c_configuration_professional.png")
+        fixture.set_professional_mode(false)
+        fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
+        tryVerify(function() { return !microphone.busy }, 20000)
     }
 
     function test_5_measurement_review_and_targets() {
@@ -487,6 +505,16 @@ TestCase {
         tryVerify(function() { return !pairing.busy && pairing.settings !== null }, 10000)
         tryVerify(function() { return findChild(window.contentItem, "play_tone") !== null }, 10000)
         save(window, "43_pairing_tool.png")
+        // The card's rows, scrolled to.
+        var rows = findChild(findChild(window.contentItem, "pairing_tool_page"), "grid").grid.flickable
+        rows.contentY = Math.max(0, rows.contentHeight - rows.height)
+        save(window, "43b_pairing_tool_rows.png")
+        // Its help, from the header's button.
+        pairing.show_help()
+        tryCompare(fixture.back_end.prompt, "active", true, 10000)
+        save(window, "43c_pairing_tool_help.png")
+        fixture.back_end.prompt.primary_button.invoke_action()
+        tryCompare(fixture.back_end.prompt, "active", false, 10000)
         pairing_terminal.leave(fixture.back_end)
 
         verify(pairing_terminal.show_data_terminal(fixture.back_end))
@@ -496,6 +524,37 @@ TestCase {
         save(window, "44_data_terminal.png")
         pairing_terminal.leave(fixture.back_end)
         tryCompare(fixture.back_end, "current_state", APP_STATE.LAUNCH)
+
+        // The launch screen with the project saved earlier in its recent
+        // files, the pointer on it: its remove control shows.
+        var recent = null
+        tryVerify(function() { recent = findChild(window.contentItem, "recent_0"); return recent !== null }, 10000)
+        // Below the tools in a low window: scrolled to.
+        for (var column = recent.parent; column; column = column.parent) {
+            if (column.reveal !== undefined) {
+                column.reveal(findChild(window.contentItem, "recent_frame"))
+                break
+            }
+        }
+        wait(100)
+        mouseMove(recent, 100, 20)
+        tryCompare(findChild(recent, "remove"), "visible", true)
+        save(window, "45_launch_recent_files.png")
+        mouseMove(window.contentItem, 0, 0)
+
+        // The pairing tool's first step: its numbered steps beside the
+        // device list.
+        fixture.back_end.launch_screen.pairing_tool_button.invoke_action()
+        tryCompare(fixture.back_end, "current_state", APP_STATE.PAIRING_TOOL, 10000)
+        var message = null
+        tryVerify(function() {
+            message = findChild(findChild(window.contentItem, "pairing_tool_loader"), "message")
+            return message !== null && message.text !== ""
+        }, 10000)
+        save(window, "46_pairing_tool_discovery.png")
+        // Back, as a user leaves it: the search for devices ends.
+        fixture.back_end.pairing_tool_controller.discovery_screen.back_button.invoke_action()
+        tryCompare(fixture.back_end, "current_state", APP_STATE.LAUNCH, 30000)
     }
 
     function test_6_first_start_in_english() {
@@ -504,5 +563,16 @@ TestCase {
 
     function test_7_first_start_in_japanese() {
         first_start_in("jv")
+    }
+
+    // Every grab of the walk shows its texts whole: none elided, past its
+    // box, cut by what clips it or under a scroll bar.
+    function test_8_every_text_shown_whole() {
+        if (fixture.screenshot_dir() === "")
+            skip("no grabs taken")
+        var cut = fixture.cut_texts()
+        for (var i = 0; i < cut.length; ++i)
+            console.warn(cut[i])
+        verify(cut.length === 0, cut.length + " text(s) shown cut")
     }
 }

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 #include "language_check.h"
+#include "text_fit_check.h"
 
 #include "file_management/app_settings.h"
 #include "file_management/app_settings_controller.h"
@@ -110,6 +111,12 @@ void main_window_fixture::look_for_english(QObject* window, const QString& where
     // Only while the screenshots' language is installed.
     if (language_check_ && translations_ != nullptr && quick_window) {
         language_check_->look(quick_window->contentItem(), where);
+    }
+}
+
+void main_window_fixture::look_for_cut_texts(QObject* window, const QString& where, const QStringList& may_shorten) {
+    if (auto* quick_window = qobject_cast<QQuickWindow*>(window)) {
+        cut_texts_ << vyk::testing::quick::cut_texts(quick_window->contentItem(), where, may_shorten);
     }
 }
 

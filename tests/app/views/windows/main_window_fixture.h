@@ -78,6 +78,11 @@ public:
     Q_INVOKABLE void look_for_english(QObject* window, const QString& where);
     /// What the looks found, with the texts asked for that the catalogue lacks.
     Q_INVOKABLE QStringList english_left() const;
+    /// Notes the texts `window` (a QQuickWindow) shows cut, as `where`; the
+    /// items named in `may_shorten` may be cut when a tool tip shows them whole.
+    Q_INVOKABLE void look_for_cut_texts(QObject* window, const QString& where, const QStringList& may_shorten);
+    /// The texts the looks found cut so far.
+    Q_INVOKABLE QStringList cut_texts() const { return cut_texts_; }
 
 signals:
     void window_changed();
@@ -97,6 +102,7 @@ private:
     std::unique_ptr<vyk::app_settings_controller> language_settings_;
     vyk3_qml_cpp::translation_controller* translations_ = nullptr;
     std::unique_ptr<language_check> language_check_;
+    QStringList cut_texts_;
     std::unique_ptr<vyk3_qml_cpp::back_end> back_end_;
     QQmlContext* context_ = nullptr;
     QObject* window_ = nullptr;

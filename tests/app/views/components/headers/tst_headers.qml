@@ -148,10 +148,27 @@ Item {
         // In the smallest window the steps share the room right of the logo:
         // none runs off the header and every label shows whole (on two lines
         // where it must), clear of the next step's circle.
+        // The current step's label is the larger one; German has the longest
+        // words, Spanish a long label of short words.
         function test_the_steps_fit_the_window_data() {
-            return [{tag: "1200", width: 1200}, {tag: "smallest", width: 850}]
+            const english = ["Configuration", "Measure", "Advanced VYK Settings", "Summary & Upload"]
+            const spanish = ["Configuración", "Medición", "Ajustes avanzados de VYK", "Resumen y carga"]
+            const german = ["Konfiguration", "Messung", "Erweiterte VYK-Einstellungen", "Übersicht & Übertragung"]
+            return [{tag: "1200", width: 1200}, {tag: "smallest", width: 850},
+                    {tag: "smallest, the first current", width: 850, labels: english, current: 0},
+                    {tag: "smallest, German, the first current", width: 850, labels: german, current: 0},
+                    {tag: "smallest, German, the third current", width: 850, labels: german, current: 2},
+                    {tag: "smallest, German, the last current", width: 850, labels: german, current: 3},
+                    {tag: "1200, German, the first current", width: 1200, labels: german, current: 0},
+                    {tag: "smallest, Spanish, the third current", width: 850, labels: spanish, current: 2}]
         }
         function test_the_steps_fit_the_window(data) {
+            if (data.labels) {
+                var elements = []
+                for (var e = 0; e < data.labels.length; ++e)
+                    elements.push(element(data.labels[e], e === data.current, e <= data.current))
+                headers.main_header = elements
+            }
             header.width = data.width
             var row = findChild(loaded(), "stepRow")
             var steps = findChild(loaded(), "steps")
