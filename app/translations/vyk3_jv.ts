@@ -1365,6 +1365,10 @@ Frequency (Hz)</source>
         <source>Upload Complete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preparing the device: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYK</name>

@@ -40,6 +40,9 @@ public:
         }
         {
             std::lock_guard lock(gate_mutex_);
+            // Paced, the device receives what was held in order; a single
+            // hold is given up.
+            if (hold_each_ && !held_.empty()) shim_connection::sendBytes(held_.data(), held_.size());
             held_.clear();
             gate_changed_.notify_all();
             if (hold_at_ && hold_at_(text)) {
@@ -63,7 +66,8 @@ public:
         hold_each_ = false;
     }
     /// Paces the device: holds every send as hold_at holds one, each until
-    /// its open().
+    /// its open() or the next send (a command whose reply nobody waits for
+    /// reaches the device before the next one).
     void hold_each() {
         std::lock_guard lock(gate_mutex_);
         hold_at_ = [](const std::string&) { return true; };
