@@ -1372,6 +1372,10 @@ Korrekturfrequenz (Hz)</translation>
         <source>Upload Complete</source>
         <translation>Übertragung abgeschlossen</translation>
     </message>
+    <message>
+        <source>Preparing the device: %1%</source>
+        <translation>Gerät wird vorbereitet: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>VYK</name>

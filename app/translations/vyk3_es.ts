@@ -1372,6 +1372,10 @@ de corrección (Hz)</translation>
         <source>Upload Complete</source>
         <translation>Carga completada</translation>
     </message>
+    <message>
+        <source>Preparing the device: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYK</name>

@@ -1372,6 +1372,10 @@ maximale (Hz)</translation>
         <source>Upload Complete</source>
         <translation>Transfert terminé</translation>
     </message>
+    <message>
+        <source>Preparing the device: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYK</name>

@@ -1372,6 +1372,10 @@ di correzione (Hz)</translation>
         <source>Upload Complete</source>
         <translation>Caricamento completato</translation>
     </message>
+    <message>
+        <source>Preparing the device: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYK</name>

@@ -1372,6 +1372,10 @@ Frequency (Hz)</source>
         <source>Upload Complete</source>
         <translation>アップロード完了</translation>
     </message>
+    <message>
+        <source>Preparing the device: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYK</name>

@@ -99,18 +99,24 @@ void auto_phase_calibrator_proc_impl::phase_task() {
     if (context_ == nullptr || phase_manager_ == nullptr) {
         VYK_LOG_ERROR(auto_phase_calibrator_log, "{}", context_ == nullptr ? "no measurement context to adjust the phase with"
                                                       : "the device has no automatic phase adjustment");
-        report_error(err_t::no_correction_uploaded);
+        again_after_pause([this] { report_error(err_t::no_correction_uploaded); });
         return;
     }
 
-    while (!recorder_->start()) {
-        report_error(err_t::audio_setup);
-    }
-    while (!engine.set_session_commands(device->measurement_mode_commands(true, true, context_.get()),
-                                        device->measurement_mode_commands(false, true, context_.get()))) {
-        VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't enter measurement mode");
-        report_error(err_t::network);
-    }
+    // A pause at any step waits for the user's resume and runs the step again:
+    // a task that ended on it would leave the screen with nothing to resume.
+    again_after_pause([this] {
+        while (!recorder_->start()) {
+            report_error(err_t::audio_setup);
+        }
+    });
+    again_after_pause([&] {
+        while (!engine.set_session_commands(device->measurement_mode_commands(true, true, context_.get()),
+                                            device->measurement_mode_commands(false, true, context_.get()))) {
+            VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't enter measurement mode");
+            report_error(err_t::network);
+        }
+    });
 
     const std::unique_ptr<auto_level_manager> level_manager = device->make_auto_level_manager(context_.get());
     const std::vector<auto_phase::alignment_step> plan =
@@ -118,21 +124,23 @@ void auto_phase_calibrator_proc_impl::phase_task() {
 
     bool uploaded = false;
     const auto check = phase_manager_->check_uploaded_commands(*context_, uploaded);
-    while (!engine.execute_with_retry(check)) {
-        VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't check for an uploaded correction");
-        report_error(err_t::network);
-    }
+    again_after_pause([&] {
+        while (!engine.execute_with_retry(check)) {
+            VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't check for an uploaded correction");
+            report_error(err_t::network);
+        }
+    });
     if (!uploaded) {
         // The adjustment needs a correction on the device whatever happens to
         // the leave: a failed one is logged, and the user learns the reason.
         if (!engine.run_stop_commands()) {
             VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't leave measurement mode");
         }
-        report_error(err_t::no_correction_uploaded);
+        again_after_pause([this] { report_error(err_t::no_correction_uploaded); });
         return;
     }
 
-    wait_for_user(token_, [this] { dispatch_async_impl(*dispatcher_, prompt_); });
+    again_after_pause([this] { wait_for_user(token_, [this] { dispatch_async_impl(*dispatcher_, prompt_); }); });
     if (debug_curve_writer != nullptr) {
         debug_curve_writer->set_prefix("auto phase");
     }
@@ -184,10 +192,12 @@ double auto_phase_calibrator_proc_impl::set_level(const auto_phase::alignment_st
     VYK_LOG_INFO(auto_phase_calibrator_log, "setting level offset to {}", level);
     // The manager may clamp the level; the clamped value is what was set.
     const auto set = level_manager->set_chirp_level_commands(level);
-    while (!holder_->engine.execute_with_retry(set)) {
-        VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't set the sweep level");
-        report_error(err_t::network);
-    }
+    again_after_pause([&] {
+        while (!holder_->engine.execute_with_retry(set)) {
+            VYK_LOG_ERROR(auto_phase_calibrator_log, "Critical network error - couldn't set the sweep level");
+            report_error(err_t::network);
+        }
+    });
     if (context_->chirp_level_offset() != level) {
         VYK_LOG_INFO(auto_phase_calibrator_log, "warning: level offset was set to {} instead of the cached value {}", level,
                      context_->chirp_level_offset());
@@ -197,14 +207,9 @@ double auto_phase_calibrator_proc_impl::set_level(const auto_phase::alignment_st
 }
 
 void auto_phase_calibrator_proc_impl::skip_phase() {
-    try {
-        token_.check();
-    } catch (const progress_token::paused&) {
-        // Nothing to repeat at a phase that is not captured: the search goes
-        // on with the next one after the user resumes.
-        token_.resume_or_throw();
-        report_error(err_t::paused);
-    }
+    // Nothing to repeat at a phase that is not captured: the search goes on
+    // with the next one after the user resumes.
+    again_after_pause([this] { token_.check(); });
 }
 
 void auto_phase_calibrator_proc_impl::handle_measurement(const auto_phase::measurement& request, double level,
@@ -233,9 +238,9 @@ void auto_phase_calibrator_proc_impl::deliver(const curve_callback& callback, co
     if (!callback) {
         return;
     }
-    // A pause noticed while the curve is handed over (before or after it)
-    // leaves the task: only a capture or a skipped phase waits for the user.
-    dispatch_sync(callback, adjusted, curve, weighted, phase);
+    // A pause noticed while the curve is handed over waits for the user's
+    // resume; the curve is shown once either way.
+    hand_over_through_pauses(callback, adjusted, curve, weighted, phase);
 }
 
 CCurve auto_phase_calibrator_proc_impl::capture_measurement(const auto_phase::measurement& request, double level) {

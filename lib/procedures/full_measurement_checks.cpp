@@ -37,18 +37,21 @@ void full_measurement_proc_impl::change_chirp_level(double level) {
     if (!auto_level_) {
         return;
     }
-    for (;;) {
-        auto commands = auto_level_->set_chirp_level_commands(level);
-        if (!commands) {
-            return;
+    again_after_pause([&] {
+        for (;;) {
+            auto commands = auto_level_->set_chirp_level_commands(level);
+            if (!commands) {
+                return;
+            }
+            if (holder_->engine.execute_with_retry(commands)) {
+                chirp_level_ = level;
+                context_->set_chirp_level_offset(level);
+                return;
+            }
+            recover_connection(full_measurement_checks_log, "set desired chirp level commands to target", err_t::network,
+                               std::string{});
         }
-        if (holder_->engine.execute_with_retry(commands)) {
-            chirp_level_ = level;
-            context_->set_chirp_level_offset(level);
-            return;
-        }
-        recover_connection(full_measurement_checks_log, "set desired chirp level commands to target", err_t::network, std::string{});
-    }
+    });
 }
 
 void full_measurement_proc_impl::do_level_checks() {
@@ -108,8 +111,7 @@ void full_measurement_proc_impl::do_level_checks() {
                 }
                 token_.check();
             } catch (const progress_token::paused&) {
-                token_.resume_or_throw();
-                report(err_t::paused);
+                wait_out_pause();
             }
         }
         set_level(all_levels_, s, measured - chirp_level_);
@@ -161,7 +163,7 @@ void full_measurement_proc_impl::do_distance_checks() {
     };
     // The capture device goes before the stream it feeds, however the check ends.
     const type_erased_guard close_capture([&] { capture.reset(); });
-    make_capture();
+    again_after_pause(make_capture);
     sleep_seconds(0.4125 * v);
 
     const speaker* w = distance_plan_.front().spkr;
@@ -172,7 +174,7 @@ void full_measurement_proc_impl::do_distance_checks() {
         to_frequency_domain(generate_exponential_sweep(static_cast<std::int64_t>(n), static_cast<std::int64_t>(rate),
                                                        parameters_.sweep_start_hz, parameters_.sweep_end_hz));
 
-    report(err_t::ready_for_relative_delays);
+    again_after_pause([this] { report(err_t::ready_for_relative_delays); });
 
     std::vector<std::pair<const speaker*, double>> out_of_range;
     int last_unit_key = -1;
@@ -196,98 +198,106 @@ void full_measurement_proc_impl::do_distance_checks() {
             };
             bool entry_done = false;
             while (!entry_done) {
-                if (!engine.execute_with_retry(stop_sweep)) {
-                    fail("failed to stop");
-                    continue;
-                }
-                sleep_seconds(1.1 * v);
-                stream->arm({});
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                prompt_position({entry.profile, w, entry.position}, context_->region_of(profile_, w));
-                if (!engine.execute_with_retry(w_sweep)) {
-                    fail("failed to start speaker A");
-                    continue;
-                }
-                sleep_seconds(0.3 * v);
-                if (!engine.execute_with_retry(b_sweep)) {
-                    fail("failed to start speaker A");
-                    continue;
-                }
-                sleep_seconds(0.6 * v);
-                prompt_position({entry.profile, b, entry.position}, context_->region_of(profile_, b));
-                sleep_seconds(0.3 * v);
-                if (!engine.execute_with_retry(stop_sweep)) {
-                    fail("failed to stop");
-                    continue;
-                }
-                bool captured = false;
+                // A pause anywhere in the entry waits for the user's resume;
+                // the entry is then measured again from the start.
                 try {
-                    while (!stream->is_complete()) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    if (!engine.execute_with_retry(stop_sweep)) {
+                        fail("failed to stop");
+                        continue;
                     }
-                    captured = true;
-                } catch (const std::exception& e) {
-                    const std::string text = e.what();
-                    VYK_LOG_ERROR(full_measurement_checks_log, "Failed to get audio capture: {}", text);
-                    VYK_LOG_ERROR(full_measurement_checks_log, "got error: {}", text);
-                    engine.execute_with_retry(stop_sweep);
-                    do {
-                        capture.reset();
-                        report(err_t::audio_setup, text);
-                        try {
-                            capture = mini_pals::acap::make_windows_capture(
-                                microphone_, stream.get(), static_cast<std::uint32_t>(rate), 12.0);
-                        } catch (const std::exception&) {
-                            capture.reset();
+                    sleep_seconds(1.1 * v);
+                    stream->arm({});
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    prompt_position({entry.profile, w, entry.position}, context_->region_of(profile_, w));
+                    if (!engine.execute_with_retry(w_sweep)) {
+                        fail("failed to start speaker A");
+                        continue;
+                    }
+                    sleep_seconds(0.3 * v);
+                    if (!engine.execute_with_retry(b_sweep)) {
+                        fail("failed to start speaker A");
+                        continue;
+                    }
+                    sleep_seconds(0.6 * v);
+                    prompt_position({entry.profile, b, entry.position}, context_->region_of(profile_, b));
+                    sleep_seconds(0.3 * v);
+                    if (!engine.execute_with_retry(stop_sweep)) {
+                        fail("failed to stop");
+                        continue;
+                    }
+                    bool captured = false;
+                    try {
+                        while (!stream->is_complete()) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(100));
                         }
-                    } while (!capture);
-                }
-                if (!captured) {
-                    continue;
-                }
-                std::vector<double> samples = stream->take_samples();
-                CCurve curve(samples.size(), rate, samples.data());
-                remove_mean(static_cast<int>(curve.size()), curve.m_cvData.RealVect.data());
-                const bool low_band = w->is_subwoofer() || b->is_subwoofer();
-                const double high_pass_hz = low_band ? 5.0 : 300.0;
-                const double low_pass_hz = low_band ? 1000.0 : 3000.0;
-                const double fs = static_cast<double>(rate);
-                for (int pass = 0; pass < 2; ++pass) filter_block(curve.m_cvData.RealVect, distance_high_pass(fs, high_pass_hz));
-                for (int pass = 0; pass < 2; ++pass) filter_block(curve.m_cvData.RealVect, distance_low_pass(fs, low_pass_hz));
-                const auto found = CDSPEngine::FindConsecutiveWindowedLogChirps(
-                    curve.m_cvData.RealVect.data(), curve.size(), n, parameters_.sweep_start_hz,
-                    parameters_.sweep_end_hz, high_pass_hz, low_pass_hz);
-                if (found) {
-                    const double delay =
-                        extract_relative_delay(reference, curve, found->first, found->second, w, b, parameters_);
-                    const double total = delay + ref;
-                    const int row = units.row_of(unit_key);
-                    const double max_delay = row >= 0 ? units.max[static_cast<std::size_t>(row)] /
-                                                            units.factor[static_cast<std::size_t>(row)]
-                                                      : 0.0;
-                    const double min_delay = row >= 0 ? units.min[static_cast<std::size_t>(row)] /
-                                                            units.factor[static_cast<std::size_t>(row)]
-                                                      : 0.0;
-                    if (total > max_delay || !(total >= min_delay)) {
-                        set_level(out_of_range, b, total);
+                        captured = true;
+                    } catch (const std::exception& e) {
+                        const std::string text = e.what();
+                        VYK_LOG_ERROR(full_measurement_checks_log, "Failed to get audio capture: {}", text);
+                        VYK_LOG_ERROR(full_measurement_checks_log, "got error: {}", text);
+                        engine.execute_with_retry(stop_sweep);
+                        do {
+                            capture.reset();
+                            report(err_t::audio_setup, text);
+                            try {
+                                capture = mini_pals::acap::make_windows_capture(
+                                    microphone_, stream.get(), static_cast<std::uint32_t>(rate), 12.0);
+                            } catch (const std::exception&) {
+                                capture.reset();
+                            }
+                        } while (!capture);
                     }
-                    dispatch_async_impl(*dispatcher_, distance_result_, entry, total);
-                    entry_done = true;
-                } else {
-                    bool proceed = false;
-                    report(err_t::distance_failed,
-                           err_speaker_distance_argument{&proceed, "Couldn't calculate the speaker distance"});
-                    if (proceed) {
-                        dispatch_async_impl(*dispatcher_, distance_result_, entry, 0.0);
+                    if (!captured) {
+                        continue;
+                    }
+                    std::vector<double> samples = stream->take_samples();
+                    CCurve curve(samples.size(), rate, samples.data());
+                    remove_mean(static_cast<int>(curve.size()), curve.m_cvData.RealVect.data());
+                    const bool low_band = w->is_subwoofer() || b->is_subwoofer();
+                    const double high_pass_hz = low_band ? 5.0 : 300.0;
+                    const double low_pass_hz = low_band ? 1000.0 : 3000.0;
+                    const double fs = static_cast<double>(rate);
+                    for (int pass = 0; pass < 2; ++pass) filter_block(curve.m_cvData.RealVect, distance_high_pass(fs, high_pass_hz));
+                    for (int pass = 0; pass < 2; ++pass) filter_block(curve.m_cvData.RealVect, distance_low_pass(fs, low_pass_hz));
+                    const auto found = CDSPEngine::FindConsecutiveWindowedLogChirps(
+                        curve.m_cvData.RealVect.data(), curve.size(), n, parameters_.sweep_start_hz,
+                        parameters_.sweep_end_hz, high_pass_hz, low_pass_hz);
+                    if (found) {
+                        const double delay =
+                            extract_relative_delay(reference, curve, found->first, found->second, w, b, parameters_);
+                        const double total = delay + ref;
+                        const int row = units.row_of(unit_key);
+                        const double max_delay = row >= 0 ? units.max[static_cast<std::size_t>(row)] /
+                                                                units.factor[static_cast<std::size_t>(row)]
+                                                          : 0.0;
+                        const double min_delay = row >= 0 ? units.min[static_cast<std::size_t>(row)] /
+                                                                units.factor[static_cast<std::size_t>(row)]
+                                                          : 0.0;
+                        if (total > max_delay || !(total >= min_delay)) {
+                            set_level(out_of_range, b, total);
+                        }
+                        dispatch_async_impl(*dispatcher_, distance_result_, entry, total);
                         entry_done = true;
+                    } else {
+                        bool proceed = false;
+                        report(err_t::distance_failed,
+                               err_speaker_distance_argument{&proceed, "Couldn't calculate the speaker distance"});
+                        if (proceed) {
+                            dispatch_async_impl(*dispatcher_, distance_result_, entry, 0.0);
+                            entry_done = true;
+                        }
                     }
+                } catch (const progress_token::paused&) {
+                    wait_out_pause();
                 }
             }
         }
         if (!out_of_range.empty()) {
             repeat = false;
-            report(err_t::distances_out_of_range,
-                   err_speaker_distance_argument{&repeat, out_of_range_message(out_of_range, units, last_unit_key)});
+            again_after_pause([&] {
+                report(err_t::distances_out_of_range,
+                       err_speaker_distance_argument{&repeat, out_of_range_message(out_of_range, units, last_unit_key)});
+            });
         }
     }
 }

@@ -61,10 +61,7 @@ void full_measurement_proc_impl::start_measuring(callbacks&& cb) {
     error_ = std::move(cb.error);
     paused_callback_ = std::move(cb.paused);
     canceled_callback_ = std::move(cb.canceled);
-    start_async_task([this, paused = paused_callback_] {
-        task_paused_ = paused;
-        measurement_task();
-    });
+    start_async_task([this] { measurement_task(); });
 }
 
 void full_measurement_proc_impl::report(err_t code, error_argument payload) { report_error(code, std::move(payload)); }
@@ -80,7 +77,6 @@ void full_measurement_proc_impl::measurement_task() {
         const type_erased_guard leave([this, &engine] {
             position_prompt_ = nullptr;
             task_error_ = nullptr;
-            task_paused_ = nullptr;
             done_ = nullptr;
             frequency_range_ = nullptr;
             distance_result_ = nullptr;
@@ -93,7 +89,10 @@ void full_measurement_proc_impl::measurement_task() {
                 VYK_LOG_ERROR(full_measurement_proc_impl_log, "could not leave measurement mode");
             }
         });
-        try {
+        // A pause at any step waits for the user's resume and runs the step
+        // again: a task that ended on it would leave the screen with nothing
+        // to resume.
+        again_after_pause([&] {
             bool prepared =
                 engine.set_session_commands(holder_->profile->measurement_mode_commands(true, true, context_.get()),
                                             holder_->profile->measurement_mode_commands(false, true, context_.get()));
@@ -103,16 +102,10 @@ void full_measurement_proc_impl::measurement_task() {
                 report(err_t::network);
                 prepared = engine.reconnect();
             }
-            do_level_checks();
-            do_distance_checks();
-            // A pause between entries is taken inside the loop; one that leaves it
-            // (while the recorder starts) ends the task as well.
-            measurement_loop();
-        } catch (const progress_token::paused&) {
-            // The preparation and the distance check have no place to stop and
-            // go on: a pause there ends the measurement as a cancel does.
-            throw progress_token::canceled{};
-        }
+        });
+        do_level_checks();
+        do_distance_checks();
+        measurement_loop();
         token_.finish();
         VYK_LOG_INFO(full_measurement_proc_impl_log, "Measurement was successful");
         done = done_;
@@ -125,9 +118,11 @@ void full_measurement_proc_impl::measurement_task() {
 
 std::unique_ptr<audio_recorder> full_measurement_proc_impl::started_recorder() {
     auto recorder = make_single_shot_audio_recorder(microphone_, parameters_);
-    while (!recorder->start()) {
-        report(err_t::audio_setup);
-    }
+    again_after_pause([&] {
+        while (!recorder->start()) {
+            report(err_t::audio_setup);
+        }
+    });
     const auto [low, high] = recorder->mic_eq_range();
     if (frequency_range_) {
         frequency_range_(frequency_range_t{low, high});
@@ -138,17 +133,17 @@ std::unique_ptr<audio_recorder> full_measurement_proc_impl::started_recorder() {
 void full_measurement_proc_impl::measurement_loop() {
     auto recorder = started_recorder();
     for (const auto& entry : pending_) {
-        try {
-            const region_of_room region = context_->region_of(entry.profile, entry.spkr);
+        const region_of_room region = context_->region_of(entry.profile, entry.spkr);
+        // A pause before the entry is measured asks for the microphone at its
+        // place again after the resume; the capture and the hand-over wait
+        // for the resume themselves; a pause after them waits before the next
+        // entry.
+        again_after_pause([&] {
             token_.check();
             prompt_position(entry, region);
-            handle_measurement(*recorder, entry, context_->chirp_level_offset());
-            token_.check();
-        } catch (const progress_token::paused&) {
-            // The entry stays pending in the project; the next one follows.
-            token_.resume_or_throw();
-            dispatch_async_impl(*dispatcher_, task_paused_);
-        }
+        });
+        handle_measurement(*recorder, entry, context_->chirp_level_offset());
+        again_after_pause([this] { token_.check(); });
     }
 }
 
@@ -172,7 +167,7 @@ double full_measurement_proc_impl::handle_measurement(audio_recorder& recorder, 
     const double sensitivity = std::log(rms) * 8.685889638065035;
     VYK_LOG_INFO(full_measurement_proc_impl_log, "sensitivity = {}", sensitivity);
     curve.m_cvData.to_polar_db();
-    dispatch_sync(measurement_result_, entry, curve, sensitivity);
+    hand_over_through_pauses(measurement_result_, entry, curve, sensitivity);
     return sensitivity;
 }
 

@@ -65,8 +65,6 @@ private:
     std::vector<const speaker*> level_speakers_;
     level_list all_levels_;
     level_list main_levels_;
-    // The running task's paused callback, taken when it started.
-    std::function<void()> task_paused_;
 };
 
 }  // namespace vyk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -85,8 +86,61 @@ protected:
                 return curve;
             } catch (const progress_token::paused&) {
                 // The guard has stopped the sweep.
+                wait_out_pause();
+            }
+        }
+    }
+
+    /// After a pause noticed at a check point: asks the user to resume
+    /// (err_t::paused) and waits for the answer. A pause pressed again before
+    /// the question is up asks again; a cancel ends the task.
+    void wait_out_pause() {
+        for (;;) {
+            try {
                 this->token_.resume_or_throw();
                 this->report_error(err_t::paused, Payload{}...);
+                return;
+            } catch (const progress_token::paused&) {
+                // Paused again between the two: ask once more.
+            }
+        }
+    }
+
+    /// Runs `step` to its end: a pause noticed inside it waits for the user's
+    /// resume, and the step then runs again from its start, so a pause at any
+    /// moment leaves the task where it was instead of ending it.
+    template <class Step>
+    decltype(auto) again_after_pause(Step&& step) {
+        for (;;) {
+            try {
+                return step();
+            } catch (const progress_token::paused&) {
+                wait_out_pause();
+            }
+        }
+    }
+
+    /// Hands results over synchronously (see dispatch_sync) through pauses: a
+    /// pause noticed before they were taken waits for the resume and hands
+    /// them over then; one noticed after waits for the resume only.
+    template <class... Params, class... Args>
+    void hand_over_through_pauses(const std::function<void(Params...)>& callback, const Args&... args) {
+        // Shared with the delivery, which a cancel may leave running on the
+        // dispatcher after the worker has gone.
+        auto taken = std::make_shared<std::atomic<bool>>(false);
+        const std::function<void(Params...)> marking = [callback, taken](Params... params) {
+            callback(params...);
+            *taken = true;
+        };
+        for (;;) {
+            try {
+                this->dispatch_sync(marking, args...);
+                return;
+            } catch (const progress_token::paused&) {
+                wait_out_pause();
+                if (*taken) {
+                    return;
+                }
             }
         }
     }

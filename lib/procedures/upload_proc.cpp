@@ -18,11 +18,12 @@ class upload_proc_impl final : public upload_session_base {
 public:
     upload_proc_impl(std::shared_ptr<connection_holder> holder, std::string name, const file* project,
                      error_callback error, std::function<void()> canceled, std::function<void()> completed,
-                     progress_callback progress)
+                     progress_callback progress, progress_callback preparing)
         : upload_session_base(std::move(holder), std::move(error), std::move(canceled), std::move(completed),
                               std::move(progress)),
           name_(std::move(name)),
-          project_(project) {}
+          project_(project),
+          preparing_(std::move(preparing)) {}
     ~upload_proc_impl() override { end_task(upload_proc_log, "upload_proc_impl"); }
 
     void start() override {
@@ -45,7 +46,7 @@ private:
                     progress_(done, total);
                 }
             },
-            "Upload completed", true);
+            "Upload completed", true, preparing_);
     }
 
     std::unique_ptr<command_generator> upload_commands() const {
@@ -64,6 +65,7 @@ private:
 
     std::string name_;
     const file* project_;
+    progress_callback preparing_;
 };
 
 }  // namespace
@@ -71,9 +73,11 @@ private:
 std::unique_ptr<upload_proc> make_upload_proc(std::shared_ptr<connection_holder> holder, std::string name,
                                               const file* project, std::function<void(upload_proc::err_t, std::string)> error,
                                               std::function<void()> canceled, std::function<void()> completed,
-                                              std::function<void(std::size_t, std::size_t)> progress) {
+                                              std::function<void(std::size_t, std::size_t)> progress,
+                                              std::function<void(std::size_t, std::size_t)> preparing) {
     return std::make_unique<upload_proc_impl>(std::move(holder), std::move(name), project, std::move(error),
-                                              std::move(canceled), std::move(completed), std::move(progress));
+                                              std::move(canceled), std::move(completed), std::move(progress),
+                                              std::move(preparing));
 }
 
 }  // namespace vyk

@@ -36,13 +36,17 @@ public:
 
 /// `name`: what the device stores as the correction's name. `project` is read
 /// on the worker and must outlive the procedure, unchanged while a task runs.
-/// `progress` (done, total) runs on the worker after each upload command; the
-/// other callbacks are posted to the dispatcher. The error callback receives
-/// the code and a reason (empty for `network`).
+/// `progress` (done, total) runs on the worker after each upload command;
+/// `preparing` (done, total), when set, also on the worker while the device
+/// enters measurement mode before the upload, which can take seconds (see
+/// upload_session_base::run_session); the other callbacks are posted to the
+/// dispatcher. The error callback receives the code and a reason (empty for
+/// `network`).
 std::unique_ptr<upload_proc> make_upload_proc(std::shared_ptr<connection_holder> holder, std::string name,
                                               const file* project, std::function<void(upload_proc::err_t, std::string)> error,
                                               std::function<void()> canceled, std::function<void()> completed,
-                                              std::function<void(std::size_t, std::size_t)> progress);
+                                              std::function<void(std::size_t, std::size_t)> progress,
+                                              std::function<void(std::size_t, std::size_t)> preparing = nullptr);
 
 /// As make_upload_proc, with the profile's removal commands instead of an
 /// upload. A cancel does not stop the removal commands midway: it ends the

@@ -1,14 +1,120 @@
 #include "procedures/upload_session.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "device/commands/command_kinds.h"
 #include "pals/common/logger.h"
 #include "runtime/type_erased_guard.h"
 
 namespace vyk {
+namespace {
+
+// How far the entry into measurement mode has come, in steps of its expected
+// time: a fixed wait counts its milliseconds, every command 100 besides. The
+// engine runs the entering commands (again after each reconnect) through
+// metered_commands, and tells of their waits through the wait observer.
+class preparation_meter {
+public:
+    explicit preparation_meter(upload_session_base::progress_callback report) : report_(std::move(report)) {}
+
+    void weigh(command_generator& commands) {
+        weights_.clear();
+        commands.rewind();
+        while (commands.has_next()) {
+            const command& c = commands.next();
+            const auto* wait = dynamic_cast<const sleep_command*>(&c);
+            const std::int64_t wait_ms = wait != nullptr ? std::max<std::int64_t>(wait->wait_ms(), 0) : 0;
+            weights_.push_back(command_steps + static_cast<std::size_t>(wait_ms));
+        }
+        commands.rewind();
+        restart();
+    }
+    void restart() {
+        current_ = none;
+        skipped_ = 0;
+        finished_ = false;
+    }
+    /// The engine takes the command at `position`: those before it are done,
+    /// and those it jumped over (a power-on the device does not need, say)
+    /// count as never there.
+    void at(std::size_t position) {
+        for (std::size_t i = current_ == none ? 0 : current_ + 1; i < position && i < weights_.size(); ++i) {
+            skipped_ += weights_[i];
+        }
+        current_ = position;
+        report(0);
+    }
+    void waited(std::chrono::milliseconds waited, std::chrono::milliseconds whole) {
+        if (current_ == none || finished_ || whole.count() <= 0) return;
+        const std::size_t wait = weight(current_) - command_steps;
+        report(static_cast<std::size_t>(static_cast<double>(wait) * static_cast<double>(waited.count()) /
+                                        static_cast<double>(whole.count())));
+    }
+    void finish() {
+        if (finished_) return;
+        finished_ = true;
+        const std::size_t total = total_left();
+        if (report_) report_(total, total);
+    }
+
+private:
+    static constexpr std::size_t command_steps = 100;
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+    std::size_t weight(std::size_t i) const { return i < weights_.size() ? weights_[i] : 0; }
+    std::size_t total_left() const {
+        std::size_t total = 0;
+        for (const std::size_t w : weights_) total += w;
+        return total - std::min(total, skipped_);
+    }
+    void report(std::size_t within_current) {
+        if (finished_ || !report_) return;
+        std::size_t done = 0;
+        for (std::size_t i = 0; i < current_ && i < weights_.size(); ++i) done += weights_[i];
+        done = done - std::min(done, skipped_) + within_current;
+        report_(std::min(done, total_left()), total_left());
+    }
+
+    upload_session_base::progress_callback report_;
+    std::vector<std::size_t> weights_;
+    std::size_t current_ = none;
+    std::size_t skipped_ = 0;
+    bool finished_ = false;
+};
+
+// The entering commands as the engine runs them, telling the meter which one
+// it takes.
+class metered_commands final : public command_generator {
+public:
+    metered_commands(std::unique_ptr<command_generator> inner, std::shared_ptr<preparation_meter> meter)
+        : inner_(std::move(inner)), meter_(std::move(meter)) {
+        meter_->weigh(*inner_);
+    }
+    std::size_t size() const override { return inner_->size(); }
+    std::size_t position() const override { return inner_->position(); }
+    bool has_next() const override { return inner_->has_next(); }
+    command& next() override {
+        meter_->at(inner_->position());
+        return inner_->next();
+    }
+    void rewind() override {
+        inner_->rewind();
+        meter_->restart();
+    }
+
+private:
+    std::unique_ptr<command_generator> inner_;
+    std::shared_ptr<preparation_meter> meter_;
+};
+
+}  // namespace
 
 upload_session_base::upload_session_base(std::shared_ptr<connection_holder> holder, error_callback error,
                                          std::function<void()> canceled, std::function<void()> completed,
@@ -21,7 +127,7 @@ upload_session_base::upload_session_base(std::shared_ptr<connection_holder> hold
 void upload_session_base::run_session(logger_handle& log, const measurement_context* mode_context,
                                       const std::function<std::unique_ptr<command_generator>()>& make_commands,
                                       progress_callback engine_progress, std::string_view completed_text,
-                                      bool interruptible) {
+                                      bool interruptible, progress_callback preparing) {
     auto& engine = holder_->engine;
     const target_profile& profile = *holder_->profile;
     token_.check();
@@ -52,13 +158,34 @@ void upload_session_base::run_session(logger_handle& log, const measurement_cont
         }
     });
     token_.check();
-    while (!engine.set_session_commands(profile.measurement_mode_commands(true, false, mode_context),
-                                        profile.measurement_mode_commands(false, false, mode_context))) {
+    // The entry may take seconds (a device that settles after its power-on):
+    // its own progress tells the user that something happens.
+    std::shared_ptr<preparation_meter> meter;
+    type_erased_guard observe_waits;
+    if (preparing) {
+        meter = std::make_shared<preparation_meter>(std::move(preparing));
+        observe_waits = engine.report_waits(
+            [meter](std::chrono::milliseconds waited, std::chrono::milliseconds whole) { meter->waited(waited, whole); });
+    }
+    const auto entering = [&] {
+        auto commands = profile.measurement_mode_commands(true, false, mode_context);
+        if (!meter || !commands) return commands;
+        return std::unique_ptr<command_generator>(std::make_unique<metered_commands>(std::move(commands), meter));
+    };
+    while (!engine.set_session_commands(entering(), profile.measurement_mode_commands(false, false, mode_context))) {
         recover_connection(log, "prepare for upload", err_t::network, std::string());
     }
+    if (meter) meter->finish();
     VYK_LOG_INFO(log, "Upload start");
     token_.check();
-    const auto restore = engine.override_settings({std::move(engine_progress), true, true});
+    // A reconnect of the upload runs the entering commands again, and their
+    // meter with them; the first upload command ends that.
+    auto relay = meter ? progress_callback([meter, engine_progress = std::move(engine_progress)](std::size_t done, std::size_t total) {
+        meter->finish();
+        if (engine_progress) engine_progress(done, total);
+    })
+                       : std::move(engine_progress);
+    const auto restore = engine.override_settings({std::move(relay), true, true});
     std::optional<type_erased_guard> whole;
     if (!interruptible) whole.emplace(engine.suspend_interruption());
     while (!engine.execute_with_retry(commands)) {

@@ -35,9 +35,14 @@ protected:
     /// its commands. `completed_text` is logged after the completed callback
     /// was posted. Unless `interruptible`, a cancel or pause waits for the
     /// generator's commands to end instead of cutting one of them short.
+    /// `preparing`, when set, hears how far the entry into measurement mode
+    /// has come, (done, total) in steps of the time it is expected to take
+    /// (its fixed waits in milliseconds, each command as 100): entering can
+    /// take seconds before the first command of the generator.
     void run_session(logger_handle& log, const measurement_context* mode_context,
                      const std::function<std::unique_ptr<command_generator>()>& make_commands,
-                     progress_callback engine_progress, std::string_view completed_text, bool interruptible);
+                     progress_callback engine_progress, std::string_view completed_text, bool interruptible,
+                     progress_callback preparing = nullptr);
 
     /// Reports that the data to send was refused, with `reason`, without
     /// waiting for an answer; the task then ends.

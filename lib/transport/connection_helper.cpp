@@ -18,8 +18,9 @@ bool is_terminator(char c) {
 }
 
 // Puts `replacement` into `slot` and returns a guard that puts the previous value back.
-type_erased_guard type_erased_backup(connection_helper::settings& slot, connection_helper::settings replacement) {
-    auto saved = std::make_shared<connection_helper::settings>(std::exchange(slot, std::move(replacement)));
+template <class T>
+type_erased_guard type_erased_backup(T& slot, T replacement) {
+    auto saved = std::make_shared<T>(std::exchange(slot, std::move(replacement)));
     return type_erased_guard([&slot, saved] { slot = std::move(*saved); });
 }
 }  // namespace
@@ -140,6 +141,26 @@ void connection_helper::pause_for(std::chrono::milliseconds duration) {
                 w->woken_up.wait_until(lock, until, [&] { return w->woken; });
             });
     }
+}
+
+void connection_helper::command_wait(std::chrono::milliseconds duration) {
+    if (!wait_observer_) {
+        pause_for(duration);
+        return;
+    }
+    // A copy: the observer may go while a step waits.
+    const wait_observer observer = wait_observer_;
+    std::chrono::milliseconds waited{0};
+    while (waited < duration) {
+        const auto step = std::min(wait_report_step, duration - waited);
+        pause_for(step);
+        waited += step;
+        observer(waited, duration);
+    }
+}
+
+type_erased_guard connection_helper::report_waits(wait_observer observer) {
+    return type_erased_backup(wait_observer_, std::move(observer));
 }
 
 type_erased_guard connection_helper::suspend_interruption() {

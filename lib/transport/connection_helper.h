@@ -110,6 +110,17 @@ public:
 
     /// Installs new settings; the returned guard puts the previous ones back.
     type_erased_guard override_settings(settings replacement);
+
+    /// Told how far a command's fixed wait has come (a power-on or a settling
+    /// wait of some seconds): (waited, whole wait).
+    using wait_observer = std::function<void(std::chrono::milliseconds, std::chrono::milliseconds)>;
+    /// A fixed wait is reported in steps of at most this much.
+    static constexpr std::chrono::milliseconds wait_report_step{250};
+    /// Until the guard goes, `observer` hears of every fixed wait of a command
+    /// after each step of it and at its end, whatever generator the command
+    /// belongs to (start and stop commands too), so that a long wait need not
+    /// look like a standstill.
+    type_erased_guard report_waits(wait_observer observer);
     /// Gives the engine a hook that does nothing until the guard goes: for
     /// commands that must not stop halfway.
     type_erased_guard suspend_interruption();
@@ -122,6 +133,8 @@ private:
     /// Waits `duration` unless the hook ends the wait (then what its remove
     /// raises leaves through here).
     void pause_for(std::chrono::milliseconds duration);
+    /// A command's fixed wait: pause_for in steps, each told to the wait observer.
+    void command_wait(std::chrono::milliseconds duration);
     std::string loggable(const command& c, std::string_view text) const;
     void send_text(const command& c, std::string_view text);
     type_erased_guard suspend_progress();
@@ -131,6 +144,7 @@ private:
     std::unique_ptr<command_generator> stop_cmds_;
     std::shared_ptr<device_connection> connection_;
     interruption_hook hook_;
+    wait_observer wait_observer_;
     std::array<char, receive_buffer_size> buffer_{};
     rx_msg_buf ring_;
     std::size_t fill_ = 0;

@@ -57,7 +57,7 @@ bool connection_helper::execute(command& c) {
     }
     // A command that gives the device time waits as the engine's replies do:
     // until a cancel or a pause.
-    const scoped_thread_reply_wait waits([this](std::chrono::milliseconds d) { pause_for(d); });
+    const scoped_thread_reply_wait waits([this](std::chrono::milliseconds d) { command_wait(d); });
     const auto start = now_();
     // However replies and restarts go, the command as a whole ends within its
     // setter and getter timeouts (and the getter's last re-query pause).

@@ -26,6 +26,7 @@
 #include "pals/log_helper.h"
 #include "procedures/auto_phase_calibrator.h"
 #include "procedures/bounded_wait.h"
+#include "procedures/demo_link.h"
 #include "procedures/measuring_suite.h"
 #include "procedures/test_support.h"
 #include "profiles/q4/q4.h"
@@ -183,7 +184,8 @@ struct demo_device : vyk::testing::measuring_suite {
         std::filesystem::remove(folder() + "/phase_demo.json", ignored);
         shim = vyk::device_shim::device_shim_kvrc11b::make_shim("phase_demo.json", true, false);
         ASSERT_TRUE(shim);
-        auto connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
+        auto connection = std::make_shared<vyk::testing::demo_link>(shim, shim->describe(0));
+        link = connection.get();
         holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
                                                           vyk::connection_helper(connection), profile, true);
     }
@@ -212,6 +214,7 @@ struct demo_device : vyk::testing::measuring_suite {
     vyk::testing::counting_dispatcher dispatcher;
     std::shared_ptr<vyk::device_shim::device_shim_kvrc11b> shim;
     std::shared_ptr<vyk::connection_holder> holder;
+    vyk::testing::demo_link* link = nullptr;
     vyk::file project;
 };
 
@@ -399,25 +402,145 @@ TEST_F(auto_phase, a_pause_during_a_take_stops_the_sweep_and_captures_the_same_p
     EXPECT_EQ(out.results.size(), 1u);
 }
 
-TEST_F(auto_phase, a_pause_while_a_curve_is_handed_over_leaves_the_task_as_paused) {
-    profile.manager.plan = {{sp::profile_1(), {speakers::front_left()}, speakers::subwoofer_1(), 15.0, 80.0}};
-    s.score = [](double phase) { return 70.0 - std::abs(phase - 50.0) / 10.0; };
+namespace {
+
+// Moments of a run at which the user may press Pause or Cancel, each held by
+// a gate the test opens: the device's link, the recorder or the callbacks.
+enum class moment { before_the_first_command, while_the_device_switches_mode, during_a_sweep, at_the_prompt, while_a_curve_is_handed_over };
+
+struct moment_case {
+    std::string name;
+    moment when;
+    bool pause;  // else cancel
+
+    friend void PrintTo(const moment_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class auto_phase_at_every_moment : public auto_phase, public ::testing::WithParamInterface<moment_case> {};
+
+}  // namespace
+
+TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_without_the_gate_opening) {
+    const moment_case& c = GetParam();
+    profile.manager.plan = {{sp::profile_1(), {speakers::front_left()}, speakers::subwoofer_1(), 20.0, 80.0}};
+    if (c.when == moment::before_the_first_command) link->hold_at([](const std::string&) { return true; });
+    if (c.when == moment::while_the_device_switches_mode) {
+        link->hold_at([](const std::string& text) { return text.starts_with("Z1VYKMEN1"); });
+    }
+    if (c.when == moment::during_a_sweep) s.hold = true;
     auto proc = make();
     auto* p = proc.get();
-    on_curve = [p](double phase) {
-        if (phase == 180.0) p->pause();
-    };
+    std::atomic<bool> prompted{false};
+    std::atomic<bool> in_hand_over{false};
+    std::atomic<bool> hand_over_open{false};
+    std::atomic<int> paused_reports{0};
     outcome out;
-    start(*proc, out);
-    happens_in_time([&] { return out.ended || out.canceled || out.paused; }, "the end of the task");
-    proc.reset();
-    dispatcher.drain();
+    auto curve = [&](const vyk::speaker*, const vyk::CCurve&, double, double phase) {
+        {
+            std::lock_guard lock(out.mutex);
+            out.curves.push_back({speakers::subwoofer_1(), 0.0, phase, false});
+        }
+        if (c.when != moment::while_a_curve_is_handed_over || in_hand_over.exchange(true)) return;
+        while (!hand_over_open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    proc->start_measuring(
+        [&, p] {
+            prompted = true;
+            if (c.when != moment::at_the_prompt) p->resume();
+        },
+        curve, curve,
+        [&, p](phase_err code) {
+            {
+                std::lock_guard lock(out.mutex);
+                out.errors.push_back(code);
+            }
+            // The user's resume after a pause comes from the test.
+            if (code == phase_err::paused) {
+                ++paused_reports;
+            } else {
+                p->resume();
+            }
+        },
+        [&] { out.paused = true; }, [&] { out.canceled = true; },
+        [&](result_table r) {
+            std::lock_guard lock(out.mutex);
+            out.results.push_back(std::move(r));
+            out.ended = true;
+        });
 
-    EXPECT_TRUE(out.paused);
-    EXPECT_TRUE(out.error_list().empty()) << "nobody is asked to resume";
-    EXPECT_EQ(s.started_phases(), (std::vector<double>{0, 0, 60, 120, 180})) << "no phase after the pause";
-    EXPECT_TRUE(out.results.empty());
+    const auto reached = [&] {
+        switch (c.when) {
+            case moment::before_the_first_command:
+            case moment::while_the_device_switches_mode:
+                return link->reached();
+            case moment::during_a_sweep:
+                return s.polled_while_held.load();
+            case moment::at_the_prompt:
+                return prompted.load();
+            case moment::while_a_curve_is_handed_over:
+                return in_hand_over.load();
+        }
+        return false;
+    };
+    happens_in_time(reached, "the moment");
+    if (c.when == moment::before_the_first_command) {
+        EXPECT_TRUE(s.events.list().empty()) << "nothing has reached the device yet";
+    }
+    if (c.pause) {
+        p->pause();
+        // The hand-over is let go first: its pause shows once the curve is taken.
+        if (c.when == moment::while_a_curve_is_handed_over) hand_over_open = true;
+        if (c.when != moment::at_the_prompt) {
+            happens_in_time([&] { return paused_reports > 0 || out.paused; }, "the paused report");
+        }
+        ASSERT_FALSE(out.paused) << "the task waits for the resume instead of ending";
+        p->resume();
+        s.hold = false;
+        if (!link->opened()) link->open();
+        happens_in_time([&] { return out.ended || out.canceled || out.paused; }, "the end of the run");
+        proc.reset();
+        dispatcher.drain();
+        EXPECT_TRUE(out.ended) << "resume goes on to the result";
+        EXPECT_FALSE(out.canceled);
+        EXPECT_FALSE(out.paused);
+        ASSERT_EQ(out.results.size(), 1u);
+        EXPECT_EQ(out.results[0].size(), 1u);
+        EXPECT_EQ(paused_reports, c.when == moment::at_the_prompt ? 0 : 1);
+    } else {
+        const int posts = dispatcher.posts;
+        EXPECT_TRUE(p->cancel());
+        // The gate stays shut: the cancel needs no further step of the device,
+        // the recorder or the user interface to end the run, whose last act
+        // is the post of the canceled callback.
+        happens_in_time([&] { return dispatcher.posts > posts; }, "the end of the run");
+        EXPECT_FALSE(link->opened());
+        EXPECT_EQ(s.hold.load(), c.when == moment::during_a_sweep);
+        EXPECT_FALSE(hand_over_open.load());
+        hand_over_open = true;
+        proc.reset();
+        dispatcher.drain();
+        EXPECT_TRUE(out.canceled);
+        EXPECT_TRUE(out.results.empty());
+        EXPECT_FALSE(out.paused);
+        EXPECT_EQ(paused_reports, 0);
+        EXPECT_EQ(query("Z1SMD"), "0") << "no sweep is left playing";
+        EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    moments, auto_phase_at_every_moment,
+    ::testing::Values(moment_case{"pause_before_the_first_command", moment::before_the_first_command, true},
+                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, false},
+                      moment_case{"pause_while_the_device_switches_mode", moment::while_the_device_switches_mode, true},
+                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, false},
+                      moment_case{"pause_during_a_sweep", moment::during_a_sweep, true},
+                      moment_case{"cancel_during_a_sweep", moment::during_a_sweep, false},
+                      moment_case{"pause_at_the_prompt", moment::at_the_prompt, true},
+                      moment_case{"cancel_at_the_prompt", moment::at_the_prompt, false},
+                      moment_case{"pause_while_a_curve_is_handed_over", moment::while_a_curve_is_handed_over, true},
+                      moment_case{"cancel_while_a_curve_is_handed_over", moment::while_a_curve_is_handed_over, false}),
+    [](const ::testing::TestParamInfo<moment_case>& info) { return info.param.name; });
 
 TEST_F(auto_phase, a_cancel_during_a_take_stops_the_sweep_leaves_measurement_mode_and_posts_no_result) {
     profile.manager.plan = {{sp::profile_1(), {speakers::front_left()}, speakers::subwoofer_1(), 1.0, 80.0}};

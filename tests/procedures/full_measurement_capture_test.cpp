@@ -432,17 +432,19 @@ TEST_F(captured_measurement, the_distance_check_repeats_an_attempt_until_it_find
     EXPECT_EQ(curves.size(), 4u);
 }
 
-TEST_F(captured_measurement, a_pause_during_the_distance_check_ends_the_measurement_as_a_cancel) {
-    // The distance check has no place to stop and go on: a pause there ends
-    // the task, and the screen hears of a cancel, never of a pause it could
-    // resume from.
+TEST_F(captured_measurement, a_pause_during_the_distance_check_waits_for_the_resume_and_the_measurement_goes_on) {
+    // The screen that paused offers Resume: the check waits for it and then
+    // measures the interrupted distance again.
     profile.parameters.measures_distances = true;
     plan({speakers::front_left()});
     auto proc = make();
     auto* p = proc.get();
     std::atomic<int> paused_posts{0};
     the_room->play(room::sound::sweeps);
-    auto cb = recording(p, [&](measurement_err code, full_measurement_proc::error_argument&) {
+    auto cb = recording(p, [&](measurement_err code, full_measurement_proc::error_argument& arg) {
+        if (auto* distance = std::get_if<full_measurement_proc::err_speaker_distance_argument>(&arg)) {
+            *distance->proceed = true;
+        }
         p->resume();
         if (code == measurement_err::ready_for_relative_delays) p->pause();
     });
@@ -451,10 +453,13 @@ TEST_F(captured_measurement, a_pause_during_the_distance_check_ends_the_measurem
     happens_in_time([&] { return done || canceled || paused_posts > 0; }, "the end of the measurement");
     proc.reset();
     dispatcher.drain();
-    EXPECT_TRUE(canceled);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(canceled);
     EXPECT_EQ(paused_posts, 0);
-    EXPECT_FALSE(done);
-    EXPECT_EQ(reported(), std::vector<measurement_err>{measurement_err::ready_for_relative_delays});
-    EXPECT_TRUE(distances.empty());
+    const auto codes = reported();
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[0], measurement_err::ready_for_relative_delays);
+    EXPECT_EQ(codes[1], measurement_err::paused);
+    EXPECT_EQ(distances.size(), 1u);
     EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/capture.h"
@@ -23,6 +25,7 @@
 #include "model/speaker_profile.h"
 #include "pals/log_helper.h"
 #include "procedures/bounded_wait.h"
+#include "procedures/demo_link.h"
 #include "procedures/full_measurement_support.h"
 #include "procedures/measuring_suite.h"
 #include "procedures/full_measurement_proc_impl.h"
@@ -121,7 +124,8 @@ struct full_measurement : vyk::testing::measuring_suite {
     void SetUp() override {
         shim = vyk::device_shim::device_shim_kvrc11b::make_shim("KVR_c11_demo.json", true, false);
         ASSERT_TRUE(shim);
-        auto connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
+        auto connection = std::make_shared<vyk::testing::demo_link>(shim, shim->describe(0));
+        link = connection.get();
         holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
                                                           vyk::connection_helper(connection), &profile, true);
         microphone->descriptor.kind = vyk::demo_microphone_kind;
@@ -152,6 +156,7 @@ struct full_measurement : vyk::testing::measuring_suite {
     demo_processor_profile profile;
     std::shared_ptr<vyk::device_shim::device_shim_kvrc11b> shim;
     std::shared_ptr<vyk::connection_holder> holder;
+    vyk::testing::demo_link* link = nullptr;
     std::shared_ptr<vyk::microphone_handle> microphone = std::make_shared<vyk::microphone_handle>();
     vyk::measurement_metadata metadata;
 
@@ -258,41 +263,139 @@ TEST_F(full_measurement, a_cancel_at_a_prompt_ends_with_the_canceled_callback_ou
     EXPECT_EQ(query("Z1VYKMEN"), "0");
 }
 
-TEST_F(full_measurement, a_pause_between_entries_posts_paused_and_the_loop_goes_on) {
+namespace {
+
+// Moments of a run at which the user may press Pause or Cancel, each held by
+// a gate the test opens: the device's link or the callbacks.
+enum class moment { before_the_first_command, while_the_device_switches_mode, while_a_sweep_starts, at_a_prompt, between_positions };
+
+struct moment_case {
+    std::string name;
+    moment when;
+    bool pause;  // else cancel
+
+    friend void PrintTo(const moment_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class full_measurement_at_every_moment : public full_measurement, public ::testing::WithParamInterface<moment_case> {};
+
+}  // namespace
+
+TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_without_the_gate_opening) {
+    const moment_case& c = GetParam();
+    if (c.when == moment::before_the_first_command) link->hold_at([](const std::string&) { return true; });
+    if (c.when == moment::while_the_device_switches_mode) {
+        link->hold_at([](const std::string& text) { return text.starts_with("Z1VYKMEN1"); });
+    }
+    if (c.when == moment::while_a_sweep_starts) {
+        link->hold_at([](const std::string& text) { return text.starts_with("Z1SMD1"); });
+    }
     auto proc = make();
     auto* p = proc.get();
+    std::atomic<bool> prompted{false};
     std::atomic<bool> distances_posted{false};
-    std::atomic<bool> paused_once{false};
-    std::atomic<int> paused_posts{0};
+    std::atomic<bool> in_hand_over{false};
+    std::atomic<bool> hand_over_open{false};
+    std::atomic<int> paused_reports{0};
+    std::atomic<bool> paused_posted{false};
     full_measurement_proc::callbacks cb;
-    cb.position_prompt = [&, p](measurement_info, vyk::region_of_room) { p->resume(); };
+    cb.position_prompt = [&, p](measurement_info, vyk::region_of_room) {
+        if (c.when == moment::at_a_prompt && !prompted.exchange(true)) return;
+        p->resume();
+    };
     cb.error = [&, p](measurement_err code, full_measurement_proc::error_argument arg) {
         {
             std::lock_guard lock(mutex);
             errors.push_back(code);
         }
+        // The user's resume after a pause comes from the test.
+        if (code == measurement_err::paused) {
+            ++paused_reports;
+            return;
+        }
         if (auto* level = std::get_if<full_measurement_proc::err_level_argument>(&arg)) *level->proceed = true;
         p->resume();
     };
     cb.distance_result = [&](measurement_info, double) { distances_posted = true; };
-    // A pause while the loop's first curve is handed over takes effect once
-    // it is delivered, at the check after the measurement.
-    cb.measurement_result = [&, p](measurement_info e, const vyk::CCurve&, double) {
+    cb.measurement_result = [&](measurement_info e, const vyk::CCurve&, double) {
         {
             std::lock_guard lock(mutex);
             ++curves[e.spkr];
         }
-        if (distances_posted && !paused_once.exchange(true)) p->pause();
+        // The first curve of the measurement loop, after the level check's.
+        if (c.when != moment::between_positions || !distances_posted || in_hand_over.exchange(true)) return;
+        while (!hand_over_open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
-    cb.paused = [&] { ++paused_posts; };
+    cb.paused = [&] { paused_posted = true; };
     cb.done = [&] { done = true; };
     cb.canceled = [&] { canceled = true; };
     proc->start_measuring(std::move(cb));
-    happens_in_time([&] { return done || canceled; }, "the end of the measurement");
-    dispatcher.drain();
-    EXPECT_TRUE(done);
-    EXPECT_EQ(paused_posts, 1);
-    std::lock_guard lock(mutex);
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), measurement_err::paused), 0) << "not a capture pause";
-    EXPECT_GE(curves[speakers::subwoofer()], 2) << "the next entries are measured";
+
+    const auto reached = [&] {
+        switch (c.when) {
+            case moment::before_the_first_command:
+            case moment::while_the_device_switches_mode:
+            case moment::while_a_sweep_starts:
+                return link->reached();
+            case moment::at_a_prompt:
+                return prompted.load();
+            case moment::between_positions:
+                return in_hand_over.load();
+        }
+        return false;
+    };
+    happens_in_time(reached, "the moment");
+    if (c.pause) {
+        p->pause();
+        // The hand-over is let go first: its pause shows once the curve is taken.
+        if (c.when == moment::between_positions) hand_over_open = true;
+        if (c.when != moment::at_a_prompt) {
+            happens_in_time([&] { return paused_reports > 0 || canceled || done || paused_posted; }, "the paused report");
+        }
+        ASSERT_FALSE(canceled) << "the task waits for the resume instead of ending";
+        p->resume();
+        if (!link->opened()) link->open();
+        happens_in_time([&] { return done || canceled; }, "the end of the measurement");
+        proc.reset();
+        dispatcher.drain();
+        EXPECT_TRUE(done) << "resume goes on to the end";
+        EXPECT_FALSE(canceled);
+        EXPECT_FALSE(paused_posted);
+        EXPECT_EQ(paused_reports, c.when == moment::at_a_prompt ? 0 : 1);
+        std::lock_guard lock(mutex);
+        for (const auto* s : {speakers::front_left(), speakers::front_right(), speakers::subwoofer()}) {
+            EXPECT_GE(curves[s], 2) << s->name() << ": measured in the level check and in the loop";
+        }
+    } else {
+        const int posts = dispatcher.posts;
+        EXPECT_TRUE(p->cancel());
+        // The gate stays shut: the cancel needs no further step of the device
+        // or the user interface to end the run, whose last act is the post of
+        // the canceled callback.
+        happens_in_time([&] { return dispatcher.posts > posts; }, "the end of the run");
+        EXPECT_FALSE(link->opened());
+        EXPECT_FALSE(hand_over_open.load());
+        hand_over_open = true;
+        proc.reset();
+        dispatcher.drain();
+        EXPECT_TRUE(canceled);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(paused_reports, 0);
+        EXPECT_EQ(query("Z1SMD"), "0") << "no sweep is left playing";
+        EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    moments, full_measurement_at_every_moment,
+    ::testing::Values(moment_case{"pause_before_the_first_command", moment::before_the_first_command, true},
+                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, false},
+                      moment_case{"pause_while_the_device_switches_mode", moment::while_the_device_switches_mode, true},
+                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, false},
+                      moment_case{"pause_while_a_sweep_starts", moment::while_a_sweep_starts, true},
+                      moment_case{"cancel_while_a_sweep_starts", moment::while_a_sweep_starts, false},
+                      moment_case{"pause_at_a_prompt", moment::at_a_prompt, true},
+                      moment_case{"cancel_at_a_prompt", moment::at_a_prompt, false},
+                      moment_case{"pause_between_positions", moment::between_positions, true},
+                      moment_case{"cancel_between_positions", moment::between_positions, false}),
+    [](const ::testing::TestParamInfo<moment_case>& info) { return info.param.name; });

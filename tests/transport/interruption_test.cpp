@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "device/commands/basic_command.h"
 #include "device/commands/command_generators.h"
@@ -130,4 +132,24 @@ TEST(interruption, the_stop_commands_run_to_their_end_after_an_interruption) {
     engine.set_interruption_hook({});
     EXPECT_TRUE(left);
     EXPECT_EQ(registers["Z1VYKMEN"], "0");
+}
+
+// A wait of seconds (a device settling after its power-on) must not look like
+// a standstill: while the observer is installed, the wait is told in steps.
+TEST(interruption, a_commands_fixed_wait_is_told_to_the_wait_observer_step_by_step) {
+    std::map<std::string, std::string> registers{{"IDS", "1"}};
+    fake_device device({}, fake_device::registers(registers));
+    vyk::connection_helper engine(std::make_shared<network_device_connection>(loopback(device.ready())));
+    std::vector<std::pair<long long, long long>> told;
+    {
+        const auto observing = engine.report_waits([&](std::chrono::milliseconds waited, std::chrono::milliseconds whole) {
+            told.emplace_back(waited.count(), whole.count());
+        });
+        vyk::sleep_command c(1, "wait for the device to settle", "IDS", 600);
+        ASSERT_TRUE(engine.execute(c));
+    }
+    EXPECT_EQ(told, (std::vector<std::pair<long long, long long>>{{250, 600}, {500, 600}, {600, 600}}));
+    vyk::sleep_command again(1, "wait for the device to settle", "IDS", 300);
+    ASSERT_TRUE(engine.execute(again));
+    EXPECT_EQ(told.size(), 3u) << "nothing is told once the observer's guard is gone";
 }

@@ -21,7 +21,7 @@ qupload_screen::qupload_screen(back_end_base& back_end, qprompt* prompt)
           // themselves, dropping what would break a command apart.
           return vyk::make_upload_proc(std::move(in.connection), std::move(in.name), in.project,
                                        std::move(in.error), std::move(in.canceled), std::move(in.completed),
-                                       std::move(in.progress));
+                                       std::move(in.progress), std::move(in.preparing));
       }) {}
 
 qupload_screen::~qupload_screen() { procedure_.reset(); }
@@ -38,8 +38,7 @@ void qupload_screen::set_error_message(const QString& text) {
 
 void qupload_screen::do_work() {
     set_error_message(QString());
-    percent_complete_ = 0.0f;
-    emit percent_complete_changed();
+    show_percent(0, 0, false);
 
     back_end_base& b = back_end();
     context* gui = b.gui_context();
@@ -55,7 +54,8 @@ void qupload_screen::do_work() {
                                           b.open_file.get(), queued(&qupload_screen::error_callback),
                                           queued(&qupload_screen::on_cancel),
                                           queued(&qupload_screen::upload_completed),
-                                          queued(&qupload_screen::on_progress)});
+                                          queued(&qupload_screen::on_progress),
+                                          queued(&qupload_screen::on_preparing)});
     procedure_ = std::move(next);
     if (procedure_) procedure_->start();
 }
@@ -64,8 +64,13 @@ bool qupload_screen::cancel_work() { return procedure_ ? procedure_->cancel() : 
 
 void qupload_screen::clean_up() { procedure_.reset(); }
 
-void qupload_screen::on_progress(std::size_t done, std::size_t total) {
+void qupload_screen::on_progress(std::size_t done, std::size_t total) { show_percent(done, total, false); }
+
+void qupload_screen::on_preparing(std::size_t done, std::size_t total) { show_percent(done, total, true); }
+
+void qupload_screen::show_percent(std::size_t done, std::size_t total, bool preparing) {
     percent_complete_ = total == 0 ? 0.0f : static_cast<float>(done) * 100.0f / static_cast<float>(total);
+    preparing_ = preparing;
     emit percent_complete_changed();
 }
 

@@ -22,6 +22,9 @@ class qupload_screen : public qsub_screen {
     Q_OBJECT
     Q_PROPERTY(float percent_complete READ percent_complete WRITE write_percent_complete NOTIFY
                    percent_complete_changed)
+    /// The device is still entering measurement mode: the percentage is that
+    /// of the entry, not yet of the upload's commands.
+    Q_PROPERTY(bool preparing READ preparing NOTIFY percent_complete_changed)
     Q_PROPERTY(QString error_message READ error_message NOTIFY error_message_changed)
 
 public:
@@ -33,6 +36,7 @@ public:
         std::function<void()> canceled;
         std::function<void()> completed;
         std::function<void(std::size_t, std::size_t)> progress;
+        std::function<void(std::size_t, std::size_t)> preparing;
     };
     using procedure_factory = std::function<std::unique_ptr<vyk::upload_proc>(procedure_inputs)>;
 
@@ -42,6 +46,7 @@ public:
     float percent_complete() const { return percent_complete_; }
     /// From QML: stored without a signal.
     void write_percent_complete(float value) { percent_complete_ = value; }
+    bool preparing() const { return preparing_; }
     QString error_message() const { return error_message_; }
 
     void show_help() override;
@@ -67,11 +72,14 @@ private:
     void on_cancel();
     void upload_completed();
     void on_progress(std::size_t done, std::size_t total);
+    void on_preparing(std::size_t done, std::size_t total);
+    void show_percent(std::size_t done, std::size_t total, bool preparing);
     void set_error_message(const QString& text);
 
     QString error_message_;
     std::unique_ptr<vyk::upload_proc> procedure_;
     float percent_complete_ = 0.0f;
+    bool preparing_ = false;
     qprompt* prompt_;
     procedure_factory factory_;
 };

@@ -39,8 +39,10 @@ FocusScope {
         font.pixelSize: Style.dimen.smallFont
         color: Style.color.secondaryText
         text: (root.device ? root.device.brand_name + " " + root.device.model_name : "") + ": "
-              + (root.busy ? qsTr("%1% Completed").arg((root.screen ? root.screen.percent_complete : 0).toFixed(1))
-                           : qsTr("Upload Complete"))
+              + (!root.busy ? qsTr("Upload Complete")
+                            : (root.screen && root.screen.preparing
+                               ? qsTr("Preparing the device: %1%")
+                               : qsTr("%1% Completed")).arg((root.screen ? root.screen.percent_complete : 0).toFixed(1)))
     }
 
     Device {

@@ -1,5 +1,6 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "measuring_fixture.h"
+#include "procedures/demo_link.h"
 #include "procedures/upload_proc.h"
 
 #include <algorithm>
@@ -161,7 +162,8 @@ protected:
         measuring_step::SetUp();
         shim = std::make_shared<vyk::device_shim::device_shim_kvrc11b>(
             "", std::istringstream(R"({"Z1POW": "1", "Z1VYKNAM": "Old", "Z1VYKVAL": "0"})"), true, false);
-        auto connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
+        auto connection = std::make_shared<vyk::testing::demo_link>(shim, shim->describe(0));
+        link = connection.get();
         be.device_connection = std::make_shared<vyk::connection_holder>(
             be.dispatcher.get(), vyk::property_container{}, vyk::connection_helper(connection), device_profile, true);
         calculate_project();
@@ -226,6 +228,7 @@ protected:
 
     qupload_screen screen{be, be.prompt.get()};
     std::shared_ptr<vyk::device_shim::device_shim_kvrc11b> shim;
+    vyk::testing::demo_link* link = nullptr;
     vyk::logger_handle log{"upload_screen_test"};
 };
 
@@ -239,6 +242,49 @@ TEST_F(upload_to_the_demo_processor, a_semicolon_in_the_file_name_never_reaches_
     EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::REVIEW);
     EXPECT_EQ(screen.percent_complete(), 100.0f);
     EXPECT_EQ(reported_name(), "ab");
+}
+
+// The processor is on: entering measurement mode still waits seconds for it
+// to settle before the first upload command. Each command waits at the link
+// until the test lets it through; what the screen shows is read whenever the
+// next one waits.
+TEST_F(upload_to_the_demo_processor, the_percentage_moves_from_the_first_command_through_the_entry_and_the_upload) {
+    link->hold_each();
+    be.set_current_run_vyk_state(RUN_VYK_STATE::UPLOAD, nullptr);
+    ASSERT_EQ(be.current_screen, &screen);
+    struct shown {
+        bool preparing;
+        float percent;
+    };
+    std::vector<shown> steps;
+    // Each held command waits until it is let through: the next arrival
+    // comes only after the open below.
+    for (std::size_t seen = 0;; ++seen) {
+        ASSERT_TRUE(within([&] { return link->arrivals() > seen || be.prompt->active(); }, std::chrono::seconds(180)));
+        if (be.prompt->active()) break;
+        settle();
+        steps.push_back({screen.preparing(), screen.percent_complete()});
+        link->open();
+    }
+    ASSERT_EQ(be.prompt->title(), QStringLiteral("Upload Completed"));
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_TRUE(steps.front().preparing) << "the entry into measurement mode is named as such";
+    std::size_t entry_steps = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "step " << i << (steps[i].preparing ? " preparing " : " uploading ")
+                                        << steps[i].percent);
+        if (steps[i].preparing) ++entry_steps;
+        if (i > 0) {
+            EXPECT_GT(steps[i].percent, 0.0f) << "every command after the first moves the percentage";
+            const bool same_phase = steps[i].preparing == steps[i - 1].preparing;
+            EXPECT_TRUE(steps[i - 1].preparing || !steps[i].preparing) << "the entry comes before the upload";
+            if (same_phase) EXPECT_GE(steps[i].percent, steps[i - 1].percent);
+        }
+    }
+    EXPECT_GE(entry_steps, 3u) << "the power check, the settling wait and the entry command";
+    EXPECT_FALSE(steps.back().preparing);
+    EXPECT_EQ(screen.percent_complete(), 100.0f);
+    be.prompt->primary_button()->invoke_action();
 }
 
 }  // namespace
