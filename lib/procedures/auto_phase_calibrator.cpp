@@ -79,8 +79,10 @@ void auto_phase_calibrator_proc_impl::phase_task() {
                 const auto restore = engine.override_settings(connection_helper::settings{nullptr, false, true});
                 engine.run_stop_commands();
             } catch (...) {
-                // A cancel that reached a reconnect: measurement mode is left
-                // at the next reconnect's stop commands at the latest.
+                // Nothing cuts the stop commands short, not even a cancel. A
+                // fault that still leaves them keeps them with the engine,
+                // which runs them again when it is destroyed, unless a new
+                // session replaces them first.
                 VYK_LOG_ERROR(auto_phase_calibrator_log, "could not leave measurement mode");
             }
         }

@@ -84,8 +84,10 @@ void full_measurement_proc_impl::measurement_task() {
             try {
                 engine.run_stop_commands();
             } catch (...) {
-                // A cancel that reached the device wait: measurement mode is left
-                // at the next reconnect's stop commands at the latest.
+                // Nothing cuts the stop commands short, not even a cancel. A
+                // fault that still leaves them keeps them with the engine,
+                // which runs them again when it is destroyed, unless a new
+                // session replaces them first.
                 VYK_LOG_ERROR(full_measurement_proc_impl_log, "could not leave measurement mode");
             }
         });
