@@ -565,7 +565,7 @@ TEST_F(file_manager_test, a_crashed_copys_auto_save_is_recovered_whatever_its_sl
     };
     const left_t left[] = {
         {"auto_save_12.vyk3", true},  {"auto_save_64.vyk3", true},  {"auto_save_65.vyk3", false},
-        {"auto_save_1.vyk3", false},  {"auto_save_02.vyk3", false}, {"auto_save_0.vyk3", false},
+        {"auto_save_1.vyk3", false},  {"auto_save_04.vyk3", false}, {"auto_save_0.vyk3", false},
         {"auto_save_100.vyk3", false}, {"auto_save_.vyk3", false},  {"auto_save_2.vyk3.tmp", false},
     };
     for (const auto& l : left) put(dir_ / l.name, text_of(project(l.name)));
