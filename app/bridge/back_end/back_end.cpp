@@ -78,12 +78,11 @@ QUrl folder_from_settings(const std::string& stored) {
 }  // namespace
 
 QString back_end::recovered_work_text(const vyk::recovered_work& work) {
-    const QString written =
-        work.written ? QLocale().toString(QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                                             work.written->time_since_epoch())
-                                                                             .count()),
-                                          QLocale::ShortFormat)
-                     : QString();
+    QString written;
+    if (work.written) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(work.written->time_since_epoch());
+        written = QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms.count()), QLocale::ShortFormat);
+    }
     QString found;
     if (work.project_path.empty()) {
         found = written.isEmpty() ? tr("Unsaved work on a new project that was never saved.")
