@@ -1773,6 +1773,22 @@ Korrekturfrequenz (Hz)</translation>
         <source>The recovered project could not be read.</source>
         <translation>Das wiederhergestellte Projekt konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Unsaved work on a new project that was never saved.</source>
+        <translation>Nicht gespeicherte Arbeit an einem neuen, noch nie gespeicherten Projekt.</translation>
+    </message>
+    <message>
+        <source>Unsaved work on a new project that was never saved, from %1.</source>
+        <translation>Nicht gespeicherte Arbeit an einem neuen, noch nie gespeicherten Projekt, vom %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved work on the project %1.</source>
+        <translation>Nicht gespeicherte Arbeit am Projekt %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved work on the project %1, from %2.</source>
+        <translation>Nicht gespeicherte Arbeit am Projekt %1, vom %2.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

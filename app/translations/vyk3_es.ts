@@ -1773,6 +1773,22 @@ de corrección (Hz)</translation>
         <source>The recovered project could not be read.</source>
         <translation>No se pudo leer el proyecto recuperado.</translation>
     </message>
+    <message>
+        <source>Unsaved work on a new project that was never saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved work on a new project that was never saved, from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved work on the project %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved work on the project %1, from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

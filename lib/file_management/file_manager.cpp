@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -67,6 +70,10 @@ std::string auto_save_lock_of(std::string_view folder, unsigned slot) {
 // The most copies of the program that keep auto-saves of their own at once.
 constexpr unsigned most_auto_saving_copies = 64;
 
+constexpr std::string_view auto_save_suffix = ".vyk3";
+constexpr std::string_view note_suffix = ".note";
+constexpr std::string_view process_prefix = "auto_save_process_";
+
 }  // namespace
 
 file_manager::file_manager(std::string_view working_folder, worker_threadpool* pool)
@@ -78,23 +85,77 @@ file_manager::file_manager(std::string_view working_folder, worker_threadpool* p
               }),
       folder_(working_folder),
       pool_(pool) {
-    // The first slot whose lock no running copy holds is this copy's. Where
-    // no lock can be taken at all (a folder that takes no file), the first
-    // slot is taken unlocked: nothing can be auto-saved there anyway.
-    unsigned slot = 1;
-    for (unsigned k = 1; k <= most_auto_saving_copies; ++k) {
-        if (auto lock = mini_pals::try_lock_file(auto_save_lock_of(folder_, k))) {
-            auto_save_lock_ = std::move(lock);
-            slot = k;
-            break;
-        }
-    }
-    auto_save_path_ = auto_save_file_of(folder_, slot);
+    take_slot();
     VYK_LOG_INFO(file_manager_log, "working path {}", recent_.file_path());
     recent_.read_recent_files();
 }
 
-file_manager::~file_manager() { finish_auto_save(); }
+void file_manager::take_slot() {
+    noted_project_path_.reset();
+    // The first slot whose lock no running copy holds is this copy's.
+    for (unsigned k = 1; k <= most_auto_saving_copies; ++k) {
+        mini_pals::lock_refusal refusal = mini_pals::lock_refusal::none;
+        if (auto lock = mini_pals::try_lock_file(auto_save_lock_of(folder_, k), &refusal)) {
+            auto_save_lock_ = std::move(lock);
+            lock_path_ = auto_save_lock_of(folder_, k);
+            auto_save_path_ = auto_save_file_of(folder_, k);
+            return;
+        }
+        if (refusal != mini_pals::lock_refusal::held) break;
+    }
+    // Where no lock can be taken (a file system without locks) nothing tells
+    // which slot a running copy has; nor is there a slot when every one is
+    // taken. The auto-save then bears this process's stamp, which no other
+    // copy has, and a start tells from the stamp whether its copy still runs.
+    static std::atomic<unsigned> instances{0};
+    const mini_pals::process_stamp me = mini_pals::this_process();
+    auto_save_lock_ = {};
+    lock_path_.clear();
+    auto_save_path_ =
+        fmt::format("{}/{}{}_{}_{}{}", folder_, process_prefix, me.id, me.started, ++instances, auto_save_suffix);
+    VYK_LOG_INFO(file_manager_log, "auto save without a lock: {}", auto_save_path_);
+}
+
+void file_manager::keep_slot() {
+    if (!auto_save_lock_ || auto_save_lock_.still_at(lock_path_)) return;
+    // The lock file was deleted (or replaced) while this copy runs: a copy
+    // starting now would take the slot as a free one.
+    mini_pals::lock_refusal refusal = mini_pals::lock_refusal::none;
+    if (auto lock = mini_pals::try_lock_file(lock_path_, &refusal)) {
+        VYK_LOG_INFO(file_manager_log, "auto save lock {} was gone and is taken again", lock_path_);
+        auto_save_lock_ = std::move(lock);
+        noted_project_path_.reset();
+        return;
+    }
+    // Another copy has the slot now, and with it the file there.
+    const std::string lost = auto_save_path_;
+    take_slot();
+    VYK_LOG_INFO(file_manager_log, "auto save slot of {} taken by another copy; now {}", lost, auto_save_path_);
+}
+
+std::string file_manager::note_path() const {
+    if (!lock_path_.empty()) return lock_path_;
+    return auto_save_path_.substr(0, auto_save_path_.size() - auto_save_suffix.size()) + std::string(note_suffix);
+}
+
+void file_manager::note_project_path(std::string_view project_path) {
+    if (noted_project_path_ && *noted_project_path_ == project_path) return;
+    bool noted = false;
+    if (auto_save_lock_) {
+        noted = auto_save_lock_.write_note(project_path);
+    } else if (project_path.empty()) {
+        noted = mini_pals::remove_file(note_path()) || !mini_pals::path_exists_utf8(note_path());
+    } else {
+        noted = static_cast<bool>(mini_pals::write_whole_file(note_path(), project_path));
+    }
+    if (noted) noted_project_path_ = std::string(project_path);
+}
+
+file_manager::~file_manager() {
+    finish_auto_save();
+    // A note without its auto-save says nothing to anybody.
+    if (!auto_save_lock_ && !mini_pals::path_exists_utf8(auto_save_path_)) mini_pals::remove_file(note_path());
+}
 
 void file_manager::report_write_failure() const {
     if (on_write_failure) on_write_failure();
@@ -140,18 +201,20 @@ bool file_manager::finish_auto_save() {
 
 void file_manager::remove_auto_save() {
     finish_auto_save();
-    if (holding_earlier_auto_save_) return;
+    keep_slot();
+    if (auto_save_path_ == earlier_auto_save_in_place_) return;
     mini_pals::remove_file(auto_save_path_);
+    if (!auto_save_lock_) note_project_path({});
 }
 
 void file_manager::update_auto_save(const persisted_file& p, std::string_view project_path) {
     finish_auto_save();
-    if (holding_earlier_auto_save_) return;
+    keep_slot();
+    if (auto_save_path_ == earlier_auto_save_in_place_) return;
     // Whoever finds this auto-save after this copy has gone learns from the
-    // lock file which project file the work belongs to.
-    if (auto_save_lock_ && project_path != noted_project_path_ && auto_save_lock_.write_note(project_path)) {
-        noted_project_path_ = std::string(project_path);
-    }
+    // note (the lock file, or one beside the auto-save) which project file
+    // the work belongs to.
+    note_project_path(project_path);
     // Written like a project file, so a failed or interrupted auto-save leaves
     // the previous snapshot for the next start to offer.
     // The manager waits for the task before it goes, so the task may report.
@@ -177,17 +240,103 @@ std::future<persisted_file> file_manager::open_auto_save(std::string path) {
 namespace {
 
 constexpr std::string_view recovered_prefix = "auto_save_recovered_";
-constexpr std::string_view recovered_suffix = ".vyk3";
+
+// The number a text of at most `most_digits` digits, without a leading zero,
+// stands for; nothing for any other text.
+std::optional<unsigned long long> plain_number(std::string_view text, std::size_t most_digits) {
+    if (text.empty() || text.size() > most_digits || text.find_first_not_of("0123456789") != std::string_view::npos ||
+        (text.size() > 1 && text.front() == '0')) {
+        return std::nullopt;
+    }
+    unsigned long long n = 0;
+    for (const char c : text) n = n * 10 + static_cast<unsigned long long>(c - '0');
+    return n;
+}
 
 // The number n of a name "auto_save_recovered_<n>.vyk3"; 0 for any other name.
 unsigned long recovered_number(std::string_view name) {
-    if (!name.starts_with(recovered_prefix) || !name.ends_with(recovered_suffix)) return 0;
+    if (!name.starts_with(recovered_prefix) || !name.ends_with(auto_save_suffix)) return 0;
     name.remove_prefix(recovered_prefix.size());
-    name.remove_suffix(recovered_suffix.size());
+    name.remove_suffix(auto_save_suffix.size());
     if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string_view::npos) return 0;
     unsigned long n = 0;
     for (const char c : name) n = n * 10 + static_cast<unsigned long>(c - '0');
     return n;
+}
+
+// What an auto-save's name tells of the copy that writes it.
+struct auto_save_owner {
+    // 1 for "auto_save.vyk3", n for "auto_save_<n>.vyk3" (n from 2 up to the
+    // most copies, as the copy in slot n writes it); 0 for any other name.
+    unsigned slot = 0;
+    // The process of "auto_save_process_<id>_<started>_<k>.vyk3".
+    std::optional<mini_pals::process_stamp> process;
+
+    explicit operator bool() const { return slot != 0 || process; }
+};
+
+auto_save_owner owner_of(std::string_view name) {
+    if (!name.ends_with(auto_save_suffix)) return {};
+    if (name == "auto_save.vyk3") return {1, {}};
+    name.remove_suffix(auto_save_suffix.size());
+    if (name.starts_with(process_prefix)) {
+        name.remove_prefix(process_prefix.size());
+        const auto first = name.find('_');
+        const auto second = first == std::string_view::npos ? first : name.find('_', first + 1);
+        if (second == std::string_view::npos) return {};
+        const auto id = plain_number(name.substr(0, first), 9);
+        const auto started = plain_number(name.substr(first + 1, second - first - 1), 19);
+        const auto instance = plain_number(name.substr(second + 1), 9);
+        if (!id || !started || !instance) return {};
+        return {0, mini_pals::process_stamp{static_cast<long>(*id), *started}};
+    }
+    constexpr std::string_view prefix = "auto_save_";
+    if (!name.starts_with(prefix)) return {};
+    const auto n = plain_number(name.substr(prefix.size()), 2);
+    return n && *n >= 2 && *n <= most_auto_saving_copies ? auto_save_owner{static_cast<unsigned>(*n), {}}
+                                                          : auto_save_owner{};
+}
+
+// Where the project path of the auto-save `name` is noted: the lock file of
+// its slot, or a note beside it ("<name without .vyk3>.note") for a recovered
+// one and one of a process without a lock.
+std::string note_of(std::string_view folder, std::string_view name) {
+    if (const auto owner = owner_of(name); owner.slot != 0) return auto_save_lock_of(folder, owner.slot);
+    name.remove_suffix(auto_save_suffix.size());
+    return fmt::format("{}/{}{}", folder, name, note_suffix);
+}
+
+std::string name_in(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The project path a note holds; empty for a project never saved, and when
+// there is no note.
+std::string read_note(const std::string& note) {
+    auto text = mini_pals::read_regular_file(note, 1 << 16);
+    return text ? std::move(text.bytes) : std::string();
+}
+
+std::filesystem::path utf8_folder_path(const std::string& path) { return std::u8string(path.begin(), path.end()); }
+
+// The names in a folder.
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(utf8_folder_path(folder), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const auto u8 = it->path().filename().u8string();
+        names.emplace_back(u8.begin(), u8.end());
+    }
+    return names;
+}
+
+std::optional<std::filesystem::file_time_type> written_at(const std::string& path) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(utf8_folder_path(path), ec);
+    if (ec) return std::nullopt;
+    return written;
 }
 
 // The recovered auto-saves, newest first: by when their work was written
@@ -199,16 +348,11 @@ std::vector<std::string> numbered_recoveries(const std::string& folder) {
         std::string path;
     };
     std::vector<found_t> found;
-    std::error_code ec;
-    const std::filesystem::path dir(std::u8string(folder.begin(), folder.end()));
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto u8 = it->path().filename().u8string();
-        const std::string name(u8.begin(), u8.end());
+    for (const std::string& name : names_in(folder)) {
         if (const unsigned long n = recovered_number(name); n != 0) {
-            std::error_code time_error;
-            const auto written = std::filesystem::last_write_time(it->path(), time_error);
-            found.push_back({time_error ? std::filesystem::file_time_type::min() : written, n,
-                             fmt::format("{}/{}", folder, name)});
+            std::string path = fmt::format("{}/{}", folder, name);
+            const auto written = written_at(path);
+            found.push_back({written.value_or(std::filesystem::file_time_type::min()), n, std::move(path)});
         }
     }
     std::sort(found.begin(), found.end(), [](const found_t& a, const found_t& b) {
@@ -221,57 +365,52 @@ std::vector<std::string> numbered_recoveries(const std::string& folder) {
 
 unsigned long highest_recovered_number(const std::string& folder) {
     unsigned long highest = 0;
-    std::error_code ec;
-    const std::filesystem::path dir(std::u8string(folder.begin(), folder.end()));
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto u8 = it->path().filename().u8string();
-        highest = std::max(highest, recovered_number(std::string(u8.begin(), u8.end())));
-    }
+    for (const std::string& name : names_in(folder)) highest = std::max(highest, recovered_number(name));
     return highest;
 }
 
-// The slot of an auto-save's name: 1 for "auto_save.vyk3", n for
-// "auto_save_<n>.vyk3" (n from 2 up to the most copies), 0 for any other.
-unsigned auto_save_slot(std::string_view name) {
-    if (name == "auto_save.vyk3") return 1;
-    constexpr std::string_view prefix = "auto_save_";
-    if (!name.starts_with(prefix) || !name.ends_with(recovered_suffix)) return 0;
-    name.remove_prefix(prefix.size());
-    name.remove_suffix(recovered_suffix.size());
-    if (name.empty() || name.size() > 2 || name.find_first_not_of("0123456789") != std::string_view::npos) return 0;
-    unsigned n = 0;
-    for (const char c : name) n = n * 10 + static_cast<unsigned>(c - '0');
-    return n >= 2 && n <= most_auto_saving_copies ? n : 0;
-}
-
-std::filesystem::path utf8_folder_path(const std::string& path) { return std::u8string(path.begin(), path.end()); }
-
-// Whether the project file named in an auto-save's lock file holds all the
+// Whether the project file named in an auto-save's note holds all the
 // auto-save holds: the same text, as a save of the same project writes. A
 // file saved later with other content (by another copy, or restored from a
 // backup) is no proof that the auto-saved work is in it.
-bool holds_nothing_new(const std::string& auto_save, const std::string& lock) {
-    const auto note = mini_pals::read_regular_file(lock, 1 << 16);
-    if (!note || note.bytes.empty()) return false;
-    const std::string& project = note.bytes;
+bool holds_nothing_new(const std::string& auto_save, const std::string& note) {
+    const std::string project = read_note(note);
+    if (project.empty()) return false;
     if (mini_pals::kind_of_path(project) != mini_pals::path_kind::regular) return false;
     const auto project_text = mini_pals::read_regular_file(project);
     const auto auto_save_text = mini_pals::read_regular_file(auto_save);
     return project_text && auto_save_text && project_text.bytes == auto_save_text.bytes;
 }
 
+// Whether the copy that writes the auto-save of `owner` still runs. (The
+// stamp of this process belongs to another file manager of it.)
+bool still_written(const std::string& folder, const auto_save_owner& owner) {
+    if (owner.process) {
+        return *owner.process == mini_pals::this_process() || mini_pals::process_runs(*owner.process);
+    }
+    return mini_pals::lock_is_held(auto_save_lock_of(folder, owner.slot));
+}
+
 }  // namespace
 
-// Renames an auto-save to the next recovered name; its new path, or empty
-// when it could not be renamed.
-std::string file_manager::set_aside(const std::string& auto_save) {
+// Renames an auto-save to the next recovered name, its note along; its new
+// path, or empty when it could not be renamed.
+std::string file_manager::set_aside(const std::string& auto_save, const std::string& note) {
+    const std::string project_path = read_note(note);
     unsigned long n = highest_recovered_number(folder_) + 1;
     // Another program instance may take a number meanwhile: the rename
     // refuses a name that exists, and the next one is tried.
     for (int attempt = 0; attempt < 100; ++attempt, ++n) {
-        std::string target = fmt::format("{}/{}{}{}", folder_, recovered_prefix, n, recovered_suffix);
+        std::string target = fmt::format("{}/{}{}{}", folder_, recovered_prefix, n, auto_save_suffix);
         if (mini_pals::rename_without_replacing(auto_save, target)) {
             VYK_LOG_INFO(file_manager_log, "auto save kept as {}", target);
+            // A note left by an earlier file of that name must not name
+            // another project.
+            const std::string kept_note = note_of(folder_, name_in(target));
+            if (project_path.empty() || !mini_pals::write_whole_file(kept_note, project_path)) {
+                mini_pals::remove_file(kept_note);
+            }
+            if (note.ends_with(note_suffix)) mini_pals::remove_file(note);
             return target;
         }
         if (!mini_pals::path_exists_utf8(target)) break;
@@ -281,25 +420,32 @@ std::string file_manager::set_aside(const std::string& auto_save) {
 
 std::string file_manager::set_aside_auto_save() {
     finish_auto_save();
-    std::vector<std::pair<unsigned, std::string>> left;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(utf8_folder_path(folder_), ec), end; !ec && it != end; it.increment(ec)) {
-        const auto u8 = it->path().filename().u8string();
-        const std::string name(u8.begin(), u8.end());
-        if (const unsigned slot = auto_save_slot(name); slot != 0) {
-            left.emplace_back(slot, fmt::format("{}/{}", folder_, name));
-        }
-    }
     std::string own;
-    for (const auto& [slot, path] : left) {
-        const bool mine = path == auto_save_path_;
-        // A running copy's auto-save is its own business.
-        if (!mine && mini_pals::lock_is_held(auto_save_lock_of(folder_, slot))) continue;
-        if (holds_nothing_new(path, auto_save_lock_of(folder_, slot)) && mini_pals::remove_file(path)) {
-            VYK_LOG_INFO(file_manager_log, "auto save {} removed: its project file holds all its work", path);
+    for (const std::string& name : names_in(folder_)) {
+        if (name.ends_with(note_suffix) && name.starts_with(process_prefix)) {
+            // The note of a copy without a lock that has gone, whose
+            // auto-save went too.
+            const std::string stem = name.substr(0, name.size() - note_suffix.size());
+            const std::string auto_save = fmt::format("{}/{}{}", folder_, stem, auto_save_suffix);
+            const auto owner = owner_of(stem + std::string(auto_save_suffix));
+            if (owner && !still_written(folder_, owner) && !mini_pals::path_exists_utf8(auto_save)) {
+                mini_pals::remove_file(fmt::format("{}/{}", folder_, name));
+            }
             continue;
         }
-        std::string kept = set_aside(path);
+        const auto owner = owner_of(name);
+        if (!owner) continue;
+        const std::string path = fmt::format("{}/{}", folder_, name);
+        const bool mine = path == auto_save_path_;
+        // A running copy's auto-save is its own business.
+        if (!mine && still_written(folder_, owner)) continue;
+        const std::string note = note_of(folder_, name);
+        if (holds_nothing_new(path, note) && mini_pals::remove_file(path)) {
+            VYK_LOG_INFO(file_manager_log, "auto save {} removed: its project file holds all its work", path);
+            if (note.ends_with(note_suffix)) mini_pals::remove_file(note);
+            continue;
+        }
+        std::string kept = set_aside(path, note);
         // Another copy starting at the same moment took it first.
         if (kept.empty() && !mini_pals::path_exists_utf8(path)) continue;
         if (!mine) {
@@ -313,7 +459,7 @@ std::string file_manager::set_aside_auto_save() {
                           "auto save error: could not set {} aside; no auto-save is written until it is saved or "
                           "discarded",
                           auto_save_path_);
-            holding_earlier_auto_save_ = true;
+            earlier_auto_save_in_place_ = auto_save_path_;
             kept = auto_save_path_;
         }
         own = std::move(kept);
@@ -323,6 +469,15 @@ std::string file_manager::set_aside_auto_save() {
 
 std::vector<std::string> file_manager::recovered_auto_saves() const { return numbered_recoveries(folder_); }
 
+recovered_work file_manager::recovered_work_of(const std::string& path) const {
+    recovered_work work;
+    work.project_path = read_note(note_of(folder_, name_in(path)));
+    if (const auto written = written_at(path)) {
+        work.written = std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(*written));
+    }
+    return work;
+}
+
 bool file_manager::remove_recovered_auto_save(const std::string& path) {
     // The auto-save path itself only when it could not be set aside: what is
     // there is still the earlier run's work.
@@ -330,7 +485,10 @@ bool file_manager::remove_recovered_auto_save(const std::string& path) {
         VYK_LOG_ERROR(file_manager_log, "auto save error: could not remove {}", path);
         return false;
     }
-    if (path == auto_save_path_) holding_earlier_auto_save_ = false;
+    if (const std::string note = note_of(folder_, name_in(path)); note.ends_with(note_suffix)) {
+        mini_pals::remove_file(note);
+    }
+    if (path == earlier_auto_save_in_place_) earlier_auto_save_in_place_.clear();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <concepts>
 #include <functional>
 #include <future>
@@ -35,17 +36,35 @@ template <class T>
     requires std::same_as<T, file> || std::same_as<T, persisted_file>
 std::optional<T> read(std::string_view path);
 
+/// What a recovered auto-save tells of its work.
+struct recovered_work {
+    /// The project file the work belongs to; empty for a project that was
+    /// never saved (or when nothing says).
+    std::string project_path;
+    /// When the work was written; nothing when that cannot be told.
+    std::optional<std::chrono::system_clock::time_point> written;
+};
+
 /// Connects the open project with the disk: project files, the recent-file
 /// list and the auto-save copy "auto_save.vyk3" of the open project, which is
 /// written and read on the worker pool.
 ///
 /// Each running copy of the program has an auto-save of its own: the first
 /// "auto_save.vyk3", a second one started meanwhile "auto_save_2.vyk3", and so
-/// on. A copy holds the lock of its auto-save's lock file ("auto_save.lock",
-/// "auto_save_2.lock", ...) while it runs, so an auto-save whose lock can be
-/// taken was left by a copy that no longer runs; one whose lock is held is a
-/// running copy's, and nothing here touches it. The lock file names the
-/// project file the auto-saved work belongs to.
+/// on up to "auto_save_64.vyk3". A copy holds the lock of its auto-save's lock
+/// file ("auto_save.lock", "auto_save_2.lock", ...) while it runs, so an
+/// auto-save whose lock can be taken was left by a copy that no longer runs;
+/// one whose lock is held is a running copy's, and nothing here touches it.
+/// A copy whose lock file was deleted while it runs takes it again before it
+/// next writes or removes its auto-save (or another slot, when a copy started
+/// meanwhile took that one). Where no lock can be taken for another reason
+/// than another holder (a file system without locks), or every slot is
+/// taken, the auto-save is "auto_save_process_<id>_<started>_<k>.vyk3",
+/// named after the process and the time it started, which no other copy
+/// shares, and a start tells from that name whether its copy still runs; no
+/// lock file is left there. The note of the project file the auto-saved work
+/// belongs to is the lock file's content, or "<the auto-save's name without
+/// .vyk3>.note" beside an auto-save without a lock and beside a recovered one.
 ///
 /// Every file is replaced whole (written beside the target, flushed and
 /// renamed over it), so a failed write leaves the previous file as it was and
@@ -96,9 +115,10 @@ public:
 
     /// Waits for the pending auto-save, then sets aside every auto-save that
     /// copies no longer running left (this copy's own file among them) as
-    /// the newest recovered auto-saves. One that holds nothing its project
-    /// file does not (the file was saved after it, or holds the same) is
-    /// removed instead. Returns this copy's own file's new path; empty when
+    /// the newest recovered auto-saves, each with the note of its project
+    /// file. One whose project file holds exactly the same text (a save of
+    /// that very work) is removed instead; a file saved later with other
+    /// content does not count. Returns this copy's own file's new path; empty when
     /// it had none or it was removed. When it cannot be renamed it stays
     /// where it is, and its own path is returned: then neither
     /// update_auto_save nor remove_auto_save touch it until
@@ -107,8 +127,12 @@ public:
     /// The recovered auto-saves, newest first (by the time their work was
     /// written).
     std::vector<std::string> recovered_auto_saves() const;
-    /// Deletes a recovered auto-save (the user discarded it, or it was saved
-    /// under a name). False, logged, when the file is still there.
+    /// Its project file and when its work was written, for the user to tell
+    /// recovered auto-saves apart.
+    recovered_work recovered_work_of(const std::string& path) const;
+    /// Deletes a recovered auto-save and its note (the user discarded it, or
+    /// it was saved under a name). False, logged, when the file is still
+    /// there.
     bool remove_recovered_auto_save(const std::string& path);
 
     /// Waits for the pending auto-save: true when it wrote the file or none
@@ -137,20 +161,29 @@ public:
     worker_threadpool* pool() const noexcept { return pool_; }
 
 private:
-    std::string set_aside(const std::string& auto_save);
+    std::string set_aside(const std::string& auto_save, const std::string& note);
     void report_write_failure() const;
+    // Takes the first free slot, or this process's own name.
+    void take_slot();
+    // Takes this copy's lock file again when it is gone.
+    void keep_slot();
+    std::string note_path() const;
+    void note_project_path(std::string_view project_path);
 
     vyk::recent_files recent_;
     std::string folder_;
-    // This copy's auto-save lock, held from construction on (holds nothing
-    // where the folder takes no lock file), and the project path it names.
+    // This copy's auto-save lock, held from construction on, and its lock
+    // file; both empty for an auto-save named after the process.
     mini_pals::held_lock auto_save_lock_;
-    std::string noted_project_path_;
+    std::string lock_path_;
+    // The project path the note holds; nothing until it was written here.
+    std::optional<std::string> noted_project_path_;
     std::string auto_save_path_;
     worker_threadpool* pool_;
     std::future<bool> pending_auto_save_;
-    // The auto-save file is an earlier run's work that could not be set aside.
-    bool holding_earlier_auto_save_ = false;
+    // An earlier run's auto-save at this copy's auto-save path that could
+    // not be set aside; empty when there is none.
+    std::string earlier_auto_save_in_place_;
 };
 
 }  // namespace vyk

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -29,17 +30,19 @@ bool write_recent_files(const std::string& path, const std::vector<recent_file_e
 }
 
 recent_files::recent_files(std::string_view folder, list_writer writer)
-    : path_(fmt::format("{}/recent_files.json", folder)), writer_(std::move(writer)) {}
+    : path_(fmt::format("{}/recent_files.json", folder)),
+      lock_path_(fmt::format("{}/recent_files.lock", folder)),
+      writer_(std::move(writer)) {}
 
-void recent_files::read_recent_files() {
+std::optional<std::vector<recent_file_entry>> recent_files::read_file() const {
     const auto file = mini_pals::read_regular_file(path_);
     if (file.failure == mini_pals::read_failure::not_regular) {
         VYK_LOG_ERROR(recent_files_log, "not a regular file {}", path_);
-        return;
+        return std::nullopt;
     }
     if (!file) {
         VYK_LOG_INFO(recent_files_log, "file does not exist {}", path_);
-        return;
+        return std::nullopt;
     }
     try {
         nlohmann::json j;
@@ -56,10 +59,34 @@ void recent_files::read_recent_files() {
             }
             list.push_back(element.get<recent_file_entry>());
         }
-        std::lock_guard lock(mutex_);
-        list_ = std::move(list);
+        return list;
     } catch (const std::exception& e) {
         VYK_LOG_ERROR(recent_files_log, "json exception on read of path {}: {}", path_, e.what());
+        return std::nullopt;
+    }
+}
+
+void recent_files::read_recent_files() {
+    auto list = read_file();
+    if (!list) return;
+    std::lock_guard lock(mutex_);
+    list_ = std::move(*list);
+}
+
+void recent_files::change_locked(const std::function<bool()>& change) {
+    // Another copy holds the lock only for one read and write of the file;
+    // one that hangs meanwhile costs this change its merge, not the change.
+    constexpr std::chrono::milliseconds longest_wait{2000};
+    mini_pals::lock_refusal refusal = mini_pals::lock_refusal::none;
+    const mini_pals::held_lock file_lock = mini_pals::lock_file_within(lock_path_, longest_wait, &refusal);
+    if (refusal == mini_pals::lock_refusal::held) {
+        VYK_LOG_ERROR(recent_files_log, "{} stayed locked; the list is changed without its lock", lock_path_);
+    }
+    if (auto on_disk = read_file()) {
+        list_ = std::move(*on_disk);
+    }
+    if (change()) {
+        write_locked();
     }
 }
 
@@ -95,35 +122,41 @@ void recent_files::record_saved(std::string_view path, const device_info& info) 
         return;
     }
     std::lock_guard lock(mutex_);
-    if (auto it = find_locked(path); it != list_.end()) {
-        *it = std::move(entry);
-    } else {
-        insert_first_locked(std::move(entry));
-    }
-    write_locked();
+    change_locked([&] {
+        if (auto it = find_locked(path); it != list_.end()) {
+            *it = std::move(entry);
+        } else {
+            insert_first_locked(std::move(entry));
+        }
+        return true;
+    });
 }
 
 void recent_files::record_opened(std::string_view path, const device_info& info) {
     std::lock_guard lock(mutex_);
-    if (auto it = find_locked(path); it != list_.end()) {
-        it->last_access = current_tick_count();
-    } else {
-        auto entry = make_recent_file_entry(path, info);
-        if (!recordable(entry)) {
-            return;
+    change_locked([&] {
+        if (auto it = find_locked(path); it != list_.end()) {
+            it->last_access = current_tick_count();
+        } else {
+            auto entry = make_recent_file_entry(path, info);
+            if (!recordable(entry)) {
+                return false;
+            }
+            insert_first_locked(std::move(entry));
         }
-        insert_first_locked(std::move(entry));
-    }
-    write_locked();
+        return true;
+    });
 }
 
 bool recent_files::remove_recent_file(std::string_view path, bool delete_file) {
     {
         std::lock_guard lock(mutex_);
-        if (auto it = find_locked(path); it != list_.end()) {
+        change_locked([&] {
+            auto it = find_locked(path);
+            if (it == list_.end()) return false;
             list_.erase(it);
-            write_locked();
-        }
+            return true;
+        });
     }
     if (!delete_file) {
         return true;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,13 @@ bool write_recent_files(const std::string& path, const std::vector<recent_file_e
 /// `most_entries` of them, each keeping recent_file_entry_fault's rules.
 /// Safe to use from several threads: the open-file task changes it on a
 /// worker while the GUI thread reads it.
+///
+/// Several running copies of the program share the file. So that none drops
+/// what another recorded or brings back what another removed, each change is
+/// made to the list as the file holds it at that moment, read and written
+/// under the lock of "recent_files.lock" (where the folder takes locks); the
+/// list here then holds the file's new content. Only a file that cannot be
+/// read leaves the list here as the base.
 class recent_files {
 public:
     /// Enough for every project a user still reaches for, few enough that the
@@ -57,11 +65,17 @@ public:
 private:
     std::vector<recent_file_entry>::iterator find_locked(std::string_view path);
     void insert_first_locked(recent_file_entry entry);
+    // Reads the list file: nothing (logged) when it is missing or unreadable.
+    std::optional<std::vector<recent_file_entry>> read_file() const;
+    // Runs `change` on the list as the file holds it now and writes the
+    // result when `change` answers true; the caller holds mutex_.
+    void change_locked(const std::function<bool()>& change);
     void write_locked() const;
 
     mutable std::mutex mutex_;
     std::vector<recent_file_entry> list_;
     std::string path_;
+    std::string lock_path_;
     list_writer writer_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -88,20 +89,65 @@ public:
     /// Replaces the text in the locked file (a note for whoever finds it
     /// after this process); the file stays the one locked.
     bool write_note(std::string_view text);
+    /// Whether the file at the UTF-8 path is still the one locked: false once
+    /// it was deleted or replaced, when whoever opens that path takes a lock
+    /// of another file.
+    bool still_at(const std::string& path) const;
 
 private:
-    friend held_lock try_lock_file(const std::string& path);
+    friend struct lock_taker;
     explicit held_lock(int fd) : fd_(fd) {}
     int fd_ = -1;
 };
 
+/// Why a lock was not taken.
+enum class lock_refusal {
+    none,
+    /// Someone holds it.
+    held,
+    /// The file cannot be made or opened, or its file system takes no locks
+    /// (a network or FUSE file system answering ENOLCK): no lock there tells
+    /// anything about anybody.
+    unusable,
+};
+
 /// Creates the file at the UTF-8 path when it is missing and takes its lock
 /// without waiting: holds nothing when someone holds it already or the file
-/// cannot be opened.
-held_lock try_lock_file(const std::string& path);
+/// cannot be locked (`why` says which). A file made here for a lock that
+/// could not be taken is removed again.
+held_lock try_lock_file(const std::string& path, lock_refusal* why = nullptr);
+
+/// As try_lock_file, waiting while someone else holds the lock, at most
+/// `bound`; a lock that cannot be taken at all is not waited for.
+held_lock lock_file_within(const std::string& path, std::chrono::milliseconds bound,
+                           lock_refusal* why = nullptr);
 
 /// Whether someone holds the lock of the file at the UTF-8 path; false for a
-/// missing file, or one that cannot be opened.
+/// missing file, one that cannot be opened, or one on a file system that
+/// takes no locks.
 bool lock_is_held(const std::string& path);
+
+/// The call that takes and tests the locks above, with flock's signature and
+/// meaning; the system's flock unless a test put in one that fails as a file
+/// system without locks does. Returns the call it replaced; nullptr puts
+/// flock back.
+using lock_call = int (*)(int fd, int operation);
+lock_call replace_lock_call(lock_call call);
+
+/// A process as no other process on this machine since it started: its id
+/// and the time it started (clock ticks after boot), which a later process
+/// given the same id does not share.
+struct process_stamp {
+    long id = 0;
+    unsigned long long started = 0;
+
+    bool operator==(const process_stamp&) const = default;
+};
+
+/// This process's stamp.
+process_stamp this_process();
+
+/// Whether the process of `stamp` still runs.
+bool process_runs(const process_stamp& stamp);
 
 }  // namespace vyk::mini_pals

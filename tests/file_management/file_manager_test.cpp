@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
@@ -21,6 +22,7 @@
 #include "fifo.h"
 #include "file_management/file_manager.h"
 #include "file_management/project_json.h"
+#include "file_locks_refused.h"
 #include "file_size_limit.h"
 #include "log_capture.h"
 #include "project_fixture.h"
@@ -201,7 +203,8 @@ TEST_F(file_manager_test, saving_opening_and_auto_saving_keep_the_same_project) 
     EXPECT_EQ(text_of(*opened), expected);
     EXPECT_EQ(opened->current_profile, nullptr) << "derived parts are left to the opening steps";
     EXPECT_TRUE(opened->combined_curves.empty());
-    EXPECT_EQ(names(), (std::set<std::string>{"Living.vyk3", "auto_save.lock", "recent_files.json"}));
+    EXPECT_EQ(names(),
+              (std::set<std::string>{"Living.vyk3", "auto_save.lock", "recent_files.json", "recent_files.lock"}));
 }
 
 TEST_F(file_manager_test, a_failed_save_keeps_the_old_file_the_auto_save_and_the_recent_list) {
@@ -304,7 +307,8 @@ TEST_F(file_manager_test, a_failed_auto_save_keeps_the_previous_snapshot_and_thr
     EXPECT_FALSE(fs::exists(auto_save()));
     manager_->update_auto_save(unwritable);
     EXPECT_NO_THROW(manager_->remove_auto_save());
-    EXPECT_EQ(names(), (std::set<std::string>{"Saved.vyk3", "auto_save.lock", "recent_files.json"}));
+    EXPECT_EQ(names(),
+              (std::set<std::string>{"Saved.vyk3", "auto_save.lock", "recent_files.json", "recent_files.lock"}));
 }
 
 TEST_F(file_manager_test, an_auto_save_is_the_snapshot_of_its_call_and_one_is_written_at_a_time) {
@@ -538,4 +542,165 @@ TEST_F(file_manager_test, recovered_auto_saves_are_offered_newest_first) {
               (std::vector<std::string>{(dir_ / "auto_save_recovered_2.vyk3").string(),
                                         (dir_ / "auto_save_recovered_3.vyk3").string(),
                                         (dir_ / "auto_save_recovered_1.vyk3").string()}));
+}
+
+// A copy that crashed while others run leaves its auto-save in whatever slot
+// it had; the next start recovers every such one, and only names a copy of
+// the program writes.
+TEST_F(file_manager_test, a_crashed_copys_auto_save_is_recovered_whatever_its_slot) {
+    manager_->update_auto_save(project("First copy"));
+    ASSERT_TRUE(manager_->finish_auto_save());
+    auto second = std::make_unique<file_manager>(dir_.string(), pool_.get());
+    file_manager third(dir_.string(), pool_.get());
+    ASSERT_EQ(third.auto_save_path(), (dir_ / "auto_save_3.vyk3").string());
+    third.update_auto_save(project("Third copy"));
+    ASSERT_TRUE(third.finish_auto_save());
+    second->update_auto_save(project("Second copy"));
+    ASSERT_TRUE(second->finish_auto_save());
+    second.reset();  // a crash: its auto-save stays, its lock goes
+
+    struct left_t {
+        const char* name;
+        bool recovered;
+    };
+    const left_t left[] = {
+        {"auto_save_12.vyk3", true},  {"auto_save_64.vyk3", true},  {"auto_save_65.vyk3", false},
+        {"auto_save_1.vyk3", false},  {"auto_save_04.vyk3", false}, {"auto_save_0.vyk3", false},
+        {"auto_save_100.vyk3", false}, {"auto_save_.vyk3", false},  {"auto_save_2.vyk3.tmp", false},
+    };
+    for (const auto& l : left) put(dir_ / l.name, text_of(project(l.name)));
+
+    file_manager next(dir_.string(), pool_.get());
+    EXPECT_EQ(next.auto_save_path(), (dir_ / "auto_save_2.vyk3").string()) << "the crashed copy's slot is free";
+    const std::string own = next.set_aside_auto_save();
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(contents(own), text_of(project("Second copy")));
+    std::set<std::string> recovered;
+    for (const auto& path : next.recovered_auto_saves()) recovered.insert(contents(path));
+    std::set<std::string> expected{text_of(project("Second copy"))};
+    for (const auto& l : left) {
+        if (l.recovered) expected.insert(text_of(project(l.name)));
+        EXPECT_EQ(fs::exists(dir_ / l.name), !l.recovered) << l.name;
+    }
+    EXPECT_EQ(recovered, expected);
+    EXPECT_EQ(contents(auto_save()), text_of(project("First copy"))) << "running copies keep theirs";
+    EXPECT_EQ(contents(dir_ / "auto_save_3.vyk3"), text_of(project("Third copy")));
+}
+
+// Where the file system takes no locks, every copy still has an auto-save
+// of its own, named after its process, and no lock files gather.
+TEST_F(file_manager_test, copies_where_no_lock_can_be_taken_never_share_an_auto_save_and_leave_no_lock_files) {
+    manager_.reset();
+    fs::remove(dir_ / "auto_save.lock");
+    const vyk::testing::file_locks_refused no_locks;
+    const auto me = mini_pals::this_process();
+    const auto stamped = [](mini_pals::process_stamp p, int k) {
+        return "auto_save_process_" + std::to_string(p.id) + "_" + std::to_string(p.started) + "_" +
+               (k > 0 ? std::to_string(k) : std::string());
+    };
+    const std::string mine = stamped(me, 0);
+    auto first = std::make_unique<file_manager>(dir_.string(), pool_.get());
+    file_manager second(dir_.string(), pool_.get());
+    EXPECT_EQ(names(), std::set<std::string>{}) << "no lock file is made";
+    EXPECT_NE(first->auto_save_path(), second.auto_save_path());
+    for (const file_manager* copy : {first.get(), &second}) {
+        EXPECT_TRUE(copy->auto_save_path().starts_with((dir_ / mine).string())) << copy->auto_save_path();
+    }
+    first->update_auto_save(project("First copy"), "/p/First.vyk3");
+    ASSERT_TRUE(first->finish_auto_save());
+    EXPECT_EQ(second.set_aside_auto_save(), "");
+    EXPECT_TRUE(second.recovered_auto_saves().empty()) << "a running copy's auto-save is not set aside";
+    EXPECT_EQ(contents(first->auto_save_path()), text_of(project("First copy")));
+
+    second.update_auto_save(project("Second copy"), "/p/Second.vyk3");
+    ASSERT_TRUE(second.finish_auto_save());
+    ASSERT_TRUE(second.save_file((dir_ / "Second.vyk3").string(), project("Second copy")));
+    EXPECT_FALSE(fs::exists(second.auto_save_path()));
+    EXPECT_EQ(contents(first->auto_save_path()), text_of(project("First copy")));
+
+    // Left by a process that has ended: one of this id started at another time.
+    const mini_pals::process_stamp ended{me.id, me.started + 1};
+    const std::string gone = stamped(ended, 1);
+    put(dir_ / (gone + ".vyk3"), text_of(project("Gone")));
+    put(dir_ / (gone + ".note"), "/p/Gone.vyk3");
+    const std::string gone_note_only = stamped(ended, 2) + ".note";
+    put(dir_ / gone_note_only, "/p/Gone too.vyk3");
+    file_manager third(dir_.string(), pool_.get());
+    third.set_aside_auto_save();
+    const auto recovered = third.recovered_auto_saves();
+    ASSERT_EQ(recovered.size(), 1u);
+    EXPECT_EQ(contents(recovered[0]), text_of(project("Gone")));
+    EXPECT_EQ(third.recovered_work_of(recovered[0]).project_path, "/p/Gone.vyk3");
+    EXPECT_EQ(contents(first->auto_save_path()), text_of(project("First copy")));
+
+    const std::string first_left = fs::path(first->auto_save_path()).filename().string();
+    first.reset();
+    EXPECT_EQ(names(), (std::set<std::string>{"Second.vyk3", "recent_files.json", first_left,
+                                              first_left.substr(0, first_left.size() - 5) + ".note",
+                                              "auto_save_recovered_1.vyk3", "auto_save_recovered_1.note"}));
+}
+
+// A lock file deleted while its copy runs would let the next copy take the
+// slot: the copy takes it again, or moves when a copy took it meanwhile.
+TEST_F(file_manager_test, a_copy_whose_lock_file_was_deleted_never_shares_its_slot) {
+    for (const bool next_starts_first : {false, true}) {
+        SCOPED_TRACE(next_starts_first ? "the next copy starts before the first writes" : "the first writes first");
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_manager first(dir_.string(), pool_.get());
+        first.update_auto_save(project("First"));
+        ASSERT_TRUE(first.finish_auto_save());
+        fs::remove(dir_ / "auto_save.lock");
+
+        std::unique_ptr<file_manager> next;
+        if (next_starts_first) next = std::make_unique<file_manager>(dir_.string(), pool_.get());
+        first.update_auto_save(project("First, later"));
+        ASSERT_TRUE(first.finish_auto_save());
+        if (!next) next = std::make_unique<file_manager>(dir_.string(), pool_.get());
+        next->set_aside_auto_save();
+        next->update_auto_save(project("Next"));
+        ASSERT_TRUE(next->finish_auto_save());
+
+        EXPECT_NE(first.auto_save_path(), next->auto_save_path());
+        EXPECT_EQ(contents(first.auto_save_path()), text_of(project("First, later")));
+        EXPECT_EQ(contents(next->auto_save_path()), text_of(project("Next")));
+        EXPECT_TRUE(mini_pals::lock_is_held((dir_ / "auto_save.lock").string()));
+        next.reset();
+        first.remove_auto_save();
+        EXPECT_FALSE(fs::exists(first.auto_save_path()));
+    }
+}
+
+// The note of a recovered auto-save names its project file, and goes with
+// it; a new project's auto-save names none, whatever an earlier run noted.
+TEST_F(file_manager_test, a_recovered_auto_save_names_its_project_and_when_its_work_was_written) {
+    const auto written = std::chrono::system_clock::now() - std::chrono::hours(30);
+    manager_.reset();
+    {
+        file_manager earlier(dir_.string(), pool_.get());
+        earlier.update_auto_save(project("Room"), "/p/Room.vyk3");
+        ASSERT_TRUE(earlier.finish_auto_save());
+        fs::last_write_time(auto_save(), fs::file_time_type::clock::from_sys(written));
+    }
+    std::string room;
+    {
+        file_manager next(dir_.string(), pool_.get());
+        room = next.set_aside_auto_save();
+        ASSERT_FALSE(room.empty());
+        const recovered_work work = next.recovered_work_of(room);
+        EXPECT_EQ(work.project_path, "/p/Room.vyk3");
+        ASSERT_TRUE(work.written.has_value());
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(*work.written - written).count(), 0);
+        next.update_auto_save(project("New"));
+        ASSERT_TRUE(next.finish_auto_save());
+    }
+    file_manager third(dir_.string(), pool_.get());
+    const std::string fresh = third.set_aside_auto_save();
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(third.recovered_work_of(fresh).project_path, "") << "a new project was never saved";
+    EXPECT_EQ(third.recovered_work_of(room).project_path, "/p/Room.vyk3");
+    EXPECT_TRUE(third.remove_recovered_auto_save(room));
+    const std::string room_note = room.substr(0, room.size() - 5) + ".note";
+    EXPECT_FALSE(fs::exists(room_note)) << "the note goes with its auto-save";
 }

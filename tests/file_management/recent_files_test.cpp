@@ -129,7 +129,8 @@ TEST_F(recent_files_test, opening_a_listed_project_changes_only_its_time) {
     EXPECT_EQ(after[1].file_path, "/p/one.vyk3");
     EXPECT_EQ(after[1].info, amp);
     EXPECT_GE(after[1].last_access, opened_at) << "saved at " << before[1].last_access;
-    EXPECT_EQ(after[0].last_access, before[0].last_access);
+    // As the file holds it: in whole milliseconds.
+    EXPECT_EQ(after[0].last_access, before[0].last_access / 10000 * 10000);
     list.record_opened("/p/three.vyk3", sub);
     EXPECT_EQ(list.entries()[0].file_path, "/p/three.vyk3");
 }
@@ -263,6 +264,52 @@ TEST_F(recent_files_test, a_list_that_cannot_be_written_whole_leaves_the_old_fil
     EXPECT_FALSE(vyk::write_recent_files(list_file(), {not_utf8}));
     EXPECT_EQ(contents(), "[]");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file is left";
+}
+
+// Running copies of the program share the list file: each change is made
+// to what the file holds, so no copy drops another's entries, and no copy
+// brings back one that another removed.
+TEST_F(recent_files_test, copies_on_one_folder_keep_each_others_entries_and_removals) {
+    struct step {
+        int copy;
+        enum { saved, opened, removed } what;
+        const char* path;
+        std::vector<const char*> file_after;  // front first
+    };
+    const step steps[] = {
+        {0, step::saved, "/p/P1.vyk3", {"/p/P1.vyk3"}},
+        {1, step::saved, "/p/P2.vyk3", {"/p/P2.vyk3", "/p/P1.vyk3"}},
+        {2, step::saved, "/p/P3.vyk3", {"/p/P3.vyk3", "/p/P2.vyk3", "/p/P1.vyk3"}},
+        {0, step::saved, "/p/P1.vyk3", {"/p/P3.vyk3", "/p/P2.vyk3", "/p/P1.vyk3"}},
+        {1, step::opened, "/p/P4.vyk3", {"/p/P4.vyk3", "/p/P3.vyk3", "/p/P2.vyk3", "/p/P1.vyk3"}},
+        {2, step::removed, "/p/P2.vyk3", {"/p/P4.vyk3", "/p/P3.vyk3", "/p/P1.vyk3"}},
+        {1, step::saved, "/p/P5.vyk3", {"/p/P5.vyk3", "/p/P4.vyk3", "/p/P3.vyk3", "/p/P1.vyk3"}},
+        {0, step::removed, "/p/P4.vyk3", {"/p/P5.vyk3", "/p/P3.vyk3", "/p/P1.vyk3"}},
+        {2, step::opened, "/p/P3.vyk3", {"/p/P5.vyk3", "/p/P3.vyk3", "/p/P1.vyk3"}},
+    };
+    std::vector<std::unique_ptr<recent_files>> copies;
+    for (int i = 0; i < 3; ++i) {
+        copies.push_back(std::make_unique<recent_files>(dir_.string()));
+        copies.back()->read_recent_files();
+    }
+    for (const step& s : steps) {
+        recent_files& copy = *copies[static_cast<std::size_t>(s.copy)];
+        switch (s.what) {
+            case step::saved: copy.record_saved(s.path, amp); break;
+            case step::opened: copy.record_opened(s.path, amp); break;
+            case step::removed: copy.remove_recent_file(s.path, false); break;
+        }
+        const auto paths = [](const recent_files& list) {
+            std::vector<std::string> out;
+            for (const auto& e : list.entries()) out.push_back(e.file_path);
+            return out;
+        };
+        recent_files reader(dir_.string());
+        reader.read_recent_files();
+        EXPECT_EQ(paths(reader), std::vector<std::string>(s.file_after.begin(), s.file_after.end()))
+            << "copy " << s.copy + 1 << " and " << s.path;
+        EXPECT_EQ(paths(copy), paths(reader)) << "the copy that wrote shows what the file holds";
+    }
 }
 
 TEST_F(recent_files_test, a_worker_may_change_the_list_while_the_gui_thread_saves_and_reads_it) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "child_process.h"
 #include "fifo.h"
+#include "file_locks_refused.h"
 #include "file_size_limit.h"
 #include "pals/file_functions.h"
 
@@ -312,6 +314,90 @@ TEST_F(lock_file_test, a_lock_file_the_user_may_only_read_still_takes_the_lock) 
                (lock_is_held(path) ? ", held" : "");
     });
     EXPECT_EQ(seen, "taken, held");
+}
+
+// Only a lock held by someone else means a running holder: a lock that
+// cannot be taken for another reason says so, and leaves no file it made.
+TEST_F(lock_file_test, a_lock_not_taken_says_whether_someone_holds_it_and_leaves_no_file_of_its_own) {
+    using vyk::mini_pals::lock_refusal;
+    const std::string held_path = (dir_ / "held.lock").string();
+    const held_lock holder = try_lock_file(held_path);
+    ASSERT_TRUE(holder);
+    fs::create_directories(dir_ / "folder.lock");
+    write_whole_file((dir_ / "left.lock").string(), "/home/user/Room.vyk3");
+    struct case_t {
+        const char* what;
+        fs::path path;
+        bool locks_refused;
+        lock_refusal why;
+        bool file_after;
+    };
+    const case_t cases[] = {
+        {"a free lock", dir_ / "free.lock", false, lock_refusal::none, true},
+        {"a lock someone holds", held_path, false, lock_refusal::held, true},
+        {"a folder in the lock file's place", dir_ / "folder.lock", false, lock_refusal::unusable, true},
+        {"a folder that does not exist", dir_ / "missing" / "x.lock", false, lock_refusal::unusable, false},
+        {"a file system without locks", dir_ / "new.lock", true, lock_refusal::unusable, false},
+        {"a lock file found there", dir_ / "left.lock", true, lock_refusal::unusable, true},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<vyk::testing::file_locks_refused> refused;
+        if (c.locks_refused) refused.emplace();
+        lock_refusal why = lock_refusal::held;
+        const held_lock lock = try_lock_file(c.path.string(), &why);
+        EXPECT_EQ(static_cast<bool>(lock), c.why == lock_refusal::none);
+        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(fs::exists(c.path), c.file_after);
+        EXPECT_FALSE(c.locks_refused && lock_is_held(held_path)) << "nor does anything seem held";
+    }
+    EXPECT_EQ(read_regular_file((dir_ / "left.lock").string()).bytes, "/home/user/Room.vyk3");
+}
+
+// A lock file deleted (or replaced) while its lock is held no longer
+// excludes anybody: its holder can tell.
+TEST_F(lock_file_test, a_holder_tells_when_its_lock_file_is_gone_or_replaced) {
+    const std::string path = (dir_ / "work.lock").string();
+    const held_lock lock = try_lock_file(path);
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(lock.still_at(path));
+    fs::remove(path);
+    EXPECT_FALSE(lock.still_at(path));
+    const held_lock other = try_lock_file(path);
+    EXPECT_TRUE(other) << "the name is free for anybody";
+    EXPECT_FALSE(lock.still_at(path));
+    EXPECT_TRUE(other.still_at(path));
+}
+
+// A process's stamp tells it from any later process given the same id.
+TEST(process_stamp, a_stamp_runs_exactly_as_long_as_its_process) {
+    using vyk::mini_pals::process_runs;
+    using vyk::mini_pals::process_stamp;
+    const process_stamp me = vyk::mini_pals::this_process();
+    EXPECT_EQ(me.id, static_cast<long>(::getpid()));
+    EXPECT_TRUE(process_runs(me));
+    EXPECT_FALSE(process_runs({me.id, me.started + 1})) << "another process under this id";
+    EXPECT_FALSE(process_runs({}));
+
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const process_stamp stamp = vyk::mini_pals::this_process();
+        (void)!::write(told[1], &stamp, sizeof stamp);
+        for (;;) ::pause();
+    }
+    process_stamp stamp;
+    ASSERT_EQ(::read(told[0], &stamp, sizeof stamp), static_cast<ssize_t>(sizeof stamp));
+    ::close(told[0]);
+    ::close(told[1]);
+    EXPECT_EQ(stamp.id, static_cast<long>(child));
+    EXPECT_NE(stamp, me);
+    EXPECT_TRUE(process_runs(stamp));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    EXPECT_FALSE(process_runs(stamp));
 }
 
 // A folder takes a write when a small file can be written there, and, asked

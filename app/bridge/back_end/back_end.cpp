@@ -4,13 +4,17 @@
 #include "bridge/back_end/back_end.h"
 
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 
 #include "bridge/controllers/flow_controllers.h"
 #include "bridge/downloads/download_controller.h"
@@ -72,6 +76,24 @@ QUrl folder_from_settings(const std::string& stored) {
 }
 
 }  // namespace
+
+QString back_end::recovered_work_text(const vyk::recovered_work& work) {
+    QString written;
+    if (work.written) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(work.written->time_since_epoch());
+        written = QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms.count()), QLocale::ShortFormat);
+    }
+    QString found;
+    if (work.project_path.empty()) {
+        found = written.isEmpty() ? tr("Unsaved work on a new project that was never saved.")
+                                  : tr("Unsaved work on a new project that was never saved, from %1.").arg(written);
+    } else {
+        const QString name = QFileInfo(QString::fromStdString(work.project_path)).fileName();
+        found = written.isEmpty() ? tr("Unsaved work on the project %1.").arg(name)
+                                  : tr("Unsaved work on the project %1, from %2.").arg(name, written);
+    }
+    return found + QStringLiteral("\n\n") + tr("Save or discard progress?");
+}
 
 back_end::back_end(const server_addresses& servers)
     : back_end_model_impl(servers),
@@ -365,7 +387,7 @@ void back_end::offer_auto_save(std::string path) {
     offered_auto_save_ = std::move(path);
     pending_auto_save_ = file_manager->open_auto_save(offered_auto_save_);
     prompt->show(
-        tr("Autosave exists"), tr("Save or discard progress?"), tr("Save"),
+        tr("Autosave exists"), recovered_work_text(file_manager->recovered_work_of(offered_auto_save_)), tr("Save"),
         [this]() { queue([this]() { go_to_save_as_window([] {}); }); }, tr("Discard"),
         [this]() {
             queue([this]() {

@@ -9,6 +9,10 @@
 
 #include "bridge/back_end/back_end_model_impl.h"
 
+namespace vyk {
+struct recovered_work;
+}
+
 namespace vyk3_qml_cpp {
 
 /// The back end as QML sees it, published as "back_end_singleton": the state
@@ -82,9 +86,12 @@ private:
     void save_as_now(const std::string& path);
     void refresh_recent_files();
     void queue(std::function<void()> task);
-    /// Offers the auto-save at `path`, or the oldest recovered one when
+    /// Offers the auto-save at `path`, or the newest recovered one when
     /// `path` is empty (none: nothing is asked).
     void offer_auto_save(std::string path);
+    /// The offer's message: which project the work belongs to (or that it
+    /// was never saved) and when it was written, then the question.
+    static QString recovered_work_text(const vyk::recovered_work& work);
     void forget_offered_auto_save();
 
     std::future<vyk::persisted_file> pending_auto_save_;

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -280,19 +282,80 @@ bool held_lock::write_note(std::string_view text) {
     return fd_ >= 0 && ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0 && write_all(fd_, text);
 }
 
-held_lock try_lock_file(const std::string& path) {
-    const auto p = from_utf8(path);
-    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    // A lock file this user may only read (left by a run under another
-    // user) still takes a lock; only its note cannot be written.
-    if (fd < 0 && errno == EACCES) fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return {};
+bool held_lock::still_at(const std::string& path) const {
+    struct stat held {};
+    struct stat named {};
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::lstat(from_utf8(path).c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+namespace {
+std::atomic<lock_call> current_lock_call{nullptr};
+
+int take_lock(int fd, int operation) {
+    const lock_call call = current_lock_call.load();
+    return call ? call(fd, operation) : ::flock(fd, operation);
+}
+}  // namespace
+
+lock_call replace_lock_call(lock_call call) { return current_lock_call.exchange(call); }
+
+struct lock_taker {
+    static held_lock take(const std::string& path, lock_refusal& why) {
+        const auto p = from_utf8(path);
+        why = lock_refusal::unusable;
+        // Made here or found: a file made for a lock that cannot be taken is
+        // removed again, so that a folder without locks gathers no files.
+        bool made = true;
+        int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) {
+            made = false;
+            fd = ::open(p.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            // A lock file this user may only read (left by a run under
+            // another user) still takes a lock; only its note cannot be
+            // written.
+            if (fd < 0 && errno == EACCES) fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        }
+        if (fd < 0) return {};
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return {};
+        }
+        if (take_lock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EWOULDBLOCK) {
+                why = lock_refusal::held;
+            } else if (made) {
+                ::unlink(p.c_str());
+            }
+            ::close(fd);
+            return {};
+        }
+        why = lock_refusal::none;
+        return held_lock(fd);
     }
-    return held_lock(fd);
+};
+
+held_lock try_lock_file(const std::string& path, lock_refusal* why) {
+    lock_refusal refusal = lock_refusal::none;
+    held_lock lock = lock_taker::take(path, refusal);
+    if (why) *why = refusal;
+    return lock;
+}
+
+held_lock lock_file_within(const std::string& path, std::chrono::milliseconds bound, lock_refusal* why) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    lock_refusal refusal = lock_refusal::none;
+    for (;;) {
+        held_lock lock = lock_taker::take(path, refusal);
+        if (lock || refusal != lock_refusal::held || std::chrono::steady_clock::now() >= end) {
+            if (why) *why = refusal;
+            return lock;
+        }
+        // The holders here keep a lock for one read and write of a small file.
+        ::usleep(2000);
+    }
 }
 
 bool lock_is_held(const std::string& path) {
@@ -300,10 +363,53 @@ bool lock_is_held(const std::string& path) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
-    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) != 0 &&
+    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && take_lock(fd, LOCK_EX | LOCK_NB) != 0 &&
                       errno == EWOULDBLOCK;
     ::close(fd);  // also drops the lock taken just now
     return held;
+}
+
+namespace {
+// The start time (field 22) of /proc/<id>/stat; nothing when the process is
+// gone. The name in field 2 may hold spaces and parentheses: the fields
+// after it are counted from its last ')'.
+std::optional<unsigned long long> start_time_of(long id) {
+    const int fd = ::open(("/proc/" + std::to_string(id) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    const auto name_end = text.rfind(')');
+    if (name_end == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(name_end + 1));
+    std::string field;
+    // Fields 3 to 21, then the start time.
+    for (int i = 3; i <= 21; ++i) {
+        if (!(fields >> field)) return std::nullopt;
+    }
+    unsigned long long started = 0;
+    if (!(fields >> started)) return std::nullopt;
+    return started;
+}
+}  // namespace
+
+process_stamp this_process() {
+    // Not kept: a child forked from this process is another process.
+    const pid_t id = ::getpid();
+    return {static_cast<long>(id), start_time_of(id).value_or(0)};
+}
+
+bool process_runs(const process_stamp& stamp) {
+    if (stamp.id <= 0) return false;
+    const auto started = start_time_of(stamp.id);
+    return started && *started == stamp.started;
 }
 
 }  // namespace vyk::mini_pals

@@ -4,8 +4,11 @@
 #include "file_management/file_manager.h"
 #include "file_management/project_fixture.h"
 #include "pals/file_functions.h"
+#include "runtime/worker_threadpool.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -67,11 +72,14 @@ protected:
     }
     void TearDown() override { remove_auto_saves(); }
 
-    // The auto-save and the recovered ones set aside by earlier runs.
+    // The auto-save and the recovered ones set aside by earlier runs, with
+    // their notes.
     static void remove_auto_saves() {
         for (const auto& entry : fs::directory_iterator(config_folder())) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with("auto_save") && name.ends_with(".vyk3")) fs::remove(entry.path());
+            if (name.starts_with("auto_save") && (name.ends_with(".vyk3") || name.ends_with(".note"))) {
+                fs::remove(entry.path());
+            }
         }
     }
 
@@ -229,7 +237,10 @@ TEST_F(project_commands, a_kept_auto_save_is_written_under_the_chosen_name) {
     back_end be(nowhere);
     ASSERT_TRUE(be.prompt->active());
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Autosave exists"));
-    EXPECT_EQ(be.prompt->message(), QStringLiteral("Save or discard progress?"));
+    EXPECT_TRUE(be.prompt->message().startsWith(QStringLiteral("Unsaved work on a new project that was never saved, from ")))
+        << be.prompt->message().toStdString();
+    EXPECT_TRUE(be.prompt->message().endsWith(QStringLiteral(".\n\nSave or discard progress?")))
+        << be.prompt->message().toStdString();
     EXPECT_EQ(be.prompt->primary_button()->text(), QStringLiteral("Save"));
     EXPECT_EQ(be.prompt->secondary_button()->text(), QStringLiteral("Discard"));
     EXPECT_FALSE(be.prompt->tertiary_button()->visible());
@@ -431,6 +442,53 @@ TEST_F(project_commands, the_auto_save_names_the_project_file_of_its_work) {
     ASSERT_TRUE(be.file_manager->finish_auto_save());
     const auto note = vyk::mini_pals::read_regular_file(config_folder() + "/auto_save.lock");
     EXPECT_EQ(note.bytes, project);
+}
+
+// After several copies crashed, each offer says which project its work
+// belongs to and when that work was written, the newest first: the first
+// copy's auto-save, the second's ("auto_save_2.vyk3") and a later one's.
+TEST_F(project_commands, each_recovery_offer_names_its_project_and_when_its_work_was_written) {
+    const auto now = std::chrono::system_clock::now();
+    struct crashed_t {
+        const char* project;  // nullptr: never saved
+        int hours_ago;
+    };
+    const crashed_t crashed[] = {{"Living room.vyk3", 30}, {nullptr, 2}, {"Den.vyk3", 50}};
+    {
+        vyk::worker_threadpool pool;
+        std::vector<std::unique_ptr<vyk::file_manager>> copies;
+        for (const crashed_t& c : crashed) {
+            copies.push_back(std::make_unique<vyk::file_manager>(config_folder(), &pool));
+            vyk::persisted_file work;
+            mark(work, c.project ? c.project : "New");
+            copies.back()->update_auto_save(work, c.project ? path_in_dir(c.project) : std::string());
+            ASSERT_TRUE(copies.back()->finish_auto_save());
+            fs::last_write_time(copies.back()->auto_save_path(),
+                                fs::file_time_type::clock::from_sys(now - std::chrono::hours(c.hours_ago)));
+        }
+        ASSERT_EQ(copies[1]->auto_save_path(), config_folder() + "/auto_save_2.vyk3");
+    }  // all end as a crash ends them: their auto-saves stay
+
+    const auto when = [&](int hours_ago) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            (now - std::chrono::hours(hours_ago)).time_since_epoch());
+        return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms.count()), QLocale::ShortFormat);
+    };
+    const QString question = QStringLiteral("\n\nSave or discard progress?");
+    const QString expected[] = {
+        QStringLiteral("Unsaved work on a new project that was never saved, from %1.").arg(when(2)) + question,
+        QStringLiteral("Unsaved work on the project Living room.vyk3, from %1.").arg(when(30)) + question,
+        QStringLiteral("Unsaved work on the project Den.vyk3, from %1.").arg(when(50)) + question,
+    };
+    back_end be(nowhere);
+    for (const QString& message : expected) {
+        ASSERT_TRUE(be.prompt->active());
+        EXPECT_EQ(be.prompt->title(), QStringLiteral("Autosave exists"));
+        EXPECT_EQ(be.prompt->message().toStdString(), message.toStdString());
+        be.prompt->secondary_button()->invoke_action();  // "Discard"
+        drain();
+    }
+    EXPECT_FALSE(be.prompt->active()) << be.prompt->message().toStdString();
 }
 
 TEST_F(project_commands, discarding_the_auto_save_deletes_it) {
