@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -123,17 +124,50 @@ TEST_F(export_window, shows_why_instead_of_opening_a_file_it_could_not_write) {
     }
 }
 
-TEST_F(export_window, removes_the_file_of_an_export_stopped_while_painting) {
+// Said as a failed save says it: the file, then why, so that the user knows
+// what to change.
+TEST_F(export_window, says_why_the_file_could_not_be_created) {
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Reports.pdf")));
+    struct row {
+        const char* name;
+        QString destination;
+        QString reason;
+    };
+    for (const auto& r : {
+             row{"a folder that does not exist", dir.filePath(QStringLiteral("Projects/Projects/Report.pdf")),
+                 QStringLiteral("The folder does not exist.")},
+             row{"a file where a folder should be", dir.filePath(QStringLiteral("plain.txt/Report.pdf")),
+                 QStringLiteral("The folder does not exist.")},
+             row{"a folder of the chosen name", dir.filePath(QStringLiteral("Reports.pdf")),
+                 QStringLiteral("A folder of that name exists.")},
+         }) {
+        SCOPED_TRACE(r.name);
+        prompt.hide();
+        window->prepare(thread_for(calculated_project(env)));
+        export_and_wait(QUrl::fromLocalFile(r.destination));
+        EXPECT_TRUE(opened.empty());
+        ASSERT_TRUE(prompt.active());
+        EXPECT_EQ(prompt.title().toStdString(), "Export to PDF");
+        EXPECT_EQ(prompt.message().toStdString(),
+                  QStringLiteral("The file %1 could not be created.\n\n%2").arg(r.destination, r.reason).toStdString());
+    }
+}
+
+TEST_F(export_window, leaves_no_file_of_an_export_stopped_midway) {
     const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("stopped.pdf")));
     auto thread = thread_for(calculated_project(env));
-    // The export waits for the GUI thread to paint each chart: once the file
-    // exists, painting has begun, and the stop lands between two items.
-    struct stop_while_painting : QObject {
+    // The export has the GUI thread load the typeface, then build and paint
+    // each chart while it waits: the stop lands at the third of these calls,
+    // among the charts.
+    struct stop_midway : QObject {
         ExportToPDFThread* thread = nullptr;
-        QString path;
+        int calls = 0;
         bool stopped = false;
         bool eventFilter(QObject*, QEvent* event) override {
-            if (!stopped && event->type() == QEvent::MetaCall && QFileInfo::exists(path)) {
+            if (!stopped && event->type() == QEvent::MetaCall && ++calls == 3) {
                 thread->request_stop();
                 stopped = true;
             }
@@ -141,7 +175,6 @@ TEST_F(export_window, removes_the_file_of_an_export_stopped_while_painting) {
         }
     } stopper;
     stopper.thread = thread.get();
-    stopper.path = destination.toLocalFile();
     gui.installEventFilter(&stopper);
     window->prepare(std::move(thread));
     export_and_wait(destination);
@@ -149,7 +182,9 @@ TEST_F(export_window, removes_the_file_of_an_export_stopped_while_painting) {
     ASSERT_TRUE(stopper.stopped);
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(prompt.active());
-    EXPECT_FALSE(QFileInfo::exists(destination.toLocalFile())) << "no unfinished file is left";
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("app_settings.json"));
+    EXPECT_TRUE(left.isEmpty()) << "no unfinished file is left: " << left.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(export_window, destroyed_during_an_export_ends_and_frees_it_first) {
