@@ -10,7 +10,6 @@
 // until the window has shown them all.
 #include "procedures/data_terminal_proc.h"
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +22,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include "bridge/core/back_end_base.h"
 #include "bridge/tools/qdata_terminal_screen.h"
@@ -43,20 +43,31 @@ private:
     std::function<void(std::string)>* received_;
 };
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_terminal";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_QUICK_BACKEND", "software", 1);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+// The program's application, made once; the back end keeps its settings and
+// log in folders of the bench's own, gone when it ends.
+struct application {
+    static bool prepare(const QTemporaryDir& home) {
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        return true;
+    }
+    QTemporaryDir home;
+    bool prepared = prepare(home);
+    int argc = 1;
+    char name[15] = "bench_terminal";
+    char* argv[2] = {name, nullptr};
+    QGuiApplication app{argc, argv};
+};
+
+struct with_application {
+    with_application() { static application made; }
+};
 
 // The screen, a device the bench plays and the text as the page shows it.
-struct terminal_page {
+struct terminal_page : with_application {
     terminal_page() {
-        application();
         screen.set_procedure_factory(
             [this](qdata_terminal_screen::procedure_inputs) { return std::make_unique<driven_terminal>(&received); });
         be.set_current_data_terminal_state(DATA_TERMINAL_STATE::DATA_TERMINAL);
