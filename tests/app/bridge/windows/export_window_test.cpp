@@ -229,7 +229,7 @@ TEST_F(export_window, starts_the_file_dialog_in_the_stored_folder) {
              row{reports.toStdString(), QUrl::fromLocalFile(reports)},
              row{my_reports.toStdString(), QUrl::fromLocalFile(my_reports)},
              row{QUrl::fromLocalFile(reports).toString().toStdString(), QUrl::fromLocalFile(reports)},
-             row{dir.filePath(QStringLiteral("Gone")).toStdString(), fallback},
+             row{dir.filePath(QStringLiteral("Gone")).toStdString(), QUrl::fromLocalFile(dir.path())},
          }) {
         SCOPED_TRACE(r.stored);
         settings->get_settings();
@@ -252,6 +252,17 @@ TEST_F(export_window, stores_the_chosen_folder_so_that_the_next_window_starts_th
               dir.filePath(QStringLiteral("My Reports")).toStdString());
     const qwindow_export_pdf reopened(&prompt, settings, [](const QUrl&) { return true; });
     EXPECT_EQ(reopened.last_used_file_path(), chosen);
+}
+
+// The dialog hands over the folder of the file it was given, which need not
+// exist: the next dialog starts in the nearest folder above it that does.
+TEST_F(export_window, after_a_folder_that_does_not_exist_the_next_dialog_starts_in_the_nearest_that_does) {
+    const QString projects = dir.filePath(QStringLiteral("Projects"));
+    QDir().mkpath(projects);
+    window->set_last_used_file_path(QUrl::fromLocalFile(projects + QStringLiteral("/Projects")));
+    EXPECT_EQ(window->last_used_file_path().toString().toStdString(), QUrl::fromLocalFile(projects).toString().toStdString());
+    const qwindow_export_pdf reopened(&prompt, settings, [](const QUrl&) { return true; });
+    EXPECT_EQ(reopened.last_used_file_path().toString().toStdString(), QUrl::fromLocalFile(projects).toString().toStdString());
 }
 
 TEST_F(export_window, binds_each_option_row_to_its_report_flag) {
