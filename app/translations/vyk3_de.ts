@@ -1638,6 +1638,14 @@ Korrekturfrequenz (Hz)</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
+        <translation>Bitte geben Sie einen Namen für die Datei ein: Ein Name braucht vor „%1“ mehr als Leerzeichen und Punkte.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end</name>
@@ -1845,7 +1853,7 @@ Korrekturfrequenz (Hz)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+        <translation type="vanished">Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
@@ -2237,6 +2245,10 @@ Sie können bis zu zwei Messkonfigurationen anlegen. Das ist nützlich, wenn sic
     <message>
         <source>A command ends with &quot;;&quot;.</source>
         <translation>Ein Befehl endet mit „;“.</translation>
+    </message>
+    <message>
+        <source>Earlier text was dropped.</source>
+        <translation>Früherer Text wurde verworfen.</translation>
     </message>
 </context>
 <context>

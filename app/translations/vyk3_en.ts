@@ -1633,6 +1633,14 @@ Frequency (Hz)</source>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end</name>
@@ -1832,10 +1840,6 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>The file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2225,6 +2229,10 @@ You can create up to two measurement configurations. This is useful if some sign
     </message>
     <message>
         <source>A command ends with &quot;;&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier text was dropped.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

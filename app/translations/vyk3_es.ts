@@ -1638,6 +1638,14 @@ de corrección (Hz)</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end</name>
@@ -1845,7 +1853,7 @@ de corrección (Hz)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>No se pudo escribir el archivo %1.</translation>
+        <translation type="vanished">No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
@@ -2237,6 +2245,10 @@ Puede crear hasta dos configuraciones de medición. Esto resulta útil si en la 
     <message>
         <source>A command ends with &quot;;&quot;.</source>
         <translation>Un comando termina con «;».</translation>
+    </message>
+    <message>
+        <source>Earlier text was dropped.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1638,6 +1638,14 @@ maximale (Hz)</translation>
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end</name>
@@ -1845,7 +1853,7 @@ maximale (Hz)</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit.</translation>
+        <translation type="vanished">Le fichier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
@@ -2237,6 +2245,10 @@ Vous pouvez créer jusqu&apos;à deux configurations de mesure. C&apos;est utile
     <message>
         <source>A command ends with &quot;;&quot;.</source>
         <translation>Une commande se termine par «&#xa0;;&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Earlier text was dropped.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

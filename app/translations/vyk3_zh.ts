@@ -1638,6 +1638,14 @@ Frequency (Hz)</source>
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end</name>
@@ -1845,7 +1853,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>无法写入文件 %1。</translation>
+        <translation type="vanished">无法写入文件 %1。</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
@@ -2237,6 +2245,10 @@ You can create up to two measurement configurations. This is useful if some sign
     <message>
         <source>A command ends with &quot;;&quot;.</source>
         <translation>命令以“;”结尾。</translation>
+    </message>
+    <message>
+        <source>Earlier text was dropped.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

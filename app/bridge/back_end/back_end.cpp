@@ -3,9 +3,7 @@
 
 #include "bridge/back_end/back_end.h"
 
-#include <cerrno>
 #include <chrono>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -23,40 +21,18 @@
 #include "bridge/screens/qlaunch_screen.h"
 #include "bridge/shell/context.h"
 #include "bridge/shell/dialog_folder.h"
+#include "bridge/shell/file_failure.h"
 #include "bridge/widgets/save_destination.h"
 
 namespace vyk3_qml_cpp {
 namespace {
 
-// Why a save failed, said so that the user can act on it: another folder or
-// name, room on the disk, a file that may be written.
+// Why a save failed, said so that the user can act on it.
 QString save_failure_reason(const vyk::save_outcome& outcome) {
     if (outcome.invalid_project) {
         return back_end::tr("The project holds values that a project file cannot store.");
     }
-    const std::error_code& e = outcome.error;
-    if (e == std::errc::permission_denied || e == std::errc::operation_not_permitted) {
-        return back_end::tr("Permission denied: the file or its folder may not be written.");
-    }
-    if (e == std::errc::no_space_on_device || e.value() == EDQUOT) {
-        return back_end::tr("The disk is full.");
-    }
-    if (e == std::errc::read_only_file_system) {
-        return back_end::tr("The disk is read-only.");
-    }
-    if (e == std::errc::no_such_file_or_directory || e == std::errc::not_a_directory) {
-        return back_end::tr("The folder does not exist.");
-    }
-    if (e == std::errc::is_a_directory) {
-        return back_end::tr("A folder of that name exists.");
-    }
-    if (e == std::errc::filename_too_long) {
-        return back_end::tr("The name is too long.");
-    }
-    if (e == std::errc::file_too_large) {
-        return back_end::tr("The file is too large for the disk.");
-    }
-    return QString::fromLocal8Bit(e.message().c_str());
+    return file_error_reason(outcome.error);
 }
 
 // The settings keep the dialogs' folder as a local path. Earlier versions
@@ -189,7 +165,7 @@ void back_end::quit_now() {
 
 void back_end::show_save_failed(const std::string& path, const QString& reason, std::function<void()> on_ok) {
     const QString file = QDir::toNativeSeparators(QString::fromStdString(path));
-    prompt->show_ok(tr("Unable to save"), tr("The file %1 could not be saved.").arg(file) + QStringLiteral("\n\n") + reason,
+    prompt->show_ok(tr("Unable to save"), with_reason(tr("The file %1 could not be saved.").arg(file), reason),
                     std::move(on_ok));
 }
 

@@ -5,19 +5,20 @@
 #include "model/speaker.h"
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
+#include "pals/file_functions.h"
 
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDate>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -32,6 +33,7 @@
 #include "bridge/graphs/qhelpers.h"
 #include "bridge/resources/resources.h"
 #include "bridge/shell/context.h"
+#include "bridge/shell/file_failure.h"
 #include "bridge/strings/string_helper.h"
 
 namespace vyk3_qml_cpp {
@@ -99,7 +101,6 @@ pdf_export_result pdf_controller::write(const QString& path, const vyk::file& pr
                                         const pdf_export_settings& settings,
                                         const vyk::calculations::calculator_base_args& args) {
     pdf_export_result result;
-    bool painting = false;
     try {
         // Without the typeface registered the system substitutes another one,
         // and every measured height changes. Fonts are added on the GUI thread;
@@ -107,7 +108,12 @@ pdf_export_result pdf_controller::write(const QString& path, const vyk::file& pr
         gui_.run_sync_rt<void>([] { load_application_fonts(); });
         throw_if_stop_requested();
 
-        QPdfWriter writer(path);
+        // The report is made in memory and replaces the file in one step: a
+        // report that fails or is stopped midway leaves no unfinished file, and
+        // a file that cannot be written says why.
+        QBuffer document;
+        document.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&document);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(96);
@@ -119,16 +125,17 @@ pdf_export_result pdf_controller::write(const QString& path, const vyk::file& pr
         pdf_item_list items = make_report_items(project, settings, args, writer.width(), writer.height());
 
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            result.error = tr("The file %1 could not be created.").arg(QDir::toNativeSeparators(path));
-            return result;
-        }
-        painting = true;
+        if (!painter.begin(&writer)) throw std::runtime_error("the report's pages could not be begun");
         paint_items(items, painter, page_height_, [&writer] { writer.newPage(); }, &stop_requested_);
         const bool ended = painter.end();
         items.clear();
-        if (!ended || !QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-            result.error = tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path));
+        if (!ended) throw std::runtime_error("the report's pages could not be ended");
+        const QByteArray& bytes = document.data();
+        const vyk::mini_pals::write_outcome written = vyk::mini_pals::write_whole_file(
+            path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        if (!written) {
+            result.error = with_reason(tr("The file %1 could not be created.").arg(QDir::toNativeSeparators(path)),
+                                       file_error_reason(written.error));
         } else {
             result.ok = true;
         }
@@ -138,10 +145,6 @@ pdf_export_result pdf_controller::write(const QString& path, const vyk::file& pr
         result.error = tr("The report could not be made: %1").arg(QString::fromUtf8(e.what()));
     } catch (...) {
         result.error = tr("The report could not be made.");
-    }
-    if (!result.ok && painting) {
-        // What was written is an unfinished document.
-        QFile::remove(path);
     }
     return result;
 }

@@ -54,10 +54,10 @@ public:
     pdf_controller(context& gui, QObject* parent = nullptr);
     ~pdf_controller() override;
 
-    /// Writes the whole report to the local file of `destination`. Never
-    /// throws: incomplete project data, a file that can not be written or a
-    /// stop request come back as a failed result, and a partly written file
-    /// is removed.
+    /// Writes the whole report to the local file of `destination`, which it
+    /// replaces in one step once the report is made. Never throws: incomplete
+    /// project data, a file that can not be written (with the reason) or a
+    /// stop request come back as a failed result, and leave the file as it was.
     pdf_export_result export_to_pdf(const QUrl& destination, const vyk::file& project,
                                      const pdf_export_settings& settings,
                                      const vyk::calculations::calculator_base_args& args);

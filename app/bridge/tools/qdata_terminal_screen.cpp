@@ -38,12 +38,20 @@ void qdata_terminal_screen::set_reply_wait(std::chrono::milliseconds wait) { rep
 qdata_terminal_screen::~qdata_terminal_screen() { procedure_.reset(); }
 
 template <class... Args>
-std::function<void(Args...)> qdata_terminal_screen::queued(void (qdata_terminal_screen::*method)(Args...)) {
+std::function<void(Args...)> qdata_terminal_screen::posted(void (qdata_terminal_screen::*method)(Args...)) {
     QPointer<qdata_terminal_screen> self(this);
     const procedure_generation::ticket made = generation_.current();
     return back_end().gui_context()->shim([self, made, method](std::decay_t<Args>... args) {
         if (self && self->generation_.is_current(made)) (self.data()->*method)(args...);
     });
+}
+
+template <class... Args>
+std::function<void(Args...)> qdata_terminal_screen::queued(void (qdata_terminal_screen::*method)(Args...)) {
+    return [incoming = incoming_, post = posted(method)](Args... args) {
+        if (incoming) incoming->seal();
+        post(args...);
+    };
 }
 
 void qdata_terminal_screen::set_command_text(const QString& text) {
@@ -59,10 +67,18 @@ void qdata_terminal_screen::activate() {
     set_busy(false);
     procedure_.reset();
     generation_.advance();
+    incoming_ = std::make_shared<incoming_text>(shown_text_limit);
     procedure_ = factory_(procedure_inputs{back_end().device_connection,
                                            queued(&qdata_terminal_screen::general_error),
                                            queued(&qdata_terminal_screen::stopped)});
-    if (procedure_) procedure_->start_monitoring(queued(&qdata_terminal_screen::received));
+    if (!procedure_) return;
+    // Each read is a chunk of at most 1 KB: the chunks that come while the
+    // window is busy wait for it together, so a device that talks fast
+    // costs the window one update at a time.
+    procedure_->start_monitoring(
+        [incoming = incoming_, show = posted(&qdata_terminal_screen::show_received)](const std::string& bytes) {
+            if (incoming->add(bytes)) show();
+        });
 }
 
 void qdata_terminal_screen::deactivate() {
@@ -118,23 +134,30 @@ void qdata_terminal_screen::no_reply() {
 }
 
 void qdata_terminal_screen::append_line(const QString& line) {
-    if (!rx_text_.isEmpty() && !rx_text_.endsWith(QLatin1Char('\n'))) rx_text_.append(QLatin1Char('\n'));
-    rx_text_.append(line);
-    rx_text_.append(QLatin1Char('\n'));
+    const bool line_begins = rx_text_.isEmpty() || rx_text_.endsWith(QLatin1Char('\n'));
+    append_shown((line_begins ? QString() : QStringLiteral("\n")) + line + QLatin1Char('\n'), false);
+}
+
+void qdata_terminal_screen::append_shown(const QString& text, bool dropped) {
+    append_bounded(rx_text_, text, dropped, shown_text_limit, qdata_terminal_screen::tr("Earlier text was dropped."));
     emit rx_text_changed();
 }
 
 void qdata_terminal_screen::clear() {
     rx_text_.clear();
+    // What arrived before the click and has not been shown goes too.
+    if (incoming_) incoming_->discard();
     emit rx_text_changed();
 }
 
 void qdata_terminal_screen::disconnect() { request_leave({}); }
 
-void qdata_terminal_screen::received(const std::string& bytes) {
+void qdata_terminal_screen::show_received() {
+    if (!incoming_) return;
+    const incoming_text::batch received = incoming_->take();
+    if (received.text.empty()) return;
     reply_wait_.stop();
-    rx_text_.append(QString::fromLatin1(bytes.data(), static_cast<int>(bytes.size())));
-    emit rx_text_changed();
+    append_shown(QString::fromLatin1(received.text.data(), static_cast<int>(received.text.size())), received.dropped);
 }
 
 void qdata_terminal_screen::general_error(err_t code) {

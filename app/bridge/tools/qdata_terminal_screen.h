@@ -14,6 +14,7 @@
 
 #include "bridge/core/qscreen_base.h"
 #include "bridge/tools/procedure_generation.h"
+#include "bridge/tools/terminal_text.h"
 #include "bridge/models/qt_device_information.h"
 #include "bridge/widgets/qbutton.h"
 #include "bridge/widgets/qprompt.h"
@@ -25,9 +26,12 @@ struct connection_holder;
 namespace vyk3_qml_cpp {
 
 /// The data terminal: sends the typed text to the connected device exactly as
-/// typed and shows every byte the device sends back, as Latin-1. Each text
-/// sent is shown too, on a line of its own after "> ", and so is a send that
-/// failed or a text the device did not answer within the reply wait.
+/// typed and shows what the device sends back, as Latin-1. Each text sent is
+/// shown too, on a line of its own after "> ", and so is a send that failed or
+/// a text the device did not answer within the reply wait. The text shown is
+/// the last part of all that, up to `shown_text_limit` characters, after a
+/// line saying that earlier text was dropped; what arrives while the window
+/// is busy is shown in one update.
 class qdata_terminal_screen : public qscreen_base {
     Q_OBJECT
     Q_PROPERTY(vyk3_qml_cpp::qt_device_information* device READ device CONSTANT)
@@ -70,6 +74,10 @@ public:
     /// Replaces how the procedure is made (the device's terminal procedure by default).
     void set_procedure_factory(procedure_factory factory) { factory_ = std::move(factory); }
 
+    /// The most characters the terminal shows: the last ones. The window lays
+    /// the whole text out again on each update.
+    static constexpr int shown_text_limit = 128 * 1024;
+
     /// How long a sent text waits for the device's first byte before the
     /// terminal says that no reply came.
     static constexpr std::chrono::milliseconds default_reply_wait{3000};
@@ -84,13 +92,19 @@ signals:
 private:
     void general_error(err_t code);
     void stopped();
-    void received(const std::string& bytes);
+    /// Shows the oldest batch of received text not shown yet.
+    void show_received();
     void sent();
     void no_reply();
     /// Appends `line` to the shown text on a line of its own.
     void append_line(const QString& line);
+    void append_shown(const QString& text, bool dropped);
     /// `method` on the GUI thread for the procedure current now; dropped when
     /// the screen or that procedure is gone by then.
+    template <class... Args>
+    std::function<void(Args...)> posted(void (qdata_terminal_screen::*method)(Args...));
+    /// As posted, for a report of the procedure: text it received before the
+    /// report is shown before it.
     template <class... Args>
     std::function<void(Args...)> queued(void (qdata_terminal_screen::*method)(Args...));
 
@@ -105,6 +119,8 @@ private:
     qbutton send_button_;
     qbutton clear_button_;
     qbutton back_button_;
+    // What the current procedure received and the screen has not shown yet.
+    std::shared_ptr<incoming_text> incoming_;
     std::unique_ptr<vyk::data_terminal_proc> procedure_;
     std::function<void()> pending_leave_;
     // Counts the procedures made: a destroyed procedure's last reports (its

@@ -604,19 +604,24 @@ TEST_F(project_commands, a_read_only_project_file_is_not_replaced_and_the_messag
 
 // The save dialog may hand over a name without the extension: the project is
 // written with it, so that the open dialog lists it. A file the extension
-// names was not confirmed by the dialog: it is asked about first.
+// names was not confirmed by the dialog: it is asked about first. A name that
+// would hide the file is refused with the reason, and the dialog comes back.
 TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_file_it_names) {
-    enum answer { none, yes, no };
+    enum answer { none, yes, no, refused };
     const struct {
         const char* name;
+        const char* chosen;
         bool exists;
         answer pressed;
         bool written;
         bool dialog_again;
     } cases[] = {
-        {"a new name", false, none, true, false},
-        {"an existing file, replaced", true, yes, true, false},
-        {"an existing file, kept", true, no, false, true},
+        {"a new name", "Wohnzimmer Müller", false, none, true, false},
+        {"an existing file, replaced", "Wohnzimmer Müller", true, yes, true, false},
+        {"an existing file, kept", "Wohnzimmer Müller", true, no, false, true},
+        {"a trailing blank", "Wohnzimmer Müller.vyk3 ", false, none, true, false},
+        {"the extension alone", ".vyk3", false, refused, false, true},
+        {"two dots", "..", false, refused, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -629,8 +634,13 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         int completions = 0;
         be.go_to_save_as_window([&completions] { ++completions; });
 
-        be.go_to_save_as(QUrl::fromLocalFile(dir.filePath(QStringLiteral("Wohnzimmer Müller"))));
-        if (c.pressed != none) {
+        be.go_to_save_as(QUrl::fromLocalFile(dir.path() + QLatin1Char('/') + QString::fromUtf8(c.chosen)));
+        if (c.pressed == refused) {
+            ASSERT_TRUE(be.prompt->active());
+            EXPECT_EQ(be.prompt->title(), QStringLiteral("Invalid File Name"));
+            be.prompt->primary_button()->invoke_action();
+            drain();
+        } else if (c.pressed != none) {
             ASSERT_TRUE(be.prompt->active());
             EXPECT_EQ(be.prompt->title(), QStringLiteral("Replace File"));
             EXPECT_EQ(be.prompt->message(),
@@ -641,7 +651,9 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
 
         const auto read_back = vyk::read<vyk::file>(written);
         EXPECT_EQ(read_back.has_value() && read_back->info.friendly_name == "Wohnzimmer", c.written);
-        EXPECT_FALSE(fs::exists(path_in_dir("Wohnzimmer Müller"))) << "nothing is written without the extension";
+        for (const char* other : {"Wohnzimmer Müller", "Wohnzimmer Müller.vyk3 .vyk3", ".vyk3", "..vyk3"}) {
+            EXPECT_FALSE(fs::exists(path_in_dir(other))) << other << " is written";
+        }
         EXPECT_EQ(be.current_file_path, c.written ? written : std::string());
         EXPECT_EQ(completions, c.written ? 1 : 0);
         EXPECT_EQ(be.show_save_as(), c.dialog_again);

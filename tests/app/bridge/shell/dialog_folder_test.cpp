@@ -46,8 +46,8 @@ protected:
 }  // namespace
 
 // A dialog given a folder that is not there opens in the working folder: the
-// start folder is always one that exists.
-TEST_F(own_home, a_dialog_starts_in_the_last_folder_else_the_documents_else_home) {
+// start folder is always one that exists, the nearest to where the user was.
+TEST_F(own_home, a_dialog_starts_in_the_last_folder_or_the_nearest_above_it_else_the_documents_else_home) {
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("rooms")));
     const QUrl rooms = folder(QStringLiteral("rooms"));
     const QUrl gone = folder(QStringLiteral("gone"));
@@ -70,8 +70,10 @@ TEST_F(own_home, a_dialog_starts_in_the_last_folder_else_the_documents_else_home
     for (const row& r : {
              row{"nothing stored", QUrl(), documents},
              row{"the last folder", rooms, rooms},
-             row{"a folder since removed", gone, documents},
-             row{"a file, not a folder", folder(QStringLiteral("den.vyk3")), documents},
+             row{"a folder since removed: the nearest one above it", gone, home_url},
+             row{"a folder that never was, below one that is", folder(QStringLiteral("rooms/Projects/Projects")), rooms},
+             row{"a file, not a folder: the folder it is in", folder(QStringLiteral("den.vyk3")), home_url},
+             row{"nothing above it but the root", QUrl::fromLocalFile(QStringLiteral("/no-such-folder/rooms")), documents},
              row{"a URL that is no local file", QUrl(QStringLiteral("https://example.org/rooms")), documents},
          }) {
         SCOPED_TRACE(r.name);

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +17,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +245,141 @@ TEST_F(data_terminal, a_stop_reported_by_a_terminal_already_gone_is_dropped) {
     EXPECT_EQ(be.get_data_terminal_state(), DATA_TERMINAL_STATE::DATA_TERMINAL);
     type_and_send("alive");
     EXPECT_EQ(device_received(5), "alive");
+}
+
+TEST_F(data_terminal, a_device_that_keeps_talking_shows_only_the_last_part_with_a_line_saying_so) {
+    // More than the terminal keeps, in reads the window takes as they come.
+    std::string flood;
+    for (int i = 0; flood.size() < 1024 * 1024; ++i) flood += "Z1VOL" + std::to_string(i) + ";\r\n";
+    flood += "END;";
+    std::thread device([&] {
+        for (std::size_t at = 0; at < flood.size(); at += 4096) {
+            const std::string piece = flood.substr(at, 4096);
+            if (::send(device_fd, piece.data(), piece.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(piece.size())) return;
+        }
+    });
+    const bool ended = within([&] { return screen.rx_text().endsWith(QStringLiteral("END;")); });
+    device.join();
+    ASSERT_TRUE(ended);
+    const QString shown = screen.rx_text();
+    EXPECT_LE(shown.size(), qdata_terminal_screen::shown_text_limit + 100);
+    EXPECT_EQ(shown.left(26).toStdString(), "Earlier text was dropped.\n");
+    EXPECT_TRUE(QString::fromLatin1(flood.data(), static_cast<int>(flood.size())).endsWith(shown.mid(26)))
+        << "what follows is the device's last text, from the start of a line";
+    EXPECT_EQ(shown.mid(26, 5).toStdString(), "Z1VOL");
+}
+
+// A terminal procedure the test drives: it hands out the callbacks the screen
+// gave it, so the test plays the worker that reads and sends.
+class driven_terminal final : public vyk::data_terminal_proc {
+public:
+    struct callbacks {
+        std::function<void(std::string)> received;
+        std::function<void()> sent;
+    };
+    explicit driven_terminal(callbacks* to) : to_(to) {}
+    bool cancel() override { return false; }
+    void resume() override {}
+    void start_monitoring(std::function<void(std::string)> received) override { to_->received = std::move(received); }
+    void send(std::string, std::function<void()> sent) override { to_->sent = std::move(sent); }
+
+private:
+    callbacks* to_;
+};
+
+// The screen over a driven procedure, its GUI thread busy (taking no events)
+// until the test lets it run.
+class streaming_terminal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen.set_procedure_factory([this](qdata_terminal_screen::procedure_inputs) {
+            return std::make_unique<driven_terminal>(&procedure);
+        });
+        be.set_current_data_terminal_state(DATA_TERMINAL_STATE::DATA_TERMINAL);
+        ASSERT_EQ(be.current_screen, &screen);
+        ASSERT_TRUE(procedure.received);
+        QObject::connect(&screen, &qdata_terminal_screen::rx_text_changed, [this] { shown.push_back(screen.rx_text()); });
+    }
+    void TearDown() override {
+        screen.deactivate();
+        be.current_screen = nullptr;
+    }
+
+    /// `count` chunks of `size` bytes from the reading worker, numbered from `first`.
+    void device_sends(int first, int count, std::size_t size = 1024) {
+        std::thread worker([&] {
+            for (int i = first; i < first + count; ++i) procedure.received(chunk(i, size));
+        });
+        worker.join();
+    }
+    static std::string chunk(int i, std::size_t size) {
+        std::string text = "<" + std::to_string(i) + ">";
+        text.resize(size, '.');
+        return text;
+    }
+    /// The GUI thread takes what was posted to it meanwhile.
+    static void gui_runs() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    back_end_base be;
+    qt_device_information device;
+    qdata_terminal_screen screen{be, be.prompt.get(), &device};
+    driven_terminal::callbacks procedure;
+    std::vector<QString> shown;
+};
+
+TEST_F(streaming_terminal, replies_that_came_while_the_window_was_busy_are_shown_in_one_update) {
+    struct case_t {
+        const char* name;
+        int chunks;
+        bool dropped;
+    };
+    for (const case_t& c : {case_t{"less than the terminal keeps", 20, false},
+                            case_t{"more than the terminal keeps", 2000, true}}) {
+        SCOPED_TRACE(c.name);
+        screen.clear();
+        shown.clear();
+        device_sends(0, c.chunks);
+        gui_runs();
+        ASSERT_EQ(shown.size(), 1u) << "one update for all the chunks";
+        const QString& text = shown.front();
+        EXPECT_LE(text.size(), qdata_terminal_screen::shown_text_limit + 100);
+        EXPECT_EQ(text.startsWith(QStringLiteral("Earlier text was dropped.\n")), c.dropped);
+        EXPECT_TRUE(text.endsWith(QString::fromStdString(chunk(c.chunks - 1, 1024)))) << "the last chunk ends the text";
+    }
+}
+
+TEST_F(streaming_terminal, clear_answers_before_the_replies_still_coming_and_they_follow_on_an_empty_text) {
+    device_sends(0, 500);
+    // The click comes while the replies keep arriving.
+    QMetaObject::invokeMethod(screen.clear_button(), [this] { screen.clear_button()->invoke_action(); },
+                              Qt::QueuedConnection);
+    device_sends(500, 500);
+    gui_runs();
+    const auto cleared = std::find_if(shown.begin(), shown.end(), [](const QString& text) { return text.isEmpty(); });
+    ASSERT_NE(cleared, shown.end()) << "Clear empties the terminal";
+    EXPECT_LE(cleared - shown.begin(), 1) << "the click waits for one update at most";
+    EXPECT_EQ(cleared + 1, shown.end()) << "nothing received before the click shows after it";
+    device_sends(1000, 1, 8);
+    gui_runs();
+    EXPECT_EQ(screen.rx_text(), QStringLiteral("<1000>.."));
+}
+
+TEST_F(streaming_terminal, a_reply_that_comes_after_the_text_went_out_ends_the_wait_for_it) {
+    screen.set_reply_wait(std::chrono::hours(1));
+    device_sends(0, 3);  // the window is still busy with these
+    screen.set_command_text(QStringLiteral("IDS?;"));
+    screen.send_command();
+    ASSERT_TRUE(procedure.sent);
+    std::thread worker([&] {
+        procedure.sent();
+        procedure.received("IDS:DEMO;");
+    });
+    worker.join();
+    gui_runs();
+    EXPECT_TRUE(screen.rx_text().endsWith(QStringLiteral("IDS:DEMO;")));
+    EXPECT_FALSE(screen.awaiting_reply()) << "the reply came after the text went out";
 }
 
 }  // namespace

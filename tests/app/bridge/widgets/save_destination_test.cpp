@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -29,9 +31,12 @@ TEST(SaveDestination, AddsTheSuffixToANameThatDoesNotEndWithIt) {
         {"/home/u/room.", "/home/u/room.vyk3"},
         {"/home/u/.hidden", "/home/u/.hidden.vyk3"},
         {"/home/u.d/room", "/home/u.d/room.vyk3"},
+        {"/home/u/Room.vyk3 ", "/home/u/Room.vyk3"},
+        {"/home/u/Room  ", "/home/u/Room.vyk3"},
+        {"/home/u/Room. ", "/home/u/Room.vyk3"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(with_default_suffix(QString::fromUtf8(c.chosen), QStringLiteral("vyk3")), QString::fromUtf8(c.written))
+        EXPECT_EQ(with_default_suffix(QString::fromUtf8(c.chosen), QStringLiteral("vyk3")).toStdString(), c.written)
             << c.chosen;
     }
 }
@@ -84,6 +89,35 @@ TEST(SaveDestination, AsksBeforeReplacingAFileOnlyTheAddedSuffixNames) {
             EXPECT_EQ(prompt.title(), QStringLiteral("Unable to save"));
         }
     }
+}
+
+// A name with nothing but blanks and dots before the extension would be a
+// hidden file listed without a name, or no file at all: the user is told why
+// and "OK" brings the dialog back for another name.
+TEST(SaveDestination, RefusesANameWithNothingButBlanksAndDotsBeforeTheExtension) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"", ".vyk3", ".VYK3", " .vyk3", ".", "..", "...", "   ", ". .", "..vyk3"}) {
+        SCOPED_TRACE(std::string("\"") + name + "\"");
+        qprompt prompt;
+        QStringList ran;
+        confirm_save_destination(
+            &prompt, QUrl::fromLocalFile(dir.path() + QLatin1Char('/') + QString::fromUtf8(name)), QStringLiteral("vyk3"),
+            [&](const QUrl& file) { ran << QStringLiteral("write ") + file.toLocalFile(); },
+            [&] { ran << QStringLiteral("declined"); });
+        EXPECT_TRUE(ran.isEmpty()) << ran.join(QLatin1Char(',')).toStdString();
+        ASSERT_TRUE(prompt.active());
+        EXPECT_EQ(prompt.title().toStdString(), "Invalid File Name");
+        EXPECT_EQ(prompt.message().toStdString(),
+                  "Please enter a name for the file: a name needs more than blanks and dots before \".vyk3\".");
+        prompt.primary_button()->invoke_action();
+        EXPECT_EQ(ran, QStringList{QStringLiteral("declined")});
+    }
+    QStringList ran;
+    confirm_save_destination(
+        nullptr, QUrl::fromLocalFile(dir.filePath(QStringLiteral(".pdf"))), QStringLiteral("pdf"),
+        [&](const QUrl& file) { ran << file.toLocalFile(); }, [&] { ran << QStringLiteral("declined"); });
+    EXPECT_EQ(ran, QStringList{QStringLiteral("declined")}) << "without a prompt too";
 }
 
 TEST(SaveDestination, NeverReplacesAnUnconfirmedFileWithoutAPrompt) {

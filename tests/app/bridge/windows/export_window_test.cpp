@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -123,17 +124,50 @@ TEST_F(export_window, shows_why_instead_of_opening_a_file_it_could_not_write) {
     }
 }
 
-TEST_F(export_window, removes_the_file_of_an_export_stopped_while_painting) {
+// Said as a failed save says it: the file, then why, so that the user knows
+// what to change.
+TEST_F(export_window, says_why_the_file_could_not_be_created) {
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Reports.pdf")));
+    struct row {
+        const char* name;
+        QString destination;
+        QString reason;
+    };
+    for (const auto& r : {
+             row{"a folder that does not exist", dir.filePath(QStringLiteral("Projects/Projects/Report.pdf")),
+                 QStringLiteral("The folder does not exist.")},
+             row{"a file where a folder should be", dir.filePath(QStringLiteral("plain.txt/Report.pdf")),
+                 QStringLiteral("The folder does not exist.")},
+             row{"a folder of the chosen name", dir.filePath(QStringLiteral("Reports.pdf")),
+                 QStringLiteral("A folder of that name exists.")},
+         }) {
+        SCOPED_TRACE(r.name);
+        prompt.hide();
+        window->prepare(thread_for(calculated_project(env)));
+        export_and_wait(QUrl::fromLocalFile(r.destination));
+        EXPECT_TRUE(opened.empty());
+        ASSERT_TRUE(prompt.active());
+        EXPECT_EQ(prompt.title().toStdString(), "Export to PDF");
+        EXPECT_EQ(prompt.message().toStdString(),
+                  QStringLiteral("The file %1 could not be created.\n\n%2").arg(r.destination, r.reason).toStdString());
+    }
+}
+
+TEST_F(export_window, leaves_no_file_of_an_export_stopped_midway) {
     const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("stopped.pdf")));
     auto thread = thread_for(calculated_project(env));
-    // The export waits for the GUI thread to paint each chart: once the file
-    // exists, painting has begun, and the stop lands between two items.
-    struct stop_while_painting : QObject {
+    // The export has the GUI thread load the typeface, then build and paint
+    // each chart while it waits: the stop lands at the third of these calls,
+    // among the charts.
+    struct stop_midway : QObject {
         ExportToPDFThread* thread = nullptr;
-        QString path;
+        int calls = 0;
         bool stopped = false;
         bool eventFilter(QObject*, QEvent* event) override {
-            if (!stopped && event->type() == QEvent::MetaCall && QFileInfo::exists(path)) {
+            if (!stopped && event->type() == QEvent::MetaCall && ++calls == 3) {
                 thread->request_stop();
                 stopped = true;
             }
@@ -141,7 +175,6 @@ TEST_F(export_window, removes_the_file_of_an_export_stopped_while_painting) {
         }
     } stopper;
     stopper.thread = thread.get();
-    stopper.path = destination.toLocalFile();
     gui.installEventFilter(&stopper);
     window->prepare(std::move(thread));
     export_and_wait(destination);
@@ -149,7 +182,9 @@ TEST_F(export_window, removes_the_file_of_an_export_stopped_while_painting) {
     ASSERT_TRUE(stopper.stopped);
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(prompt.active());
-    EXPECT_FALSE(QFileInfo::exists(destination.toLocalFile())) << "no unfinished file is left";
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("app_settings.json"));
+    EXPECT_TRUE(left.isEmpty()) << "no unfinished file is left: " << left.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(export_window, destroyed_during_an_export_ends_and_frees_it_first) {
@@ -194,7 +229,7 @@ TEST_F(export_window, starts_the_file_dialog_in_the_stored_folder) {
              row{reports.toStdString(), QUrl::fromLocalFile(reports)},
              row{my_reports.toStdString(), QUrl::fromLocalFile(my_reports)},
              row{QUrl::fromLocalFile(reports).toString().toStdString(), QUrl::fromLocalFile(reports)},
-             row{dir.filePath(QStringLiteral("Gone")).toStdString(), fallback},
+             row{dir.filePath(QStringLiteral("Gone")).toStdString(), QUrl::fromLocalFile(dir.path())},
          }) {
         SCOPED_TRACE(r.stored);
         settings->get_settings();
@@ -217,6 +252,17 @@ TEST_F(export_window, stores_the_chosen_folder_so_that_the_next_window_starts_th
               dir.filePath(QStringLiteral("My Reports")).toStdString());
     const qwindow_export_pdf reopened(&prompt, settings, [](const QUrl&) { return true; });
     EXPECT_EQ(reopened.last_used_file_path(), chosen);
+}
+
+// The dialog hands over the folder of the file it was given, which need not
+// exist: the next dialog starts in the nearest folder above it that does.
+TEST_F(export_window, after_a_folder_that_does_not_exist_the_next_dialog_starts_in_the_nearest_that_does) {
+    const QString projects = dir.filePath(QStringLiteral("Projects"));
+    QDir().mkpath(projects);
+    window->set_last_used_file_path(QUrl::fromLocalFile(projects + QStringLiteral("/Projects")));
+    EXPECT_EQ(window->last_used_file_path().toString().toStdString(), QUrl::fromLocalFile(projects).toString().toStdString());
+    const qwindow_export_pdf reopened(&prompt, settings, [](const QUrl&) { return true; });
+    EXPECT_EQ(reopened.last_used_file_path().toString().toStdString(), QUrl::fromLocalFile(projects).toString().toStdString());
 }
 
 TEST_F(export_window, binds_each_option_row_to_its_report_flag) {
