@@ -27,7 +27,7 @@ SHOWN = 8
 # Japanese texts), and the words such a translation may keep in Latin letters:
 # names of the program, of makers and models, and units.
 CJK_LANGUAGES = ["zh", "jv"]
-LATIN_WORDS = {"VYK", "VYK3", "Solvane", "Velqor", "Keelson", "Pellorwinde", "Strandel", "Dolby", "Atmos",
+LATIN_WORDS = {"VYK", "VYK3", "Solvane", "Velqor", "Keelson", "90T", "Pellorwinde", "Strandel", "Dolby", "Atmos",
                "OK", "Hz", "kHz", "dB", "SPL", "EQ", "Q", "PDF", "USB", "HID", "k", "m", "ms"}
 CJK = re.compile("[\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\uff66-\uff9f]")
 MARKERS = re.compile(r"%(?:L?\d+|n)")
@@ -117,7 +117,7 @@ def foreign_script(text):
     that stay Latin."""
     if CJK.search(text):
         return False
-    words = re.findall(r"[^\W\d_]+", MARKERS.sub(" ", text))
+    words = [w for w in re.findall(r"[^\W_]+", MARKERS.sub(" ", text)) if not w.isdigit()]
     return any(word not in LATIN_WORDS for word in words)
 
 
