@@ -82,7 +82,8 @@ public:
     /// terminal says that no reply came.
     static constexpr std::chrono::milliseconds default_reply_wait{3000};
     void set_reply_wait(std::chrono::milliseconds wait);
-    /// A text has gone out and no byte has come back since.
+    /// A text has gone out, no byte has come back since, and the reply wait
+    /// has not run out.
     bool awaiting_reply() const { return reply_wait_.isActive(); }
 
 signals:

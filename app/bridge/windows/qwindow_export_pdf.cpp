@@ -95,8 +95,9 @@ void qwindow_export_pdf::set_buttons_enabled(bool enabled) {
 }
 
 void qwindow_export_pdf::export_to_pdf(const QUrl& file_path) {
-    // A name without an extension gets ".pdf"; a file that name replaces,
-    // which the dialog did not ask about, is asked about here.
+    // A name that does not end in ".pdf" gets it (any other ending is part of
+    // the name); a file that name replaces, which the dialog did not ask
+    // about, is asked about here.
     confirm_save_destination(
         prompt_, file_path, QStringLiteral("pdf"), [this](const QUrl& file) { export_now(file); }, [] {});
 }
