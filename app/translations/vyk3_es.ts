@@ -1374,7 +1374,7 @@ de corrección (Hz)</translation>
     </message>
     <message>
         <source>Preparing the device: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el dispositivo: %1 %</translation>
     </message>
 </context>
 <context>
@@ -1640,11 +1640,11 @@ de corrección (Hz)</translation>
     </message>
     <message>
         <source>Invalid File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre para el archivo: un nombre necesita algo más que espacios y puntos antes de «%1».</translation>
     </message>
 </context>
 <context>
@@ -1783,19 +1783,19 @@ de corrección (Hz)</translation>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo sin guardar en un proyecto nuevo que nunca se ha guardado.</translation>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo sin guardar en un proyecto nuevo que nunca se ha guardado, del %1.</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo sin guardar en el proyecto %1.</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1, from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo sin guardar en el proyecto %1, del %2.</translation>
     </message>
 </context>
 <context>
@@ -2248,7 +2248,7 @@ Puede crear hasta dos configuraciones de medición. Esto resulta útil si en la 
     </message>
     <message>
         <source>Earlier text was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha descartado el texto anterior.</translation>
     </message>
 </context>
 <context>
@@ -2598,47 +2598,47 @@ Algunos micrófonos tienen un número de serie de 6 dígitos que permite al soft
     </message>
     <message>
         <source>The file cannot be opened or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir ni leer el archivo.</translation>
     </message>
     <message>
         <source>The file is damaged, or it belongs to another microphone than its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está dañado o pertenece a un micrófono distinto del que indica su nombre.</translation>
     </message>
     <message>
         <source>Calibration file version is newer than this program. Check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión del archivo de calibración es más reciente que este programa. Busque actualizaciones.</translation>
     </message>
     <message>
         <source>The file is not a calibration file in this program&apos;s format (a text file of frequencies and levels cannot be used).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un archivo de calibración en el formato de este programa (no se puede usar un archivo de texto con frecuencias y niveles).</translation>
     </message>
     <message>
         <source>The file holds far more points than any microphone&apos;s calibration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene muchos más puntos que el archivo de calibración de cualquier micrófono.</translation>
     </message>
     <message>
         <source>None of the file&apos;s points lies between 15 Hz and 20 kHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno de los puntos del archivo se encuentra entre 15 Hz y 20 kHz.</translation>
     </message>
     <message>
         <source>The file&apos;s overall level lies far outside that of any measurement microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel global del archivo queda muy lejos del de cualquier micrófono de medición.</translation>
     </message>
     <message>
         <source>The file&apos;s response varies more between 15 Hz and 20 kHz than any measurement microphone&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del archivo varía más entre 15 Hz y 20 kHz que la de cualquier micrófono de medición.</translation>
     </message>
     <message>
         <source>The file would raise or lower the subwoofer band against the speakers&apos; band further than any measurement microphone does.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo subiría o bajaría la banda del subwoofer respecto a la de los altavoces más de lo que lo hace cualquier micrófono de medición.</translation>
     </message>
     <message>
         <source>Calibration File Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de calibración rechazado</translation>
     </message>
     <message>
         <source>The calibration file %1 cannot be used. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el archivo de calibración %1. %2</translation>
     </message>
 </context>
 <context>

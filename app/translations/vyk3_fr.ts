@@ -1374,7 +1374,7 @@ maximale (Hz)</translation>
     </message>
     <message>
         <source>Preparing the device: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;appareil&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1640,11 +1640,11 @@ maximale (Hz)</translation>
     </message>
     <message>
         <source>Invalid File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour le fichier&#xa0;: avant «&#xa0;%1&#xa0;», un nom doit contenir autre chose que des espaces et des points.</translation>
     </message>
 </context>
 <context>
@@ -1783,19 +1783,19 @@ maximale (Hz)</translation>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail non enregistré sur un nouveau projet qui n&apos;a jamais été enregistré.</translation>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail non enregistré sur un nouveau projet qui n&apos;a jamais été enregistré, du %1.</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail non enregistré sur le projet %1.</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1, from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail non enregistré sur le projet %1, du %2.</translation>
     </message>
 </context>
 <context>
@@ -2248,7 +2248,7 @@ Vous pouvez créer jusqu&apos;à deux configurations de mesure. C&apos;est utile
     </message>
     <message>
         <source>Earlier text was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte précédent a été supprimé.</translation>
     </message>
 </context>
 <context>
@@ -2598,47 +2598,47 @@ Certains microphones possèdent un numéro de série à 6 chiffres qui permet au
     </message>
     <message>
         <source>The file cannot be opened or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut être ni ouvert ni lu.</translation>
     </message>
     <message>
         <source>The file is damaged, or it belongs to another microphone than its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est endommagé, ou il appartient à un autre microphone que celui qu&apos;indique son nom.</translation>
     </message>
     <message>
         <source>Calibration file version is newer than this program. Check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version du fichier d&apos;étalonnage est plus récente que ce programme. Recherchez les mises à jour.</translation>
     </message>
     <message>
         <source>The file is not a calibration file in this program&apos;s format (a text file of frequencies and levels cannot be used).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un fichier d&apos;étalonnage au format de ce programme (un fichier texte de fréquences et de niveaux ne peut pas être utilisé).</translation>
     </message>
     <message>
         <source>The file holds far more points than any microphone&apos;s calibration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient bien plus de points que le fichier d&apos;étalonnage de n&apos;importe quel microphone.</translation>
     </message>
     <message>
         <source>None of the file&apos;s points lies between 15 Hz and 20 kHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun des points du fichier ne se situe entre 15 Hz et 20 kHz.</translation>
     </message>
     <message>
         <source>The file&apos;s overall level lies far outside that of any measurement microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau global du fichier s&apos;écarte largement de celui de tout micro de mesure.</translation>
     </message>
     <message>
         <source>The file&apos;s response varies more between 15 Hz and 20 kHz than any measurement microphone&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du fichier varie davantage entre 15 Hz et 20 kHz que celle de tout micro de mesure.</translation>
     </message>
     <message>
         <source>The file would raise or lower the subwoofer band against the speakers&apos; band further than any measurement microphone does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier relèverait ou abaisserait la bande du caisson de basses par rapport à celle des enceintes plus qu&apos;aucun micro de mesure ne le fait.</translation>
     </message>
     <message>
         <source>Calibration File Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;étalonnage refusé</translation>
     </message>
     <message>
         <source>The calibration file %1 cannot be used. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage %1 ne peut pas être utilisé. %2</translation>
     </message>
 </context>
 <context>

@@ -1374,7 +1374,7 @@ di correzione (Hz)</translation>
     </message>
     <message>
         <source>Preparing the device: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione del dispositivo: %1%</translation>
     </message>
 </context>
 <context>
@@ -1640,11 +1640,11 @@ di correzione (Hz)</translation>
     </message>
     <message>
         <source>Invalid File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file non valido</translation>
     </message>
     <message>
         <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome per il file: prima di «%1» un nome deve contenere altro oltre a spazi e punti.</translation>
     </message>
 </context>
 <context>
@@ -1783,19 +1783,19 @@ di correzione (Hz)</translation>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro non salvato in un nuovo progetto mai salvato.</translation>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro non salvato in un nuovo progetto mai salvato, del %1.</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro non salvato nel progetto %1.</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1, from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro non salvato nel progetto %1, del %2.</translation>
     </message>
 </context>
 <context>
@@ -2248,7 +2248,7 @@ Puoi creare fino a due configurazioni di misura. È utile se nella stanza avvien
     </message>
     <message>
         <source>Earlier text was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo precedente è stato scartato.</translation>
     </message>
 </context>
 <context>
@@ -2598,47 +2598,47 @@ Alcuni microfoni hanno un numero di serie di 6 cifre che consente al software VY
     </message>
     <message>
         <source>The file cannot be opened or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non può essere aperto né letto.</translation>
     </message>
     <message>
         <source>The file is damaged, or it belongs to another microphone than its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è danneggiato oppure appartiene a un microfono diverso da quello indicato dal suo nome.</translation>
     </message>
     <message>
         <source>Calibration file version is newer than this program. Check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione del file di calibrazione è più recente di questo programma. Cerca gli aggiornamenti.</translation>
     </message>
     <message>
         <source>The file is not a calibration file in this program&apos;s format (a text file of frequencies and levels cannot be used).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un file di calibrazione nel formato di questo programma (non si può usare un file di testo con frequenze e livelli).</translation>
     </message>
     <message>
         <source>The file holds far more points than any microphone&apos;s calibration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file contiene molti più punti del file di calibrazione di qualsiasi microfono.</translation>
     </message>
     <message>
         <source>None of the file&apos;s points lies between 15 Hz and 20 kHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno dei punti del file è compreso tra 15 Hz e 20 kHz.</translation>
     </message>
     <message>
         <source>The file&apos;s overall level lies far outside that of any measurement microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello complessivo del file è molto al di fuori di quello di qualsiasi microfono di misura.</translation>
     </message>
     <message>
         <source>The file&apos;s response varies more between 15 Hz and 20 kHz than any measurement microphone&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del file varia tra 15 Hz e 20 kHz più di quella di qualsiasi microfono di misura.</translation>
     </message>
     <message>
         <source>The file would raise or lower the subwoofer band against the speakers&apos; band further than any measurement microphone does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file alzerebbe o abbasserebbe la banda del subwoofer rispetto a quella dei diffusori più di quanto faccia qualsiasi microfono di misura.</translation>
     </message>
     <message>
         <source>Calibration File Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>File di calibrazione rifiutato</translation>
     </message>
     <message>
         <source>The calibration file %1 cannot be used. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di calibrazione %1 non può essere usato. %2</translation>
     </message>
 </context>
 <context>

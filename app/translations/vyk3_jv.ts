@@ -1374,7 +1374,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Preparing the device: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>機器を準備しています：%1%</translation>
     </message>
 </context>
 <context>
@@ -1640,11 +1640,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Invalid File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なファイル名</translation>
     </message>
     <message>
         <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの名前を入力してください。「%1」の前には、空白とピリオド以外の文字が必要です。</translation>
     </message>
 </context>
 <context>
@@ -1783,19 +1783,19 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>一度も保存されていない新しいプロジェクトに、未保存の作業があります。</translation>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>一度も保存されていない新しいプロジェクトに、未保存の作業があります（%1 時点）。</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト %1 に未保存の作業があります。</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1, from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト %1 に未保存の作業があります（%2 時点）。</translation>
     </message>
 </context>
 <context>
@@ -2248,7 +2248,7 @@ You can create up to two measurement configurations. This is useful if some sign
     </message>
     <message>
         <source>Earlier text was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のテキストは破棄されました。</translation>
     </message>
 </context>
 <context>
@@ -2598,47 +2598,47 @@ Some microphones feature a 6-digit serial number that allows the VYK software to
     </message>
     <message>
         <source>The file cannot be opened or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開くことも読み込むこともできません。</translation>
     </message>
     <message>
         <source>The file is damaged, or it belongs to another microphone than its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが破損しているか、名前が示すものとは別のマイクのファイルです。</translation>
     </message>
     <message>
         <source>Calibration file version is newer than this program. Check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルのバージョンがこのプログラムより新しくなっています。更新を確認してください。</translation>
     </message>
     <message>
         <source>The file is not a calibration file in this program&apos;s format (a text file of frequencies and levels cannot be used).</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは、このプログラムの形式のキャリブレーションファイルではありません（周波数とレベルを並べたテキストファイルは使用できません）。</translation>
     </message>
     <message>
         <source>The file holds far more points than any microphone&apos;s calibration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルには、どのマイクのキャリブレーションファイルよりもはるかに多くのポイントが含まれています。</translation>
     </message>
     <message>
         <source>None of the file&apos;s points lies between 15 Hz and 20 kHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのポイントが 15 Hz から 20 kHz の間に 1 つもありません。</translation>
     </message>
     <message>
         <source>The file&apos;s overall level lies far outside that of any measurement microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル全体のレベルが、どの測定用マイクのレベルからも大きく外れています。</translation>
     </message>
     <message>
         <source>The file&apos;s response varies more between 15 Hz and 20 kHz than any measurement microphone&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの周波数特性は、15 Hz から 20 kHz の間で、どの測定用マイクよりも大きく変動しています。</translation>
     </message>
     <message>
         <source>The file would raise or lower the subwoofer band against the speakers&apos; band further than any measurement microphone does.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは、サブウーファー帯域をスピーカー帯域に対して、どの測定用マイクよりも大きく上げ下げしてしまいます。</translation>
     </message>
     <message>
         <source>Calibration File Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルが拒否されました</translation>
     </message>
     <message>
         <source>The calibration file %1 cannot be used. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイル %1 は使用できません。%2</translation>
     </message>
 </context>
 <context>

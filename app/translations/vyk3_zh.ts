@@ -1374,7 +1374,7 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Preparing the device: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备设备：%1%</translation>
     </message>
 </context>
 <context>
@@ -1640,11 +1640,11 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Invalid File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名无效</translation>
     </message>
     <message>
         <source>Please enter a name for the file: a name needs more than blanks and dots before &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入文件名：“%1”之前的名称不能只有空格和句点。</translation>
     </message>
 </context>
 <context>
@@ -1783,19 +1783,19 @@ Frequency (Hz)</source>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>一个从未保存过的新项目中有未保存的工作。</translation>
     </message>
     <message>
         <source>Unsaved work on a new project that was never saved, from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>一个从未保存过的新项目中有未保存的工作，记录于 %1。</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>项目 %1 中有未保存的工作。</translation>
     </message>
     <message>
         <source>Unsaved work on the project %1, from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>项目 %1 中有未保存的工作，记录于 %2。</translation>
     </message>
 </context>
 <context>
@@ -2248,7 +2248,7 @@ You can create up to two measurement configurations. This is useful if some sign
     </message>
     <message>
         <source>Earlier text was dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>较早的文本已被丢弃。</translation>
     </message>
 </context>
 <context>
@@ -2598,47 +2598,47 @@ Some microphones feature a 6-digit serial number that allows the VYK software to
     </message>
     <message>
         <source>The file cannot be opened or read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开或读取该文件。</translation>
     </message>
     <message>
         <source>The file is damaged, or it belongs to another microphone than its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件已损坏，或者属于另一支麦克风，而不是文件名所示的麦克风。</translation>
     </message>
     <message>
         <source>Calibration file version is newer than this program. Check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准文件的版本比本程序更新。请检查更新。</translation>
     </message>
     <message>
         <source>The file is not a calibration file in this program&apos;s format (a text file of frequencies and levels cannot be used).</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是本程序格式的校准文件（不能使用由频率和电平组成的文本文件）。</translation>
     </message>
     <message>
         <source>The file holds far more points than any microphone&apos;s calibration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件包含的数据点远多于任何麦克风的校准文件。</translation>
     </message>
     <message>
         <source>None of the file&apos;s points lies between 15 Hz and 20 kHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件中没有任何数据点位于 15 Hz 到 20 kHz 之间。</translation>
     </message>
     <message>
         <source>The file&apos;s overall level lies far outside that of any measurement microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件的总体电平远远超出任何测量麦克风的电平范围。</translation>
     </message>
     <message>
         <source>The file&apos;s response varies more between 15 Hz and 20 kHz than any measurement microphone&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件的频率响应在 15 Hz 到 20 kHz 之间的起伏比任何测量麦克风都大。</translation>
     </message>
     <message>
         <source>The file would raise or lower the subwoofer band against the speakers&apos; band further than any measurement microphone does.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件会使低音炮频段相对于音箱频段的提升或衰减超过任何测量麦克风所能达到的程度。</translation>
     </message>
     <message>
         <source>Calibration File Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>校准文件被拒绝</translation>
     </message>
     <message>
         <source>The calibration file %1 cannot be used. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用校准文件 %1。%2</translation>
     </message>
 </context>
 <context>
