@@ -1,6 +1,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "measuring_fixture.h"
 #include "procedures/full_measurement_proc.h"
+#include "scripted_run.h"
 
 #include <atomic>
 #include <optional>
@@ -24,14 +25,7 @@ using testing::within;
 using testing::ws;
 using measurement_proc = vyk::full_measurement_proc;
 using measurement_error = measurement_proc::err_t;
-using double_t_ = testing::scripted_procedure<measurement_proc>;
-
-class scripted_measurement final : public double_t_ {
-public:
-    using double_t_::double_t_;
-    void start_measuring(callbacks&& c) override { cb = std::move(c); }
-    callbacks cb;
-};
+using testing::scripted_measurement;
 
 class measurement_step : public testing::measuring_step {
 protected:
