@@ -117,6 +117,12 @@ void qmeasurement_screen::prepare() {
         work_paused();
         return;
     }
+    if (working_metadata_
+            .pending_measurements(profile_, working_measurements_, true, working_delays_, project.measure_delays_ms)
+            .empty()) {
+        wait_with_every_position_measured();
+        return;
+    }
 
     context* gui = back_end().gui_context();
     QPointer<qmeasurement_screen> self(this);
@@ -392,6 +398,27 @@ bool qmeasurement_screen::store_run() {
         return false;
     }
     return true;
+}
+
+// Entered with nothing left to measure (back from a canceled calculation, or
+// through the header): nothing starts by itself. The step waits for the user
+// to go on, to pick positions to measure again under the measurement review,
+// or to leave.
+void qmeasurement_screen::wait_with_every_position_measured() {
+    procedure_.reset();
+    // A project saved between its last take and the end of its run still
+    // has to take the run in.
+    const vyk::progress_t* progress = back_end().open_file->profile_progress.find(profile_);
+    const bool run_unstored = progress && *progress <= vyk::progress_t::measuring && !working_measurements_.empty();
+    if (run_unstored && !store_run()) return;
+    set_status_message(qmeasurement_screen::tr("Measurements Complete"));
+    set_current_message(qmeasurement_screen::tr("Every position is measured. Click Continue to go on."), false);
+    room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
+    room_.set_current_position(-1);
+    set_work_state(finished);
+    qtimed_button& go_on = timed_continue_button();
+    go_on.stop_countdown();
+    go_on.set_text(go_on.default_text());
 }
 
 void qmeasurement_screen::store_failed(const QString& reason) {

@@ -109,6 +109,7 @@ private:
     /// Stores the run in the project; false, reported, when it failed.
     bool store_run();
     void store_failed(const QString& reason);
+    void wait_with_every_position_measured();
     void cb_frequency_range(vyk::full_measurement_proc::frequency_range_t range);
     void cb_delay(vyk::measurement_info info, double delay_ms);
     void cb_curve(const vyk::measurement_info& info, const vyk::CCurve& curve, double sensitivity);
