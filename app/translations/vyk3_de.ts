@@ -2553,6 +2553,10 @@ Bitte achten Sie während des Vorgangs genau auf die Anweisungen auf dem Bildsch
         <source>Measurement is paused, press resume to continue</source>
         <translation>Die Messung ist angehalten. Klicken Sie auf „Fortsetzen“, um weiterzumachen.</translation>
     </message>
+    <message>
+        <source>Every position is measured. Click Continue to go on.</source>
+        <translation>Alle Positionen sind gemessen. Klicken Sie auf „Weiter“, um fortzufahren.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmicrophone_selection_screen</name>

@@ -2518,6 +2518,10 @@ Please pay careful attention to the onscreen instructions during this process. T
         <source>Measurement is paused, press resume to continue</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Every position is measured. Click Continue to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmicrophone_selection_screen</name>

@@ -2553,6 +2553,10 @@ Preste mucha atención a las instrucciones en pantalla durante este proceso. Est
         <source>Measurement is paused, press resume to continue</source>
         <translation>La medición está en pausa; pulse «Reanudar» para continuar</translation>
     </message>
+    <message>
+        <source>Every position is measured. Click Continue to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmicrophone_selection_screen</name>

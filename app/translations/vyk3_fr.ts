@@ -2553,6 +2553,10 @@ Veuillez suivre attentivement les instructions à l&apos;écran pendant ce proce
         <source>Measurement is paused, press resume to continue</source>
         <translation>La mesure est en pause&#xa0;; cliquez sur «&#xa0;Reprendre&#xa0;» pour continuer</translation>
     </message>
+    <message>
+        <source>Every position is measured. Click Continue to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmicrophone_selection_screen</name>

@@ -2553,6 +2553,10 @@ Segui con attenzione le istruzioni sullo schermo durante questo processo. Le ist
         <source>Measurement is paused, press resume to continue</source>
         <translation>La misurazione è in pausa; premi «Riprendi» per continuare</translation>
     </message>
+    <message>
+        <source>Every position is measured. Click Continue to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmicrophone_selection_screen</name>

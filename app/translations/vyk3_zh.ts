@@ -2553,6 +2553,10 @@ Please pay careful attention to the onscreen instructions during this process. T
         <source>Measurement is paused, press resume to continue</source>
         <translation>测量已暂停，点击“恢复”以继续</translation>
     </message>
+    <message>
+        <source>Every position is measured. Click Continue to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::qmicrophone_selection_screen</name>

@@ -128,6 +128,14 @@ public:
     void leave_current_screen_then(std::function<void()> action);
     /// Stores the open project's path and announces the changed display text.
     void set_current_file_path(std::string path);
+    /// Hands `write` the work a save writes: the open project, with the work
+    /// the current screen holds and has not stored in it yet laid over a copy
+    /// of its saved part. Every save and the auto-save write what this gives.
+    void with_work_to_save(const std::function<void(const vyk::file&)>& write) const;
+    /// Writes that work to the auto-save on the worker pool once the project
+    /// is past its configuration: on every step change, and as the
+    /// measurement step finishes each position.
+    void auto_save();
     /// Offers the newer release `newer` over `current`, unless a prompt is
     /// showing: an update offer never hides another question.
     void prompt_updates_available(const QString& current, const QString& newer);
@@ -263,7 +271,6 @@ private:
     template <class S>
     void set_tool_state(const std::vector<std::pair<S, qscreen_base*>>& table, APP_STATE app_state, S& stored,
                         S state, void (back_end_base::*changed)());
-    void auto_save();
     void show_notice_when_prompt_free(const QString& title, const QString& message);
 
     QTimer memory_release_;

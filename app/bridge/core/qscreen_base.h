@@ -6,6 +6,10 @@
 
 #include "bridge/enums/qml_enums.h"
 
+namespace vyk {
+struct persisted_file;
+}
+
 namespace vyk3_qml_cpp {
 
 class back_end_base;
@@ -36,6 +40,12 @@ public:
     /// Asked before the screen is left. True: the screen keeps `leave` and
     /// calls it later (or never), which repeats the change; false: leave now.
     virtual bool request_leave(std::function<void()> leave);
+    /// Whether the screen holds work that it has not stored in the open
+    /// project yet (the takes of a measurement still under way). A save and
+    /// the auto-save write it all the same: see add_unstored_work.
+    virtual bool holds_unstored_work() const { return false; }
+    /// Lays that work over `project`, a copy of the open project's saved part.
+    virtual void add_unstored_work(vyk::persisted_file& /*project*/) const {}
 
     bool busy() const noexcept { return busy_; }
 

@@ -89,6 +89,7 @@ void qmeasurement_screen::prepare() {
     store_on_canceled_ = false;
     cancel_requested_ = false;
     pending_leave_ = nullptr;
+    unstored_takes_ = false;
 
     plan_speakers_.clear();
     if (working_metadata_.context) {
@@ -114,6 +115,12 @@ void qmeasurement_screen::prepare() {
         qWarning() << "qmeasurement_screen: the project has no measurement configuration";
         procedure_.reset();
         work_paused();
+        return;
+    }
+    if (working_metadata_
+            .pending_measurements(profile_, working_measurements_, true, working_delays_, project.measure_delays_ms)
+            .empty()) {
+        wait_with_every_position_measured();
         return;
     }
 
@@ -192,11 +199,15 @@ bool qmeasurement_screen::request_leave(std::function<void()> leave) {
     return false;
 }
 
-void qmeasurement_screen::store_partial_results() {
-    vyk::file& project = *back_end().open_file;
+void qmeasurement_screen::add_unstored_work(vyk::persisted_file& project) const {
     project.measurement_metadata = working_metadata_;
     project.measurements.insert_or_assign(profile_, working_measurements_);
     project.delays_ms.insert_or_assign(profile_, working_delays_);
+}
+
+void qmeasurement_screen::store_partial_results() {
+    add_unstored_work(*back_end().open_file);
+    unstored_takes_ = false;
 }
 
 void qmeasurement_screen::show_help() {
@@ -265,6 +276,8 @@ void qmeasurement_screen::cb_measuring(vyk::measurement_info info, vyk::region_o
         return;
     }
     if (update_room(info.position, region, info.spkr, info.spkr->combination())) {
+        // A position is done: a crash from here on loses none of its takes.
+        if (unstored_takes_) back_end().auto_save();
         show_position_prompt();
         work_paused();
         return;
@@ -302,6 +315,7 @@ void qmeasurement_screen::show_position_prompt() {
 void qmeasurement_screen::cb_curve(const vyk::measurement_info& info, const vyk::CCurve& curve, double sensitivity) {
     if (!is_plan_speaker(info.spkr)) return;
     working_measurements_.find_or_insert(info.spkr).insert_or_assign(info.position, curve);
+    unstored_takes_ = true;
     graph_->write_title(
         qmeasurement_screen::tr("Position %1").arg(info.position ? static_cast<qulonglong>(info.position->index()) : 0));
     sensitivity_sum_ += sensitivity;
@@ -325,6 +339,7 @@ void qmeasurement_screen::cb_curve(const vyk::measurement_info& info, const vyk:
 
 void qmeasurement_screen::cb_delay(vyk::measurement_info info, double delay_ms) {
     working_delays_.insert_or_assign(info.spkr, delay_ms);
+    unstored_takes_ = true;
 }
 
 void qmeasurement_screen::cb_frequency_range(vyk::full_measurement_proc::frequency_range_t range) {
@@ -354,8 +369,21 @@ void qmeasurement_screen::cb_done() {
         work_finished();
         return;
     }
+    if (!store_run()) return;
+    // The last position's takes are safe before the countdown runs out.
+    back_end().auto_save();
+    set_status_message(qmeasurement_screen::tr("Measurements Complete"));
+    set_current_message(qmeasurement_screen::tr("Resuming momentarily..."), false);
+    room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
+    room_.set_current_position(-1);
+    work_finished();
+}
+
+bool qmeasurement_screen::store_run() {
     back_end_base& b = back_end();
     vyk::file& project = *b.open_file;
+    // The working data go into the project, whatever part of them it takes.
+    unstored_takes_ = false;
     try {
         const vyk::calculations::calculator_base_args args{b.worker_pool.get(), &measurement_log,
                                                            project.dsp_parameters, working_metadata_.context.get()};
@@ -364,16 +392,33 @@ void qmeasurement_screen::cb_done() {
     } catch (const std::exception& e) {
         QString reason = QString::fromUtf8(e.what());
         store_failed(reason.isEmpty() ? QStringLiteral("unknown error") : reason);
-        return;
+        return false;
     } catch (...) {
         store_failed(QStringLiteral("unknown error"));
-        return;
+        return false;
     }
+    return true;
+}
+
+// Entered with nothing left to measure (back from a canceled calculation, or
+// through the header): nothing starts by itself. The step waits for the user
+// to go on, to pick positions to measure again under the measurement review,
+// or to leave.
+void qmeasurement_screen::wait_with_every_position_measured() {
+    procedure_.reset();
+    // A project saved between its last take and the end of its run still
+    // has to take the run in.
+    const vyk::progress_t* progress = back_end().open_file->profile_progress.find(profile_);
+    const bool run_unstored = progress && *progress <= vyk::progress_t::measuring && !working_measurements_.empty();
+    if (run_unstored && !store_run()) return;
     set_status_message(qmeasurement_screen::tr("Measurements Complete"));
-    set_current_message(qmeasurement_screen::tr("Resuming momentarily..."), false);
+    set_current_message(qmeasurement_screen::tr("Every position is measured. Click Continue to go on."), false);
     room_.set_current_speaker(static_cast<qt_3d_room::speaker_id>(0));
     room_.set_current_position(-1);
-    work_finished();
+    set_work_state(finished);
+    qtimed_button& go_on = timed_continue_button();
+    go_on.stop_countdown();
+    go_on.set_text(go_on.default_text());
 }
 
 void qmeasurement_screen::store_failed(const QString& reason) {

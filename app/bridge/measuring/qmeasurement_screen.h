@@ -67,6 +67,9 @@ public:
     qgraph_legend* legend() { return &legend_; }
 
     bool request_leave(std::function<void()> leave) override;
+    /// The takes and delays of this visit until they are stored in the project.
+    bool holds_unstored_work() const override { return unstored_takes_; }
+    void add_unstored_work(vyk::persisted_file& project) const override;
     void show_help() override;
 
     /// The status line while a speaker is measured at a position, the speaker
@@ -103,7 +106,10 @@ private:
     void cb_error(err_t code, vyk::full_measurement_proc::error_argument payload);
     void cb_canceled();
     void cb_done();
+    /// Stores the run in the project; false, reported, when it failed.
+    bool store_run();
     void store_failed(const QString& reason);
+    void wait_with_every_position_measured();
     void cb_frequency_range(vyk::full_measurement_proc::frequency_range_t range);
     void cb_delay(vyk::measurement_info info, double delay_ms);
     void cb_curve(const vyk::measurement_info& info, const vyk::CCurve& curve, double sensitivity);
@@ -134,6 +140,8 @@ private:
     // The highest level of the curves the graph shows (of the last plotted position).
     double highest_plotted_db_ = 0.0;
     std::function<void()> pending_leave_;
+    // Takes or delays arrived that the project does not hold yet.
+    bool unstored_takes_ = false;
     // The working data the leave stores once the procedure has let go of it.
     bool store_on_canceled_ = false;
     // Set once this visit asked the procedure to stop: a waiting worker has

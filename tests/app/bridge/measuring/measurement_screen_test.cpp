@@ -1,6 +1,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "measuring_fixture.h"
 #include "procedures/full_measurement_proc.h"
+#include "scripted_run.h"
 
 #include <atomic>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "app/bridge/graphs/fake_chart_view.h"
 #include "bridge/graphs/qhelpers.h"
+#include "bridge/measuring/qcalculate_screen.h"
 #include "bridge/measuring/qmeasurement_screen.h"
 #include "app/bridge/screens/work_state.h"
 
@@ -24,14 +26,7 @@ using testing::within;
 using testing::ws;
 using measurement_proc = vyk::full_measurement_proc;
 using measurement_error = measurement_proc::err_t;
-using double_t_ = testing::scripted_procedure<measurement_proc>;
-
-class scripted_measurement final : public double_t_ {
-public:
-    using double_t_::double_t_;
-    void start_measuring(callbacks&& c) override { cb = std::move(c); }
-    callbacks cb;
-};
+using testing::scripted_measurement;
 
 class measurement_step : public testing::measuring_step {
 protected:
@@ -348,6 +343,58 @@ TEST_F(measurement_step, continue_after_done_measures_the_next_profile_while_one
 TEST_F(measurement_step, continue_after_done_goes_to_the_review_once_every_profile_is_measured) {
     measure_everything_and_continue();
     EXPECT_TRUE(be.in_detour && be.detour_target == RUN_VYK_STATE::REVIEW) << "the review, through the calculation";
+}
+
+// A canceled calculation still completes and takes its result (so the
+// profile is calculated); Cancel then leads back to the step it came from.
+TEST_F(measurement_step, back_from_a_canceled_calculation_the_step_waits_for_the_user) {
+    qcalculate_screen calculation(be, be.prompt.get());
+    calculation.set_calculation([](vyk::file& project, const vyk::calculations::calculator_base_args&) {
+        for (auto& [p, progress] : project.profile_progress) progress = vyk::progress_t::done;
+    });
+    testing::scripted_run run(be, screen, {device_profile, profile, speakers});
+    be.set_current_run_vyk_state(RUN_VYK_STATE::MEASUREMENT, profile);
+    for (std::size_t pos = 1; pos <= run.positions(); ++pos) run.measure_position(pos);
+    run.made->cb.done();
+    settle();
+    ASSERT_EQ(screen.state(), ws::finished);
+    run.made->active = false;  // its task has ended
+    run.press_continue();      // as the countdown does
+    ASSERT_EQ(be.current_screen, &calculation);
+    calculation.cancel_button()->invoke_action();
+    ASSERT_TRUE(within([&] { return calculation.calculation_canceled(); }));
+    calculation.cancel_button()->invoke_action();
+    ASSERT_TRUE(within([&] { return be.current_screen == &screen; }));
+
+    EXPECT_EQ(run.made_count, 1) << "nothing is measured again unasked";
+    EXPECT_EQ(screen.state(), ws::finished);
+    EXPECT_FALSE(screen.timed_continue_button().counting());
+    EXPECT_EQ(screen.continue_button()->text(), QStringLiteral("Continue"));
+    EXPECT_TRUE(screen.continue_button()->enabled());
+    EXPECT_FALSE(screen.busy()) << "the step may be left";
+    EXPECT_EQ(screen.status_message(), QStringLiteral("Measurements Complete"));
+    EXPECT_EQ(screen.current_message(), QStringLiteral("Every position is measured. Click Continue to go on."));
+    EXPECT_EQ(be.open_file->profile_progress.at(profile), vyk::progress_t::done) << "the calculation stays";
+
+    run.press_continue();
+    EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::REVIEW);
+}
+
+// A project saved between its last take and the end of its run.
+TEST_F(measurement_step, entered_with_every_take_of_an_unfinished_run_the_step_stores_it_and_waits) {
+    vyk::file& project = *be.open_file;
+    for (const vyk::measurement_info& entry : project.measurement_metadata.context->measurements()) {
+        if (entry.profile != profile) continue;
+        project.measurements.find_or_insert(profile).find_or_insert(entry.spkr).insert_or_assign(entry.position,
+                                                                                               curve());
+        project.delays_ms.find_or_insert(profile).insert_or_assign(entry.spkr, 3.0);
+    }
+    be.set_current_run_vyk_state(RUN_VYK_STATE::MEASUREMENT, profile);
+    ASSERT_EQ(be.current_screen, &screen);
+    EXPECT_EQ(made_count, 0);
+    EXPECT_EQ(project.profile_progress.at(profile), vyk::progress_t::customizing_mappings);
+    EXPECT_EQ(screen.state(), ws::finished);
+    EXPECT_FALSE(screen.timed_continue_button().counting());
 }
 
 TEST_F(measurement_step, a_done_after_a_cancel_request_stores_nothing) {

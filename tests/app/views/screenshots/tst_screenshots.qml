@@ -126,6 +126,12 @@ TestCase {
         calculate.cancel_button.invoke_action()
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 10000)
         compare(fixture.back_end.current_state, APP_STATE.RUN_VYK)
+        // Every position measured: the measuring step waits for the user.
+        measuring.go(RUN_VYK_STATE.MEASUREMENT)
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.MEASUREMENT, 10000)
+        compare(measure.status_message, qsTranslate("vyk3_qml_cpp::qmeasurement_screen", "Measurements Complete"))
+        verify(!measure.busy)
+        save(window, "07b_measurements_complete.png")
         measuring.go(RUN_VYK_STATE.REVIEW)
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
 
