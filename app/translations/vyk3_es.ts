@@ -2555,7 +2555,7 @@ Preste mucha atención a las instrucciones en pantalla durante este proceso. Est
     </message>
     <message>
         <source>Every position is measured. Click Continue to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las posiciones están medidas. Haga clic en «Continuar» para seguir.</translation>
     </message>
 </context>
 <context>

@@ -2555,7 +2555,7 @@ Veuillez suivre attentivement les instructions à l&apos;écran pendant ce proce
     </message>
     <message>
         <source>Every position is measured. Click Continue to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les positions sont mesurées. Cliquez sur «&#xa0;Continuer&#xa0;» pour poursuivre.</translation>
     </message>
 </context>
 <context>

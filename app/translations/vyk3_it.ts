@@ -2555,7 +2555,7 @@ Segui con attenzione le istruzioni sullo schermo durante questo processo. Le ist
     </message>
     <message>
         <source>Every position is measured. Click Continue to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le posizioni sono state misurate. Fai clic su «Continua» per proseguire.</translation>
     </message>
 </context>
 <context>

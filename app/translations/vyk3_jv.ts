@@ -2555,7 +2555,7 @@ Please pay careful attention to the onscreen instructions during this process. T
     </message>
     <message>
         <source>Every position is measured. Click Continue to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての位置の測定が完了しました。「続行」をクリックして先に進んでください。</translation>
     </message>
 </context>
 <context>

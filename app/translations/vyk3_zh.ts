@@ -2555,7 +2555,7 @@ Please pay careful attention to the onscreen instructions during this process. T
     </message>
     <message>
         <source>Every position is measured. Click Continue to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有位置均已测量。点击“继续”以继续。</translation>
     </message>
 </context>
 <context>
