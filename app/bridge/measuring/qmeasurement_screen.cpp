@@ -66,7 +66,7 @@ qmeasurement_screen::qmeasurement_screen(back_end_base& back_end, qprompt* promp
                       }
                   },
                   // An aborted measurement leaves the project the way File >
-                  // Close does: what was measured is not lost unasked.
+                  // Close does, which asks before unsaved work is lost.
                   [&back_end]() { back_end.close_project(); }),
       prompt_(prompt),
       factory_(make_device_measurement),
