@@ -262,7 +262,7 @@ namespace {
 
 /// A curve 1/48 octave apart from 10 Hz to 20 kHz whose magnitude at f is
 /// `magnitude(f)`.
-vyk::CCurve shaped_curve(const std::function<double(double)>& magnitude) {
+vyk::CCurve take_shaped_by(const std::function<double(double)>& magnitude) {
     std::vector<double> x;
     for (double f = 10.0; f <= 20000.0; f *= std::pow(2.0, 1.0 / 48.0)) x.push_back(f);
     std::vector<double> a(x.size());
@@ -313,7 +313,7 @@ TEST(require_signal, names_the_speaker_whose_band_holds_signal_in_too_few_points
             for (std::size_t k = 0; k < speakers.size(); ++k) {
                 const auto* spkr = speakers[k];
                 const bool shaped = which == speakers.size() || which == k;
-                curves.insert_or_assign(spkr, shaped ? shaped_curve([&](double f) {
+                curves.insert_or_assign(spkr, shaped ? take_shaped_by([&](double f) {
                     return r.magnitude(f, spkr->level_band());
                 })
                                                      : curve_at(75.0));
