@@ -44,9 +44,9 @@ inline bool drop_root_rights() {
 /// Why drop_root_rights failed, for a failure message.
 inline std::string why_the_rights_stay(int error) {
     std::string why = std::string("child: the rights stay: ") + std::strerror(error);
-    if (error == EINVAL) {
-        why += " (no user \"nobody\" in this user namespace: run the tests through scripts/test, which maps "
-               "one from the user's range in /etc/subuid; usermod --add-subuids adds such a range)";
+    if (error == EINVAL || error == EPERM) {
+        why += " (is there no user \"nobody\" in this user namespace? scripts/test maps one from the user's range "
+               "in /etc/subuid; usermod --add-subuids adds such a range)";
     }
     return why;
 }
