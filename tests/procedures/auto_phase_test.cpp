@@ -126,6 +126,8 @@ public:
     std::vector<vyk::auto_phase::alignment_step> measurements(
         const vyk::measurement_context&,
         const vyk::dictionary<const vyk::speaker_profile*, vyk::customization_info>&) const override {
+        // A pause that a step lets through (none should).
+        if (pause_escapes) throw vyk::progress_token::paused{};
         return plan;
     }
     std::unique_ptr<vyk::command_generator> measurement_commands(
@@ -148,6 +150,7 @@ public:
     }
 
     std::vector<vyk::auto_phase::alignment_step> plan;
+    bool pause_escapes = false;
 
 private:
     script& s_;
@@ -560,6 +563,20 @@ TEST_F(auto_phase, a_cancel_during_a_take_stops_the_sweep_leaves_measurement_mod
     EXPECT_EQ(starts_and_stops(events), (std::vector<std::string>{"start 0", "stop"}));
     EXPECT_EQ(events.back(), "leave");
     EXPECT_EQ(query("Z1SMD"), "0");
+    EXPECT_EQ(query("Z1VYKMEN"), "0");
+}
+
+TEST_F(auto_phase, a_pause_that_a_step_lets_through_ends_as_canceled_in_measurement_mode_left) {
+    profile.manager.plan = {{sp::profile_1(), {speakers::front_left()}, speakers::subwoofer_1(), 1.0, 80.0}};
+    profile.manager.pause_escapes = true;
+    auto proc = make();
+    outcome out;
+    start(*proc, out);
+    happens_in_time([&] { return out.canceled || out.paused || out.ended; }, "the end of the task");
+    proc.reset();
+    dispatcher.drain();
+    EXPECT_TRUE(out.canceled) << "the screen would have nothing to resume";
+    EXPECT_FALSE(out.paused);
     EXPECT_EQ(query("Z1VYKMEN"), "0");
 }
 

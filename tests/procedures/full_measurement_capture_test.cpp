@@ -79,8 +79,14 @@ public:
             std::lock_guard lock(mutex_);
             sweeps_.push_back(s);
         }
+        if (s == speakers::none() && pause_escapes_at_stop_commands) {
+            // A pause that a step lets through (none should).
+            throw vyk::progress_token::paused{};
+        }
         return setters({{"Z1SMD", s == speakers::none() ? "0" : "1"}});
     }
+    std::atomic<bool> pause_escapes_at_stop_commands{false};
+
     std::vector<const vyk::speaker*> sweeps() const {
         std::lock_guard lock(mutex_);
         return sweeps_;
@@ -561,4 +567,56 @@ TEST_F(captured_measurement, a_cancel_while_the_distance_check_waits_for_its_tak
     EXPECT_TRUE(canceled);
     EXPECT_FALSE(done);
     EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+}
+
+TEST_F(captured_measurement, a_pause_that_a_step_lets_through_ends_as_canceled_with_measurement_mode_left) {
+    profile.parameters.measures_distances = true;
+    plan({speakers::front_left()});
+    auto proc = make();
+    auto* p = proc.get();
+    the_room->play(room::sound::sweeps);
+    std::atomic<bool> paused_posted{false};
+    auto cb = recording(p, [&](measurement_err, full_measurement_proc::error_argument&) { p->resume(); });
+    // The level check's take is handed over before the distance check asks
+    // for its stop commands.
+    cb.measurement_result = [&](measurement_info, const vyk::CCurve&, double) {
+        profile.pause_escapes_at_stop_commands = true;
+    };
+    cb.paused = [&] { paused_posted = true; };
+    proc->start_measuring(std::move(cb));
+    happens_in_time([&] { return done || canceled || paused_posted; }, "the end of the measurement");
+    proc.reset();
+    dispatcher.drain();
+    EXPECT_TRUE(canceled) << "the screen would have nothing to resume";
+    EXPECT_FALSE(paused_posted);
+    EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+}
+
+TEST_F(captured_measurement, a_resume_that_comes_before_the_pause_is_asked_about_goes_on_without_asking) {
+    plan({speakers::front_left(), speakers::front_right()});
+    auto proc = make();
+    auto* p = proc.get();
+    std::atomic<bool> pausing{false};
+    std::atomic<bool> resumed{false};
+    // The pause stops the sweep on its way out of the take: the user's
+    // resume comes then, before the worker asks about the pause.
+    link->fail_send = [&](const std::string& text) {
+        if (text == "Z1SMD0;" && pausing && !resumed.exchange(true)) {
+            p->resume();
+            the_room->play(room::sound::sweeps);
+        }
+        return false;
+    };
+    // Nothing is heard until the pause: the first take cannot end before it.
+    std::thread pauser([&] {
+        happens_in_time([&] { return !profile.sweeps().empty(); }, "the first sweep");
+        pausing = true;
+        p->pause();
+    });
+    run_to_the_end(*proc, recording(p, [&](measurement_err, full_measurement_proc::error_argument&) { p->resume(); }));
+    pauser.join();
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(reported(), std::vector<measurement_err>{}) << "nothing left to ask about";
+    EXPECT_EQ(curves, (std::vector<const vyk::speaker*>{speakers::front_left(), speakers::front_right(),
+                                                        speakers::front_left(), speakers::front_right()}));
 }
