@@ -411,10 +411,14 @@ namespace {
 // a gate the test opens: the device's link, the recorder or the callbacks.
 enum class moment { before_the_first_command, while_the_device_switches_mode, during_a_sweep, at_the_prompt, while_a_curve_is_handed_over };
 
+// What the user does at the moment: Resume or Cancel after the pause
+// report (the worker's question) came.
+enum class action { pause_then_resume, pause_then_cancel, cancel };
+
 struct moment_case {
     std::string name;
     moment when;
-    bool pause;  // else cancel
+    action act;
 
     friend void PrintTo(const moment_case& c, std::ostream* os) { *os << c.name; }
 };
@@ -489,7 +493,7 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
     if (c.when == moment::before_the_first_command) {
         EXPECT_TRUE(s.events.list().empty()) << "nothing has reached the device yet";
     }
-    if (c.pause) {
+    if (c.act != action::cancel) {
         p->pause();
         // The hand-over is let go first: its pause shows once the curve is taken.
         if (c.when == moment::while_a_curve_is_handed_over) hand_over_open = true;
@@ -497,6 +501,19 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
             happens_in_time([&] { return paused_reports > 0 || out.paused; }, "the paused report");
         }
         ASSERT_FALSE(out.paused) << "the task waits for the resume instead of ending";
+        if (c.act == action::pause_then_cancel) {
+            EXPECT_TRUE(p->cancel());
+            happens_in_time([&] { return out.ended || out.canceled || out.paused; }, "the end of the run");
+            s.hold = false;
+            proc.reset();
+            dispatcher.drain();
+            EXPECT_TRUE(out.canceled) << "the cancel after the pause ends the run";
+            EXPECT_TRUE(out.results.empty());
+            EXPECT_FALSE(out.paused);
+            EXPECT_EQ(query("Z1SMD"), "0") << "no sweep is left playing";
+            EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+            return;
+        }
         p->resume();
         s.hold = false;
         if (!link->opened()) link->open();
@@ -509,6 +526,9 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
         ASSERT_EQ(out.results.size(), 1u);
         EXPECT_EQ(out.results[0].size(), 1u);
         EXPECT_EQ(paused_reports, c.when == moment::at_the_prompt ? 0 : 1);
+        // As many curves as a run without a pause (as the prompt's row, where
+        // the pause changes nothing): none taken twice.
+        EXPECT_EQ(out.curves.size(), 5u);
     } else {
         const int posts = dispatcher.posts;
         EXPECT_TRUE(p->cancel());
@@ -533,16 +553,21 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
 
 INSTANTIATE_TEST_SUITE_P(
     moments, auto_phase_at_every_moment,
-    ::testing::Values(moment_case{"pause_before_the_first_command", moment::before_the_first_command, true},
-                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, false},
-                      moment_case{"pause_while_the_device_switches_mode", moment::while_the_device_switches_mode, true},
-                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, false},
-                      moment_case{"pause_during_a_sweep", moment::during_a_sweep, true},
-                      moment_case{"cancel_during_a_sweep", moment::during_a_sweep, false},
-                      moment_case{"pause_at_the_prompt", moment::at_the_prompt, true},
-                      moment_case{"cancel_at_the_prompt", moment::at_the_prompt, false},
-                      moment_case{"pause_while_a_curve_is_handed_over", moment::while_a_curve_is_handed_over, true},
-                      moment_case{"cancel_while_a_curve_is_handed_over", moment::while_a_curve_is_handed_over, false}),
+    ::testing::Values(moment_case{"pause_before_the_first_command_then_resume", moment::before_the_first_command, action::pause_then_resume},
+                      moment_case{"pause_before_the_first_command_then_cancel", moment::before_the_first_command, action::pause_then_cancel},
+                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, action::cancel},
+                      moment_case{"pause_while_the_device_switches_mode_then_resume", moment::while_the_device_switches_mode, action::pause_then_resume},
+                      moment_case{"pause_while_the_device_switches_mode_then_cancel", moment::while_the_device_switches_mode, action::pause_then_cancel},
+                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, action::cancel},
+                      moment_case{"pause_during_a_sweep_then_resume", moment::during_a_sweep, action::pause_then_resume},
+                      moment_case{"pause_during_a_sweep_then_cancel", moment::during_a_sweep, action::pause_then_cancel},
+                      moment_case{"cancel_during_a_sweep", moment::during_a_sweep, action::cancel},
+                      moment_case{"pause_at_the_prompt_then_resume", moment::at_the_prompt, action::pause_then_resume},
+                      moment_case{"pause_at_the_prompt_then_cancel", moment::at_the_prompt, action::pause_then_cancel},
+                      moment_case{"cancel_at_the_prompt", moment::at_the_prompt, action::cancel},
+                      moment_case{"pause_while_a_curve_is_handed_over_then_resume", moment::while_a_curve_is_handed_over, action::pause_then_resume},
+                      moment_case{"pause_while_a_curve_is_handed_over_then_cancel", moment::while_a_curve_is_handed_over, action::pause_then_cancel},
+                      moment_case{"cancel_while_a_curve_is_handed_over", moment::while_a_curve_is_handed_over, action::cancel}),
     [](const ::testing::TestParamInfo<moment_case>& info) { return info.param.name; });
 
 TEST_F(auto_phase, a_cancel_during_a_take_stops_the_sweep_leaves_measurement_mode_and_posts_no_result) {

@@ -269,10 +269,14 @@ namespace {
 // a gate the test opens: the device's link or the callbacks.
 enum class moment { before_the_first_command, while_the_device_switches_mode, while_a_sweep_starts, at_a_prompt, between_positions };
 
+// What the user does at the moment: Resume or Cancel after the pause
+// report (the worker's question) came.
+enum class action { pause_then_resume, pause_then_cancel, cancel };
+
 struct moment_case {
     std::string name;
     moment when;
-    bool pause;  // else cancel
+    action act;
 
     friend void PrintTo(const moment_case& c, std::ostream* os) { *os << c.name; }
 };
@@ -345,7 +349,7 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
         return false;
     };
     happens_in_time(reached, "the moment");
-    if (c.pause) {
+    if (c.act != action::cancel) {
         p->pause();
         // The hand-over is let go first: its pause shows once the curve is taken.
         if (c.when == moment::between_positions) hand_over_open = true;
@@ -353,6 +357,18 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
             happens_in_time([&] { return paused_reports > 0 || canceled || done || paused_posted; }, "the paused report");
         }
         ASSERT_FALSE(canceled) << "the task waits for the resume instead of ending";
+        if (c.act == action::pause_then_cancel) {
+            EXPECT_TRUE(p->cancel());
+            happens_in_time([&] { return done || canceled || paused_posted; }, "the end of the measurement");
+            proc.reset();
+            dispatcher.drain();
+            EXPECT_TRUE(canceled) << "the cancel after the pause ends the run";
+            EXPECT_FALSE(done);
+            EXPECT_FALSE(paused_posted);
+            EXPECT_EQ(query("Z1SMD"), "0") << "no sweep is left playing";
+            EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+            return;
+        }
         p->resume();
         if (!link->opened()) link->open();
         happens_in_time([&] { return done || canceled; }, "the end of the measurement");
@@ -363,9 +379,12 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
         EXPECT_FALSE(paused_posted);
         EXPECT_EQ(paused_reports, c.when == moment::at_a_prompt ? 0 : 1);
         std::lock_guard lock(mutex);
-        for (const auto* s : {speakers::front_left(), speakers::front_right(), speakers::subwoofer()}) {
-            EXPECT_GE(curves[s], 2) << s->name() << ": measured in the level check and in the loop";
-        }
+        // As many curves as a run without a pause (as the prompt's row, where
+        // the pause changes nothing): none taken twice. The level check takes
+        // Front Left twice, as it sets the sweep level.
+        const std::map<const vyk::speaker*, int> uninterrupted{
+            {speakers::front_left(), 3}, {speakers::front_right(), 2}, {speakers::subwoofer(), 2}};
+        EXPECT_EQ(curves, uninterrupted);
     } else {
         const int posts = dispatcher.posts;
         EXPECT_TRUE(p->cancel());
@@ -388,14 +407,19 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
 
 INSTANTIATE_TEST_SUITE_P(
     moments, full_measurement_at_every_moment,
-    ::testing::Values(moment_case{"pause_before_the_first_command", moment::before_the_first_command, true},
-                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, false},
-                      moment_case{"pause_while_the_device_switches_mode", moment::while_the_device_switches_mode, true},
-                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, false},
-                      moment_case{"pause_while_a_sweep_starts", moment::while_a_sweep_starts, true},
-                      moment_case{"cancel_while_a_sweep_starts", moment::while_a_sweep_starts, false},
-                      moment_case{"pause_at_a_prompt", moment::at_a_prompt, true},
-                      moment_case{"cancel_at_a_prompt", moment::at_a_prompt, false},
-                      moment_case{"pause_between_positions", moment::between_positions, true},
-                      moment_case{"cancel_between_positions", moment::between_positions, false}),
+    ::testing::Values(moment_case{"pause_before_the_first_command_then_resume", moment::before_the_first_command, action::pause_then_resume},
+                      moment_case{"pause_before_the_first_command_then_cancel", moment::before_the_first_command, action::pause_then_cancel},
+                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, action::cancel},
+                      moment_case{"pause_while_the_device_switches_mode_then_resume", moment::while_the_device_switches_mode, action::pause_then_resume},
+                      moment_case{"pause_while_the_device_switches_mode_then_cancel", moment::while_the_device_switches_mode, action::pause_then_cancel},
+                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, action::cancel},
+                      moment_case{"pause_while_a_sweep_starts_then_resume", moment::while_a_sweep_starts, action::pause_then_resume},
+                      moment_case{"pause_while_a_sweep_starts_then_cancel", moment::while_a_sweep_starts, action::pause_then_cancel},
+                      moment_case{"cancel_while_a_sweep_starts", moment::while_a_sweep_starts, action::cancel},
+                      moment_case{"pause_at_a_prompt_then_resume", moment::at_a_prompt, action::pause_then_resume},
+                      moment_case{"pause_at_a_prompt_then_cancel", moment::at_a_prompt, action::pause_then_cancel},
+                      moment_case{"cancel_at_a_prompt", moment::at_a_prompt, action::cancel},
+                      moment_case{"pause_between_positions_then_resume", moment::between_positions, action::pause_then_resume},
+                      moment_case{"pause_between_positions_then_cancel", moment::between_positions, action::pause_then_cancel},
+                      moment_case{"cancel_between_positions", moment::between_positions, action::cancel}),
     [](const ::testing::TestParamInfo<moment_case>& info) { return info.param.name; });
