@@ -28,6 +28,7 @@
 #include "procedures/bounded_wait.h"
 #include "procedures/demo_link.h"
 #include "procedures/measuring_suite.h"
+#include "procedures/moment_table.h"
 #include "procedures/test_support.h"
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
@@ -411,17 +412,8 @@ namespace {
 // a gate the test opens: the device's link, the recorder or the callbacks.
 enum class moment { before_the_first_command, while_the_device_switches_mode, during_a_sweep, at_the_prompt, while_a_curve_is_handed_over };
 
-// What the user does at the moment: Resume or Cancel after the pause
-// report (the worker's question) came.
-enum class action { pause_then_resume, pause_then_cancel, cancel };
-
-struct moment_case {
-    std::string name;
-    moment when;
-    action act;
-
-    friend void PrintTo(const moment_case& c, std::ostream* os) { *os << c.name; }
-};
+using moment_case = vyk::testing::moment_case<moment>;
+using vyk::testing::user_action;
 
 class auto_phase_at_every_moment : public auto_phase, public ::testing::WithParamInterface<moment_case> {};
 
@@ -493,7 +485,7 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
     if (c.when == moment::before_the_first_command) {
         EXPECT_TRUE(s.events.list().empty()) << "nothing has reached the device yet";
     }
-    if (c.act != action::cancel) {
+    if (c.act != user_action::cancel) {
         p->pause();
         // The hand-over is let go first: its pause shows once the curve is taken.
         if (c.when == moment::while_a_curve_is_handed_over) hand_over_open = true;
@@ -501,7 +493,7 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
             happens_in_time([&] { return paused_reports > 0 || out.paused; }, "the paused report");
         }
         ASSERT_FALSE(out.paused) << "the task waits for the resume instead of ending";
-        if (c.act == action::pause_then_cancel) {
+        if (c.act == user_action::pause_then_cancel) {
             EXPECT_TRUE(p->cancel());
             happens_in_time([&] { return out.ended || out.canceled || out.paused; }, "the end of the run");
             s.hold = false;
@@ -553,21 +545,12 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
 
 INSTANTIATE_TEST_SUITE_P(
     moments, auto_phase_at_every_moment,
-    ::testing::Values(moment_case{"pause_before_the_first_command_then_resume", moment::before_the_first_command, action::pause_then_resume},
-                      moment_case{"pause_before_the_first_command_then_cancel", moment::before_the_first_command, action::pause_then_cancel},
-                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, action::cancel},
-                      moment_case{"pause_while_the_device_switches_mode_then_resume", moment::while_the_device_switches_mode, action::pause_then_resume},
-                      moment_case{"pause_while_the_device_switches_mode_then_cancel", moment::while_the_device_switches_mode, action::pause_then_cancel},
-                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, action::cancel},
-                      moment_case{"pause_during_a_sweep_then_resume", moment::during_a_sweep, action::pause_then_resume},
-                      moment_case{"pause_during_a_sweep_then_cancel", moment::during_a_sweep, action::pause_then_cancel},
-                      moment_case{"cancel_during_a_sweep", moment::during_a_sweep, action::cancel},
-                      moment_case{"pause_at_the_prompt_then_resume", moment::at_the_prompt, action::pause_then_resume},
-                      moment_case{"pause_at_the_prompt_then_cancel", moment::at_the_prompt, action::pause_then_cancel},
-                      moment_case{"cancel_at_the_prompt", moment::at_the_prompt, action::cancel},
-                      moment_case{"pause_while_a_curve_is_handed_over_then_resume", moment::while_a_curve_is_handed_over, action::pause_then_resume},
-                      moment_case{"pause_while_a_curve_is_handed_over_then_cancel", moment::while_a_curve_is_handed_over, action::pause_then_cancel},
-                      moment_case{"cancel_while_a_curve_is_handed_over", moment::while_a_curve_is_handed_over, action::cancel}),
+    ::testing::ValuesIn(vyk::testing::every_action_at<moment>({
+        {moment::before_the_first_command, "before_the_first_command"},
+        {moment::while_the_device_switches_mode, "while_the_device_switches_mode"},
+        {moment::during_a_sweep, "during_a_sweep"},
+        {moment::at_the_prompt, "at_the_prompt"},
+        {moment::while_a_curve_is_handed_over, "while_a_curve_is_handed_over"}})),
     [](const ::testing::TestParamInfo<moment_case>& info) { return info.param.name; });
 
 TEST_F(auto_phase, a_cancel_during_a_take_stops_the_sweep_leaves_measurement_mode_and_posts_no_result) {

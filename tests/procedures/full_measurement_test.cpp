@@ -28,6 +28,7 @@
 #include "procedures/demo_link.h"
 #include "procedures/full_measurement_support.h"
 #include "procedures/measuring_suite.h"
+#include "procedures/moment_table.h"
 #include "procedures/full_measurement_proc_impl.h"
 #include "procedures/test_support.h"
 #include "transport/demo/device_shim_kvrc11b.h"
@@ -269,17 +270,8 @@ namespace {
 // a gate the test opens: the device's link or the callbacks.
 enum class moment { before_the_first_command, while_the_device_switches_mode, while_a_sweep_starts, at_a_prompt, between_positions };
 
-// What the user does at the moment: Resume or Cancel after the pause
-// report (the worker's question) came.
-enum class action { pause_then_resume, pause_then_cancel, cancel };
-
-struct moment_case {
-    std::string name;
-    moment when;
-    action act;
-
-    friend void PrintTo(const moment_case& c, std::ostream* os) { *os << c.name; }
-};
+using moment_case = vyk::testing::moment_case<moment>;
+using vyk::testing::user_action;
 
 class full_measurement_at_every_moment : public full_measurement, public ::testing::WithParamInterface<moment_case> {};
 
@@ -349,7 +341,7 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
         return false;
     };
     happens_in_time(reached, "the moment");
-    if (c.act != action::cancel) {
+    if (c.act != user_action::cancel) {
         p->pause();
         // The hand-over is let go first: its pause shows once the curve is taken.
         if (c.when == moment::between_positions) hand_over_open = true;
@@ -357,7 +349,7 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
             happens_in_time([&] { return paused_reports > 0 || canceled || done || paused_posted; }, "the paused report");
         }
         ASSERT_FALSE(canceled) << "the task waits for the resume instead of ending";
-        if (c.act == action::pause_then_cancel) {
+        if (c.act == user_action::pause_then_cancel) {
             EXPECT_TRUE(p->cancel());
             happens_in_time([&] { return done || canceled || paused_posted; }, "the end of the measurement");
             proc.reset();
@@ -407,19 +399,10 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
 
 INSTANTIATE_TEST_SUITE_P(
     moments, full_measurement_at_every_moment,
-    ::testing::Values(moment_case{"pause_before_the_first_command_then_resume", moment::before_the_first_command, action::pause_then_resume},
-                      moment_case{"pause_before_the_first_command_then_cancel", moment::before_the_first_command, action::pause_then_cancel},
-                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, action::cancel},
-                      moment_case{"pause_while_the_device_switches_mode_then_resume", moment::while_the_device_switches_mode, action::pause_then_resume},
-                      moment_case{"pause_while_the_device_switches_mode_then_cancel", moment::while_the_device_switches_mode, action::pause_then_cancel},
-                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, action::cancel},
-                      moment_case{"pause_while_a_sweep_starts_then_resume", moment::while_a_sweep_starts, action::pause_then_resume},
-                      moment_case{"pause_while_a_sweep_starts_then_cancel", moment::while_a_sweep_starts, action::pause_then_cancel},
-                      moment_case{"cancel_while_a_sweep_starts", moment::while_a_sweep_starts, action::cancel},
-                      moment_case{"pause_at_a_prompt_then_resume", moment::at_a_prompt, action::pause_then_resume},
-                      moment_case{"pause_at_a_prompt_then_cancel", moment::at_a_prompt, action::pause_then_cancel},
-                      moment_case{"cancel_at_a_prompt", moment::at_a_prompt, action::cancel},
-                      moment_case{"pause_between_positions_then_resume", moment::between_positions, action::pause_then_resume},
-                      moment_case{"pause_between_positions_then_cancel", moment::between_positions, action::pause_then_cancel},
-                      moment_case{"cancel_between_positions", moment::between_positions, action::cancel}),
+    ::testing::ValuesIn(vyk::testing::every_action_at<moment>({
+        {moment::before_the_first_command, "before_the_first_command"},
+        {moment::while_the_device_switches_mode, "while_the_device_switches_mode"},
+        {moment::while_a_sweep_starts, "while_a_sweep_starts"},
+        {moment::at_a_prompt, "at_a_prompt"},
+        {moment::between_positions, "between_positions"}})),
     [](const ::testing::TestParamInfo<moment_case>& info) { return info.param.name; });
