@@ -424,6 +424,8 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
     profile.manager.plan = {{sp::profile_1(), {speakers::front_left()}, speakers::subwoofer_1(), 20.0, 80.0}};
     if (c.when == moment::before_the_first_command) link->hold_at([](const std::string&) { return true; });
     if (c.when == moment::while_the_device_switches_mode) {
+        // The device switches; its answer is what the engine waits for.
+        link->deliver_held = true;
         link->hold_at([](const std::string& text) { return text.starts_with("Z1VYKMEN1"); });
     }
     if (c.when == moment::during_a_sweep) s.hold = true;

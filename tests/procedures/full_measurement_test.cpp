@@ -281,6 +281,8 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
     const moment_case& c = GetParam();
     if (c.when == moment::before_the_first_command) link->hold_at([](const std::string&) { return true; });
     if (c.when == moment::while_the_device_switches_mode) {
+        // The device switches; its answer is what the engine waits for.
+        link->deliver_held = true;
         link->hold_at([](const std::string& text) { return text.starts_with("Z1VYKMEN1"); });
     }
     if (c.when == moment::while_a_sweep_starts) {
