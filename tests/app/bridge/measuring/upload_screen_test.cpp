@@ -291,7 +291,8 @@ TEST_F(upload_to_the_demo_processor, the_percentage_moves_from_the_first_command
     // The settling wait (the power-on wait is skipped: the processor is on)
     // moves the entry's percentage at each of its steps.
     std::int64_t settling_ms = 0;
-    auto entering = device_profile->measurement_mode_commands(true, false, be.open_file->measurement_metadata.context.get());
+    auto entering =
+        device_profile->measurement_mode_commands(true, false, be.open_file->measurement_metadata.context.get());
     ASSERT_TRUE(entering);
     while (entering->has_next()) {
         if (const auto* wait = dynamic_cast<const vyk::sleep_command*>(&entering->next())) {
@@ -303,7 +304,8 @@ TEST_F(upload_to_the_demo_processor, the_percentage_moves_from_the_first_command
     std::size_t rising = 0;
     std::size_t longest = 0;
     for (std::size_t i = 1; i < emitted.size(); ++i) {
-        const bool rises = emitted[i].preparing && emitted[i - 1].preparing && emitted[i].percent > emitted[i - 1].percent;
+        const bool rises =
+            emitted[i].preparing && emitted[i - 1].preparing && emitted[i].percent > emitted[i - 1].percent;
         rising = rises ? rising + 1 : 0;
         longest = std::max(longest, rising);
     }
