@@ -66,7 +66,7 @@ void auto_phase_calibrator_proc_impl::start_measuring(std::function<void()> prom
     error_ = std::move(error);
     paused_callback_ = std::move(paused);
     canceled_callback_ = std::move(canceled);
-    start_async_task([this] { phase_task(); });
+    start_async_task([this] { ending_a_stray_pause_as_cancel(auto_phase_calibrator_log, [this] { phase_task(); }); });
 }
 
 void auto_phase_calibrator_proc_impl::phase_task() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "audio/sweep.h"
 #include "calculation/cdsp_engine.h"
@@ -11,15 +10,21 @@
 #include "dsp/sample_block.h"
 #include "model/speaker.h"
 #include "pals/common/logger.h"
+#include "procedure_base/wait_for_user.h"
 #include "procedures/full_measurement_proc_impl.h"
 #include "procedures/measurement_checks.h"
+#include "procedures/stop_commands.h"
 
 namespace vyk {
 namespace {
 
 constinit logger_handle full_measurement_checks_log{"MEASUREMENT"};
 
-void sleep_seconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+// A cancel or a pause ends the wait at once (by its exception).
+void sleep_seconds(progress_token& token, double s) {
+    sleep_unless_stopped(token, std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(s)));
+}
 
 void set_level(std::vector<std::pair<const speaker*, double>>& list, const speaker* s, double value) {
     for (auto& [owner, level] : list) {
@@ -164,7 +169,7 @@ void full_measurement_proc_impl::do_distance_checks() {
     // The capture device goes before the stream it feeds, however the check ends.
     const type_erased_guard close_capture([&] { capture.reset(); });
     again_after_pause(make_capture);
-    sleep_seconds(0.4125 * v);
+    again_after_pause([&] { sleep_seconds(token_, 0.4125 * v); });
 
     const speaker* w = distance_plan_.front().spkr;
     const auto w_sweep = device->sweep_commands(*context_, w, true);
@@ -205,22 +210,22 @@ void full_measurement_proc_impl::do_distance_checks() {
                         fail("failed to stop");
                         continue;
                     }
-                    sleep_seconds(1.1 * v);
+                    sleep_seconds(token_, 1.1 * v);
                     stream->arm({});
-                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    sleep_unless_stopped(token_, std::chrono::milliseconds(500));
                     prompt_position({entry.profile, w, entry.position}, context_->region_of(profile_, w));
                     if (!engine.execute_with_retry(w_sweep)) {
                         fail("failed to start speaker A");
                         continue;
                     }
-                    sleep_seconds(0.3 * v);
+                    sleep_seconds(token_, 0.3 * v);
                     if (!engine.execute_with_retry(b_sweep)) {
                         fail("failed to start speaker A");
                         continue;
                     }
-                    sleep_seconds(0.6 * v);
+                    sleep_seconds(token_, 0.6 * v);
                     prompt_position({entry.profile, b, entry.position}, context_->region_of(profile_, b));
-                    sleep_seconds(0.3 * v);
+                    sleep_seconds(token_, 0.3 * v);
                     if (!engine.execute_with_retry(stop_sweep)) {
                         fail("failed to stop");
                         continue;
@@ -228,7 +233,7 @@ void full_measurement_proc_impl::do_distance_checks() {
                     bool captured = false;
                     try {
                         while (!stream->is_complete()) {
-                            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                            sleep_unless_stopped(token_, std::chrono::milliseconds(100));
                         }
                         captured = true;
                     } catch (const std::exception& e) {
@@ -288,6 +293,9 @@ void full_measurement_proc_impl::do_distance_checks() {
                         }
                     }
                 } catch (const progress_token::paused&) {
+                    // The sweeps of the entry may be playing: they stop while
+                    // the check waits.
+                    send_stop_commands_unwinding(engine, stop_sweep);
                     wait_out_pause();
                 }
             }

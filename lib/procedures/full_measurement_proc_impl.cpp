@@ -61,7 +61,8 @@ void full_measurement_proc_impl::start_measuring(callbacks&& cb) {
     error_ = std::move(cb.error);
     paused_callback_ = std::move(cb.paused);
     canceled_callback_ = std::move(cb.canceled);
-    start_async_task([this] { measurement_task(); });
+    start_async_task(
+        [this] { ending_a_stray_pause_as_cancel(full_measurement_proc_impl_log, [this] { measurement_task(); }); });
 }
 
 void full_measurement_proc_impl::report(err_t code, error_argument payload) { report_error(code, std::move(payload)); }

@@ -93,7 +93,8 @@ protected:
 
     /// After a pause noticed at a check point: asks the user to resume
     /// (err_t::paused) and waits for the answer. A pause pressed again before
-    /// the question is up asks again; a cancel ends the task.
+    /// the question is up asks again; a cancel ends the task; a resume that
+    /// came before the question goes on at once.
     void wait_out_pause() {
         for (;;) {
             try {
@@ -102,7 +103,25 @@ protected:
                 return;
             } catch (const progress_token::paused&) {
                 // Paused again between the two: ask once more.
+            } catch (const progress_token::canceled&) {
+                if (this->token_.get_state() == progress_token::state::running) {
+                    return;
+                }
+                throw;
             }
+        }
+    }
+
+    /// Runs a task's whole body: a pause that leaves it (which no step
+    /// should let happen) ends the task as canceled, because the screen would
+    /// have nothing to resume.
+    template <class Body>
+    void ending_a_stray_pause_as_cancel(logger_handle& log, Body&& body) {
+        try {
+            body();
+        } catch (const progress_token::paused&) {
+            VYK_LOG_ERROR(log, "a pause left the task unhandled: it ends as canceled");
+            throw progress_token::canceled{};
         }
     }
 

@@ -53,7 +53,9 @@ public:
     }
     void waited(std::chrono::milliseconds waited, std::chrono::milliseconds whole) {
         if (current_ == none || finished_ || whole.count() <= 0) return;
-        const std::size_t wait = weight(current_) - command_steps;
+        // A command without a weight (never weighed) has no wait to tell.
+        const std::size_t weighed = weight(current_);
+        const std::size_t wait = weighed > command_steps ? weighed - command_steps : 0;
         report(static_cast<std::size_t>(static_cast<double>(wait) * static_cast<double>(waited.count()) /
                                         static_cast<double>(whole.count())));
     }

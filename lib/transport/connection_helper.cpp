@@ -148,7 +148,9 @@ void connection_helper::command_wait(std::chrono::milliseconds duration) {
         pause_for(duration);
         return;
     }
-    // A copy: the observer may go while a step waits.
+    // Taken once for the whole wait: only report_waits' guard changes the
+    // observer, on this thread, so it cannot change while a step waits; the
+    // copy keeps it alive should the observer itself install another.
     const wait_observer observer = wait_observer_;
     std::chrono::milliseconds waited{0};
     while (waited < duration) {

@@ -28,6 +28,7 @@
 #include "procedures/bounded_wait.h"
 #include "procedures/demo_link.h"
 #include "procedures/measuring_suite.h"
+#include "procedures/moment_table.h"
 #include "procedures/test_support.h"
 #include "profiles/q4/q4.h"
 #include "profiles/q4/q4_measurement_context.h"
@@ -126,6 +127,8 @@ public:
     std::vector<vyk::auto_phase::alignment_step> measurements(
         const vyk::measurement_context&,
         const vyk::dictionary<const vyk::speaker_profile*, vyk::customization_info>&) const override {
+        // A pause that a step lets through (none should).
+        if (pause_escapes) throw vyk::progress_token::paused{};
         return plan;
     }
     std::unique_ptr<vyk::command_generator> measurement_commands(
@@ -148,6 +151,7 @@ public:
     }
 
     std::vector<vyk::auto_phase::alignment_step> plan;
+    bool pause_escapes = false;
 
 private:
     script& s_;
@@ -408,13 +412,8 @@ namespace {
 // a gate the test opens: the device's link, the recorder or the callbacks.
 enum class moment { before_the_first_command, while_the_device_switches_mode, during_a_sweep, at_the_prompt, while_a_curve_is_handed_over };
 
-struct moment_case {
-    std::string name;
-    moment when;
-    bool pause;  // else cancel
-
-    friend void PrintTo(const moment_case& c, std::ostream* os) { *os << c.name; }
-};
+using moment_case = vyk::testing::moment_case<moment>;
+using vyk::testing::user_action;
 
 class auto_phase_at_every_moment : public auto_phase, public ::testing::WithParamInterface<moment_case> {};
 
@@ -425,6 +424,8 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
     profile.manager.plan = {{sp::profile_1(), {speakers::front_left()}, speakers::subwoofer_1(), 20.0, 80.0}};
     if (c.when == moment::before_the_first_command) link->hold_at([](const std::string&) { return true; });
     if (c.when == moment::while_the_device_switches_mode) {
+        // The device switches; its answer is what the engine waits for.
+        link->deliver_held = true;
         link->hold_at([](const std::string& text) { return text.starts_with("Z1VYKMEN1"); });
     }
     if (c.when == moment::during_a_sweep) s.hold = true;
@@ -486,7 +487,7 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
     if (c.when == moment::before_the_first_command) {
         EXPECT_TRUE(s.events.list().empty()) << "nothing has reached the device yet";
     }
-    if (c.pause) {
+    if (c.act != user_action::cancel) {
         p->pause();
         // The hand-over is let go first: its pause shows once the curve is taken.
         if (c.when == moment::while_a_curve_is_handed_over) hand_over_open = true;
@@ -494,6 +495,19 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
             happens_in_time([&] { return paused_reports > 0 || out.paused; }, "the paused report");
         }
         ASSERT_FALSE(out.paused) << "the task waits for the resume instead of ending";
+        if (c.act == user_action::pause_then_cancel) {
+            EXPECT_TRUE(p->cancel());
+            happens_in_time([&] { return out.ended || out.canceled || out.paused; }, "the end of the run");
+            s.hold = false;
+            proc.reset();
+            dispatcher.drain();
+            EXPECT_TRUE(out.canceled) << "the cancel after the pause ends the run";
+            EXPECT_TRUE(out.results.empty());
+            EXPECT_FALSE(out.paused);
+            EXPECT_EQ(query("Z1SMD"), "0") << "no sweep is left playing";
+            EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+            return;
+        }
         p->resume();
         s.hold = false;
         if (!link->opened()) link->open();
@@ -506,6 +520,9 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
         ASSERT_EQ(out.results.size(), 1u);
         EXPECT_EQ(out.results[0].size(), 1u);
         EXPECT_EQ(paused_reports, c.when == moment::at_the_prompt ? 0 : 1);
+        // As many curves as a run without a pause (as the prompt's row, where
+        // the pause changes nothing): none taken twice.
+        EXPECT_EQ(out.curves.size(), 5u);
     } else {
         const int posts = dispatcher.posts;
         EXPECT_TRUE(p->cancel());
@@ -530,16 +547,12 @@ TEST_P(auto_phase_at_every_moment, resume_goes_on_to_the_result_and_cancel_ends_
 
 INSTANTIATE_TEST_SUITE_P(
     moments, auto_phase_at_every_moment,
-    ::testing::Values(moment_case{"pause_before_the_first_command", moment::before_the_first_command, true},
-                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, false},
-                      moment_case{"pause_while_the_device_switches_mode", moment::while_the_device_switches_mode, true},
-                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, false},
-                      moment_case{"pause_during_a_sweep", moment::during_a_sweep, true},
-                      moment_case{"cancel_during_a_sweep", moment::during_a_sweep, false},
-                      moment_case{"pause_at_the_prompt", moment::at_the_prompt, true},
-                      moment_case{"cancel_at_the_prompt", moment::at_the_prompt, false},
-                      moment_case{"pause_while_a_curve_is_handed_over", moment::while_a_curve_is_handed_over, true},
-                      moment_case{"cancel_while_a_curve_is_handed_over", moment::while_a_curve_is_handed_over, false}),
+    ::testing::ValuesIn(vyk::testing::every_action_at<moment>({
+        {moment::before_the_first_command, "before_the_first_command"},
+        {moment::while_the_device_switches_mode, "while_the_device_switches_mode"},
+        {moment::during_a_sweep, "during_a_sweep"},
+        {moment::at_the_prompt, "at_the_prompt"},
+        {moment::while_a_curve_is_handed_over, "while_a_curve_is_handed_over"}})),
     [](const ::testing::TestParamInfo<moment_case>& info) { return info.param.name; });
 
 TEST_F(auto_phase, a_cancel_during_a_take_stops_the_sweep_leaves_measurement_mode_and_posts_no_result) {
@@ -560,6 +573,20 @@ TEST_F(auto_phase, a_cancel_during_a_take_stops_the_sweep_leaves_measurement_mod
     EXPECT_EQ(starts_and_stops(events), (std::vector<std::string>{"start 0", "stop"}));
     EXPECT_EQ(events.back(), "leave");
     EXPECT_EQ(query("Z1SMD"), "0");
+    EXPECT_EQ(query("Z1VYKMEN"), "0");
+}
+
+TEST_F(auto_phase, a_pause_that_a_step_lets_through_ends_as_canceled_in_measurement_mode_left) {
+    profile.manager.plan = {{sp::profile_1(), {speakers::front_left()}, speakers::subwoofer_1(), 1.0, 80.0}};
+    profile.manager.pause_escapes = true;
+    auto proc = make();
+    outcome out;
+    start(*proc, out);
+    happens_in_time([&] { return out.canceled || out.paused || out.ended; }, "the end of the task");
+    proc.reset();
+    dispatcher.drain();
+    EXPECT_TRUE(out.canceled) << "the screen would have nothing to resume";
+    EXPECT_FALSE(out.paused);
     EXPECT_EQ(query("Z1VYKMEN"), "0");
 }
 

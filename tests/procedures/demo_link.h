@@ -42,14 +42,18 @@ public:
             std::lock_guard lock(gate_mutex_);
             // Paced, the device receives what was held in order; a single
             // hold is given up.
-            if (hold_each_ && !held_.empty()) shim_connection::sendBytes(held_.data(), held_.size());
+            if (hold_each_ && !held_.empty() && !delivered_) shim_connection::sendBytes(held_.data(), held_.size());
             held_.clear();
+            delivered_ = false;
             gate_changed_.notify_all();
             if (hold_at_ && hold_at_(text)) {
                 if (!hold_each_) hold_at_ = nullptr;
                 held_ = text;
                 arrived_ = false;
-                return length;
+                if (!deliver_held) return length;
+                // The device has it; only its reply waits for the gate.
+                delivered_ = true;
+                return shim_connection::sendBytes(data, length);
             }
         }
         return shim_connection::sendBytes(data, length);
@@ -80,6 +84,7 @@ public:
             std::lock_guard lock(gate_mutex_);
             opened_ = true;
             held = std::exchange(held_, std::string());
+            if (std::exchange(delivered_, false)) held.clear();
             gate_changed_.notify_all();
         }
         if (!held.empty()) shim_connection::sendBytes(held.data(), held.size());
@@ -152,6 +157,9 @@ public:
     std::function<bool(const std::string&)> fail_send;
     /// A failed send takes the whole link down.
     bool take_down_on_failure = false;
+    /// A held command reaches the device at once; only the engine's wait for
+    /// its reply waits for the gate. Set it before the engine runs.
+    bool deliver_held = false;
     std::atomic<bool> down{false};
 
 private:
@@ -170,6 +178,7 @@ private:
     std::size_t arrivals_ = 0;
     bool opened_ = false;
     bool woken_ = false;
+    bool delivered_ = false;
 };
 
 /// A fail_send that fails the first send of `text` only.

@@ -32,13 +32,13 @@
 #include "pals/audio/audio_rec.h"
 #include "pals/audio/fake_capture_endpoint.h"
 #include "procedures/bounded_wait.h"
+#include "procedures/demo_link.h"
 #include "procedures/demo_sweep.h"
 #include "procedures/full_measurement_support.h"
 #include "procedures/full_measurement_proc_impl.h"
 #include "procedures/measuring_suite.h"
 #include "procedures/test_support.h"
 #include "transport/demo/device_shim_kvrc11b.h"
-#include "transport/demo/shim_connection.h"
 
 using vyk::full_measurement_proc;
 using vyk::measurement_info;
@@ -79,8 +79,14 @@ public:
             std::lock_guard lock(mutex_);
             sweeps_.push_back(s);
         }
+        if (s == speakers::none() && pause_escapes_at_stop_commands) {
+            // A pause that a step lets through (none should).
+            throw vyk::progress_token::paused{};
+        }
         return setters({{"Z1SMD", s == speakers::none() ? "0" : "1"}});
     }
+    std::atomic<bool> pause_escapes_at_stop_commands{false};
+
     std::vector<const vyk::speaker*> sweeps() const {
         std::lock_guard lock(mutex_);
         return sweeps_;
@@ -185,9 +191,9 @@ struct captured_measurement : vyk::testing::measuring_suite {
     void SetUp() override {
         shim = vyk::device_shim::device_shim_kvrc11b::make_shim("KVR_c11_demo.json", true, false);
         ASSERT_TRUE(shim);
-        auto connection = std::make_shared<vyk::device_shim::shim_connection>(shim, shim->describe(0));
+        link = std::make_shared<vyk::testing::demo_link>(shim, shim->describe(0));
         holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
-                                                          vyk::connection_helper(connection), &profile, true);
+                                                          vyk::connection_helper(link), &profile, true);
         device = provider->add();
         device->adapter = "Mic";
         device->description = "";
@@ -270,6 +276,7 @@ struct captured_measurement : vyk::testing::measuring_suite {
     vyk::testing::counting_dispatcher dispatcher;
     room_processor profile;
     std::shared_ptr<vyk::device_shim::device_shim_kvrc11b> shim;
+    std::shared_ptr<vyk::testing::demo_link> link;
     std::shared_ptr<vyk::connection_holder> holder;
     std::shared_ptr<vyk::test::fake_endpoint_provider> provider = std::make_shared<vyk::test::fake_endpoint_provider>();
     std::unique_ptr<vyk::mini_pals::acap::capture_enumerator> enumerator =
@@ -462,4 +469,154 @@ TEST_F(captured_measurement, a_pause_during_the_distance_check_waits_for_the_res
     EXPECT_EQ(codes[1], measurement_err::paused);
     EXPECT_EQ(distances.size(), 1u);
     EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+}
+
+// The distance check's takes: Front Left is both speakers of its one entry.
+// The first attempt hears nothing; once both of its sweeps play (the second
+// prompt answered), `interrupt` runs.
+struct distance_check_run {
+    captured_measurement& t;
+    vyk::full_measurement_proc_impl* p;
+    std::atomic<bool> checking{false};
+    std::atomic<int> prompts{0};
+
+    full_measurement_proc::callbacks callbacks(
+        std::function<void(measurement_err, full_measurement_proc::error_argument&)> answer,
+        std::function<void()> interrupt) {
+        auto cb = t.recording(p, [this, answer](measurement_err code, full_measurement_proc::error_argument& arg) {
+            if (code == measurement_err::ready_for_relative_delays) {
+                t.the_room->play(room::sound::silence);
+                checking = true;
+            }
+            if (auto* distance = std::get_if<full_measurement_proc::err_speaker_distance_argument>(&arg)) {
+                *distance->proceed = true;
+            }
+            answer(code, arg);
+        });
+        cb.position_prompt = [this, interrupt](measurement_info, vyk::region_of_room) {
+            {
+                std::lock_guard lock(t.mutex);
+                checking = checking && t.distances.empty();
+            }
+            if (!checking) {
+                t.the_room->play(room::sound::sweeps);
+                p->resume();
+                return;
+            }
+            const int k = prompts++;
+            switch (k) {
+                case 0: p->resume(); break;
+                case 1:
+                    p->resume();
+                    interrupt();
+                    break;
+                default:
+                    if (k % 2 == 0) t.the_room->push(t.the_room->sweep_pair(48));
+                    p->resume();
+                    break;
+            }
+        };
+        return cb;
+    }
+};
+
+TEST_F(captured_measurement, a_pause_while_the_distance_check_sweeps_stops_the_sweeps_until_the_resume) {
+    profile.parameters.measures_distances = true;
+    plan({speakers::front_left()});
+    auto proc = make();
+    auto* p = proc.get();
+    the_room->play(room::sound::sweeps);
+    std::string sweep_at_report;
+    distance_check_run run{*this, p};
+    auto cb = run.callbacks(
+        [&](measurement_err code, full_measurement_proc::error_argument&) {
+            if (code == measurement_err::paused) sweep_at_report = query("Z1SMD");
+            p->resume();
+        },
+        [&] { p->pause(); });
+    run_to_the_end(*proc, std::move(cb));
+    const std::vector<measurement_err> expected{measurement_err::ready_for_relative_delays, measurement_err::paused};
+    EXPECT_EQ(reported(), expected);
+    EXPECT_EQ(sweep_at_report, "0") << "no sweep plays while paused";
+    EXPECT_EQ(distances.size(), 1u) << "the interrupted entry is measured again";
+}
+
+TEST_F(captured_measurement, a_cancel_while_the_distance_check_waits_for_its_take_ends_the_measurement) {
+    // The room stays silent: the take of the first attempt never completes.
+    profile.parameters.measures_distances = true;
+    plan({speakers::front_left()});
+    auto proc = make();
+    auto* p = proc.get();
+    the_room->play(room::sound::sweeps);
+    distance_check_run run{*this, p};
+    std::atomic<bool> interrupted{false};
+    std::size_t stops = 0;
+    auto cb = run.callbacks([&](measurement_err, full_measurement_proc::error_argument&) { p->resume(); },
+                            [&] {
+                                stops = link->times_sent("Z1SMD0;");
+                                interrupted = true;
+                            });
+    proc->start_measuring(std::move(cb));
+    happens_in_time([&] { return interrupted.load(); }, "both sweeps of the distance check");
+    // The attempt's last command stops the sweeps; then it waits for the take.
+    happens_in_time([&] { return link->times_sent("Z1SMD0;") > stops; }, "the stop of the sweeps");
+    p->cancel();
+    happens_in_time([&] { return canceled || done; }, "the end of the measurement");
+    proc.reset();
+    dispatcher.drain();
+    EXPECT_TRUE(canceled);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+}
+
+TEST_F(captured_measurement, a_pause_that_a_step_lets_through_ends_as_canceled_with_measurement_mode_left) {
+    profile.parameters.measures_distances = true;
+    plan({speakers::front_left()});
+    auto proc = make();
+    auto* p = proc.get();
+    the_room->play(room::sound::sweeps);
+    std::atomic<bool> paused_posted{false};
+    auto cb = recording(p, [&](measurement_err, full_measurement_proc::error_argument&) { p->resume(); });
+    // The level check's take is handed over before the distance check asks
+    // for its stop commands.
+    cb.measurement_result = [&](measurement_info, const vyk::CCurve&, double) {
+        profile.pause_escapes_at_stop_commands = true;
+    };
+    cb.paused = [&] { paused_posted = true; };
+    proc->start_measuring(std::move(cb));
+    happens_in_time([&] { return done || canceled || paused_posted; }, "the end of the measurement");
+    proc.reset();
+    dispatcher.drain();
+    EXPECT_TRUE(canceled) << "the screen would have nothing to resume";
+    EXPECT_FALSE(paused_posted);
+    EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+}
+
+TEST_F(captured_measurement, a_resume_that_comes_before_the_pause_is_asked_about_goes_on_without_asking) {
+    plan({speakers::front_left(), speakers::front_right()});
+    auto proc = make();
+    auto* p = proc.get();
+    std::atomic<bool> pausing{false};
+    std::atomic<bool> resumed{false};
+    // The pause stops the sweep on its way out of the take: the user's
+    // resume comes then, before the worker asks about the pause.
+    link->fail_send = [&](const std::string& text) {
+        if (text == "Z1SMD0;" && pausing && !resumed.exchange(true)) {
+            p->resume();
+            the_room->play(room::sound::sweeps);
+        }
+        return false;
+    };
+    // Nothing is heard until the pause: the first take cannot end before it.
+    std::thread pauser([&] {
+        happens_in_time([&] { return !profile.sweeps().empty(); }, "the first sweep");
+        pausing = true;
+        p->pause();
+    });
+    run_to_the_end(*proc, recording(p, [&](measurement_err, full_measurement_proc::error_argument&) { p->resume(); }));
+    pauser.join();
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(reported(), std::vector<measurement_err>{}) << "nothing left to ask about";
+    EXPECT_EQ(curves, (std::vector<const vyk::speaker*>{speakers::front_left(), speakers::front_right(),
+                                                        speakers::front_left(), speakers::front_right()}));
 }

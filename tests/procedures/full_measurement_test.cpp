@@ -28,6 +28,7 @@
 #include "procedures/demo_link.h"
 #include "procedures/full_measurement_support.h"
 #include "procedures/measuring_suite.h"
+#include "procedures/moment_table.h"
 #include "procedures/full_measurement_proc_impl.h"
 #include "procedures/test_support.h"
 #include "transport/demo/device_shim_kvrc11b.h"
@@ -269,13 +270,8 @@ namespace {
 // a gate the test opens: the device's link or the callbacks.
 enum class moment { before_the_first_command, while_the_device_switches_mode, while_a_sweep_starts, at_a_prompt, between_positions };
 
-struct moment_case {
-    std::string name;
-    moment when;
-    bool pause;  // else cancel
-
-    friend void PrintTo(const moment_case& c, std::ostream* os) { *os << c.name; }
-};
+using moment_case = vyk::testing::moment_case<moment>;
+using vyk::testing::user_action;
 
 class full_measurement_at_every_moment : public full_measurement, public ::testing::WithParamInterface<moment_case> {};
 
@@ -285,6 +281,8 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
     const moment_case& c = GetParam();
     if (c.when == moment::before_the_first_command) link->hold_at([](const std::string&) { return true; });
     if (c.when == moment::while_the_device_switches_mode) {
+        // The device switches; its answer is what the engine waits for.
+        link->deliver_held = true;
         link->hold_at([](const std::string& text) { return text.starts_with("Z1VYKMEN1"); });
     }
     if (c.when == moment::while_a_sweep_starts) {
@@ -345,7 +343,7 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
         return false;
     };
     happens_in_time(reached, "the moment");
-    if (c.pause) {
+    if (c.act != user_action::cancel) {
         p->pause();
         // The hand-over is let go first: its pause shows once the curve is taken.
         if (c.when == moment::between_positions) hand_over_open = true;
@@ -353,6 +351,18 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
             happens_in_time([&] { return paused_reports > 0 || canceled || done || paused_posted; }, "the paused report");
         }
         ASSERT_FALSE(canceled) << "the task waits for the resume instead of ending";
+        if (c.act == user_action::pause_then_cancel) {
+            EXPECT_TRUE(p->cancel());
+            happens_in_time([&] { return done || canceled || paused_posted; }, "the end of the measurement");
+            proc.reset();
+            dispatcher.drain();
+            EXPECT_TRUE(canceled) << "the cancel after the pause ends the run";
+            EXPECT_FALSE(done);
+            EXPECT_FALSE(paused_posted);
+            EXPECT_EQ(query("Z1SMD"), "0") << "no sweep is left playing";
+            EXPECT_EQ(query("Z1VYKMEN"), "0") << "measurement mode is left";
+            return;
+        }
         p->resume();
         if (!link->opened()) link->open();
         happens_in_time([&] { return done || canceled; }, "the end of the measurement");
@@ -363,9 +373,12 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
         EXPECT_FALSE(paused_posted);
         EXPECT_EQ(paused_reports, c.when == moment::at_a_prompt ? 0 : 1);
         std::lock_guard lock(mutex);
-        for (const auto* s : {speakers::front_left(), speakers::front_right(), speakers::subwoofer()}) {
-            EXPECT_GE(curves[s], 2) << s->name() << ": measured in the level check and in the loop";
-        }
+        // As many curves as a run without a pause (as the prompt's row, where
+        // the pause changes nothing): none taken twice. The level check takes
+        // Front Left twice, as it sets the sweep level.
+        const std::map<const vyk::speaker*, int> uninterrupted{
+            {speakers::front_left(), 3}, {speakers::front_right(), 2}, {speakers::subwoofer(), 2}};
+        EXPECT_EQ(curves, uninterrupted);
     } else {
         const int posts = dispatcher.posts;
         EXPECT_TRUE(p->cancel());
@@ -388,14 +401,10 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
 
 INSTANTIATE_TEST_SUITE_P(
     moments, full_measurement_at_every_moment,
-    ::testing::Values(moment_case{"pause_before_the_first_command", moment::before_the_first_command, true},
-                      moment_case{"cancel_before_the_first_command", moment::before_the_first_command, false},
-                      moment_case{"pause_while_the_device_switches_mode", moment::while_the_device_switches_mode, true},
-                      moment_case{"cancel_while_the_device_switches_mode", moment::while_the_device_switches_mode, false},
-                      moment_case{"pause_while_a_sweep_starts", moment::while_a_sweep_starts, true},
-                      moment_case{"cancel_while_a_sweep_starts", moment::while_a_sweep_starts, false},
-                      moment_case{"pause_at_a_prompt", moment::at_a_prompt, true},
-                      moment_case{"cancel_at_a_prompt", moment::at_a_prompt, false},
-                      moment_case{"pause_between_positions", moment::between_positions, true},
-                      moment_case{"cancel_between_positions", moment::between_positions, false}),
+    ::testing::ValuesIn(vyk::testing::every_action_at<moment>({
+        {moment::before_the_first_command, "before_the_first_command"},
+        {moment::while_the_device_switches_mode, "while_the_device_switches_mode"},
+        {moment::while_a_sweep_starts, "while_a_sweep_starts"},
+        {moment::at_a_prompt, "at_a_prompt"},
+        {moment::between_positions, "between_positions"}})),
     [](const ::testing::TestParamInfo<moment_case>& info) { return info.param.name; });

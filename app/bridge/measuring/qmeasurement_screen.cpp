@@ -357,9 +357,10 @@ void qmeasurement_screen::cb_canceled() {
     }
     // A report of a visit already left changes nothing.
     if (!procedure_ || back_end().current_screen != this) return;
-    // The procedure also ends as canceled on its own (a pause before the
-    // first position, a task that failed early): whatever the screen was
-    // waiting for, the visit is over and the user needs the way back.
+    // The procedure also ends as canceled on its own (a task ended by an
+    // unexpected error, or by a pause that none of its steps handled):
+    // whatever the screen was waiting for, the visit is over and the user
+    // needs the way back.
     if (state() != canceled && state() != finished) set_work_state(canceled);
 }
 

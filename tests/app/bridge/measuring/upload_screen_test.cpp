@@ -1,9 +1,12 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "measuring_fixture.h"
 #include "procedures/demo_link.h"
+#include "device/commands/command_kinds.h"
 #include "procedures/upload_proc.h"
+#include "transport/connection_helper.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -247,7 +250,7 @@ TEST_F(upload_to_the_demo_processor, a_semicolon_in_the_file_name_never_reaches_
 // The processor is on: entering measurement mode still waits seconds for it
 // to settle before the first upload command. Each command waits at the link
 // until the test lets it through; what the screen shows is read whenever the
-// next one waits.
+// next one waits, and noted at every change the screen announces.
 TEST_F(upload_to_the_demo_processor, the_percentage_moves_from_the_first_command_through_the_entry_and_the_upload) {
     link->hold_each();
     be.set_current_run_vyk_state(RUN_VYK_STATE::UPLOAD, nullptr);
@@ -257,6 +260,9 @@ TEST_F(upload_to_the_demo_processor, the_percentage_moves_from_the_first_command
         float percent;
     };
     std::vector<shown> steps;
+    std::vector<shown> emitted;
+    QObject::connect(&screen, &qupload_screen::percent_complete_changed,
+                     [&] { emitted.push_back({screen.preparing(), screen.percent_complete()}); });
     // Each held command waits until it is let through: the next arrival
     // comes only after the open below.
     for (std::size_t seen = 0;; ++seen) {
@@ -282,6 +288,28 @@ TEST_F(upload_to_the_demo_processor, the_percentage_moves_from_the_first_command
         }
     }
     EXPECT_GE(entry_steps, 3u) << "the power check, the settling wait and the entry command";
+    // The settling wait (the power-on wait is skipped: the processor is on)
+    // moves the entry's percentage at each of its steps.
+    std::int64_t settling_ms = 0;
+    auto entering =
+        device_profile->measurement_mode_commands(true, false, be.open_file->measurement_metadata.context.get());
+    ASSERT_TRUE(entering);
+    while (entering->has_next()) {
+        if (const auto* wait = dynamic_cast<const vyk::sleep_command*>(&entering->next())) {
+            settling_ms = settling_ms == 0 ? wait->wait_ms() : std::min(settling_ms, wait->wait_ms());
+        }
+    }
+    const auto wait_steps = static_cast<std::size_t>(settling_ms / vyk::connection_helper::wait_report_step.count());
+    ASSERT_GE(wait_steps, 4u);
+    std::size_t rising = 0;
+    std::size_t longest = 0;
+    for (std::size_t i = 1; i < emitted.size(); ++i) {
+        const bool rises =
+            emitted[i].preparing && emitted[i - 1].preparing && emitted[i].percent > emitted[i - 1].percent;
+        rising = rises ? rising + 1 : 0;
+        longest = std::max(longest, rising);
+    }
+    EXPECT_GE(longest, wait_steps) << "a rise at each step of the settling wait, told as it comes";
     EXPECT_FALSE(steps.back().preparing);
     EXPECT_EQ(screen.percent_complete(), 100.0f);
     be.prompt->primary_button()->invoke_action();
