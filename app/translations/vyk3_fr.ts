@@ -3082,7 +3082,7 @@ Cliquez sur OK pour revenir à l&apos;écran d&apos;accueil.</translation>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>
-        <translation>Démo</translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Velqor</source>

@@ -2857,11 +2857,11 @@ Click OK to connect to a device and resume measurements.</source>
     </message>
     <message>
         <source>Pin</source>
-        <translation>スナップショットを撮る</translation>
+        <translation>スナップ撮影</translation>
     </message>
     <message>
         <source>Clear Snapshot</source>
-        <translation>スナップショットを消去</translation>
+        <translation>スナップ消去</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3082,7 +3082,7 @@ Click OK to return to the welcome screen.</source>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>
-        <translation>デモ</translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Velqor</source>
@@ -3090,15 +3090,15 @@ Click OK to return to the welcome screen.</source>
     </message>
     <message>
         <source>Classic</source>
-        <translation>クラシック</translation>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation>ベーシック</translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation>プロ</translation>
+        <translation>Pro</translation>
     </message>
 </context>
 <context>

@@ -3082,7 +3082,7 @@ VYK Solvane 所做的某些调整（例如分频、电平和距离）已保留�
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>
-        <translation>演示</translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Velqor</source>
@@ -3090,15 +3090,15 @@ VYK Solvane 所做的某些调整（例如分频、电平和距离）已保留�
     </message>
     <message>
         <source>Classic</source>
-        <translation>经典</translation>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation>基础</translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation>专业</translation>
+        <translation>Pro</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@ SHOWN = 8
 # names of the program, of makers and models, and units.
 CJK_LANGUAGES = ["zh", "jv"]
 LATIN_WORDS = {"VYK", "VYK3", "Solvane", "Velqor", "Keelson", "90T", "Pellorwinde", "Strandel", "Dolby", "Atmos",
+               "Demo", "Classic", "Basic", "Pro",  # the microphones' model names
                "OK", "Hz", "kHz", "dB", "SPL", "EQ", "Q", "PDF", "USB", "HID", "k", "m", "ms"}
 CJK = re.compile("[\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\uff66-\uff9f]")
 MARKERS = re.compile(r"%(?:L?\d+|n)")
