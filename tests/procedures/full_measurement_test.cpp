@@ -268,24 +268,24 @@ namespace {
 
 // Moments of a run at which the user may press Pause or Cancel, each held by
 // a gate the test opens: the device's link or the callbacks.
-enum class moment { before_the_first_command, while_the_device_switches_mode, while_a_sweep_starts, at_a_prompt, between_positions };
+enum class measuring_moment { before_the_first_command, while_the_device_switches_mode, while_a_sweep_starts, at_a_prompt, between_positions };
 
-using moment_case = vyk::testing::moment_case<moment>;
+using measuring_case = vyk::testing::moment_case<measuring_moment>;
 using vyk::testing::user_action;
 
-class full_measurement_at_every_moment : public full_measurement, public ::testing::WithParamInterface<moment_case> {};
+class full_measurement_at_every_moment : public full_measurement, public ::testing::WithParamInterface<measuring_case> {};
 
 }  // namespace
 
 TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_without_the_gate_opening) {
-    const moment_case& c = GetParam();
-    if (c.when == moment::before_the_first_command) link->hold_at([](const std::string&) { return true; });
-    if (c.when == moment::while_the_device_switches_mode) {
+    const measuring_case& c = GetParam();
+    if (c.when == measuring_moment::before_the_first_command) link->hold_at([](const std::string&) { return true; });
+    if (c.when == measuring_moment::while_the_device_switches_mode) {
         // The device switches; its answer is what the engine waits for.
         link->deliver_held = true;
         link->hold_at([](const std::string& text) { return text.starts_with("Z1VYKMEN1"); });
     }
-    if (c.when == moment::while_a_sweep_starts) {
+    if (c.when == measuring_moment::while_a_sweep_starts) {
         link->hold_at([](const std::string& text) { return text.starts_with("Z1SMD1"); });
     }
     auto proc = make();
@@ -298,7 +298,7 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
     std::atomic<bool> paused_posted{false};
     full_measurement_proc::callbacks cb;
     cb.position_prompt = [&, p](measurement_info, vyk::region_of_room) {
-        if (c.when == moment::at_a_prompt && !prompted.exchange(true)) return;
+        if (c.when == measuring_moment::at_a_prompt && !prompted.exchange(true)) return;
         p->resume();
     };
     cb.error = [&, p](measurement_err code, full_measurement_proc::error_argument arg) {
@@ -321,7 +321,7 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
             ++curves[e.spkr];
         }
         // The first curve of the measurement loop, after the level check's.
-        if (c.when != moment::between_positions || !distances_posted || in_hand_over.exchange(true)) return;
+        if (c.when != measuring_moment::between_positions || !distances_posted || in_hand_over.exchange(true)) return;
         while (!hand_over_open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     cb.paused = [&] { paused_posted = true; };
@@ -331,13 +331,13 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
 
     const auto reached = [&] {
         switch (c.when) {
-            case moment::before_the_first_command:
-            case moment::while_the_device_switches_mode:
-            case moment::while_a_sweep_starts:
+            case measuring_moment::before_the_first_command:
+            case measuring_moment::while_the_device_switches_mode:
+            case measuring_moment::while_a_sweep_starts:
                 return link->reached();
-            case moment::at_a_prompt:
+            case measuring_moment::at_a_prompt:
                 return prompted.load();
-            case moment::between_positions:
+            case measuring_moment::between_positions:
                 return in_hand_over.load();
         }
         return false;
@@ -346,8 +346,8 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
     if (c.act != user_action::cancel) {
         p->pause();
         // The hand-over is let go first: its pause shows once the curve is taken.
-        if (c.when == moment::between_positions) hand_over_open = true;
-        if (c.when != moment::at_a_prompt) {
+        if (c.when == measuring_moment::between_positions) hand_over_open = true;
+        if (c.when != measuring_moment::at_a_prompt) {
             happens_in_time([&] { return paused_reports > 0 || canceled || done || paused_posted; }, "the paused report");
         }
         ASSERT_FALSE(canceled) << "the task waits for the resume instead of ending";
@@ -371,7 +371,7 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
         EXPECT_TRUE(done) << "resume goes on to the end";
         EXPECT_FALSE(canceled);
         EXPECT_FALSE(paused_posted);
-        EXPECT_EQ(paused_reports, c.when == moment::at_a_prompt ? 0 : 1);
+        EXPECT_EQ(paused_reports, c.when == measuring_moment::at_a_prompt ? 0 : 1);
         std::lock_guard lock(mutex);
         // As many curves as a run without a pause (as the prompt's row, where
         // the pause changes nothing): none taken twice. The level check takes
@@ -401,10 +401,10 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
 
 INSTANTIATE_TEST_SUITE_P(
     moments, full_measurement_at_every_moment,
-    ::testing::ValuesIn(vyk::testing::every_action_at<moment>({
-        {moment::before_the_first_command, "before_the_first_command"},
-        {moment::while_the_device_switches_mode, "while_the_device_switches_mode"},
-        {moment::while_a_sweep_starts, "while_a_sweep_starts"},
-        {moment::at_a_prompt, "at_a_prompt"},
-        {moment::between_positions, "between_positions"}})),
-    [](const ::testing::TestParamInfo<moment_case>& info) { return info.param.name; });
+    ::testing::ValuesIn(vyk::testing::every_action_at<measuring_moment>({
+        {measuring_moment::before_the_first_command, "before_the_first_command"},
+        {measuring_moment::while_the_device_switches_mode, "while_the_device_switches_mode"},
+        {measuring_moment::while_a_sweep_starts, "while_a_sweep_starts"},
+        {measuring_moment::at_a_prompt, "at_a_prompt"},
+        {measuring_moment::between_positions, "between_positions"}})),
+    [](const ::testing::TestParamInfo<measuring_case>& info) { return info.param.name; });
