@@ -131,6 +131,15 @@ void file_manager::keep_slot() {
     const std::string lost = auto_save_path_;
     take_slot();
     VYK_LOG_INFO(file_manager_log, "auto save slot of {} taken by another copy; now {}", lost, auto_save_path_);
+    // The free slot may still hold the work of a copy that ended without
+    // saving it, which nobody has recovered yet: it is set aside, its note
+    // along, before this copy writes there.
+    if (!mini_pals::path_exists_utf8(auto_save_path_)) return;
+    if (set_aside(auto_save_path_, note_path()).empty() && mini_pals::path_exists_utf8(auto_save_path_)) {
+        VYK_LOG_ERROR(file_manager_log, "auto save error: could not set {} aside; no auto-save is written there",
+                      auto_save_path_);
+        earlier_auto_save_in_place_ = auto_save_path_;
+    }
 }
 
 std::string file_manager::note_path() const {

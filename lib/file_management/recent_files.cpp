@@ -76,7 +76,10 @@ void recent_files::read_recent_files() {
 void recent_files::change_locked(const std::function<bool()>& change) {
     // Another copy holds the lock only for one read and write of the file;
     // one that hangs meanwhile costs this change its merge, not the change.
-    constexpr std::chrono::milliseconds longest_wait{2000};
+    // The wait is short because it blocks the caller (the GUI thread) with
+    // the list's mutex held: a stopped or hung copy holding the lock costs a
+    // quarter of a second, after which the list is changed without the lock.
+    constexpr std::chrono::milliseconds longest_wait{250};
     mini_pals::lock_refusal refusal = mini_pals::lock_refusal::none;
     const mini_pals::held_lock file_lock = mini_pals::lock_file_within(lock_path_, longest_wait, &refusal);
     if (refusal == mini_pals::lock_refusal::held) {

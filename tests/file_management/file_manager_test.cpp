@@ -641,10 +641,19 @@ TEST_F(file_manager_test, copies_where_no_lock_can_be_taken_never_share_an_auto_
 }
 
 // A lock file deleted while its copy runs would let the next copy take the
-// slot: the copy takes it again, or moves when a copy took it meanwhile.
+// slot: the copy takes it again, or moves when a copy took it meanwhile, and
+// sets aside the unrecovered work an ended copy left in the slot it moves to.
 TEST_F(file_manager_test, a_copy_whose_lock_file_was_deleted_never_shares_its_slot) {
-    for (const bool next_starts_first : {false, true}) {
-        SCOPED_TRACE(next_starts_first ? "the next copy starts before the first writes" : "the first writes first");
+    struct row {
+        const char* name;
+        bool next_starts_first;
+        bool ended_copy_left_work;
+    };
+    for (const row& r : {row{"the first writes first", false, false},
+                         row{"the next copy starts before the first writes", true, false},
+                         row{"the first moves to a slot where an ended copy left work", true, true}}) {
+        SCOPED_TRACE(r.name);
+        const bool next_starts_first = r.next_starts_first;
         manager_.reset();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -652,6 +661,10 @@ TEST_F(file_manager_test, a_copy_whose_lock_file_was_deleted_never_shares_its_sl
         first.update_auto_save(project("First"));
         ASSERT_TRUE(first.finish_auto_save());
         fs::remove(dir_ / "auto_save.lock");
+        if (r.ended_copy_left_work) {
+            put(dir_ / "auto_save_2.vyk3", text_of(project("Ended")));
+            put(dir_ / "auto_save_2.lock", "/p/Ended.vyk3");
+        }
 
         std::unique_ptr<file_manager> next;
         if (next_starts_first) next = std::make_unique<file_manager>(dir_.string(), pool_.get());
@@ -666,6 +679,12 @@ TEST_F(file_manager_test, a_copy_whose_lock_file_was_deleted_never_shares_its_sl
         EXPECT_EQ(contents(first.auto_save_path()), text_of(project("First, later")));
         EXPECT_EQ(contents(next->auto_save_path()), text_of(project("Next")));
         EXPECT_TRUE(mini_pals::lock_is_held((dir_ / "auto_save.lock").string()));
+        std::vector<std::string> ended;
+        for (const std::string& kept : next->recovered_auto_saves()) {
+            if (contents(kept) == text_of(project("Ended"))) ended.push_back(kept);
+        }
+        ASSERT_EQ(ended.size(), r.ended_copy_left_work ? 1u : 0u) << "an ended copy's work is set aside, not written over";
+        if (!ended.empty()) EXPECT_EQ(next->recovered_work_of(ended[0]).project_path, "/p/Ended.vyk3");
         next.reset();
         first.remove_auto_save();
         EXPECT_FALSE(fs::exists(first.auto_save_path()));
