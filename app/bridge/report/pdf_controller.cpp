@@ -124,12 +124,21 @@ pdf_export_result pdf_controller::write(const QString& path, const vyk::file& pr
                            << int(settings.show_level_settings) << int(settings.show_target_settings);
         pdf_item_list items = make_report_items(project, settings, args, writer.width(), writer.height());
 
+        // Pages that cannot be begun or ended have no reason the user could
+        // act on: the user learns that the report was not made, in the
+        // program's language.
         QPainter painter;
-        if (!painter.begin(&writer)) throw std::runtime_error("the report's pages could not be begun");
+        if (!painter.begin(&writer)) {
+            result.error = tr("The report could not be made.");
+            return result;
+        }
         paint_items(items, painter, page_height_, [&writer] { writer.newPage(); }, &stop_requested_);
         const bool ended = painter.end();
         items.clear();
-        if (!ended) throw std::runtime_error("the report's pages could not be ended");
+        if (!ended) {
+            result.error = tr("The report could not be made.");
+            return result;
+        }
         const QByteArray& bytes = document.data();
         const vyk::mini_pals::write_outcome written = vyk::mini_pals::write_whole_file(
             path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
