@@ -15,6 +15,7 @@
 
 #include "bridge/report/pdf_items.h"
 
+class QPaintDevice;
 class QPainter;
 namespace QtCharts {
 class QChartView;
@@ -79,6 +80,12 @@ public:
     /// painting the next item.
     static void paint_items(const pdf_item_list& items, QPainter& painter, int page_height,
                             const std::function<void()>& new_page, const std::atomic<bool>* stop = nullptr);
+
+    /// Paints `items` on `device` as paint_items lays them out. Pages that
+    /// cannot be begun or ended give the user's words for a report that was
+    /// not made; otherwise the result is empty.
+    static QString paint_pages(const pdf_item_list& items, QPaintDevice& device, int page_height,
+                               const std::function<void()>& new_page, const std::atomic<bool>* stop = nullptr);
 
 private:
     pdf_export_result write(const QString& path, const vyk::file& project, const pdf_export_settings& settings,
