@@ -124,12 +124,13 @@ pdf_export_result pdf_controller::write(const QString& path, const vyk::file& pr
                            << int(settings.show_level_settings) << int(settings.show_target_settings);
         pdf_item_list items = make_report_items(project, settings, args, writer.width(), writer.height());
 
-        QPainter painter;
-        if (!painter.begin(&writer)) throw std::runtime_error("the report's pages could not be begun");
-        paint_items(items, painter, page_height_, [&writer] { writer.newPage(); }, &stop_requested_);
-        const bool ended = painter.end();
+        const QString unpainted =
+            paint_pages(items, writer, page_height_, [&writer] { writer.newPage(); }, &stop_requested_);
         items.clear();
-        if (!ended) throw std::runtime_error("the report's pages could not be ended");
+        if (!unpainted.isEmpty()) {
+            result.error = unpainted;
+            return result;
+        }
         const QByteArray& bytes = document.data();
         const vyk::mini_pals::write_outcome written = vyk::mini_pals::write_whole_file(
             path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -177,6 +178,18 @@ pdf_item_list pdf_controller::make_report_items(const vyk::file& project, const 
     if (settings_.show_level_settings) add_level_items(items, project, args);
     if (settings_.show_target_settings) add_target_items(items, project, args);
     return items;
+}
+
+QString pdf_controller::paint_pages(const pdf_item_list& items, QPaintDevice& device, int page_height,
+                                    const std::function<void()>& new_page, const std::atomic<bool>* stop) {
+    // Pages that cannot be begun or ended have no reason the user could act
+    // on: the user learns that the report was not made, in the program's
+    // language.
+    QPainter painter;
+    if (!painter.begin(&device)) return tr("The report could not be made.");
+    paint_items(items, painter, page_height, new_page, stop);
+    if (!painter.end()) return tr("The report could not be made.");
+    return {};
 }
 
 void pdf_controller::paint_items(const pdf_item_list& items, QPainter& painter, int page_height,

@@ -16,6 +16,7 @@
 #include "bridge/report/pdf_items.h"
 
 class QDate;
+class QPaintDevice;
 class QPainter;
 namespace QtCharts {
 class QChartView;
@@ -84,6 +85,11 @@ public:
     /// The title page's date: the long date form of the language the program
     /// runs in (its default locale), for example "Mittwoch, 16. Dezember 2026".
     static QString title_date(const QDate& date);
+    /// Paints `items` on `device` as paint_items lays them out. Pages that
+    /// cannot be begun or ended give the user's words for a report that was
+    /// not made; otherwise the result is empty.
+    static QString paint_pages(const pdf_item_list& items, QPaintDevice& device, int page_height,
+                               const std::function<void()>& new_page, const std::atomic<bool>* stop = nullptr);
 
 private:
     pdf_export_result write(const QString& path, const vyk::file& project, const pdf_export_settings& settings,

@@ -2,16 +2,19 @@
 // that is stacked up from the bottom of the first page.
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "bridge/report/pdf_controller.h"
 #include "bridge/shell/context.h"
+#include "../strings/marking_translator.h"
 
 using namespace vyk3_qml_cpp;
 
@@ -145,4 +148,25 @@ TEST(report_items, measure_their_wrapped_text_and_take_no_room_without_a_picture
     EXPECT_GT(empty.height(), 5);
     const pdf_img missing(QStringLiteral(":/imgs/devices/device_no_such_model.png"), 700, 500);
     EXPECT_EQ(missing.height(), 0);
+}
+
+// A device the painter cannot begin on stands for pages that cannot be made:
+// the user is told in the program's language, not in the painter's.
+TEST(report_pagination, pages_that_cannot_be_begun_are_said_in_the_programs_words) {
+    struct without_engine : QPaintDevice {
+        QPaintEngine* paintEngine() const override { return nullptr; }
+    } device;
+    vyk::testing::marking_translator translator;
+    QCoreApplication::installTranslator(&translator);
+    layout l;
+    l.add(100);
+    QString said;
+    try {
+        said = pdf_controller::paint_pages(l.items, device, page_height, [] {});
+    } catch (const std::exception& e) {
+        said = QString::fromUtf8(e.what());
+    }
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(said.toStdString(), "xx|vyk3_qml_cpp::pdf_controller|The report could not be made.");
+    EXPECT_TRUE(l.fakes[0]->placed.empty()) << "nothing is painted";
 }

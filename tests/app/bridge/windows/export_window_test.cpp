@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QChartView>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -156,35 +159,51 @@ TEST_F(export_window, says_why_the_file_could_not_be_created) {
     }
 }
 
-TEST_F(export_window, leaves_no_file_of_an_export_stopped_midway) {
-    const QUrl destination = QUrl::fromLocalFile(dir.filePath(QStringLiteral("stopped.pdf")));
+TEST_F(export_window, keeps_the_earlier_report_when_an_export_is_stopped_midway) {
+    const QString path = dir.filePath(QStringLiteral("stopped.pdf"));
+    const QByteArray earlier("%PDF-1.4 the report written before\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(earlier), earlier.size());
+    }
     auto thread = thread_for(calculated_project(env));
-    // The export has the GUI thread load the typeface, then build and paint
-    // each chart while it waits: the stop lands at the third of these calls,
-    // among the charts.
+    // Each chart is painted on the GUI thread and then goes: the stop lands at
+    // the first GUI call after a chart has been painted, so the report's pages
+    // are begun and the export is among its charts.
     struct stop_midway : QObject {
         ExportToPDFThread* thread = nullptr;
-        int calls = 0;
+        qsizetype most_charts = 0;
         bool stopped = false;
         bool eventFilter(QObject*, QEvent* event) override {
-            if (!stopped && event->type() == QEvent::MetaCall && ++calls == 3) {
+            if (stopped || event->type() != QEvent::MetaCall) return false;
+            qsizetype charts = 0;
+            for (QWidget* widget : QApplication::allWidgets()) {
+                if (qobject_cast<QtCharts::QChartView*>(widget) != nullptr) ++charts;
+            }
+            if (charts < most_charts) {
                 thread->request_stop();
                 stopped = true;
             }
+            most_charts = std::max(most_charts, charts);
             return false;
         }
     } stopper;
     stopper.thread = thread.get();
     gui.installEventFilter(&stopper);
     window->prepare(std::move(thread));
-    export_and_wait(destination);
+    export_and_wait(QUrl::fromLocalFile(path));
     gui.removeEventFilter(&stopper);
-    ASSERT_TRUE(stopper.stopped);
+    ASSERT_TRUE(stopper.stopped) << "the export was stopped while painting its charts";
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(prompt.active());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the earlier report is still there";
+    EXPECT_EQ(file.readAll(), earlier) << "the earlier report is unchanged";
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.removeAll(QStringLiteral("app_settings.json"));
-    EXPECT_TRUE(left.isEmpty()) << "no unfinished file is left: " << left.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(left, QStringList{QStringLiteral("stopped.pdf")})
+        << "no unfinished file is left: " << left.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(export_window, destroyed_during_an_export_ends_and_frees_it_first) {
