@@ -171,8 +171,8 @@ void back_end::show_save_failed(const std::string& path, const QString& reason, 
 
 bool back_end::save_or_say_why(const std::string& path, std::function<void()> on_failure) {
     // The work of a step still under way (a measurement's takes) too.
-    vyk::save_outcome saved;
-    with_work_to_save([&](const vyk::file& work) { saved = file_manager->save_file(path, work); });
+    std::optional<vyk::file> copy;
+    const vyk::save_outcome saved = file_manager->save_file(path, work_to_save(copy));
     if (!saved) {
         show_save_failed(path, save_failure_reason(saved), std::move(on_failure));
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,10 +129,11 @@ public:
     void leave_current_screen_then(std::function<void()> action);
     /// Stores the open project's path and announces the changed display text.
     void set_current_file_path(std::string path);
-    /// Hands `write` the work a save writes: the open project, with the work
-    /// the current screen holds and has not stored in it yet laid over a copy
-    /// of its saved part. Every save and the auto-save write what this gives.
-    void with_work_to_save(const std::function<void(const vyk::file&)>& write) const;
+    /// The work a save writes: the open project, or, when the current screen
+    /// holds work it has not stored in it yet, that work laid over a copy of
+    /// its saved part, made in `copy`. Every save and the auto-save write
+    /// what this gives.
+    const vyk::file& work_to_save(std::optional<vyk::file>& copy) const;
     /// Writes that work to the auto-save on the worker pool once the project
     /// is past its configuration: on every step change, and as the
     /// measurement step finishes each position.

@@ -134,19 +134,17 @@ void back_end_base::auto_save() {
     }
     // Waits for the previous write before taking the copy, so at most one
     // auto-save is ever in flight and the copy is never older than the file.
-    with_work_to_save([this](const vyk::file& work) { auto_save_writer(work); });
+    std::optional<vyk::file> copy;
+    auto_save_writer(work_to_save(copy));
 }
 
-void back_end_base::with_work_to_save(const std::function<void(const vyk::file&)>& write) const {
-    if (!current_screen || !current_screen->holds_unstored_work()) {
-        write(*open_file);
-        return;
-    }
+const vyk::file& back_end_base::work_to_save(std::optional<vyk::file>& copy) const {
+    if (!current_screen || !current_screen->holds_unstored_work()) return *open_file;
     // Only the saved part: that is all a file holds.
-    vyk::file work;
+    vyk::file& work = copy.emplace();
     static_cast<vyk::persisted_file&>(work) = *open_file;
     current_screen->add_unstored_work(work);
-    write(work);
+    return work;
 }
 
 void back_end_base::update_header() {

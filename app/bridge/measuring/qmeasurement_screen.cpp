@@ -270,14 +270,18 @@ bool qmeasurement_screen::is_plan_speaker(const vyk::speaker* speaker) const {
     return std::find(plan_speakers_.begin(), plan_speakers_.end(), speaker) != plan_speakers_.end();
 }
 
+bool qmeasurement_screen::position_complete(const vyk::measurement_position* position) const {
+    return std::all_of(plan_speakers_.begin(), plan_speakers_.end(), [&](const vyk::speaker* speaker) {
+        return vyk::find_nested(working_measurements_, speaker, position) != nullptr;
+    });
+}
+
 void qmeasurement_screen::cb_measuring(vyk::measurement_info info, vyk::region_of_room region) {
     if (!is_plan_speaker(info.spkr)) {
         resume_procedure();
         return;
     }
     if (update_room(info.position, region, info.spkr, info.spkr->combination())) {
-        // A position is done: a crash from here on loses none of its takes.
-        if (unstored_takes_) back_end().auto_save();
         show_position_prompt();
         work_paused();
         return;
@@ -316,6 +320,15 @@ void qmeasurement_screen::cb_curve(const vyk::measurement_info& info, const vyk:
     if (!is_plan_speaker(info.spkr)) return;
     working_measurements_.find_or_insert(info.spkr).insert_or_assign(info.position, curve);
     unstored_takes_ = true;
+    if (position_complete(info.position)) {
+        // A position is done: a crash from here on loses none of its takes,
+        // even while a pause holds back the next position's prompt. Posted:
+        // the worker waiting for this hand-over goes on meanwhile.
+        QPointer<qmeasurement_screen> self(this);
+        back_end().gui_context()->run_async([self]() {
+            if (self && self->unstored_takes_) self->back_end().auto_save();
+        });
+    }
     graph_->write_title(
         qmeasurement_screen::tr("Position %1").arg(info.position ? static_cast<qulonglong>(info.position->index()) : 0));
     sensitivity_sum_ += sensitivity;

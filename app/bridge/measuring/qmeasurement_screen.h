@@ -114,6 +114,8 @@ private:
     void cb_delay(vyk::measurement_info info, double delay_ms);
     void cb_curve(const vyk::measurement_info& info, const vyk::CCurve& curve, double sensitivity);
     bool is_plan_speaker(const vyk::speaker* speaker) const;
+    /// Whether every speaker of the plan has a take at `position`.
+    bool position_complete(const vyk::measurement_position* position) const;
     void store_partial_results();
 
     qprompt* prompt_;

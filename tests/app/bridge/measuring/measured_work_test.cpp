@@ -163,27 +163,73 @@ TEST_F(measured_work, a_save_leaves_the_measurement_going) {
     EXPECT_EQ(measuring.screen.state(), qsub_screen::paused) << "at the prompt for position 3";
 }
 
-TEST_F(measured_work, a_run_killed_after_two_positions_is_offered_at_the_next_start_and_goes_on_at_the_third) {
-    const std::string measured = path_in_dir("measured");
-    const pid_t child = vyk::testing::start_child(vyk::testing::child_program(
-        {VYK_MEASURING_CRASH_CHILD, QCoreApplication::applicationName().toStdString(), "2", measured}));
-    ASSERT_GT(child, 0);
-    int status = 0;
-    const bool measuring = vyk::testing::eventually(
-        [&] { return fs::exists(measured) || ::waitpid(child, &status, WNOHANG) == child; });
-    ASSERT_TRUE(measuring && fs::exists(measured)) << vyk::testing::describe_status(status);
-    ::kill(child, SIGKILL);
-    status = vyk::testing::wait_for_child(child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << vyk::testing::describe_status(status);
+// A child process that is killed and reaped when the test leaves it early.
+class child_guard {
+public:
+    explicit child_guard(pid_t pid) : pid_(pid) {}
+    child_guard(const child_guard&) = delete;
+    child_guard& operator=(const child_guard&) = delete;
+    ~child_guard() { kill(); }
+    /// Kills the child and reaps it; its wait status.
+    int kill() {
+        if (pid_ <= 0) return -1;
+        ::kill(pid_, SIGKILL);
+        const int status = vyk::testing::wait_for_child(pid_);
+        pid_ = -1;
+        return status;
+    }
+    /// The child has been reaped elsewhere.
+    void release() { pid_ = -1; }
 
-    back_end next(testing::nowhere);
-    ASSERT_TRUE(next.prompt->active()) << "the next start offers nothing";
-    ASSERT_EQ(next.prompt->title(), QStringLiteral("Autosave exists"));
-    next.prompt->primary_button()->invoke_action();  // "Save"
-    drain();
-    const std::string recovered = path_in_dir("recovered.vyk3");
-    next.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(recovered)));
-    expect_two_positions(recovered);
+private:
+    pid_t pid_;
+};
+
+struct crash_case {
+    const char* name;
+    // "prompt": the run reached the prompt for position 3; "no-prompt": it
+    // stopped after position 2's last take, as a pause there holds it.
+    const char* next;
+};
+
+TEST_F(measured_work, a_run_killed_after_two_positions_is_offered_at_the_next_start_and_goes_on_at_the_third) {
+    const crash_case cases[] = {
+        {"killed at the prompt for position 3", "prompt"},
+        {"killed after position 2's last take, before the next prompt", "no-prompt"},
+    };
+    for (const crash_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_auto_saves();
+        const std::string measured = path_in_dir("measured");
+        fs::remove(measured);
+        const pid_t pid = vyk::testing::start_child(vyk::testing::child_program(
+            {VYK_MEASURING_CRASH_CHILD, QCoreApplication::applicationName().toStdString(), "2", measured, c.next}));
+        ASSERT_GT(pid, 0);
+        child_guard child(pid);
+        int status = 0;
+        bool ended = false;
+        vyk::testing::eventually([&] {
+            ended = ::waitpid(pid, &status, WNOHANG) == pid;
+            return ended || fs::exists(measured);
+        });
+        if (ended) child.release();
+        if (ended || !fs::exists(measured)) {
+            child.kill();
+            FAIL() << "the child did not measure: " << vyk::testing::describe_status(status);
+        }
+        status = child.kill();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << vyk::testing::describe_status(status);
+
+        back_end next(testing::nowhere);
+        ASSERT_TRUE(next.prompt->active()) << "the next start offers nothing";
+        ASSERT_EQ(next.prompt->title(), QStringLiteral("Autosave exists"));
+        next.prompt->primary_button()->invoke_action();  // "Save"
+        drain();
+        const std::string recovered = path_in_dir("recovered.vyk3");
+        fs::remove(recovered);
+        next.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(recovered)));
+        expect_two_positions(recovered);
+    }
 }
 
 }  // namespace

@@ -24,12 +24,13 @@ struct measuring_back_end {
     scripted_run run{be, screen, project};
 
     /// Enters the measurement step, measures positions 1 to `n` whole and
-    /// stops where the step asks for the microphone at the next position.
-    void measure_positions(std::size_t n) {
+    /// stops where the step asks for the microphone at the next position, or
+    /// (`prompt_next` false) just after the last take, as a pause leaves it.
+    void measure_positions(std::size_t n, bool prompt_next = true) {
         stand_in_connection(be);
         be.set_current_run_vyk_state(RUN_VYK_STATE::MEASUREMENT, project.profile);
         for (std::size_t pos = 1; pos <= n; ++pos) run.measure_position(pos);
-        run.measuring(0, n + 1);
+        if (prompt_next) run.measuring(0, n + 1);
     }
 };
 
