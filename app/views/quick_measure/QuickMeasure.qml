@@ -141,7 +141,8 @@ FocusScope {
             DropDown {
                 id: speakerBox
                 objectName: "speaker"
-                width: 150
+                // A speaker's name in every language ("Frontal izquierdo").
+                width: 180
                 visible: !!comboBoxModelData && comboBoxModelData.visible
                 comboBoxModelData: root.current_screen ? root.current_screen.speaker : null
             }

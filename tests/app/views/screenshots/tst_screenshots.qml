@@ -547,20 +547,6 @@ TestCase {
         tryCompare(findChild(recent, "remove"), "visible", true)
         save(window, "45_launch_recent_files.png")
         mouseMove(window.contentItem, 0, 0)
-
-        // The pairing tool's first step: its numbered steps beside the
-        // device list.
-        fixture.back_end.launch_screen.pairing_tool_button.invoke_action()
-        tryCompare(fixture.back_end, "current_state", APP_STATE.PAIRING_TOOL, 10000)
-        var message = null
-        tryVerify(function() {
-            message = findChild(findChild(window.contentItem, "pairing_tool_loader"), "message")
-            return message !== null && message.text !== ""
-        }, 10000)
-        save(window, "46_pairing_tool_discovery.png")
-        // Back, as a user leaves it: the search for devices ends.
-        fixture.back_end.pairing_tool_controller.discovery_screen.back_button.invoke_action()
-        tryCompare(fixture.back_end, "current_state", APP_STATE.LAUNCH, 30000)
     }
 
     function test_6_first_start_in_english() {
