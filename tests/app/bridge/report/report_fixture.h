@@ -1,13 +1,24 @@
 #pragma once
 
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "file_management/app_settings.h"
+#include "file_management/app_settings_controller.h"
 #include "file_management/project_steps_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "bridge/report/export_to_pdf_thread.h"
+#include "bridge/translation/translation_controller.h"
 
 namespace report_fixture {
 
@@ -28,6 +39,21 @@ inline vyk::file calculated_project(environment& env) {
     return f;
 }
 
+/// The output of a poppler tool (pdftotext, pdfinfo ...), which must end
+/// well and report nothing on its error output, where it names what it
+/// found damaged in a document.
+inline QString run_tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    const QByteArray errors = process.readAllStandardError();
+    EXPECT_TRUE(errors.isEmpty()) << program.toStdString() << ": " << errors.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 /// Runs `thread` and waits for its end on the GUI thread (which paints its charts).
 inline bool run_to_end(vyk3_qml_cpp::ExportToPDFThread& thread) {
     QSignalSpy finished(&thread, &vyk3_qml_cpp::ExportToPDFThread::onFinished);
@@ -36,5 +62,33 @@ inline bool run_to_end(vyk3_qml_cpp::ExportToPDFThread& thread) {
     thread.wait();
     return ok;
 }
+
+/// The program's language for the life of the object, installed from the
+/// settings as the program installs it (its texts, Qt's texts and the default
+/// locale); English texts and the locale before come back afterwards.
+class program_language {
+public:
+    explicit program_language(vyk::language language) {
+        vyk::app_settings settings;
+        settings.language_code = language;
+        vyk::write((folder_.path() + QStringLiteral("/app_settings.json")).toStdString(), settings);
+        settings_ = std::make_unique<vyk::app_settings_controller>(folder_.path().toStdString());
+        controller_ =
+            std::make_unique<vyk3_qml_cpp::translation_controller>(QCoreApplication::instance(), settings_.get());
+        controller_->install_language();
+    }
+    ~program_language() {
+        controller_.reset();
+        QLocale::setDefault(before_);
+    }
+    program_language(const program_language&) = delete;
+    program_language& operator=(const program_language&) = delete;
+
+private:
+    QLocale before_;
+    QTemporaryDir folder_;
+    std::unique_ptr<vyk::app_settings_controller> settings_;
+    std::unique_ptr<vyk3_qml_cpp::translation_controller> controller_;
+};
 
 }  // namespace report_fixture

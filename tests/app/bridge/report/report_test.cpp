@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -37,16 +36,6 @@ using namespace vyk3_qml_cpp;
 using namespace report_fixture;
 
 namespace {
-
-QString run_tool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString g6(double value) { return QString::number(value, 'g', 6); }
 
