@@ -1,6 +1,7 @@
 // A real report of a small calculated project, read back with the poppler
 // tools: page count, text in order, embedded typeface and a painted chart.
 #include "report_fixture.h"
+#include "program_language.h"
 #include "device/profile_catalog.h"
 #include "file_management/processor_project.h"
 

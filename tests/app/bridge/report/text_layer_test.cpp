@@ -1,6 +1,7 @@
 // What a reader copies or searches in a report: the program's own text, also
 // where the CJK fonts draw an ideograph and a radical with one glyph.
 #include "report_fixture.h"
+#include "program_language.h"
 
 #include <gtest/gtest.h>
 
