@@ -127,7 +127,9 @@ QByteArray corrected_cmap(const QByteArray& cmap, const std::function<uint(uint)
             const uint base = m.captured(3).toUInt(nullptr, 16);
             for (uint glyph = first; glyph <= last; ++glyph) codes.push_back(base + (glyph - first));
         } else {
-            for (auto it = code.globalMatch(m.captured(4)); it.hasNext();) codes.push_back(it.next().captured(1).toUInt(nullptr, 16));
+            for (auto it = code.globalMatch(m.captured(4)); it.hasNext();) {
+                codes.push_back(it.next().captured(1).toUInt(nullptr, 16));
+            }
         }
         bool line_changed = false;
         for (uint& c : codes) {
@@ -170,14 +172,8 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
     std::map<int, int> offsets;
     for (int i = 0; i < count; ++i) {
         const QByteArray entry = document.mid(entries_at + 20 * i, 20);
-        if (entry.at(17) == 'n') offsets.emplace(i, entry.left(10).toInt());
+        if (entry.size() == 20 && entry.at(17) == 'n') offsets.emplace(i, entry.left(10).toInt());
     }
-    const auto object_text = [&](int number) -> QByteArray {
-        const auto it = offsets.find(number);
-        if (it == offsets.end()) return {};
-        const int end = document.indexOf("endobj", it->second);
-        return end < 0 ? QByteArray() : document.mid(it->second, end - it->second);
-    };
 
     static const QRegularExpression type0(
         QStringLiteral(R"(/Subtype /Type0\n/BaseFont /(\S+)\n[\s\S]*/ToUnicode (\d+) 0 R)"));
@@ -185,14 +181,19 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
     std::vector<edit> edits;
     std::map<QByteArray, std::map<uint, uint>> fonts;
     for (const auto& [number, offset] : offsets) {
-        const QByteArray dictionary = object_text(number);
-        if (!dictionary.startsWith(QByteArray::number(number) + " 0 obj\n<< /Type /Font\n")) continue;
+        // A font's dictionary, not a stream: read up to its end.
+        const QByteArray font_head = QByteArray::number(number) + " 0 obj\n<< /Type /Font\n";
+        if (document.mid(offset, font_head.size()) != font_head) continue;
+        const int end = document.indexOf("endobj", offset);
+        if (end < 0) continue;
+        const QByteArray dictionary = document.mid(offset, end - offset);
         const QRegularExpressionMatch font = type0.match(QString::fromLatin1(dictionary));
         if (!font.hasMatch()) continue;
         const int map_number = font.captured(2).toInt();
         const auto map_offset = offsets.find(map_number);
         if (map_offset == offsets.end()) continue;
-        const QRegularExpressionMatch head = stream_head.match(QString::fromLatin1(document.mid(map_offset->second, 64)));
+        const QRegularExpressionMatch head =
+            stream_head.match(QString::fromLatin1(document.mid(map_offset->second, 64)));
         if (!head.hasMatch() || head.captured(1).toInt() != map_number) continue;
         const int content_at = map_offset->second + head.capturedLength();
         const int length = head.captured(2).toInt();
@@ -226,7 +227,9 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
     };
     const auto ten_digits = [](int offset) { return QByteArray::number(offset).rightJustified(10, '0'); };
     std::vector<edit> table;
-    for (const auto& [number, offset] : offsets) table.push_back({entries_at + 20 * number, 10, ten_digits(moved(offset))});
+    for (const auto& [number, offset] : offsets) {
+        table.push_back({entries_at + 20 * number, 10, ten_digits(moved(offset))});
+    }
     table.push_back({number_at, number_end - number_at, QByteArray::number(moved(xref))});
     edits.insert(edits.end(), table.begin(), table.end());
 
