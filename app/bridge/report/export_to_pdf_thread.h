@@ -6,6 +6,8 @@
 #include "pals/common/logger.h"
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include <QThread>
 #include <QUrl>
@@ -35,6 +37,8 @@ public:
     const pdf_export_settings& options() const noexcept { return options_; }
     /// The pause before writing, which lets the window show that it is busy.
     void set_start_delay(std::chrono::milliseconds delay) { start_delay_ = delay; }
+    /// The day the title page is dated by: today, unless `today` says otherwise.
+    void set_today(std::function<QDate()> today) { writer_.set_today(std::move(today)); }
 
     /// Asks a run to end early, from any thread, without waiting; it then fails.
     void request_stop() noexcept { writer_.request_stop(); }

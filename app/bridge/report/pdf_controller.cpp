@@ -11,6 +11,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <QBuffer>
 #include <QCategoryAxis>
@@ -31,6 +32,7 @@
 #include "bridge/graphs/curve_color.h"
 #include "bridge/graphs/level_axis.h"
 #include "bridge/graphs/qhelpers.h"
+#include "bridge/report/pdf_text_layer.h"
 #include "bridge/resources/resources.h"
 #include "bridge/shell/context.h"
 #include "bridge/shell/file_failure.h"
@@ -76,7 +78,10 @@ const auto& required(const Dictionary& dictionary, const Key& key, const QString
 
 }  // namespace
 
-pdf_controller::pdf_controller(context& gui, QObject* parent) : QObject(parent), gui_(gui) {}
+pdf_controller::pdf_controller(context& gui, QObject* parent)
+    : QObject(parent), gui_(gui), today_(&QDate::currentDate) {}
+
+void pdf_controller::set_today(std::function<QDate()> today) { today_ = std::move(today); }
 
 pdf_controller::~pdf_controller() = default;
 
@@ -131,7 +136,9 @@ pdf_export_result pdf_controller::write(const QString& path, const vyk::file& pr
             result.error = unpainted;
             return result;
         }
-        const QByteArray& bytes = document.data();
+        // What a reader copies or searches holds the ideographs painted, not
+        // the radicals that the CJK fonts draw alike.
+        const QByteArray bytes = with_ideographs_in_text_layer(document.data());
         const vyk::mini_pals::write_outcome written = vyk::mini_pals::write_whole_file(
             path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (!written) {
@@ -250,7 +257,7 @@ void pdf_controller::add_title_page_items(pdf_item_list& items, const vyk::file&
     const QString picture = utf8(info.model_name).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
     items.push_back(std::make_shared<pdf_img>(QStringLiteral(":/imgs/devices/device_") + picture + QStringLiteral(".png"),
                                               page_width_, 500));
-    items.push_back(std::make_shared<pdf_title>(title_date(QDate::currentDate()), page_width_, true, true, 18,
+    items.push_back(std::make_shared<pdf_title>(title_date(today_()), page_width_, true, true, 18,
                                                 pdf_item::anchor_bottom));
     items.push_back(page_break_);
 }

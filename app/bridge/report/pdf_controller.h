@@ -67,6 +67,9 @@ public:
     /// before the next chart or the next item painted. It then fails.
     void request_stop() noexcept { stop_requested_ = true; }
 
+    /// The day the title page is dated by: today, unless `today` says otherwise.
+    void set_today(std::function<QDate()> today);
+
     /// The report's items for a page of the given size, as export_to_pdf
     /// makes them (throws std::out_of_range on incomplete project data and
     /// std::invalid_argument without the device profile or measurement
@@ -126,6 +129,7 @@ private:
     int page_width_ = 0;
     int page_height_ = 0;
     std::atomic<bool> stop_requested_{false};
+    std::function<QDate()> today_;
 };
 
 }  // namespace vyk3_qml_cpp

@@ -3,8 +3,12 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "file_management/project_steps_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <QProcess>
 #include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "bridge/report/export_to_pdf_thread.h"
@@ -26,6 +30,21 @@ inline vyk::file calculated_project(environment& env) {
     f.calculate(env.args(f));
     f.current_profile = p1();
     return f;
+}
+
+/// The output of a poppler tool (pdftotext, pdfinfo ...), which must end
+/// well and report nothing on its error output, where it names what it
+/// found damaged in a document.
+inline QString run_tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    const QByteArray errors = process.readAllStandardError();
+    EXPECT_TRUE(errors.isEmpty()) << program.toStdString() << ": " << errors.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 /// Runs `thread` and waits for its end on the GUI thread (which paints its charts).

@@ -1,6 +1,7 @@
 // A real report of a small calculated project, read back with the poppler
 // tools: page count, text in order, embedded typeface and a painted chart.
 #include "report_fixture.h"
+#include "program_language.h"
 #include "device/profile_catalog.h"
 #include "file_management/processor_project.h"
 
@@ -22,8 +23,6 @@
 #include <QLineSeries>
 #include <QFile>
 #include <QImage>
-#include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -31,22 +30,11 @@
 #include "bridge/report/pdf_controller.h"
 #include "bridge/shell/context.h"
 #include "bridge/strings/string_helper.h"
-#include "bridge/translation/translation_controller.h"
 
 using namespace vyk3_qml_cpp;
 using namespace report_fixture;
 
 namespace {
-
-QString run_tool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString g6(double value) { return QString::number(value, 'g', 6); }
 
@@ -223,49 +211,41 @@ TEST_F(real_report, writes_the_settings_lines_as_given) {
     }
 }
 
-// The title page's date in the language the program runs in (its default
-// locale), not in English.
+// The title page's date as the page shows it, in the language the program
+// runs in: its own words and order, under the locale the program sets.
 TEST_F(real_report, dates_the_title_page_in_the_language_of_the_program) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-    context gui;
-    pdf_controller writer(gui);
-    const pdf_export_settings title_only{false, true, false, false, false, false};
-    const QDate today = QDate::currentDate();
-    QStringList titles;
-    for (const auto& item : writer.make_report_items(*project, title_only, env->args(*project), 680, 1009)) {
-        if (const auto* title = dynamic_cast<const pdf_title*>(item.get())) titles << title->text();
-    }
-    const QString expected = pdf_controller::title_date(today);
-    // The day may turn while the items are made.
-    const QString after_midnight = pdf_controller::title_date(QDate::currentDate());
-    QLocale::setDefault(before);
-    EXPECT_TRUE(titles.contains(expected) || titles.contains(after_midnight))
-        << titles.join(QLatin1Char('\n')).toStdString();
-}
-
-// Each language writes the date in its own order and words, under the locale
-// the program sets for it.
-TEST(report_title_date, is_each_languages_long_date) {
     const struct {
-        const char* code;
+        vyk::language language;
         const char* date;
     } table[] = {
-        {"en", "Wednesday, December 16, 2026"},
-        {"zh", "2026\u5e7412\u670816\u65e5\u661f\u671f\u4e09"},
-        {"es", "mi\u00e9rcoles, 16 de diciembre de 2026"},
-        {"de", "Mittwoch, 16. Dezember 2026"},
-        {"fr", "mercredi 16 d\u00e9cembre 2026"},
-        {"it", "mercoled\u00ec 16 dicembre 2026"},
-        {"jv", "2026\u5e7412\u670816\u65e5\u6c34\u66dc\u65e5"},
+        {vyk::language::english, "Wednesday, December 16, 2026"},
+        {vyk::language::chinese, "2026\u5e7412\u670816\u65e5\u661f\u671f\u4e09"},
+        {vyk::language::spanish, "mi\u00e9rcoles, 16 de diciembre de 2026"},
+        {vyk::language::german, "Mittwoch, 16. Dezember 2026"},
+        {vyk::language::french, "mercredi 16 d\u00e9cembre 2026"},
+        {vyk::language::italian, "mercoled\u00ec 16 dicembre 2026"},
+        {vyk::language::japanese, "2026\u5e7412\u670816\u65e5\u6c34\u66dc\u65e5"},
     };
-    const QLocale before;
     for (const auto& row : table) {
-        SCOPED_TRACE(row.code);
-        QLocale::setDefault(QLocale(files_for_language(QString::fromLatin1(row.code)).locale_name));
-        EXPECT_EQ(pdf_controller::title_date(QDate(2026, 12, 16)).toStdString(), std::string(row.date));
+        SCOPED_TRACE(vyk::language_code_to_string(row.language));
+        const program_language installed(row.language);
+        context gui;
+        pdf_controller writer(gui);
+        writer.set_today([] { return QDate(2026, 12, 16); });
+        const QString destination = dir->filePath(QStringLiteral("dated.pdf"));
+        const pdf_export_result result = writer.export_to_pdf(
+            QUrl::fromLocalFile(destination), *project, {false, true, false, false, false, false}, env->args(*project));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        // The title page ends with the date, at the bottom of the page.
+        const QStringList lines =
+            run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                   QStringLiteral("-l"), QStringLiteral("1"), destination,
+                                                   QStringLiteral("-")})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                .filter(QRegularExpression(QStringLiteral("\\S")));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.back().simplified().toStdString(), std::string(row.date));
     }
-    QLocale::setDefault(before);
 }
 
 TEST_F(real_report, charts_each_speakers_target_measurement_and_corrected_curve) {

@@ -1,0 +1,177 @@
+// What a reader copies or searches in a report: the program's own text, also
+// where the CJK fonts draw an ideograph and a radical with one glyph.
+#include "report_fixture.h"
+#include "program_language.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include <QAbstractAxis>
+#include <QAbstractSeries>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+#include "bridge/report/pdf_controller.h"
+#include "bridge/report/pdf_text_layer.h"
+#include "bridge/shell/context.h"
+
+using namespace vyk3_qml_cpp;
+using namespace report_fixture;
+
+namespace {
+
+bool is_radical(QChar c) { return c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF; }
+
+/// The radicals of `text` (Kangxi radicals and the CJK radicals supplement).
+QString radicals_of(const QString& text) {
+    QString found;
+    for (const QChar c : text) {
+        if (is_radical(c)) found += c;
+    }
+    return found;
+}
+
+QString without_blanks(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+QString text_layer(const QString& pdf) {
+    return run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+}
+
+/// A one-page document of `text` in `family`, as Qt's PDF writer writes it.
+QByteArray painted(const QString& family, const QString& text) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.setFont(QFont(family, 12));
+        painter.drawText(QPointF(100, 200), text);
+    }
+    return buffer.data();
+}
+
+QString saved(const QByteArray& document, const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(document);
+    return path;
+}
+
+/// Which objects of `document`'s cross-reference table do not start where
+/// the table says (a reader rebuilds a wrong table in silence).
+std::string misplaced_objects(const QByteArray& document) {
+    const int startxref = document.lastIndexOf("startxref\n");
+    const int xref = document.mid(startxref + 10).split('\n').value(0).trimmed().toInt();
+    const QList<QByteArray> lines = document.mid(xref).split('\n');
+    if (lines.value(0) != "xref") return "no table at " + std::to_string(xref);
+    const int count = lines.value(1).split(' ').value(1).toInt();
+    std::string misplaced;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray entry = lines.value(2 + i);
+        if (!entry.contains(" n")) continue;
+        if (!document.mid(entry.left(10).toInt()).startsWith(QByteArray::number(i) + " 0 obj\n")) {
+            misplaced += " " + std::to_string(i);
+        }
+    }
+    return misplaced;
+}
+
+}  // namespace
+
+// Qt's writer names each glyph by the lowest character the font draws with
+// it: here the radicals. The corrected document names the characters painted,
+// in each font's own choice of ideograph (戸, U+6238, shares its glyph with a
+// radical in the Japanese font), also for a run of glyphs written as one
+// range of consecutive characters.
+TEST(text_layer, holds_the_ideographs_painted_where_the_writer_named_radicals) {
+    QTemporaryDir dir;
+    const struct {
+        const char* family;
+        const char* text;
+    } cases[] = {
+        {"Noto Sans CJK JP", "2026年12月16日水曜日 用 一 大 小 心 音 戸"},
+        {"Noto Sans CJK SC", "2026年12月16日星期三 车 马 鱼 页 长 见 西"},
+        {"Noto Sans CJK SC", "一丨丶丿乙亅二亠人儿入八冂冖冫几 Inter"},
+        {"Inter", "月 日 水 用 一 大 小 心 音"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const QByteArray written = painted(QString::fromLatin1(c.family), text);
+        ASSERT_FALSE(radicals_of(text_layer(saved(written, dir.filePath(QStringLiteral("as_written.pdf"))))).isEmpty())
+            << "the writer names radicals for these glyphs";
+        const QByteArray corrected = with_ideographs_in_text_layer(written);
+        EXPECT_EQ(misplaced_objects(corrected), "");
+        const QString layer = text_layer(saved(corrected, dir.filePath(QStringLiteral("corrected.pdf"))));
+        EXPECT_EQ(layer.trimmed().toStdString(), text.toStdString());
+    }
+}
+
+TEST(text_layer, leaves_a_document_without_radicals_as_it_is) {
+    for (const char* text : {"Living Room 2026", "2026年 星期三 曜"}) {
+        SCOPED_TRACE(text);
+        const QByteArray written = painted(QStringLiteral("Inter"), QString::fromUtf8(text));
+        EXPECT_EQ(with_ideographs_in_text_layer(written), written);
+    }
+}
+
+// A whole report in each language written in ideographs, made as the export
+// window makes it: every text of its items and charts is in its text layer,
+// and no radical.
+TEST(report_text_layer, holds_the_programs_own_text_in_japanese_and_chinese) {
+    QTemporaryDir dir;
+    environment env;
+    const vyk::file project = calculated_project(env);
+    const auto dated = [] { return QDate(2026, 12, 16); };
+    for (const vyk::language language : {vyk::language::japanese, vyk::language::chinese}) {
+        SCOPED_TRACE(vyk::language_code_to_string(language));
+        const program_language installed(language);
+        context gui;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        {
+            ExportToPDFThread thread(gui, project, &env.pool);
+            thread.set_start_delay(std::chrono::milliseconds(0));
+            thread.set_today(dated);
+            thread.set_destination(QUrl::fromLocalFile(pdf));
+            ASSERT_TRUE(run_to_end(thread));
+            ASSERT_TRUE(thread.result().ok) << thread.result().error.toStdString();
+        }
+        pdf_controller writer(gui);
+        writer.set_today(dated);
+        QStringList texts;
+        for (const auto& item : writer.make_report_items(project, {}, env.args(project), 680, 1009)) {
+            if (const auto* text = dynamic_cast<const pdf_text*>(item.get())) texts << text->text();
+            if (const auto* title = dynamic_cast<const pdf_title*>(item.get())) texts << title->text();
+            if (const auto* graph = dynamic_cast<const pdf_graph*>(item.get())) {
+                const QtCharts::QChart* chart = graph->view()->chart();
+                texts << chart->title();
+                for (const auto* series : chart->series()) texts << series->name();
+                for (const auto* axis : chart->axes()) texts << axis->titleText();
+            }
+        }
+        // The report's texts in this language do have ideographs that share
+        // a glyph with a radical.
+        ASSERT_TRUE(texts.join(QString()).contains(QStringLiteral("12\u670816\u65e5")))
+            << texts.join('\n').toStdString();
+
+        QFile written(pdf);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(misplaced_objects(written.readAll()), "");
+        const QString layer = text_layer(pdf);
+        EXPECT_EQ(radicals_of(layer).toStdString(), "") << layer.toStdString();
+        const QString searched = without_blanks(layer);
+        for (const QString& text : texts) {
+            EXPECT_TRUE(searched.contains(without_blanks(text))) << text.toStdString();
+        }
+    }
+}
