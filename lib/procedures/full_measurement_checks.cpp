@@ -21,9 +21,8 @@ namespace {
 constinit logger_handle full_measurement_checks_log{"MEASUREMENT"};
 
 // A cancel or a pause ends the wait at once (by its exception).
-void sleep_seconds(progress_token& token, double s) {
-    sleep_unless_stopped(token, std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                    std::chrono::duration<double>(s)));
+void sleep_seconds(const full_measurement_proc_impl::sleep_function& sleep, progress_token& token, double s) {
+    sleep(token, std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s)));
 }
 
 void set_level(std::vector<std::pair<const speaker*, double>>& list, const speaker* s, double value) {
@@ -169,7 +168,7 @@ void full_measurement_proc_impl::do_distance_checks() {
     // The capture device goes before the stream it feeds, however the check ends.
     const type_erased_guard close_capture([&] { capture.reset(); });
     again_after_pause(make_capture);
-    again_after_pause([&] { sleep_seconds(token_, 0.4125 * v); });
+    again_after_pause([&] { sleep_seconds(sleep_, token_, 0.4125 * v); });
 
     const speaker* w = distance_plan_.front().spkr;
     const auto w_sweep = device->sweep_commands(*context_, w, true);
@@ -210,22 +209,22 @@ void full_measurement_proc_impl::do_distance_checks() {
                         fail("failed to stop");
                         continue;
                     }
-                    sleep_seconds(token_, 1.1 * v);
+                    sleep_seconds(sleep_, token_, 1.1 * v);
                     stream->arm({});
-                    sleep_unless_stopped(token_, std::chrono::milliseconds(500));
+                    sleep_(token_, std::chrono::milliseconds(500));
                     prompt_position({entry.profile, w, entry.position}, context_->region_of(profile_, w));
                     if (!engine.execute_with_retry(w_sweep)) {
                         fail("failed to start speaker A");
                         continue;
                     }
-                    sleep_seconds(token_, 0.3 * v);
+                    sleep_seconds(sleep_, token_, 0.3 * v);
                     if (!engine.execute_with_retry(b_sweep)) {
                         fail("failed to start speaker A");
                         continue;
                     }
-                    sleep_seconds(token_, 0.6 * v);
+                    sleep_seconds(sleep_, token_, 0.6 * v);
                     prompt_position({entry.profile, b, entry.position}, context_->region_of(profile_, b));
-                    sleep_seconds(token_, 0.3 * v);
+                    sleep_seconds(sleep_, token_, 0.3 * v);
                     if (!engine.execute_with_retry(stop_sweep)) {
                         fail("failed to stop");
                         continue;
@@ -233,7 +232,7 @@ void full_measurement_proc_impl::do_distance_checks() {
                     bool captured = false;
                     try {
                         while (!stream->is_complete()) {
-                            sleep_unless_stopped(token_, std::chrono::milliseconds(100));
+                            sleep_(token_, std::chrono::milliseconds(100));
                         }
                         captured = true;
                     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "audio/audio_recorder.h"
 #include "device/measurement_context.h"
 #include "file_management/project_record.h"
+#include "procedure_base/wait_for_user.h"
 #include "procedures/full_measurement_proc.h"
 #include "procedures/sweep_take.h"
 
@@ -28,6 +30,12 @@ public:
     ~full_measurement_proc_impl() override;
 
     void start_measuring(callbacks&& cb) override;
+
+    /// What the distance check waits with: a cancel or a pause ends a wait by
+    /// its exception (see sleep_unless_stopped, the default). A test that
+    /// keeps its own clock sets it before the start.
+    using sleep_function = std::function<void(progress_token&, std::chrono::steady_clock::duration)>;
+    void set_sleep(sleep_function sleep) { sleep_ = std::move(sleep); }
 
     const std::vector<measurement_info>& pending_plan() const { return pending_; }
     const std::vector<measurement_info>& distance_plan() const { return distance_plan_; }
@@ -65,6 +73,7 @@ private:
     std::vector<const speaker*> level_speakers_;
     level_list all_levels_;
     level_list main_levels_;
+    sleep_function sleep_ = sleep_unless_stopped;
 };
 
 }  // namespace vyk

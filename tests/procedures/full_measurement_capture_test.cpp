@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "audio/capture.h"
@@ -31,6 +32,7 @@
 #include "model/speaker_profile.h"
 #include "pals/audio/audio_rec.h"
 #include "pals/audio/fake_capture_endpoint.h"
+#include "procedure_base/wait_for_user.h"
 #include "procedures/bounded_wait.h"
 #include "procedures/demo_link.h"
 #include "procedures/demo_sweep.h"
@@ -437,6 +439,85 @@ TEST_F(captured_measurement, the_distance_check_repeats_an_attempt_until_it_find
     EXPECT_NEAR(distances[speakers::front_left()], 1.0, 0.15);  // within a few samples
     EXPECT_NEAR(distances[speakers::front_right()], 2.0, 0.15);
     EXPECT_EQ(curves.size(), 4u);
+}
+
+TEST_F(captured_measurement, the_distance_check_waits_its_gap_between_the_two_sweeps_and_stops_them_once_both_played) {
+    // The check waits on the test's clock: a wait moves it on by its length
+    // at once, and each command the check sends is noted with its time.
+    profile.parameters.measures_distances = true;
+    plan({speakers::front_left(), speakers::front_right()});
+    auto proc = make();
+    auto* p = proc.get();
+    using duration = std::chrono::steady_clock::duration;
+    std::atomic<duration::rep> now{0};
+    proc->set_sleep([&](vyk::progress_token& token, duration d) {
+        now += d.count();
+        // Lets the capture's thread fill the take; no time the test reads.
+        vyk::sleep_unless_stopped(token, 1ms);
+    });
+    std::atomic<bool> checking{false};
+    std::vector<std::pair<std::string, duration>> sent;
+    // The commands, less the engine's queries that check them.
+    link->fail_send = [&](const std::string& text) {
+        if (checking && text.find('?') == std::string::npos) {
+            std::lock_guard lock(mutex);
+            sent.emplace_back(text, duration(now.load()));
+        }
+        return false;
+    };
+    // One attempt per entry: a take is pushed at each prompt for the
+    // reference speaker, and a distance not found is accepted as 0.
+    int prompts = 0;
+    the_room->play(room::sound::sweeps);
+    auto cb = recording(
+        p,
+        [&](measurement_err code, full_measurement_proc::error_argument& arg) {
+            if (code == measurement_err::ready_for_relative_delays) {
+                the_room->play(room::sound::silence);
+                checking = true;
+            }
+            if (auto* distance = std::get_if<full_measurement_proc::err_speaker_distance_argument>(&arg)) {
+                *distance->proceed = true;
+            }
+            p->resume();
+        },
+        [&](measurement_info) {
+            if (!checking) {
+                the_room->play(room::sound::sweeps);
+            } else if (prompts++ % 2 == 0) {
+                the_room->push(the_room->sweep_pair(48));
+            }
+        });
+    cb.distance_result = [&](measurement_info e, double ms) {
+        std::lock_guard lock(mutex);
+        distances[e.spkr] = ms;
+        if (distances.size() == 2) checking = false;
+    };
+    run_to_the_end(*proc, std::move(cb));
+
+    std::lock_guard lock(mutex);
+    std::vector<std::string> texts_sent;
+    for (const auto& [text, at] : sent) texts_sent.push_back(text);
+    // Per entry: the sweeps stopped, the reference speaker's sweep started,
+    // the entry's speaker's, and both stopped.
+    const std::vector<std::string> attempt{"Z1SMD0;", "Z1SMD1;", "Z1SMD1;", "Z1SMD0;"};
+    std::vector<std::string> expected = attempt;
+    expected.insert(expected.end(), attempt.begin(), attempt.end());
+    ASSERT_EQ(texts_sent, expected);
+    const double v = static_cast<double>(N) / 48000.0;  // one sweep, in seconds
+    const auto seconds = [&](std::size_t from, std::size_t to) {
+        return std::chrono::duration<double>(sent[to].second - sent[from].second).count();
+    };
+    for (std::size_t entry = 0; entry < 2; ++entry) {
+        const std::size_t k = entry * attempt.size();
+        EXPECT_NEAR(seconds(k, k + 1), 1.1 * v + 0.5, 1e-6)
+            << "the take is armed in quiet before the sweeps, entry " << entry;
+        EXPECT_NEAR(seconds(k + 1, k + 2), 0.3 * v, 1e-6)
+            << "the second sweep starts its gap after the first, entry " << entry;
+        EXPECT_GE(seconds(k + 2, k + 3), 0.9 * v - 1e-6)
+            << "the sweeps stop no sooner than 0.9 of a sweep after the second start, entry " << entry;
+    }
+    EXPECT_EQ(distances.size(), 2u);
 }
 
 TEST_F(captured_measurement, a_pause_during_the_distance_check_waits_for_the_resume_and_the_measurement_goes_on) {

@@ -268,7 +268,15 @@ namespace {
 
 // Moments of a run at which the user may press Pause or Cancel, each held by
 // a gate the test opens: the device's link or the callbacks.
-enum class measuring_moment { before_the_first_command, while_the_device_switches_mode, while_a_sweep_starts, at_a_prompt, between_positions };
+enum class measuring_moment {
+    before_the_first_command,
+    while_the_device_switches_mode,
+    while_the_starting_sweep_level_is_set,
+    while_a_sweep_starts,
+    at_a_prompt,
+    while_the_final_sweep_level_is_set,
+    between_positions
+};
 
 using measuring_case = vyk::testing::moment_case<measuring_moment>;
 using vyk::testing::user_action;
@@ -287,6 +295,18 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
     }
     if (c.when == measuring_moment::while_a_sweep_starts) {
         link->hold_at([](const std::string& text) { return text.starts_with("Z1SMD1"); });
+    }
+    // The level check sets the sweep level before its first speaker and
+    // again after its last (the subwoofer); the device takes the level, and
+    // its answer is what the engine waits for.
+    std::atomic<bool> levels_measured{false};
+    if (c.when == measuring_moment::while_the_starting_sweep_level_is_set) {
+        link->deliver_held = true;
+        link->hold_at([](const std::string& text) { return text.starts_with("Z1VYKCLO"); });
+    }
+    if (c.when == measuring_moment::while_the_final_sweep_level_is_set) {
+        link->deliver_held = true;
+        link->hold_at([&](const std::string& text) { return levels_measured && text.starts_with("Z1VYKCLO"); });
     }
     auto proc = make();
     auto* p = proc.get();
@@ -320,6 +340,7 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
             std::lock_guard lock(mutex);
             ++curves[e.spkr];
         }
+        if (e.spkr == speakers::subwoofer()) levels_measured = true;
         // The first curve of the measurement loop, after the level check's.
         if (c.when != measuring_moment::between_positions || !distances_posted || in_hand_over.exchange(true)) return;
         while (!hand_over_open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -333,7 +354,9 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
         switch (c.when) {
             case measuring_moment::before_the_first_command:
             case measuring_moment::while_the_device_switches_mode:
+            case measuring_moment::while_the_starting_sweep_level_is_set:
             case measuring_moment::while_a_sweep_starts:
+            case measuring_moment::while_the_final_sweep_level_is_set:
                 return link->reached();
             case measuring_moment::at_a_prompt:
                 return prompted.load();
@@ -372,6 +395,7 @@ TEST_P(full_measurement_at_every_moment, resume_goes_on_to_done_and_cancel_ends_
         EXPECT_FALSE(canceled);
         EXPECT_FALSE(paused_posted);
         EXPECT_EQ(paused_reports, c.when == measuring_moment::at_a_prompt ? 0 : 1);
+        EXPECT_EQ(query("Z1VYKCLO"), "0.0") << "the sweep level of a run without a pause";
         std::lock_guard lock(mutex);
         // As many curves as a run without a pause (as the prompt's row, where
         // the pause changes nothing): none taken twice. The level check takes
@@ -404,7 +428,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(vyk::testing::every_action_at<measuring_moment>({
         {measuring_moment::before_the_first_command, "before_the_first_command"},
         {measuring_moment::while_the_device_switches_mode, "while_the_device_switches_mode"},
+        {measuring_moment::while_the_starting_sweep_level_is_set, "while_the_starting_sweep_level_is_set"},
         {measuring_moment::while_a_sweep_starts, "while_a_sweep_starts"},
         {measuring_moment::at_a_prompt, "at_a_prompt"},
+        {measuring_moment::while_the_final_sweep_level_is_set, "while_the_final_sweep_level_is_set"},
         {measuring_moment::between_positions, "between_positions"}})),
     [](const ::testing::TestParamInfo<measuring_case>& info) { return info.param.name; });
