@@ -378,17 +378,30 @@ unsigned long highest_recovered_number(const std::string& folder) {
     return highest;
 }
 
-// Whether the project file named in an auto-save's note holds all the
-// auto-save holds: the same text, as a save of the same project writes. A
-// file saved later with other content (by another copy, or restored from a
-// backup) is no proof that the auto-saved work is in it.
-bool holds_nothing_new(const std::string& auto_save, const std::string& note) {
-    const std::string project = read_note(note);
+std::optional<std::uintmax_t> size_of(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(utf8_folder_path(path), ec);
+    if (ec) return std::nullopt;
+    return size;
+}
+
+// Whether the project file `project` (named in an auto-save's note) holds
+// all the auto-save holds: the same text, as a save of the same project
+// writes. A file saved later with other content (by another copy, or
+// restored from a backup) is no proof that the auto-saved work is in it.
+// Runs at start, before any window: the sizes are compared first, and of the
+// project file no more than the auto-save's own size is ever read, whatever
+// file the note names.
+bool holds_nothing_new(const std::string& auto_save, const std::string& project) {
     if (project.empty()) return false;
     if (mini_pals::kind_of_path(project) != mini_pals::path_kind::regular) return false;
-    const auto project_text = mini_pals::read_regular_file(project);
-    const auto auto_save_text = mini_pals::read_regular_file(auto_save);
-    return project_text && auto_save_text && project_text.bytes == auto_save_text.bytes;
+    const auto size = size_of(auto_save);
+    if (!size || size != size_of(project)) return false;
+    const auto auto_save_text = mini_pals::read_regular_file(auto_save, *size);
+    if (!auto_save_text) return false;
+    // The file may have grown since: the bound refuses it unread.
+    const auto project_text = mini_pals::read_regular_file(project, auto_save_text.bytes.size());
+    return project_text && project_text.bytes == auto_save_text.bytes;
 }
 
 // Whether the copy that writes the auto-save of `owner` still runs. (The
@@ -449,7 +462,7 @@ std::string file_manager::set_aside_auto_save() {
         // A running copy's auto-save is its own business.
         if (!mine && still_written(folder_, owner)) continue;
         const std::string note = note_of(folder_, name);
-        if (holds_nothing_new(path, note) && mini_pals::remove_file(path)) {
+        if (holds_nothing_new(path, read_note(note)) && mini_pals::remove_file(path)) {
             VYK_LOG_INFO(file_manager_log, "auto save {} removed: its project file holds all its work", path);
             if (note.ends_with(note_suffix)) mini_pals::remove_file(note);
             continue;

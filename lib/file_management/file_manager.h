@@ -118,7 +118,8 @@ public:
     /// the newest recovered auto-saves, each with the note of its project
     /// file. One whose project file holds exactly the same text (a save of
     /// that very work) is removed instead; a file saved later with other
-    /// content does not count. Returns this copy's own file's new path; empty when
+    /// content does not count. Of a project file no more is read than its
+    /// auto-save holds, and nothing when their sizes differ. Returns this copy's own file's new path; empty when
     /// it had none or it was removed. When it cannot be renamed it stays
     /// where it is, and its own path is returned: then neither
     /// update_auto_save nor remove_auto_save touch it until

@@ -527,6 +527,73 @@ TEST_F(file_manager_test, an_auto_save_whose_project_file_holds_all_its_work_is_
     }
 }
 
+// The bytes this thread has read through the system so far: what a start
+// reads, measured without a clock.
+std::uint64_t bytes_read_by_this_thread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    ADD_FAILURE() << "/proc/thread-self/io holds no read count";
+    return 0;
+}
+
+// A start, before any window, compares an earlier run's auto-save with the
+// project file its note names: what differs in size is not read at all, and
+// of a file of the same size no more than the auto-save holds, however large
+// the file the note names.
+TEST_F(file_manager_test, a_start_reads_of_a_noted_project_file_no_more_than_its_auto_save_holds) {
+    struct case_t {
+        const char* what;
+        // The project file is the auto-save's text, grown (sparse) or cut by
+        // this many bytes, with its last byte changed or not.
+        std::intmax_t size_change;
+        bool last_byte_changed;
+        bool kept;
+    };
+    const case_t cases[] = {
+        {"a file that goes on for 64 MiB past the auto-save's text", std::intmax_t{64} << 20, false, true},
+        {"a file one byte longer", 1, false, true},
+        {"a file one byte shorter", -1, false, true},
+        {"a file of the same size with another last byte", 0, true, true},
+        {"a file with the same text", 0, false, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const fs::path saved = dir_ / "Room.vyk3";
+        {
+            file_manager earlier(dir_.string(), pool_.get());
+            earlier.update_auto_save(project("Room"), saved.string());
+            ASSERT_TRUE(earlier.finish_auto_save());
+        }
+        const std::string text = contents(auto_save());
+        put(saved, text);
+        fs::resize_file(saved, static_cast<std::uintmax_t>(static_cast<std::intmax_t>(text.size()) + c.size_change));
+        if (c.last_byte_changed) {
+            std::fstream f(saved, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(-1, std::ios::end);
+            f.put('!');
+        }
+        manager_ = std::make_unique<file_manager>(dir_.string(), pool_.get());
+
+        const std::uint64_t before = bytes_read_by_this_thread();
+        const std::string recovered = manager_->set_aside_auto_save();
+        const std::uint64_t read = bytes_read_by_this_thread() - before;
+
+        EXPECT_EQ(!recovered.empty(), c.kept);
+        if (c.size_change != 0) {
+            EXPECT_LT(read, text.size()) << "sizes that differ need neither file read";
+        } else {
+            EXPECT_LE(read, 2 * text.size() + 1024) << "the auto-save and as much of the project file";
+        }
+    }
+}
+
 TEST_F(file_manager_test, recovered_auto_saves_are_offered_newest_first) {
     const auto now = fs::file_time_type::clock::now();
     const struct {
