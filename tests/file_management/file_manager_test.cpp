@@ -758,6 +758,97 @@ TEST_F(file_manager_test, a_copy_whose_lock_file_was_deleted_never_shares_its_sl
     }
 }
 
+// The note of an auto-save is written with it and goes where it goes: every
+// recovered auto-save names its project, whatever became of the lock file of
+// the copy that wrote it. The lock file taken again holds the note too, which
+// is where earlier versions of the program read it.
+TEST_F(file_manager_test, every_recovered_auto_save_names_its_project_whatever_became_of_its_lock_file) {
+    const std::string room = "/p/Room.vyk3";
+    struct row {
+        const char* name;
+        bool note_deleted;       // with the lock file, before anything else happens
+        bool next_copy_starts;   // takes the free slot and sets aside what it finds there
+        bool copy_writes_again;  // takes its lock file again, or moves when the next copy has it
+    };
+    for (const row& r : {row{"the next copy sets aside the live auto-save", false, true, false},
+                         row{"the copy takes its lock file again", false, false, true},
+                         row{"the copy takes its lock file again after its note went too", true, false, true},
+                         row{"the copy moves to another slot", false, true, true}}) {
+        SCOPED_TRACE(r.name);
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        auto first = std::make_unique<file_manager>(dir_.string(), pool_.get());
+        first->update_auto_save(project("Room"), room);
+        ASSERT_TRUE(first->finish_auto_save());
+        fs::remove(dir_ / "auto_save.lock");
+        if (r.note_deleted) fs::remove(dir_ / "auto_save.note");
+
+        std::unique_ptr<file_manager> next;
+        if (r.next_copy_starts) {
+            next = std::make_unique<file_manager>(dir_.string(), pool_.get());
+            next->set_aside_auto_save();
+        }
+        if (r.copy_writes_again) {
+            first->update_auto_save(project("Room, later"), room);
+            ASSERT_TRUE(first->finish_auto_save());
+            const std::string own = first->auto_save_path();
+            EXPECT_EQ(contents(own.substr(0, own.size() - 5) + ".lock"), room)
+                << "the lock file of " << own << " holds the note";
+        }
+        // Both end as a crash ends them: their auto-saves stay.
+        next.reset();
+        first.reset();
+
+        file_manager last(dir_.string(), pool_.get());
+        last.set_aside_auto_save();
+        const auto recovered = last.recovered_auto_saves();
+        EXPECT_EQ(recovered.size(), (r.next_copy_starts ? 1u : 0u) + (r.copy_writes_again ? 1u : 0u));
+        for (const std::string& kept : recovered) {
+            EXPECT_EQ(last.recovered_work_of(kept).project_path, room) << contents(kept);
+        }
+    }
+}
+
+// An auto-save left in a slot by an earlier version of the program has its
+// note in the slot's lock file; one of this version has it beside itself,
+// which a lock file's older note never overrides.
+TEST_F(file_manager_test, a_slot_auto_save_is_named_by_its_note_or_else_by_its_lock_file) {
+    struct left_t {
+        const char* slot;
+        const char* lock_text;  // nullptr: no lock file
+        const char* note_text;  // nullptr: no note beside the auto-save
+        const char* named;
+    };
+    const left_t left[] = {
+        {"auto_save", "/p/One.vyk3", nullptr, "/p/One.vyk3"},
+        {"auto_save_5", "/p/Five.vyk3", nullptr, "/p/Five.vyk3"},
+        {"auto_save_6", "/p/Stale.vyk3", "/p/Six.vyk3", "/p/Six.vyk3"},
+        {"auto_save_7", "/p/Stale.vyk3", "", ""},
+        {"auto_save_8", nullptr, "/p/Eight.vyk3", "/p/Eight.vyk3"},
+        {"auto_save_9", nullptr, nullptr, ""},
+    };
+    manager_.reset();
+    for (const left_t& l : left) {
+        put(dir_ / (std::string(l.slot) + ".vyk3"), text_of(project(l.slot)));
+        if (l.lock_text) put(dir_ / (std::string(l.slot) + ".lock"), l.lock_text);
+        if (l.note_text) put(dir_ / (std::string(l.slot) + ".note"), l.note_text);
+    }
+    file_manager next(dir_.string(), pool_.get());
+    next.set_aside_auto_save();
+    const auto recovered = next.recovered_auto_saves();
+    ASSERT_EQ(recovered.size(), std::size(left));
+    for (const left_t& l : left) {
+        SCOPED_TRACE(l.slot);
+        const auto found = std::find_if(recovered.begin(), recovered.end(), [&](const std::string& kept) {
+            return contents(kept) == text_of(project(l.slot));
+        });
+        ASSERT_NE(found, recovered.end());
+        EXPECT_EQ(next.recovered_work_of(*found).project_path, l.named);
+        EXPECT_FALSE(fs::exists(dir_ / (std::string(l.slot) + ".note"))) << "the note went with its auto-save";
+    }
+}
+
 // The note of a recovered auto-save names its project file, and goes with
 // it; a new project's auto-save names none, whatever an earlier run noted.
 TEST_F(file_manager_test, a_recovered_auto_save_names_its_project_and_when_its_work_was_written) {
