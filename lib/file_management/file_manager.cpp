@@ -135,7 +135,7 @@ void file_manager::keep_slot() {
     // saving it, which nobody has recovered yet: it is set aside, its note
     // along, before this copy writes there.
     if (!mini_pals::path_exists_utf8(auto_save_path_)) return;
-    if (set_aside(auto_save_path_, note_path()).empty() && mini_pals::path_exists_utf8(auto_save_path_)) {
+    if (set_aside(auto_save_path_).empty() && mini_pals::path_exists_utf8(auto_save_path_)) {
         VYK_LOG_ERROR(file_manager_log, "auto save error: could not set {} aside; no auto-save is written there",
                       auto_save_path_);
         earlier_auto_save_in_place_ = auto_save_path_;
@@ -143,27 +143,18 @@ void file_manager::keep_slot() {
 }
 
 std::string file_manager::note_path() const {
-    if (!lock_path_.empty()) return lock_path_;
     return auto_save_path_.substr(0, auto_save_path_.size() - auto_save_suffix.size()) + std::string(note_suffix);
 }
 
-void file_manager::note_project_path(std::string_view project_path) {
-    if (noted_project_path_ && *noted_project_path_ == project_path) return;
-    bool noted = false;
-    if (auto_save_lock_) {
-        noted = auto_save_lock_.write_note(project_path);
-    } else if (project_path.empty()) {
-        noted = mini_pals::remove_file(note_path()) || !mini_pals::path_exists_utf8(note_path());
-    } else {
-        noted = static_cast<bool>(mini_pals::write_whole_file(note_path(), project_path));
-    }
-    if (noted) noted_project_path_ = std::string(project_path);
+void file_manager::note_in_lock_file(std::string_view project_path) {
+    if (!auto_save_lock_ || (noted_project_path_ && *noted_project_path_ == project_path)) return;
+    if (auto_save_lock_.write_note(project_path)) noted_project_path_ = std::string(project_path);
 }
 
 file_manager::~file_manager() {
     finish_auto_save();
     // A note without its auto-save says nothing to anybody.
-    if (!auto_save_lock_ && !mini_pals::path_exists_utf8(auto_save_path_)) mini_pals::remove_file(note_path());
+    if (!mini_pals::path_exists_utf8(auto_save_path_)) mini_pals::remove_file(note_path());
 }
 
 void file_manager::report_write_failure() const {
@@ -213,22 +204,31 @@ void file_manager::remove_auto_save() {
     keep_slot();
     if (auto_save_path_ == earlier_auto_save_in_place_) return;
     mini_pals::remove_file(auto_save_path_);
-    if (!auto_save_lock_) note_project_path({});
+    mini_pals::remove_file(note_path());
 }
 
 void file_manager::update_auto_save(const persisted_file& p, std::string_view project_path) {
     finish_auto_save();
     keep_slot();
     if (auto_save_path_ == earlier_auto_save_in_place_) return;
-    // Whoever finds this auto-save after this copy has gone learns from the
-    // note (the lock file, or one beside the auto-save) which project file
-    // the work belongs to.
-    note_project_path(project_path);
+    // Earlier versions of the program read the note in the lock file.
+    note_in_lock_file(project_path);
     // Written like a project file, so a failed or interrupted auto-save leaves
-    // the previous snapshot for the next start to offer.
-    // The manager waits for the task before it goes, so the task may report.
-    pending_auto_save_ = pool_->emplace_rt([this, copy = persisted_file(p), path = auto_save_path_]() {
-        const bool written = static_cast<bool>(mini_pals::write_whole_file(path, write_project_text(copy)));
+    // the previous snapshot for the next start to offer. The note beside it
+    // is written first, with every auto-save: whoever finds the auto-save
+    // after this copy has gone, even under another name or after the lock
+    // file was deleted, learns from it which project file the work belongs
+    // to. The manager waits for the task before it goes, so the task may
+    // report.
+    pending_auto_save_ = pool_->emplace_rt([this, copy = persisted_file(p), path = auto_save_path_,
+                                            note = note_path(), project = std::string(project_path)]() {
+        const std::string text = write_project_text(copy);
+        if (!mini_pals::write_whole_file(note, project)) {
+            // An earlier note there must not name another project.
+            mini_pals::remove_file(note);
+            report_write_failure();
+        }
+        const bool written = static_cast<bool>(mini_pals::write_whole_file(path, text));
         if (!written) report_write_failure();
         return written;
     });
@@ -306,11 +306,8 @@ auto_save_owner owner_of(std::string_view name) {
                                                           : auto_save_owner{};
 }
 
-// Where the project path of the auto-save `name` is noted: the lock file of
-// its slot, or a note beside it ("<name without .vyk3>.note") for a recovered
-// one and one of a process without a lock.
+// The note of the auto-save `name`, beside it: "<name without .vyk3>.note".
 std::string note_of(std::string_view folder, std::string_view name) {
-    if (const auto owner = owner_of(name); owner.slot != 0) return auto_save_lock_of(folder, owner.slot);
     name.remove_suffix(auto_save_suffix.size());
     return fmt::format("{}/{}{}", folder, name, note_suffix);
 }
@@ -325,6 +322,16 @@ std::string name_in(const std::string& path) {
 std::string read_note(const std::string& note) {
     auto text = mini_pals::read_regular_file(note, 1 << 16);
     return text ? std::move(text.bytes) : std::string();
+}
+
+// The project path noted for the auto-save `name`: its note; for one in a
+// slot without a note, the lock file of the slot, where earlier versions of
+// the program keep it.
+std::string noted_project_of(std::string_view folder, std::string_view name) {
+    const std::string note = note_of(folder, name);
+    if (mini_pals::kind_of_path(note) != mini_pals::path_kind::missing) return read_note(note);
+    if (const auto owner = owner_of(name); owner.slot != 0) return read_note(auto_save_lock_of(folder, owner.slot));
+    return {};
 }
 
 std::filesystem::path utf8_folder_path(const std::string& path) { return std::u8string(path.begin(), path.end()); }
@@ -378,17 +385,30 @@ unsigned long highest_recovered_number(const std::string& folder) {
     return highest;
 }
 
-// Whether the project file named in an auto-save's note holds all the
-// auto-save holds: the same text, as a save of the same project writes. A
-// file saved later with other content (by another copy, or restored from a
-// backup) is no proof that the auto-saved work is in it.
-bool holds_nothing_new(const std::string& auto_save, const std::string& note) {
-    const std::string project = read_note(note);
+std::optional<std::uintmax_t> size_of(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(utf8_folder_path(path), ec);
+    if (ec) return std::nullopt;
+    return size;
+}
+
+// Whether the project file `project` (named in an auto-save's note) holds
+// all the auto-save holds: the same text, as a save of the same project
+// writes. A file saved later with other content (by another copy, or
+// restored from a backup) is no proof that the auto-saved work is in it.
+// Runs at start, before any window: the sizes are compared first, and of the
+// project file no more than the auto-save's own size is ever read, whatever
+// file the note names.
+bool holds_nothing_new(const std::string& auto_save, const std::string& project) {
     if (project.empty()) return false;
     if (mini_pals::kind_of_path(project) != mini_pals::path_kind::regular) return false;
-    const auto project_text = mini_pals::read_regular_file(project);
-    const auto auto_save_text = mini_pals::read_regular_file(auto_save);
-    return project_text && auto_save_text && project_text.bytes == auto_save_text.bytes;
+    const auto size = size_of(auto_save);
+    if (!size || size != size_of(project)) return false;
+    const auto auto_save_text = mini_pals::read_regular_file(auto_save, *size);
+    if (!auto_save_text) return false;
+    // The file may have grown since: the bound refuses it unread.
+    const auto project_text = mini_pals::read_regular_file(project, auto_save_text.bytes.size());
+    return project_text && project_text.bytes == auto_save_text.bytes;
 }
 
 // Whether the copy that writes the auto-save of `owner` still runs. (The
@@ -404,8 +424,8 @@ bool still_written(const std::string& folder, const auto_save_owner& owner) {
 
 // Renames an auto-save to the next recovered name, its note along; its new
 // path, or empty when it could not be renamed.
-std::string file_manager::set_aside(const std::string& auto_save, const std::string& note) {
-    const std::string project_path = read_note(note);
+std::string file_manager::set_aside(const std::string& auto_save) {
+    const std::string project_path = noted_project_of(folder_, name_in(auto_save));
     unsigned long n = highest_recovered_number(folder_) + 1;
     // Another program instance may take a number meanwhile: the rename
     // refuses a name that exists, and the next one is tried.
@@ -419,7 +439,7 @@ std::string file_manager::set_aside(const std::string& auto_save, const std::str
             if (project_path.empty() || !mini_pals::write_whole_file(kept_note, project_path)) {
                 mini_pals::remove_file(kept_note);
             }
-            if (note.ends_with(note_suffix)) mini_pals::remove_file(note);
+            mini_pals::remove_file(note_of(folder_, name_in(auto_save)));
             return target;
         }
         if (!mini_pals::path_exists_utf8(target)) break;
@@ -431,13 +451,13 @@ std::string file_manager::set_aside_auto_save() {
     finish_auto_save();
     std::string own;
     for (const std::string& name : names_in(folder_)) {
-        if (name.ends_with(note_suffix) && name.starts_with(process_prefix)) {
-            // The note of a copy without a lock that has gone, whose
-            // auto-save went too.
+        if (name.ends_with(note_suffix)) {
+            // The note of a copy that has gone, whose auto-save went too.
             const std::string stem = name.substr(0, name.size() - note_suffix.size());
             const std::string auto_save = fmt::format("{}/{}{}", folder_, stem, auto_save_suffix);
             const auto owner = owner_of(stem + std::string(auto_save_suffix));
-            if (owner && !still_written(folder_, owner) && !mini_pals::path_exists_utf8(auto_save)) {
+            if (owner && auto_save != auto_save_path_ && !still_written(folder_, owner) &&
+                !mini_pals::path_exists_utf8(auto_save)) {
                 mini_pals::remove_file(fmt::format("{}/{}", folder_, name));
             }
             continue;
@@ -448,13 +468,12 @@ std::string file_manager::set_aside_auto_save() {
         const bool mine = path == auto_save_path_;
         // A running copy's auto-save is its own business.
         if (!mine && still_written(folder_, owner)) continue;
-        const std::string note = note_of(folder_, name);
-        if (holds_nothing_new(path, note) && mini_pals::remove_file(path)) {
+        if (holds_nothing_new(path, noted_project_of(folder_, name)) && mini_pals::remove_file(path)) {
             VYK_LOG_INFO(file_manager_log, "auto save {} removed: its project file holds all its work", path);
-            if (note.ends_with(note_suffix)) mini_pals::remove_file(note);
+            mini_pals::remove_file(note_of(folder_, name));
             continue;
         }
-        std::string kept = set_aside(path, note);
+        std::string kept = set_aside(path);
         // Another copy starting at the same moment took it first.
         if (kept.empty() && !mini_pals::path_exists_utf8(path)) continue;
         if (!mine) {
@@ -480,7 +499,7 @@ std::vector<std::string> file_manager::recovered_auto_saves() const { return num
 
 recovered_work file_manager::recovered_work_of(const std::string& path) const {
     recovered_work work;
-    work.project_path = read_note(note_of(folder_, name_in(path)));
+    work.project_path = noted_project_of(folder_, name_in(path));
     if (const auto written = written_at(path)) {
         work.written = std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(*written));
     }
@@ -494,9 +513,7 @@ bool file_manager::remove_recovered_auto_save(const std::string& path) {
         VYK_LOG_ERROR(file_manager_log, "auto save error: could not remove {}", path);
         return false;
     }
-    if (const std::string note = note_of(folder_, name_in(path)); note.ends_with(note_suffix)) {
-        mini_pals::remove_file(note);
-    }
+    mini_pals::remove_file(note_of(folder_, name_in(path)));
     if (path == earlier_auto_save_in_place_) earlier_auto_save_in_place_.clear();
     return true;
 }

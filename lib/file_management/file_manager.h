@@ -62,9 +62,11 @@ struct recovered_work {
 /// taken, the auto-save is "auto_save_process_<id>_<started>_<k>.vyk3",
 /// named after the process and the time it started, which no other copy
 /// shares, and a start tells from that name whether its copy still runs; no
-/// lock file is left there. The note of the project file the auto-saved work
-/// belongs to is the lock file's content, or "<the auto-save's name without
-/// .vyk3>.note" beside an auto-save without a lock and beside a recovered one.
+/// lock file is left there. The project file the auto-saved work belongs to
+/// is noted beside every auto-save, in "<the auto-save's name without
+/// .vyk3>.note", written with it and moved with it; the lock file holds the
+/// same note, which is what earlier versions of the program wrote and read
+/// (an auto-save in a slot without a note beside it is theirs).
 ///
 /// Every file is replaced whole (written beside the target, flushed and
 /// renamed over it), so a failed write leaves the previous file as it was and
@@ -88,8 +90,8 @@ public:
     /// is not written (invalid_project, with the reason in the log).
     save_outcome save_file(std::string_view path, const file& f);
 
-    /// Waits for the pending auto-save, then deletes the auto-save file (a
-    /// missing file is no error).
+    /// Waits for the pending auto-save, then deletes the auto-save file and
+    /// its note (a missing file is no error).
     void remove_auto_save();
 
     /// Waits for the pending auto-save, then writes a copy of `p` (taken now,
@@ -118,7 +120,8 @@ public:
     /// the newest recovered auto-saves, each with the note of its project
     /// file. One whose project file holds exactly the same text (a save of
     /// that very work) is removed instead; a file saved later with other
-    /// content does not count. Returns this copy's own file's new path; empty when
+    /// content does not count. Of a project file no more is read than its
+    /// auto-save holds, and nothing when their sizes differ. Returns this copy's own file's new path; empty when
     /// it had none or it was removed. When it cannot be renamed it stays
     /// where it is, and its own path is returned: then neither
     /// update_auto_save nor remove_auto_save touch it until
@@ -161,14 +164,17 @@ public:
     worker_threadpool* pool() const noexcept { return pool_; }
 
 private:
-    std::string set_aside(const std::string& auto_save, const std::string& note);
+    std::string set_aside(const std::string& auto_save);
     void report_write_failure() const;
     // Takes the first free slot, or this process's own name.
     void take_slot();
     // Takes this copy's lock file again when it is gone.
     void keep_slot();
+    // The note beside this copy's auto-save.
     std::string note_path() const;
-    void note_project_path(std::string_view project_path);
+    // Notes the project path in the lock file too, where earlier versions
+    // read it.
+    void note_in_lock_file(std::string_view project_path);
 
     vyk::recent_files recent_;
     std::string folder_;
@@ -176,7 +182,8 @@ private:
     // file; both empty for an auto-save named after the process.
     mini_pals::held_lock auto_save_lock_;
     std::string lock_path_;
-    // The project path the note holds; nothing until it was written here.
+    // The project path the lock file's note holds; nothing until it was
+    // written here.
     std::optional<std::string> noted_project_path_;
     std::string auto_save_path_;
     worker_threadpool* pool_;

@@ -527,6 +527,73 @@ TEST_F(file_manager_test, an_auto_save_whose_project_file_holds_all_its_work_is_
     }
 }
 
+// The bytes this thread has read through the system so far: what a start
+// reads, measured without a clock.
+std::uint64_t bytes_read_by_this_thread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    ADD_FAILURE() << "/proc/thread-self/io holds no read count";
+    return 0;
+}
+
+// A start, before any window, compares an earlier run's auto-save with the
+// project file its note names: what differs in size is not read at all, and
+// of a file of the same size no more than the auto-save holds, however large
+// the file the note names.
+TEST_F(file_manager_test, a_start_reads_of_a_noted_project_file_no_more_than_its_auto_save_holds) {
+    struct case_t {
+        const char* what;
+        // The project file is the auto-save's text, grown (sparse) or cut by
+        // this many bytes, with its last byte changed or not.
+        std::intmax_t size_change;
+        bool last_byte_changed;
+        bool kept;
+    };
+    const case_t cases[] = {
+        {"a file that goes on for 64 MiB past the auto-save's text", std::intmax_t{64} << 20, false, true},
+        {"a file one byte longer", 1, false, true},
+        {"a file one byte shorter", -1, false, true},
+        {"a file of the same size with another last byte", 0, true, true},
+        {"a file with the same text", 0, false, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const fs::path saved = dir_ / "Room.vyk3";
+        {
+            file_manager earlier(dir_.string(), pool_.get());
+            earlier.update_auto_save(project("Room"), saved.string());
+            ASSERT_TRUE(earlier.finish_auto_save());
+        }
+        const std::string text = contents(auto_save());
+        put(saved, text);
+        fs::resize_file(saved, static_cast<std::uintmax_t>(static_cast<std::intmax_t>(text.size()) + c.size_change));
+        if (c.last_byte_changed) {
+            std::fstream f(saved, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(-1, std::ios::end);
+            f.put('!');
+        }
+        manager_ = std::make_unique<file_manager>(dir_.string(), pool_.get());
+
+        const std::uint64_t before = bytes_read_by_this_thread();
+        const std::string recovered = manager_->set_aside_auto_save();
+        const std::uint64_t read = bytes_read_by_this_thread() - before;
+
+        EXPECT_EQ(!recovered.empty(), c.kept);
+        if (c.size_change != 0) {
+            EXPECT_LT(read, text.size()) << "sizes that differ need neither file read";
+        } else {
+            EXPECT_LE(read, 2 * text.size() + 1024) << "the auto-save and as much of the project file";
+        }
+    }
+}
+
 TEST_F(file_manager_test, recovered_auto_saves_are_offered_newest_first) {
     const auto now = fs::file_time_type::clock::now();
     const struct {
@@ -688,6 +755,97 @@ TEST_F(file_manager_test, a_copy_whose_lock_file_was_deleted_never_shares_its_sl
         next.reset();
         first.remove_auto_save();
         EXPECT_FALSE(fs::exists(first.auto_save_path()));
+    }
+}
+
+// The note of an auto-save is written with it and goes where it goes: every
+// recovered auto-save names its project, whatever became of the lock file of
+// the copy that wrote it. The lock file taken again holds the note too, which
+// is where earlier versions of the program read it.
+TEST_F(file_manager_test, every_recovered_auto_save_names_its_project_whatever_became_of_its_lock_file) {
+    const std::string room = "/p/Room.vyk3";
+    struct row {
+        const char* name;
+        bool note_deleted;       // with the lock file, before anything else happens
+        bool next_copy_starts;   // takes the free slot and sets aside what it finds there
+        bool copy_writes_again;  // takes its lock file again, or moves when the next copy has it
+    };
+    for (const row& r : {row{"the next copy sets aside the live auto-save", false, true, false},
+                         row{"the copy takes its lock file again", false, false, true},
+                         row{"the copy takes its lock file again after its note went too", true, false, true},
+                         row{"the copy moves to another slot", false, true, true}}) {
+        SCOPED_TRACE(r.name);
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        auto first = std::make_unique<file_manager>(dir_.string(), pool_.get());
+        first->update_auto_save(project("Room"), room);
+        ASSERT_TRUE(first->finish_auto_save());
+        fs::remove(dir_ / "auto_save.lock");
+        if (r.note_deleted) fs::remove(dir_ / "auto_save.note");
+
+        std::unique_ptr<file_manager> next;
+        if (r.next_copy_starts) {
+            next = std::make_unique<file_manager>(dir_.string(), pool_.get());
+            next->set_aside_auto_save();
+        }
+        if (r.copy_writes_again) {
+            first->update_auto_save(project("Room, later"), room);
+            ASSERT_TRUE(first->finish_auto_save());
+            const std::string own = first->auto_save_path();
+            EXPECT_EQ(contents(own.substr(0, own.size() - 5) + ".lock"), room)
+                << "the lock file of " << own << " holds the note";
+        }
+        // Both end as a crash ends them: their auto-saves stay.
+        next.reset();
+        first.reset();
+
+        file_manager last(dir_.string(), pool_.get());
+        last.set_aside_auto_save();
+        const auto recovered = last.recovered_auto_saves();
+        EXPECT_EQ(recovered.size(), (r.next_copy_starts ? 1u : 0u) + (r.copy_writes_again ? 1u : 0u));
+        for (const std::string& kept : recovered) {
+            EXPECT_EQ(last.recovered_work_of(kept).project_path, room) << contents(kept);
+        }
+    }
+}
+
+// An auto-save left in a slot by an earlier version of the program has its
+// note in the slot's lock file; one of this version has it beside itself,
+// which a lock file's older note never overrides.
+TEST_F(file_manager_test, a_slot_auto_save_is_named_by_its_note_or_else_by_its_lock_file) {
+    struct left_t {
+        const char* slot;
+        const char* lock_text;  // nullptr: no lock file
+        const char* note_text;  // nullptr: no note beside the auto-save
+        const char* named;
+    };
+    const left_t left[] = {
+        {"auto_save", "/p/One.vyk3", nullptr, "/p/One.vyk3"},
+        {"auto_save_5", "/p/Five.vyk3", nullptr, "/p/Five.vyk3"},
+        {"auto_save_6", "/p/Stale.vyk3", "/p/Six.vyk3", "/p/Six.vyk3"},
+        {"auto_save_7", "/p/Stale.vyk3", "", ""},
+        {"auto_save_8", nullptr, "/p/Eight.vyk3", "/p/Eight.vyk3"},
+        {"auto_save_9", nullptr, nullptr, ""},
+    };
+    manager_.reset();
+    for (const left_t& l : left) {
+        put(dir_ / (std::string(l.slot) + ".vyk3"), text_of(project(l.slot)));
+        if (l.lock_text) put(dir_ / (std::string(l.slot) + ".lock"), l.lock_text);
+        if (l.note_text) put(dir_ / (std::string(l.slot) + ".note"), l.note_text);
+    }
+    file_manager next(dir_.string(), pool_.get());
+    next.set_aside_auto_save();
+    const auto recovered = next.recovered_auto_saves();
+    ASSERT_EQ(recovered.size(), std::size(left));
+    for (const left_t& l : left) {
+        SCOPED_TRACE(l.slot);
+        const auto found = std::find_if(recovered.begin(), recovered.end(), [&](const std::string& kept) {
+            return contents(kept) == text_of(project(l.slot));
+        });
+        ASSERT_NE(found, recovered.end());
+        EXPECT_EQ(next.recovered_work_of(*found).project_path, l.named);
+        EXPECT_FALSE(fs::exists(dir_ / (std::string(l.slot) + ".note"))) << "the note went with its auto-save";
     }
 }
 

@@ -431,7 +431,8 @@ TEST_F(project_commands, an_unreadable_auto_save_leaves_the_open_project_alone) 
 }
 
 // A start after a crash keeps an auto-save only for work its project file
-// lacks: the auto-save says which file that is.
+// lacks: the note beside the auto-save says which file that is, and so does
+// the lock file, where earlier versions read it.
 TEST_F(project_commands, the_auto_save_names_the_project_file_of_its_work) {
     back_end be(nowhere);
     const std::string project = path_in_dir("Room.vyk3");
@@ -440,8 +441,9 @@ TEST_F(project_commands, the_auto_save_names_the_project_file_of_its_work) {
     mark(work, "Room");
     be.auto_save_writer(work);
     ASSERT_TRUE(be.file_manager->finish_auto_save());
-    const auto note = vyk::mini_pals::read_regular_file(config_folder() + "/auto_save.lock");
-    EXPECT_EQ(note.bytes, project);
+    for (const char* note : {"/auto_save.note", "/auto_save.lock"}) {
+        EXPECT_EQ(vyk::mini_pals::read_regular_file(config_folder() + note).bytes, project) << note;
+    }
 }
 
 // After several copies crashed, each offer says which project its work
@@ -489,6 +491,25 @@ TEST_F(project_commands, each_recovery_offer_names_its_project_and_when_its_work
         drain();
     }
     EXPECT_FALSE(be.prompt->active()) << be.prompt->message().toStdString();
+}
+
+// A running copy's lock file deleted lets a start take its slot and set its
+// live auto-save aside: the offer still names the project of that work.
+TEST_F(project_commands, the_offer_of_a_running_copys_auto_save_whose_lock_file_went_names_its_project) {
+    vyk::worker_threadpool pool;
+    vyk::file_manager running(config_folder(), &pool);
+    ASSERT_EQ(running.auto_save_path(), config_folder() + "/auto_save.vyk3");
+    vyk::persisted_file work;
+    mark(work, "Room");
+    running.update_auto_save(work, path_in_dir("Room.vyk3"));
+    ASSERT_TRUE(running.finish_auto_save());
+    fs::remove(config_folder() + "/auto_save.lock");
+
+    back_end be(nowhere);
+    ASSERT_TRUE(be.prompt->active());
+    EXPECT_EQ(be.prompt->title(), QStringLiteral("Autosave exists"));
+    EXPECT_TRUE(be.prompt->message().startsWith(QStringLiteral("Unsaved work on the project Room.vyk3, from ")))
+        << be.prompt->message().toStdString();
 }
 
 TEST_F(project_commands, discarding_the_auto_save_deletes_it) {
