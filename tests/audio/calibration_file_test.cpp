@@ -302,11 +302,11 @@ calibration_points with_sensitivity(calibration_points p, double sensitivity_db)
     return p;
 }
 
-// Measurement microphones' responses as their makers publish them, relative
-// to their sensitivity, and the sensitivity their files in the absolute form
-// add: near -112 dB for a USB microphone (its level against digital full
-// scale), -38 to -44 dB for an XLR capsule. Beside them the shapes of the
-// rows above.
+// Measurement microphones' responses of the shapes their makers publish,
+// relative to their sensitivity, and the sensitivity their files in the
+// absolute form add: near -112 dB for a USB microphone (its level against
+// digital full scale), -38 to -44 dB for an XLR capsule. Beside them the
+// shapes of the rows above.
 struct microphone {
     const char* what;
     calibration_points points;
@@ -314,8 +314,9 @@ struct microphone {
 };
 
 std::vector<microphone> real_microphones() {
-    // A common XLR measurement microphone, 82 Hz to 19.4 kHz, rising over its
-    // first three points.
+    // Shaped as a common XLR measurement microphone's published response:
+    // 82 Hz to 19.4 kHz, rising 0.97, 1.23 and 1.28 dB over its first three
+    // points.
     const calibration_points xlr_82_hz = listed_points(
         {{82.0, 0.97},     {86.9, 1.23},     {92.0, 1.28},     {97.5, 1.21},     {109.0, 1.05},
          {130.0, 0.82},    {160.0, 0.55},    {200.0, 0.35},    {260.0, 0.18},    {330.0, 0.08},
