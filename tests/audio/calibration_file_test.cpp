@@ -496,8 +496,8 @@ TEST(manager_impl, real_microphones_pass_and_responses_no_microphone_has_are_ref
         // Its level as stored, read also as what the version makes of it: from
         // 20 dB below the lowest built-in table (B, -116.6 dB) to 20 dB above
         // the relative form and its version's adjustment.
-        const double lowest = v == 2 ? -162.725 : -136.595;
-        const double highest = v == 1 ? 33.333 : v == 2 ? 38.710 : 45.3;
+        const double lowest = v == 2 ? -162.73 : -136.6;
+        const double highest = v == 1 ? 33.33 : v == 2 ? 38.71 : 45.3;
         rows.push_back({"flat 0.1 dB above its version's lowest level", v, stored_level_points(v, lowest + 0.1),
                         "accepted"});
         rows.push_back({"flat 0.1 dB below its version's lowest level", v, stored_level_points(v, lowest - 0.1),
