@@ -13,6 +13,7 @@
 
 #include "device/commands/crc32_mpeg2.h"
 #include "dsp/curve_arithmetic.h"
+#include "dsp/curve_interpolation.h"
 #include "dsp/curve_smoothing.h"
 #include "pals/file_functions.h"
 
@@ -42,13 +43,24 @@ constexpr double version_3_gain_db = -25.3;
 // limit), 25 points per octave, after the correction held its end values
 // beyond its own points as it does on every take.
 //
-// Its level (the median over the band, less the version's gain) lies within
-// the spread of the version's built-in adjustment over the band, -7.7 to
-// +2.8 dB for version 1 and +0.5 to +18.7 dB for version 2 (version 3 has
-// none: 0 dB), widened by 20 dB either way: a capsule's sensitivity moves it
-// by well under that (measurement capsules lie within about -50 to
-// -30 dBV/Pa). A file 170 dB away would move every level, the reference and
-// the subwoofer by as much.
+// Its level, the median over the band, comes in two forms. Relative to the
+// microphone's sensitivity, a response lies near 0 dB. In the absolute form
+// it carries the sensitivity as the built-in tables do: their corrections lie
+// at -110.9 dB (table A) and -116.6 dB (table B) judged so, which turns takes
+// near -36 dB into levels near 75 dB SPL; a USB microphone's file holds
+// points near -112 dB, an XLR capsule's -38 to -44 dB. A file may carry
+// either form in its points as they stand (the version's gain and adjustment
+// then come on top) or with them undone (its correction is then the one
+// meant), so the level is read both ways: as stored (the median less the
+// version's gain) and as applied (the median). One of them must lie from
+// 20 dB below the lowest built-in table's level (-136.6 dB) up to 20 dB above
+// the relative form, which the version's adjustment lifts by up to +2.8 dB
+// over the band in version 1 and +18.7 dB in version 2 (version 3 has none).
+// As stored, the window is -136.6 to +33.3 dB for version 1, -162.7 to
+// +38.7 dB for version 2 and -136.6 to +45.3 dB for version 3. A file 170 dB
+// below or 150 dB above would move every level, the reference and the
+// subwoofer by as much, and is refused in every version.
+constexpr double lowest_builtin_level_db = -116.6;
 constexpr double level_margin_db = 20.0;
 // Over the band a measurement microphone's response varies by a few dB, a
 // cheap one's by some 20 dB at the ends; the built-in microphone tables, the
@@ -68,21 +80,23 @@ constexpr double bass_band_high = 120.0;
 constexpr double speaker_band_low = 300.0;
 constexpr double speaker_band_high = 3000.0;
 constexpr double judging_points_per_octave = 25.0;
-// Beyond this a level is no number a response could hold (a factor of 1e10).
-constexpr double wildest_level_db = 200.0;
+// Beyond this a level at any point, in the band or outside it, is no number a
+// response could hold (a factor of 1e15): an absolute-form file's correction
+// lies as low as -137 dB in the band (a USB microphone's file in version 3),
+// and a microphone rolling off steeply below the band takes it another 85 dB
+// lower at 5 Hz.
+constexpr double wildest_level_db = 300.0;
 
-/// The lowest and highest level of a built-in adjustment from `low` to `high` Hz.
+/// The highest level of a built-in adjustment from `low` to `high` Hz.
 template <std::size_t R>
-std::pair<double, double> adjustment_spread(const std::array<correction_row, R>& table, double low, double high) {
-    double lowest = HUGE_VAL;
+double adjustment_top(const std::array<correction_row, R>& table, double low, double high) {
     double highest = -HUGE_VAL;
     for (const auto& row : table) {
         if (row.frequency >= low && row.frequency <= high) {
-            lowest = std::min(lowest, row.level);
             highest = std::max(highest, row.level);
         }
     }
-    return {lowest, highest};
+    return highest;
 }
 
 double mean_of(const std::vector<double>& x, const std::vector<double>& level, double low, double high) {
@@ -286,16 +300,18 @@ void ManagerImpl::require_plausible_correction() const {
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
     const double median = sorted[sorted.size() / 2];
     double gain_db = version_3_gain_db;
-    std::pair<double, double> spread{0.0, 0.0};
+    double adjustment_db = 0.0;
     if (version_ == 1) {
         gain_db = version_1_gain_db;
-        spread = adjustment_spread(calibration_adjustment_v1, low_, high_);
+        adjustment_db = adjustment_top(calibration_adjustment_v1, low_, high_);
     } else if (version_ == 2) {
         gain_db = version_2_gain_db;
-        spread = adjustment_spread(calibration_adjustment_v2, low_, high_);
+        adjustment_db = adjustment_top(calibration_adjustment_v2, low_, high_);
     }
-    const double offset = median - gain_db;
-    if (!(offset >= spread.first - level_margin_db && offset <= spread.second + level_margin_db)) {
+    const auto within = [&](double level) {
+        return level >= lowest_builtin_level_db - level_margin_db && level <= adjustment_db + level_margin_db;
+    };
+    if (!within(median - gain_db) && !within(median)) {
         fail(invalid_file, calibration_fault::level);
     }
     const auto [lowest, highest] = std::minmax_element(correction.begin(), correction.end());
@@ -381,7 +397,16 @@ void ManagerImpl::apply_builtin_adjustment(const std::array<correction_row, R>& 
         adjusted.m_cvData.RealVect[i] = table[i].level;
         adjusted.m_cvData.ImagVect[i] = table[i].phase;
     }
-    multiply(adjusted, working_);
+    // Beyond the file's own points the working curve holds their end values,
+    // as a take beyond a correction's points is divided by its ends: the
+    // resampling onto the table's grid (10 Hz to 23.5 kHz) would carry the
+    // slope of the file's first and last two points on to the grid's ends.
+    if (same_grid(adjusted, working_)) {
+        multiply(adjusted, working_);
+    } else {
+        CCurve held = held_on_grid(working_, adjusted);
+        multiply(adjusted, held);
+    }
     working_ = std::move(adjusted);
 }
 

@@ -36,7 +36,7 @@ enum class calibration_fault {
     foreign_format,    ///< a file of another kind
     too_large,         ///< more points than any microphone's file holds
     no_point_in_band,  ///< none of its own points lies from 15 Hz to 20 kHz
-    level,             ///< its level lies too far from its version's common level
+    level,             ///< its level fits neither the relative nor the absolute form of its version
     span,              ///< its levels from 15 Hz to 20 kHz lie too far apart
     bass_bent,         ///< it lifts or lowers the subwoofer band against the speakers' band
 };
@@ -152,9 +152,10 @@ private:
 /// What the recorder set-up does for a microphone with a calibration file:
 /// parses the serial text, reads the file and builds its correction. Throws
 /// calibration_file_error: "Invalid calibration file" for a serial text that
-/// does not parse or a file longer than a calibration file can be (refused
-/// unread), "Could not open/read microphone calibration file" when the file
-/// cannot be read, and what the constructor throws.
+/// does not parse; "Could not open/read microphone calibration file" when the
+/// file cannot be read (fault `unreadable`) and for a file longer than
+/// `longest_calibration_file`, refused unread (fault `too_large`); and what
+/// the constructor throws.
 std::unique_ptr<ManagerImpl> make_file_correction(const std::string& path, std::string_view serial_text);
 
 }  // namespace vyk

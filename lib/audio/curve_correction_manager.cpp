@@ -8,17 +8,23 @@
 namespace vyk {
 
 void divide_by_correction(CCurve& measured, const CCurve& correction) {
-    CCurve own = correction;
-    if (same_grid(measured, own) || own.size() == 0) {
+    if (same_grid(measured, correction) || correction.size() == 0) {
+        CCurve own = correction;
         divide(measured, own);
         return;
     }
+    CCurve on_grid = held_on_grid(correction, measured);
+    divide(measured, on_grid);
+}
+
+CCurve held_on_grid(const CCurve& correction, const CCurve& target) {
     // The interpolation would carry the slope of the correction's first or
     // last two points on outside its range; a response that rises toward its
     // end would reach nothing a few octaves further, and the take there would
     // be lifted by hundreds of dB.
     // Only the magnitude is held; the phase stays as resampled (zero at 0 Hz).
-    CCurve on_grid = resample(own, measured);  // `own` now polar, phases as resampled
+    CCurve own = correction;
+    CCurve on_grid = resample(own, target);  // `own` now polar, phases as resampled
     const auto& x = own.m_ivIndex.values;
     const auto& magnitude = own.m_cvData.RealVect;
     const auto hold = [&](std::size_t k, std::size_t i) { on_grid.m_cvData.RealVect[k] = magnitude[i]; };
@@ -30,7 +36,7 @@ void divide_by_correction(CCurve& measured, const CCurve& correction) {
             hold(k, x.size() - 1);
         }
     }
-    divide(measured, on_grid);
+    return on_grid;
 }
 
 }  // namespace vyk

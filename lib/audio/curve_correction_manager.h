@@ -49,4 +49,10 @@ inline constexpr std::int32_t correction_format_code = 4915;
 /// carried on along the last interval).
 void divide_by_correction(CCurve& measured, const CCurve& correction);
 
+/// The correction on the target's points (polar form) as
+/// `divide_by_correction` divides by it: interpolated inside the correction's
+/// own frequencies, holding the magnitude of its nearest end point beyond
+/// them, the phase as the resampling gives it. The correction needs a point.
+CCurve held_on_grid(const CCurve& correction, const CCurve& target);
+
 }  // namespace vyk

@@ -8,14 +8,21 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "audio/builtin_microphone_tables.h"
 #include "audio/calibration_file.h"
+#include "audio/hard_coded_correction.h"
+#include "calculation/calculation_fixture.h"
+#include "calculation/speaker_levels.h"
+#include "calculation/synthetic_room.h"
 #include "calibration_file_writer.h"
 #include "curve_level.h"
 #include "fifo.h"
@@ -273,32 +280,173 @@ calibration_points shaped_points(double from, double to, const std::function<dou
     return p;
 }
 
-// A built-in microphone's response (levels of its rows less their median) as
-// the points of a file.
-template <std::size_t R>
-calibration_points table_points(const std::array<vyk::correction_row, R>& table) {
-    std::vector<double> levels;
-    for (const auto& row : table) levels.push_back(row.level);
-    std::nth_element(levels.begin(), levels.begin() + static_cast<std::ptrdiff_t>(R / 2), levels.end());
-    const double median = levels[R / 2];
+// A response given as points of (frequency in Hz, level in dB), phase 0.
+calibration_points listed_points(std::initializer_list<std::pair<double, double>> rows) {
     calibration_points p;
-    for (const auto& row : table) {
-        p.freqs.push_back(row.frequency);
-        p.re.push_back(std::pow(10.0, (row.level - median) / 20.0));
+    for (const auto& [f, db] : rows) {
+        p.freqs.push_back(f);
+        p.re.push_back(std::pow(10.0, db / 20.0));
         p.im.push_back(0.0);
     }
     return p;
 }
 
-calibration_points curve_c_points() {
-    std::array<vyk::correction_row, 323> rows{};
+// The same response carrying the microphone's sensitivity: every point
+// `sensitivity_db` lower or higher.
+calibration_points with_sensitivity(calibration_points p, double sensitivity_db) {
+    const double factor = std::pow(10.0, sensitivity_db / 20.0);
+    for (std::size_t i = 0; i < p.freqs.size(); ++i) {
+        p.re[i] *= factor;
+        p.im[i] *= factor;
+    }
+    return p;
+}
+
+// Measurement microphones' responses of the shapes their makers publish,
+// relative to their sensitivity, and the sensitivity their files in the
+// absolute form add: near -112 dB for a USB microphone (its level against
+// digital full scale), -38 to -44 dB for an XLR capsule. Beside them the
+// shapes of the rows above.
+struct microphone {
+    const char* what;
+    calibration_points points;
+    double sensitivity_db;
+};
+
+std::vector<microphone> real_microphones() {
+    // Shaped as a common XLR measurement microphone's published response:
+    // 82 Hz to 19.4 kHz, rising 0.97, 1.23 and 1.28 dB over its first three
+    // points.
+    const calibration_points xlr_82_hz = listed_points(
+        {{82.0, 0.97},     {86.9, 1.23},     {92.0, 1.28},     {97.5, 1.21},     {109.0, 1.05},
+         {130.0, 0.82},    {160.0, 0.55},    {200.0, 0.35},    {260.0, 0.18},    {330.0, 0.08},
+         {420.0, 0.02},    {530.0, 0.0},     {680.0, -0.03},   {850.0, -0.02},   {1000.0, 0.0},
+         {1300.0, 0.05},   {1700.0, 0.12},   {2200.0, 0.25},   {2800.0, 0.41},   {3500.0, 0.62},
+         {4400.0, 0.88},   {5500.0, 1.15},   {6800.0, 1.48},   {8200.0, 1.82},   {9500.0, 2.05},
+         {10800.0, 2.21},  {12100.0, 2.12},  {13500.0, 1.84},  {15000.0, 1.32},  {16400.0, 0.58},
+         {17800.0, -0.41}, {19400.0, -1.72}});
+    // An XLR capsule from 20 Hz, falling at both ends.
+    const calibration_points xlr_20_hz = listed_points(
+        {{20.0, -1.6},    {25.0, -1.0},    {31.5, -0.6},    {40.0, -0.35},   {50.0, -0.2},   {63.0, -0.1},
+         {80.0, -0.05},   {100.0, 0.0},    {200.0, 0.0},    {500.0, 0.02},   {1000.0, 0.0},  {2000.0, 0.1},
+         {4000.0, 0.3},   {6300.0, 0.5},   {8000.0, 0.7},   {10000.0, 0.9},  {12500.0, 1.6}, {16000.0, 0.4},
+         {20000.0, -3.1}});
+    // A USB microphone from 10 Hz, on axis and at 90 degrees, third octaves.
+    const std::initializer_list<std::pair<double, double>> usb_low = {
+        {10.0, -2.8}, {12.5, -1.9}, {16.0, -1.2}, {20.0, -0.8}, {25.0, -0.5}, {31.5, -0.3}, {40.0, -0.2},
+        {50.0, -0.1}, {63.0, -0.05}, {80.0, 0.0}, {100.0, 0.0}, {125.0, 0.0}, {160.0, 0.0}, {200.0, 0.0},
+        {250.0, 0.0}, {315.0, 0.0}, {400.0, 0.0}, {500.0, 0.0}, {630.0, 0.0}, {800.0, 0.0}, {1000.0, 0.0},
+        {1250.0, 0.05}, {1600.0, 0.1}};
+    calibration_points usb_0 = listed_points(usb_low);
+    calibration_points usb_90 = usb_0;
+    const auto add = [](calibration_points& p, std::initializer_list<std::pair<double, double>> rows) {
+        const calibration_points more = listed_points(rows);
+        p.freqs.insert(p.freqs.end(), more.freqs.begin(), more.freqs.end());
+        p.re.insert(p.re.end(), more.re.begin(), more.re.end());
+        p.im.insert(p.im.end(), more.im.begin(), more.im.end());
+    };
+    add(usb_0, {{2000.0, 0.2}, {2500.0, 0.35}, {3150.0, 0.5}, {4000.0, 0.8}, {5000.0, 1.1}, {6300.0, 1.6},
+                {8000.0, 2.3}, {10000.0, 3.1}, {12500.0, 3.6}, {16000.0, 2.4}, {20000.0, -0.8}});
+    add(usb_90, {{2000.0, -0.1}, {2500.0, -0.25}, {3150.0, -0.4}, {4000.0, -0.8}, {5000.0, -1.4}, {6300.0, -2.3},
+                 {8000.0, -3.6}, {10000.0, -5.2}, {12500.0, -6.9}, {16000.0, -9.1}, {20000.0, -12.4}});
+    return {
+        {"an XLR measurement microphone, 82 Hz to 19.4 kHz", xlr_82_hz, -38.0},
+        {"an XLR capsule, 20 Hz to 20 kHz", xlr_20_hz, -44.0},
+        {"a USB microphone on axis", usb_0, -112.0},
+        {"a USB microphone at 90 degrees", usb_90, -112.0},
+        {"the reference file's four points", python_points(), -41.0},
+        {"6th-order roll-off below 25 Hz, points down to 5 Hz", roll_off_points(5.0, 20000.0, 25.0, 6), -112.0},
+        {"100 Hz to 20 kHz, 2nd-order roll-off below 200 Hz", roll_off_points(100.0, 20000.0, 200.0, 2), -40.0},
+        {"20 Hz to 10 kHz, falling above 5 kHz", roll_off_points(20.0, 10000.0, 20.0, 2, 5000.0), -112.0},
+    };
+}
+
+const std::array<vyk::correction_row, 281>& adjustment_of(std::uint32_t version) {
+    return version == 1 ? vyk::calibration_adjustment_v1 : vyk::calibration_adjustment_v2;
+}
+
+double gain_of(std::uint32_t version) {
+    return version == 1 ? -10.52 : version == 2 ? 26.129999999999992 : -25.3;
+}
+
+// A version's built-in adjustment at f (level in dB, phase): interpolated
+// linearly in ln f on the level and in f on the phase, held beyond its ends;
+// none for version 3.
+std::pair<double, double> adjustment_at(std::uint32_t version, double f) {
+    if (version == 3) {
+        return {0.0, 0.0};
+    }
+    const auto& t = adjustment_of(version);
+    if (f <= t.front().frequency) {
+        return {t.front().level, t.front().phase};
+    }
+    if (f >= t.back().frequency) {
+        return {t.back().level, t.back().phase};
+    }
+    std::size_t k = 1;
+    while (t[k].frequency < f) {
+        ++k;
+    }
+    const auto& lo = t[k - 1];
+    const auto& hi = t[k];
+    const double u = std::log(f / lo.frequency) / std::log(hi.frequency / lo.frequency);
+    const double v = (f - lo.frequency) / (hi.frequency - lo.frequency);
+    return {lo.level + u * (hi.level - lo.level), lo.phase + v * (hi.phase - lo.phase)};
+}
+
+// The rows of a built-in correction (level in dB, phase 0) as the points of a
+// file of `version` whose correction is that one: each point undoes the
+// version's gain and adjustment.
+calibration_points correction_as_file(std::uint32_t version, std::span<const vyk::correction_row> rows,
+                                      double level_offset) {
+    calibration_points p;
+    for (const auto& row : rows) {
+        const auto [adjustment_db, adjustment_phase] = adjustment_at(version, row.frequency);
+        const double m = std::pow(10.0, (row.level + level_offset - gain_of(version) - adjustment_db) / 20.0);
+        p.freqs.push_back(row.frequency);
+        p.re.push_back(m * std::cos(-adjustment_phase));
+        p.im.push_back(m * std::sin(-adjustment_phase));
+    }
+    return p;
+}
+
+std::vector<vyk::correction_row> curve_c_rows() {
+    std::vector<vyk::correction_row> rows(vyk::microphone_curve_c.size() / 2);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i] = {vyk::decode_stored_value(vyk::microphone_curve_c[2 * i]),
                    vyk::decode_stored_value(vyk::microphone_curve_c[2 * i + 1]) -
                        vyk::microphone_curve_c_level_offset,
                    0.0};
     }
-    return table_points(rows);
+    return rows;
+}
+
+// The built-in microphones (as the lookup builds them) written as files.
+struct builtin_microphone {
+    const char* what;
+    const char* capture_id;
+    std::vector<vyk::correction_row> rows;
+    double level_offset;
+};
+
+std::vector<builtin_microphone> builtin_microphones() {
+    return {
+        {"built-in table A", "7c4e_1005_windows",
+         {vyk::microphone_table_a.begin(), vyk::microphone_table_a.end()}, -160.0},
+        {"built-in table B", "7c4e_100f_windows",
+         {vyk::microphone_table_b.begin(), vyk::microphone_table_b.end()}, -84.1},
+        {"built-in curve C", "7c4e_1019_windows", curve_c_rows(), 0.0},
+    };
+}
+
+// A file of `version` whose correction is flat at `db` + the version's gain,
+// on the adjustment's grid: its level as stored is `db`.
+calibration_points stored_level_points(std::uint32_t version, double db) {
+    std::vector<vyk::correction_row> rows;
+    for (const auto& row : vyk::calibration_adjustment_v1) {
+        rows.push_back({row.frequency, db + gain_of(version), 0.0});
+    }
+    return correction_as_file(version, rows, 0.0);
 }
 
 // The rule a file was refused by, or "accepted".
@@ -325,46 +473,56 @@ std::string fault_of(std::vector<std::uint8_t> file) {
 }  // namespace
 
 TEST(manager_impl, real_microphones_pass_and_responses_no_microphone_has_are_refused) {
-    // Every check of the file's form passes. The real ones side by side with
-    // those that would move every level, the reference and the subwoofer, or
-    // bend the takes further than any microphone.
-    const calibration_points two{{100.0, 1000.0}, {1.0, 1.0}, {0.0, 0.0}};
-    const auto db = [](double level) { return [level](double) { return level; }; };
+    // Every check of the file's form passes. Real microphones' files in both
+    // forms and the built-in corrections written as files, in every version,
+    // side by side with those that would move every level, the reference and
+    // the subwoofer, or bend the takes further than any microphone.
     struct row {
-        const char* what;
+        std::string what;
         std::uint32_t version;
         calibration_points points;
         const char* expected;
     };
-    const row rows[] = {
-        {"flat at 0 dB", 1, flat_points(1.0), "accepted"},
-        {"flat at 0 dB", 2, flat_points(1.0), "accepted"},
-        {"flat at 0 dB", 3, flat_points(1.0), "accepted"},
-        {"flat at +6 dB", 3, flat_points(2.0), "accepted"},
-        {"the reference file's four points", 3, python_points(), "accepted"},
+    std::vector<row> rows;
+    for (const std::uint32_t v : {1u, 2u, 3u}) {
+        for (const microphone& m : real_microphones()) {
+            rows.push_back({std::string(m.what) + ", relative", v, m.points, "accepted"});
+            rows.push_back({std::string(m.what) + ", absolute", v, with_sensitivity(m.points, m.sensitivity_db),
+                            "accepted"});
+        }
+        for (const builtin_microphone& m : builtin_microphones()) {
+            rows.push_back({m.what, v, correction_as_file(v, m.rows, m.level_offset), "accepted"});
+        }
+        // Its level as stored, read also as what the version makes of it: from
+        // 20 dB below the lowest built-in table (B, -116.6 dB) to 20 dB above
+        // the relative form and its version's adjustment.
+        const double lowest = v == 2 ? -162.73 : -136.6;
+        const double highest = v == 1 ? 33.33 : v == 2 ? 38.71 : 45.3;
+        rows.push_back({"flat 0.1 dB above its version's lowest level", v, stored_level_points(v, lowest + 0.1),
+                        "accepted"});
+        rows.push_back({"flat 0.1 dB below its version's lowest level", v, stored_level_points(v, lowest - 0.1),
+                        "level"});
+        rows.push_back({"flat 0.1 dB below its version's highest level", v, stored_level_points(v, highest - 0.1),
+                        "accepted"});
+        rows.push_back({"flat 0.1 dB above its version's highest level", v, stored_level_points(v, highest + 0.1),
+                        "level"});
+        rows.push_back({"flat at -170 dB", v, shaped_points(10.0, 20000.0, [](double) { return -170.0; }), "level"});
+        rows.push_back({"flat at +150 dB", v, shaped_points(10.0, 20000.0, [](double) { return 150.0; }), "level"});
+        rows.push_back({"a zero response", v, flat_points(0.0), "level"});
+        rows.push_back({"a huge response", v, flat_points(1e15), "level"});
+        // Its own points must reach into the band; smoothed or adjusted, its
+        // curve would fill the band from points outside it.
+        rows.push_back({"7 points at 2 to 14 Hz and 20.5 to 24 kHz", v,
+                        {{2.0, 5.0, 10.0, 14.0, 20500.0, 22000.0, 24000.0}, std::vector<double>(7, 1.0),
+                         std::vector<double>(7, 0.0)},
+                        "no point in band"});
+        rows.push_back({"20.5 to 24 kHz only", v, roll_off_points(20500.0, 24000.0, 1.0, 1), "no point in band"});
+    }
+    const calibration_points two{{100.0, 1000.0}, {1.0, 1.0}, {0.0, 0.0}};
+    const row more[] = {
         {"two points at 100 Hz and 1 kHz", 1, two, "accepted"},
         {"two points at 100 Hz and 1 kHz", 2, two, "accepted"},
         {"two points at 100 Hz and 1 kHz", 3, two, "accepted"},
-        {"6th-order roll-off below 25 Hz, points down to 5 Hz", 3, roll_off_points(5.0, 20000.0, 25.0, 6),
-         "accepted"},
-        {"100 Hz to 20 kHz, 2nd-order roll-off below 200 Hz", 3, roll_off_points(100.0, 20000.0, 200.0, 2),
-         "accepted"},
-        {"20 Hz to 10 kHz, falling above 5 kHz", 3, roll_off_points(20.0, 10000.0, 20.0, 2, 5000.0), "accepted"},
-        {"built-in table A", 3, table_points(vyk::microphone_table_a), "accepted"},
-        {"built-in table B", 3, table_points(vyk::microphone_table_b), "accepted"},
-        {"built-in curve C", 3, curve_c_points(), "accepted"},
-        // The level against the version's common level: 20 dB beyond what
-        // its adjustment spans (none for version 3).
-        {"flat at -15 dB", 3, shaped_points(10.0, 20000.0, db(-15.0)), "accepted"},
-        {"flat at +15 dB", 3, shaped_points(10.0, 20000.0, db(15.0)), "accepted"},
-        {"flat at -25 dB", 3, shaped_points(10.0, 20000.0, db(-25.0)), "level"},
-        {"flat at +25 dB", 3, shaped_points(10.0, 20000.0, db(25.0)), "level"},
-        {"flat at +30 dB", 2, shaped_points(10.0, 20000.0, db(30.0)), "accepted"},
-        {"flat at +45 dB", 2, shaped_points(10.0, 20000.0, db(45.0)), "level"},
-        {"flat at -170 dB", 3, shaped_points(10.0, 20000.0, db(-170.0)), "level"},
-        {"flat at -170 dB", 1, shaped_points(10.0, 20000.0, db(-170.0)), "level"},
-        {"a zero response", 3, flat_points(0.0), "level"},
-        {"a huge response", 1, flat_points(1e15), "level"},
         // The span over the band and the bend of the subwoofer band.
         {"a 58 dB dip from 20 to 200 Hz", 3,
          shaped_points(10.0, 20000.0, [](double f) { return f >= 20.0 && f <= 200.0 ? -58.0 : 0.0; }), "span"},
@@ -379,12 +537,8 @@ TEST(manager_impl, real_microphones_pass_and_responses_no_microphone_has_are_ref
          "accepted"},
         {"a 70 dB dip from 500 Hz to 2 kHz", 3,
          shaped_points(10.0, 20000.0, [](double f) { return f > 500.0 && f < 2000.0 ? -70.0 : 0.0; }), "span"},
-        // Its own points must reach into the band.
-        {"7 points at 2 to 14 Hz and 20.5 to 24 kHz", 3,
-         {{2.0, 5.0, 10.0, 14.0, 20500.0, 22000.0, 24000.0}, std::vector<double>(7, 1.0), std::vector<double>(7, 0.0)},
-         "no point in band"},
-        {"20.5 to 24 kHz only", 3, roll_off_points(20500.0, 24000.0, 1.0, 1), "no point in band"},
     };
+    rows.insert(rows.end(), std::begin(more), std::end(more));
     for (const auto& r : rows) {
         EXPECT_EQ(fault_of(audio_test::calibration_file(r.version, r.points, a, b)), r.expected)
             << r.what << ", version " << r.version;
@@ -428,6 +582,27 @@ TEST(manager_impl, beyond_its_points_a_correction_holds_the_level_of_its_nearest
         take.m_ivIndex.values[i] = 48000.0 / 65536.0 * static_cast<double>(i);
         take.m_cvData.RealVect[i] = 1.0;
     }
+    const auto corrected_by = [&take](const ManagerImpl& m) {
+        CCurve c = take;
+        m.apply(c);
+        return c;
+    };
+    // The file with its end values written out as points at 1 Hz and 24 kHz.
+    const auto held_by_hand = [](calibration_points p) {
+        p.freqs.insert(p.freqs.begin(), 1.0), p.re.insert(p.re.begin(), p.re.front());
+        p.im.insert(p.im.begin(), p.im.front());
+        p.freqs.push_back(24000.0), p.re.push_back(p.re.back()), p.im.push_back(p.im.back());
+        return p;
+    };
+    // 1/24 octave from 100 Hz, flat but for its second point.
+    const auto second_point_up = [](double db) {
+        calibration_points p;
+        for (double f = 100.0; f <= 20000.0; f *= std::exp2(1.0 / 24.0)) {
+            p.freqs.push_back(f), p.re.push_back(p.freqs.size() == 2 ? std::pow(10.0, db / 20.0) : 1.0);
+            p.im.push_back(0.0);
+        }
+        return p;
+    };
     struct row {
         const char* what;
         calibration_points points;
@@ -436,36 +611,63 @@ TEST(manager_impl, beyond_its_points_a_correction_holds_the_level_of_its_nearest
         {"100 Hz to 20 kHz, 2nd-order roll-off below 200 Hz", roll_off_points(100.0, 20000.0, 200.0, 2)},
         {"20 Hz to 10 kHz, falling above 5 kHz", roll_off_points(20.0, 10000.0, 20.0, 2, 5000.0)},
         {"20 Hz to 20 kHz, rolling off below 40 Hz and above 5 kHz", roll_off_points(20.0, 20000.0, 40.0, 2, 5000.0)},
+        {"flat from 100 Hz, its second point 0.1 dB higher", second_point_up(0.1)},
+        {"flat from 100 Hz, its second point 0.3 dB higher", second_point_up(0.3)},
+        {"an XLR measurement microphone, 82 Hz to 19.4 kHz", real_microphones()[0].points},
     };
-    for (const auto& r : rows) {
-        const ManagerImpl m = load(audio_test::calibration_file(3, r.points, a, b));
+    const auto check = [&](std::uint32_t v, const row& r) {
+        const std::string what = std::string(r.what) + ", version " + std::to_string(v);
+        const std::vector<std::uint8_t> file = audio_test::calibration_file(v, r.points, a, b);
+        ASSERT_EQ(fault_of(file), "accepted") << what;
+        const ManagerImpl m = load(file);
+        const CCurve corrected = corrected_by(m);
+        ASSERT_EQ(corrected.size(), bins) << what;
+        // Versions 1 and 2 adjust the file on a grid from 10 Hz to
+        // 23.5 kHz: there it holds its end values, as the file written out
+        // to them does. Version 3 is smoothed on the file's own points:
+        // beyond them the take holds its ends.
         const CCurve& w = m.working_curve();
-        const double first = w.m_ivIndex.values.front();
-        const double last = w.m_ivIndex.values.back();
-        const double first_db = level_db(w, 0);
-        const double last_db = level_db(w, w.size() - 1);
-        ASSERT_GT(std::fabs(first_db - last_db), 3.0) << r.what << ": the ends must differ to tell them apart";
-        CCurve corrected = take;
-        m.apply(corrected);
-        ASSERT_EQ(corrected.size(), bins) << r.what;
+        const double first = v == 3 ? w.m_ivIndex.values.front() : r.points.freqs.front();
+        const double last = v == 3 ? w.m_ivIndex.values.back() : r.points.freqs.back();
+        CCurve expected = take;
+        if (v == 3) {
+            for (std::size_t i = 0; i < bins; ++i) {
+                const double f = take.m_ivIndex.values[i];
+                if (f < first || f > last) {
+                    expected.m_cvData.RealVect[i] =
+                        std::pow(10.0, -level_db(w, f < first ? 0 : w.size() - 1) / 20.0);
+                }
+            }
+        } else {
+            expected = corrected_by(load(audio_test::calibration_file(v, held_by_hand(r.points), a, b)));
+        }
         std::size_t below = 0;
         std::size_t above = 0;
         for (std::size_t i = 0; i < bins; ++i) {
             const double f = corrected.m_ivIndex.values[i];
-            if (f < first) {
-                ++below;
-                ASSERT_NEAR(level_db(corrected, i), -first_db, 1e-9) << r.what << " at " << f << " Hz";
-            } else if (f > last) {
-                ++above;
-                ASSERT_NEAR(level_db(corrected, i), -last_db, 1e-9) << r.what << " at " << f << " Hz";
+            if (f < first || f > last) {
+                ++(f < first ? below : above);
+                ASSERT_NEAR(level_db(corrected, i), level_db(expected, i), 1e-9) << what << " at " << f << " Hz";
             }
         }
-        EXPECT_GT(below, 0u) << r.what;
-        EXPECT_GT(above, 1000u) << r.what << ", its correction ends at " << last << " Hz";
+        EXPECT_GT(below, 0u) << what;
+        EXPECT_GT(above, 1000u) << what << ", its correction ends at " << last << " Hz";
+    };
+    for (const std::uint32_t v : {1u, 2u, 3u}) {
+        for (const auto& r : rows) {
+            check(v, r);
+        }
     }
 }
 
 TEST(manager_impl, a_file_with_more_points_than_any_microphone_has_is_refused) {
+    // In memory the constructor refuses it by its length; from disk the
+    // recorder set-up refuses it by its size before reading it, with the text
+    // of a file that cannot be read and the fault that says why.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("vyk_cal_large_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "1234_5678.cal";
     struct row {
         std::uint64_t points;
         const char* expected;
@@ -478,25 +680,20 @@ TEST(manager_impl, a_file_with_more_points_than_any_microphone_has_is_refused) {
             p.re.push_back(1.0);
             p.im.push_back(0.0);
         }
+        const std::vector<std::uint8_t> file = audio_test::calibration_file(3, p, 1234, 5678);
         EXPECT_EQ(fault_of(audio_test::calibration_file(3, p, a, b)), r.expected) << r.points << " points";
-    }
-    // From disk it is refused by its length before it is read, as too large
-    // rather than unreadable (the bytes here would be refused as damaged
-    // once read).
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("vyk_cal_large_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / "1234_5678.cal";
-    for (const std::uint64_t length : {vyk::longest_calibration_file + 1}) {
-        std::ofstream(path, std::ios::binary).put('\3');
-        std::filesystem::resize_file(path, length);  // sparse
-        std::string fault = "accepted";
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        std::string from_disk = "accepted";
         try {
             vyk::make_file_correction(path.string(), "1234_5678.cal");
         } catch (const vyk::calibration_file_error& e) {
-            fault = e.fault() == vyk::calibration_fault::too_large ? "too large" : e.what();
+            from_disk = e.fault() == vyk::calibration_fault::too_large &&
+                                e.what() == std::string("Could not open/read microphone calibration file")
+                            ? "too large"
+                            : e.what();
         }
-        EXPECT_EQ(fault, "too large") << length << " bytes";
+        EXPECT_EQ(from_disk, r.expected) << r.points << " points, " << file.size() << " bytes, from disk";
     }
     std::filesystem::remove_all(folder);
 }
@@ -648,4 +845,46 @@ TEST(read_binary_file, a_fifo_in_place_of_the_file_is_refused_without_blocking) 
     });
     EXPECT_FALSE(read);
     EXPECT_EQ(error, "Could not open/read microphone calibration file");
+}
+
+TEST(manager_impl, an_absolute_form_file_gives_levels_as_a_built_in_table_does) {
+    // Takes near -36 dB against digital full scale, as a USB microphone hands
+    // over a room near 75 dB SPL: a front speaker's and a subwoofer's, each
+    // measured as the levels step measures it (the RMS over its level band).
+    calculation_fixture::environment env;
+    const auto level_of = [&env](const vyk::ICurveCorrectionManager& m, bool subwoofer) {
+        CCurve take = synthetic_room::response(0, subwoofer, 1, synthetic_room::sweep_bins);
+        take.scale(std::pow(10.0, -111.0 / 20.0));
+        m.apply(take);
+        double level = 0.0;
+        vyk::calculations::speaker_level_helper step(env.args());
+        step(take, calculation_fixture::profile(), subwoofer ? vyk::speakers::subwoofer() : vyk::speakers::front_left(),
+             level);
+        return level;
+    };
+    const auto table_a = vyk::make_hard_coded_correction("7c4e_1005_windows");
+    for (const bool subwoofer : {false, true}) {
+        const double builtin = level_of(*table_a, subwoofer);
+        for (const std::uint32_t v : {1u, 2u, 3u}) {
+            const std::string what = "version " + std::to_string(v) + (subwoofer ? ", subwoofer" : ", front");
+            // The table written as a file of its version: the same levels.
+            const builtin_microphone m = builtin_microphones()[0];
+            const std::vector<std::uint8_t> table_file =
+                audio_test::calibration_file(v, correction_as_file(v, m.rows, m.level_offset), a, b);
+            ASSERT_EQ(fault_of(table_file), "accepted") << what;
+            const double as_file = level_of(load(table_file), subwoofer);
+            EXPECT_NEAR(as_file, builtin, 0.1) << what;
+            // A USB microphone's file carrying its sensitivity as it comes,
+            // moved by its version's gain (-10.52, +26.13 or -25.3 dB): a
+            // room's level in dB SPL as well (the table gives 71.6 dB for the
+            // front, 91.2 dB for the subwoofer).
+            const microphone usb = real_microphones()[2];
+            const std::vector<std::uint8_t> usb_file =
+                audio_test::calibration_file(v, with_sensitivity(usb.points, usb.sensitivity_db), a, b);
+            ASSERT_EQ(fault_of(usb_file), "accepted") << what;
+            const double usb_level = level_of(load(usb_file), subwoofer);
+            EXPECT_GE(usb_level, 40.0) << what;
+            EXPECT_LE(usb_level, 120.0) << what;
+        }
+    }
 }

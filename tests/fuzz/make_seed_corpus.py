@@ -350,6 +350,34 @@ put("calibration_file", "plain_falling_90_db_above_6_khz", bytes([1]) + serials(
     + shaped(lambda f: -90.0 if f > 6000.0 else 0.0, 2.0, 24000.0))
 put("calibration_file", "plain_no_own_point_in_band", bytes([1]) + serials(1234, 5678)
     + cal_file.plain_file(3, [2.0, 5.0, 10.0, 14.0, 20500.0, 22000.0, 24000.0], [1.0] * 7, [0.0] * 7, 1234, 5678))
+# Files in the absolute form, carrying their microphone's sensitivity: a USB
+# microphone's points near -112 dB, an XLR capsule's near -40 dB, and a file
+# whose correction is a built-in table's (-116.6 dB) with version 2's gain
+# undone; and a file that rises over its first points, whose slope versions 1
+# and 2 must not carry on below them.
+def listed(version, rows, sensitivity_db, a=1234, b=5678):
+    freqs = [f for f, _ in rows]
+    re = [10.0 ** ((db + sensitivity_db) / 20.0) for _, db in rows]
+    return cal_file.plain_file(version, freqs, re, [0.0] * len(freqs), a, b)
+
+
+usb_microphone = [(10.0, -2.8), (16.0, -1.2), (25.0, -0.5), (40.0, -0.2), (63.0, -0.05), (100.0, 0.0),
+                  (250.0, 0.0), (630.0, 0.0), (1600.0, 0.1), (3150.0, 0.5), (6300.0, 1.6), (10000.0, 3.1),
+                  (16000.0, 2.4), (20000.0, -0.8)]
+xlr_microphone = [(82.0, 0.97), (86.9, 1.23), (92.0, 1.28), (97.5, 1.21), (130.0, 0.82), (200.0, 0.35),
+                  (420.0, 0.02), (1000.0, 0.0), (2200.0, 0.25), (4400.0, 0.88), (8200.0, 1.82), (12100.0, 2.12),
+                  (16400.0, 0.58), (19400.0, -1.72)]
+put("calibration_file", "plain_absolute_usb_microphone_version_1", bytes([1]) + serials(1234, 5678)
+    + listed(1, usb_microphone, -112.0))
+put("calibration_file", "plain_absolute_usb_microphone_version_3", bytes([1]) + serials(1234, 5678)
+    + listed(3, usb_microphone, -112.0))
+put("calibration_file", "plain_absolute_xlr_microphone_version_2", bytes([1]) + serials(1234, 5678)
+    + listed(2, xlr_microphone, -41.0))
+put("calibration_file", "plain_absolute_at_table_level_version_2", bytes([1]) + serials(1234, 5678)
+    + listed(2, [(5.0 * 2.0 ** (k / 3.0), 0.0) for k in range(37)], -116.6 - 26.13))
+put("calibration_file", "plain_xlr_microphone_version_1", bytes([1]) + serials(1234, 5678)
+    + listed(1, xlr_microphone, 0.0))
+put("calibration_file", "plain_150_db_above", bytes([1]) + serials(1234, 5678) + shaped(lambda f: 150.0))
 # The text form measurement microphones ship with.
 put("calibration_file", "text_form", bytes([0]) + serials(0, 7012345)
     + b'"Sens Factor =-1.2dB, SERNO: 7012345"\r\n20.00\t-2.10\r\n25.00\t-1.40\r\n1000.00\t0.00\r\n'
