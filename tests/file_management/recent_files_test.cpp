@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "fifo.h"
@@ -55,14 +56,23 @@ protected:
 
 }  // namespace
 
-TEST(recent_file_entry, titles_from_paths) {
+TEST(recent_file_entry, titles_are_file_names_less_their_final_extension) {
     struct row {
         const char* path;
         const char* title;
     };
     for (const auto& r : {row{"C:/Rooms/Living.vyk3", "Living"}, row{"D:/a/verylongprojectname.vyk3", "verylongprojectname"},
-                          row{"C:\\Rooms\\Living.vyk3", "C:\\Rooms\\Living"}, row{"/home/u/notes.txt", "notes.txt"},
-                          row{"plain", "plain"}, row{"/x/a.vyk3.vyk3", "a"}, row{"/dir.vyk3/b", "b"}}) {
+                          row{"/r/Room.vyk3.bak.vyk3", "Room.vyk3.bak"}, row{"/r/Room.VYK3", "Room"},
+                          row{"/r/Room.vyk3.bak", "Room.vyk3"}, row{"/r/Living Room.old.vyk3", "Living Room.old"},
+                          row{"/r/Wohnzimmer 1.5.vyk3", "Wohnzimmer 1.5"},
+                          row{"/r/Wohnzimmer M\xC3\xBCller.vyk3", "Wohnzimmer M\xC3\xBCller"},
+                          row{"/r/\xE5\xBA\x83\xE9\x96\x93.vyk3", "\xE5\xBA\x83\xE9\x96\x93"},
+                          row{"/r/.hidden.vyk3", ".hidden"}, row{"/r/Room.", "Room"}, row{"/r/Room", "Room"},
+                          row{"/r/.vyk3", ".vyk3"}, row{"/r/..vyk3", "..vyk3"}, row{"/r/ .vyk3", " .vyk3"},
+                          row{"/r/.", "."}, row{"/r/", ""}, row{"", ""}, row{"/home/u/notes.txt", "notes"},
+                          row{"C:\\Rooms\\Living.vyk3", "C:\\Rooms\\Living"}, row{"plain", "plain"},
+                          row{"/dir.vyk3/b", "b"}}) {
+        EXPECT_EQ(vyk::project_name(r.path), std::string_view(r.title)) << r.path;
         const auto e = vyk::make_recent_file_entry(r.path, {});
         EXPECT_EQ(e.file_name, r.title) << r.path;
         EXPECT_EQ(e.file_path, r.path);
