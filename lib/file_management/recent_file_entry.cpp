@@ -18,13 +18,17 @@ std::int64_t current_tick_count() {
     return std::chrono::duration_cast<ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-recent_file_entry make_recent_file_entry(std::string_view path, const device_info& info) {
+std::string_view project_name(std::string_view path) {
     const auto slash = path.rfind('/');
-    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-    const auto extension = path.find(".vyk3", start);
-    const auto end = extension == std::string_view::npos ? path.size() : extension;
-    return recent_file_entry{std::string(path.substr(start, end - start)), std::string(path), current_tick_count(),
-                             info};
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos) return name;
+    const std::string_view stem = name.substr(0, dot);
+    return stem.find_first_not_of(". \t\n\v\f\r") == std::string_view::npos ? name : stem;
+}
+
+recent_file_entry make_recent_file_entry(std::string_view path, const device_info& info) {
+    return recent_file_entry{std::string(project_name(path)), std::string(path), current_tick_count(), info};
 }
 
 std::optional<std::string> recent_file_entry_fault(const recent_file_entry& entry) {

@@ -25,8 +25,15 @@ struct recent_file_entry {
 /// The system clock now, in 100-nanosecond ticks since 1970-01-01 UTC.
 std::int64_t current_tick_count();
 
-/// An entry for `path` stamped now; its title is the text after the last '/'
-/// up to the first ".vyk3".
+/// The name a project is shown by, from its path: the file name (the text
+/// after the last '/', the only separator) less its final extension, that is
+/// its last '.' and what follows: "Room.vyk3" and "Room.VYK3" are "Room",
+/// "Room.vyk3.bak.vyk3" is "Room.vyk3.bak" and "Room." is "Room". A dot with
+/// nothing but dots and blanks before it begins no extension: ".vyk3" and
+/// " .vyk3" keep their whole name rather than show as nothing.
+std::string_view project_name(std::string_view path);
+
+/// An entry for `path` stamped now; its title is project_name(path).
 recent_file_entry make_recent_file_entry(std::string_view path, const device_info& info);
 
 /// What every entry of the list keeps, so that the list file stays small and

@@ -11,11 +11,14 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "fifo.h"
 #include "file_management/recent_files.h"
+#include "file_locks_refused.h"
 #include "file_size_limit.h"
 #include "log_capture.h"
 
@@ -53,14 +56,23 @@ protected:
 
 }  // namespace
 
-TEST(recent_file_entry, titles_from_paths) {
+TEST(recent_file_entry, titles_are_file_names_less_their_final_extension) {
     struct row {
         const char* path;
         const char* title;
     };
     for (const auto& r : {row{"C:/Rooms/Living.vyk3", "Living"}, row{"D:/a/verylongprojectname.vyk3", "verylongprojectname"},
-                          row{"C:\\Rooms\\Living.vyk3", "C:\\Rooms\\Living"}, row{"/home/u/notes.txt", "notes.txt"},
-                          row{"plain", "plain"}, row{"/x/a.vyk3.vyk3", "a"}, row{"/dir.vyk3/b", "b"}}) {
+                          row{"/r/Room.vyk3.bak.vyk3", "Room.vyk3.bak"}, row{"/r/Room.VYK3", "Room"},
+                          row{"/r/Room.vyk3.bak", "Room.vyk3"}, row{"/r/Living Room.old.vyk3", "Living Room.old"},
+                          row{"/r/Wohnzimmer 1.5.vyk3", "Wohnzimmer 1.5"},
+                          row{"/r/Wohnzimmer M\xC3\xBCller.vyk3", "Wohnzimmer M\xC3\xBCller"},
+                          row{"/r/\xE5\xBA\x83\xE9\x96\x93.vyk3", "\xE5\xBA\x83\xE9\x96\x93"},
+                          row{"/r/.hidden.vyk3", ".hidden"}, row{"/r/Room.", "Room"}, row{"/r/Room", "Room"},
+                          row{"/r/.vyk3", ".vyk3"}, row{"/r/..vyk3", "..vyk3"}, row{"/r/ .vyk3", " .vyk3"},
+                          row{"/r/.", "."}, row{"/r/", ""}, row{"", ""}, row{"/home/u/notes.txt", "notes"},
+                          row{"C:\\Rooms\\Living.vyk3", "C:\\Rooms\\Living"}, row{"plain", "plain"},
+                          row{"/dir.vyk3/b", "b"}}) {
+        EXPECT_EQ(vyk::project_name(r.path), std::string_view(r.title)) << r.path;
         const auto e = vyk::make_recent_file_entry(r.path, {});
         EXPECT_EQ(e.file_name, r.title) << r.path;
         EXPECT_EQ(e.file_path, r.path);
@@ -268,7 +280,9 @@ TEST_F(recent_files_test, a_list_that_cannot_be_written_whole_leaves_the_old_fil
 
 // Running copies of the program share the list file: each change is made
 // to what the file holds, so no copy drops another's entries, and no copy
-// brings back one that another removed.
+// brings back one that another removed. So it is where the folder takes no
+// locks too (a network or FUSE mount): each change still starts from what
+// the file holds.
 TEST_F(recent_files_test, copies_on_one_folder_keep_each_others_entries_and_removals) {
     struct step {
         int copy;
@@ -287,28 +301,34 @@ TEST_F(recent_files_test, copies_on_one_folder_keep_each_others_entries_and_remo
         {0, step::removed, "/p/P4.vyk3", {"/p/P5.vyk3", "/p/P3.vyk3", "/p/P1.vyk3"}},
         {2, step::opened, "/p/P3.vyk3", {"/p/P5.vyk3", "/p/P3.vyk3", "/p/P1.vyk3"}},
     };
-    std::vector<std::unique_ptr<recent_files>> copies;
-    for (int i = 0; i < 3; ++i) {
-        copies.push_back(std::make_unique<recent_files>(dir_.string()));
-        copies.back()->read_recent_files();
-    }
-    for (const step& s : steps) {
-        recent_files& copy = *copies[static_cast<std::size_t>(s.copy)];
-        switch (s.what) {
-            case step::saved: copy.record_saved(s.path, amp); break;
-            case step::opened: copy.record_opened(s.path, amp); break;
-            case step::removed: copy.remove_recent_file(s.path, false); break;
+    const auto paths = [](const recent_files& list) {
+        std::vector<std::string> out;
+        for (const auto& e : list.entries()) out.push_back(e.file_path);
+        return out;
+    };
+    for (const bool locks_refused : {false, true}) {
+        SCOPED_TRACE(locks_refused ? "no lock can be taken" : "the list file's lock is taken");
+        fs::remove(list_file());
+        std::optional<vyk::testing::file_locks_refused> refused;
+        if (locks_refused) refused.emplace();
+        std::vector<std::unique_ptr<recent_files>> copies;
+        for (int i = 0; i < 3; ++i) {
+            copies.push_back(std::make_unique<recent_files>(dir_.string()));
+            copies.back()->read_recent_files();
         }
-        const auto paths = [](const recent_files& list) {
-            std::vector<std::string> out;
-            for (const auto& e : list.entries()) out.push_back(e.file_path);
-            return out;
-        };
-        recent_files reader(dir_.string());
-        reader.read_recent_files();
-        EXPECT_EQ(paths(reader), std::vector<std::string>(s.file_after.begin(), s.file_after.end()))
-            << "copy " << s.copy + 1 << " and " << s.path;
-        EXPECT_EQ(paths(copy), paths(reader)) << "the copy that wrote shows what the file holds";
+        for (const step& s : steps) {
+            recent_files& copy = *copies[static_cast<std::size_t>(s.copy)];
+            switch (s.what) {
+                case step::saved: copy.record_saved(s.path, amp); break;
+                case step::opened: copy.record_opened(s.path, amp); break;
+                case step::removed: copy.remove_recent_file(s.path, false); break;
+            }
+            recent_files reader(dir_.string());
+            reader.read_recent_files();
+            EXPECT_EQ(paths(reader), std::vector<std::string>(s.file_after.begin(), s.file_after.end()))
+                << "copy " << s.copy + 1 << " and " << s.path;
+            EXPECT_EQ(paths(copy), paths(reader)) << "the copy that wrote shows what the file holds";
+        }
     }
 }
 

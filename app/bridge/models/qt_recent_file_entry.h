@@ -22,7 +22,10 @@ class qt_recent_file_entry : public QObject {
 public:
     explicit qt_recent_file_entry(vyk::recent_file_entry entry);
 
-    QString file_name() const { return QString::fromStdString(entry_.file_name); }
+    /// The project's name as its path gives it (vyk::project_name), also for
+    /// a list file written by an older copy, whose "file_name" was made by
+    /// another rule.
+    QString file_name() const;
     QString file_path() const { return QString::fromStdString(entry_.file_path); }
     /// The last access is kept in 100-nanosecond ticks; QML wants milliseconds.
     QDateTime date_time() const;

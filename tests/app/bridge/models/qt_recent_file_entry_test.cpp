@@ -35,7 +35,7 @@ std::unique_ptr<qt_readonly_vector> recent_list_over(const std::vector<vyk::rece
 }
 
 vyk::recent_file_entry living_room() {
-    return {"Wohnzimmer \xc3\xa9t\xc3\xa9", "/home/a/Wohnzimmer.vyk3", 17'000'000'000'000'000,
+    return {"Wohnzimmer \xc3\xa9t\xc3\xa9", "/home/a/Wohnzimmer \xc3\xa9t\xc3\xa9.vyk3", 17'000'000'000'000'000,
             {"K\xc3\xbc" "che", "DQ-12", "Velqor", "SN-0042"}};
 }
 
@@ -44,7 +44,7 @@ vyk::recent_file_entry living_room() {
 TEST(QtRecentFileEntry, ShowsTheRowsTextsAsUtf8AndItsTicksAsUtcTime) {
     qt_recent_file_entry entry(living_room());
     EXPECT_EQ(entry.property("file_name").toString(), QString::fromUtf8("Wohnzimmer \xc3\xa9t\xc3\xa9"));
-    EXPECT_EQ(entry.property("file_path").toString(), QStringLiteral("/home/a/Wohnzimmer.vyk3"));
+    EXPECT_EQ(entry.property("file_path").toString(), QString::fromUtf8("/home/a/Wohnzimmer \xc3\xa9t\xc3\xa9.vyk3"));
     const QDateTime when = entry.property("date_time").toDateTime();
     EXPECT_EQ(when.toMSecsSinceEpoch(), 1'700'000'000'000);
     EXPECT_EQ(when.toUTC().toString(Qt::ISODate), QStringLiteral("2023-11-14T22:13:20Z"));
@@ -66,13 +66,29 @@ TEST(QtRecentFileEntry, StillReadsItsValuesAfterTheListIsRefreshed) {
     // A refresh replaces the whole vector; the old rows' storage is gone.
     rows = std::vector<vyk::recent_file_entry>{};
     rows.shrink_to_fit();
-    rows.push_back({"Other", "/other.vyk3", 0, {}});
+    rows.push_back({"Other", "/Other.vyk3", 0, {}});
 
     EXPECT_EQ(held->file_name(), QString::fromUtf8("Wohnzimmer \xc3\xa9t\xc3\xa9"));
     EXPECT_EQ(held->date_time().toMSecsSinceEpoch(), 1'700'000'000'000);
     EXPECT_EQ(held->info()->serial_number(), QStringLiteral("SN-0042"));
     std::unique_ptr<qt_recent_file_entry> fresh(qvariant_cast<qt_recent_file_entry*>(list->at(0)));
     EXPECT_EQ(fresh->file_name(), QStringLiteral("Other"));
+}
+
+// A list file written before keeps the names an older rule made (up to the
+// first ".vyk3", the extension's case mattering): the list shows the name
+// the path gives now.
+TEST(QtRecentFileEntry, ShowsTheFileNameLessItsFinalExtensionWhateverNameTheListFileHolds) {
+    struct row {
+        const char* stored;
+        const char* path;
+        const char* shown;
+    };
+    for (const row& r : {row{"Room", "/r/Room.vyk3.bak.vyk3", "Room.vyk3.bak"}, row{"Room.VYK3", "/r/Room.VYK3", "Room"},
+                         row{"", "/r/K\xc3\xbc" "che.vyk3", "K\xc3\xbc" "che"}}) {
+        const qt_recent_file_entry entry(vyk::recent_file_entry{r.stored, r.path, 0, {}});
+        EXPECT_EQ(entry.property("file_name").toString().toStdString(), r.shown) << r.path;
+    }
 }
 
 TEST(QtDeviceInformation, IsEmptyByDefaultAndCopiesARecord) {

@@ -6,6 +6,7 @@
 #include "transport/device_connection.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 
 #include "bridge/core/back_end_base.h"
 #include "bridge/tools/qdata_terminal_screen.h"
+#include "waiting.h"
 
 // The data terminal's screen over its real procedure, talking to the test
 // through a local socket pair.
@@ -60,6 +62,11 @@ public:
             done += static_cast<std::size_t>(n);
         }
         return length;
+    }
+    /// The bytes sent to the terminal that it has not read yet.
+    int unread() const {
+        int count = 0;
+        return ::ioctl(fd_, FIONREAD, &count) == 0 ? count : -1;
     }
     std::size_t readBytes(char* buffer, std::size_t capacity, std::uint64_t timeout_ms) override {
         {
@@ -248,25 +255,52 @@ TEST_F(data_terminal, a_stop_reported_by_a_terminal_already_gone_is_dropped) {
 }
 
 TEST_F(data_terminal, a_device_that_keeps_talking_shows_only_the_last_part_with_a_line_saying_so) {
-    // More than the terminal keeps, in reads the window takes as they come.
+    // Far more than the terminal keeps. What stays is its last
+    // shown_text_limit characters from the first line that begins in them,
+    // whether it came in one batch while the window was busy or in the reads
+    // the window takes as they come.
     std::string flood;
     for (int i = 0; flood.size() < 1024 * 1024; ++i) flood += "Z1VOL" + std::to_string(i) + ";\r\n";
     flood += "END;";
-    std::thread device([&] {
-        for (std::size_t at = 0; at < flood.size(); at += 4096) {
-            const std::string piece = flood.substr(at, 4096);
-            if (::send(device_fd, piece.data(), piece.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(piece.size())) return;
+    const std::size_t bound = flood.size() - qdata_terminal_screen::shown_text_limit;
+    const std::string kept = flood.substr(flood.find('\n', bound - 1) + 1);
+    ASSERT_LT(kept.size(), static_cast<std::size_t>(qdata_terminal_screen::shown_text_limit));
+    ASSERT_GT(kept.size(), static_cast<std::size_t>(qdata_terminal_screen::shown_text_limit) - 16);
+    struct case_t {
+        const char* how;
+        bool in_one_batch;
+    };
+    for (const case_t& c : {case_t{"in one batch", true}, case_t{"as it comes", false}}) {
+        SCOPED_TRACE(c.how);
+        screen.clear();
+        std::thread device([&] {
+            for (std::size_t at = 0; at < flood.size(); at += 4096) {
+                const std::string piece = flood.substr(at, 4096);
+                if (::send(device_fd, piece.data(), piece.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(piece.size())) return;
+            }
+        });
+        bool all_read = true;
+        if (c.in_one_batch) {
+            // The window takes nothing until the terminal has read the whole
+            // flood and handed each read over.
+            device.join();
+            all_read = vyk::testing::eventually([&] { return connection->unread() == 0; }) && connection->hold_reads();
+            be.dispatcher->sync_impl([] {});
+            connection->release_reads();
         }
-    });
-    const bool ended = within([&] { return screen.rx_text().endsWith(QStringLiteral("END;")); });
-    device.join();
-    ASSERT_TRUE(ended);
-    const QString shown = screen.rx_text();
-    EXPECT_LE(shown.size(), qdata_terminal_screen::shown_text_limit + 100);
-    EXPECT_EQ(shown.left(26).toStdString(), "Earlier text was dropped.\n");
-    EXPECT_TRUE(QString::fromLatin1(flood.data(), static_cast<int>(flood.size())).endsWith(shown.mid(26)))
-        << "what follows is the device's last text, from the start of a line";
-    EXPECT_EQ(shown.mid(26, 5).toStdString(), "Z1VOL");
+        const bool ended = within([&] { return screen.rx_text().endsWith(QStringLiteral("END;")); });
+        if (device.joinable()) device.join();
+        ASSERT_TRUE(all_read);
+        ASSERT_TRUE(ended);
+        const QString shown = screen.rx_text();
+        ASSERT_TRUE(shown.startsWith(QStringLiteral("Earlier text was dropped.\n"))) << shown.left(40).toStdString();
+        const QByteArray after = shown.mid(26).toLatin1();
+        EXPECT_EQ(after.size(), static_cast<int>(kept.size())) << "characters kept under the line";
+        EXPECT_TRUE(after.toStdString() == kept)
+            << "what follows is the device's last text, from the first line that begins in its last "
+            << qdata_terminal_screen::shown_text_limit << " characters; it begins with "
+            << after.left(std::max(0, static_cast<int>(after.indexOf('\r')))).toStdString();
+    }
 }
 
 // A terminal procedure the test drives: it hands out the callbacks the screen
@@ -330,23 +364,39 @@ protected:
 };
 
 TEST_F(streaming_terminal, replies_that_came_while_the_window_was_busy_are_shown_in_one_update) {
+    // Past the bound, the batch keeps exactly the last shown_text_limit
+    // characters (these chunks hold no line to begin with) wherever the
+    // bound falls: just past it, just past the point where a growing batch
+    // is cut back, long past it, and in one chunk larger than the bound.
+    constexpr std::size_t limit = qdata_terminal_screen::shown_text_limit;
     struct case_t {
         const char* name;
         int chunks;
+        std::size_t size;
         bool dropped;
     };
-    for (const case_t& c : {case_t{"less than the terminal keeps", 20, false},
-                            case_t{"more than the terminal keeps", 2000, true}}) {
+    for (const case_t& c : {case_t{"less than the terminal keeps", 20, 1024, false},
+                            case_t{"one chunk more than it keeps", 129, 1024, true},
+                            case_t{"half as much again and one chunk", 193, 1024, true},
+                            case_t{"many times what it keeps", 2000, 1024, true},
+                            case_t{"one chunk thrice what it keeps", 1, 3 * limit, true}}) {
         SCOPED_TRACE(c.name);
         screen.clear();
         shown.clear();
-        device_sends(0, c.chunks);
+        device_sends(0, c.chunks, c.size);
         gui_runs();
         ASSERT_EQ(shown.size(), 1u) << "one update for all the chunks";
+        std::string sent;
+        for (int i = 0; i < c.chunks; ++i) sent += chunk(i, c.size);
         const QString& text = shown.front();
-        EXPECT_LE(text.size(), qdata_terminal_screen::shown_text_limit + 100);
-        EXPECT_EQ(text.startsWith(QStringLiteral("Earlier text was dropped.\n")), c.dropped);
-        EXPECT_TRUE(text.endsWith(QString::fromStdString(chunk(c.chunks - 1, 1024)))) << "the last chunk ends the text";
+        if (!c.dropped) {
+            EXPECT_EQ(text.toStdString(), sent);
+            continue;
+        }
+        ASSERT_TRUE(text.startsWith(QStringLiteral("Earlier text was dropped.\n"))) << text.left(40).toStdString();
+        const std::string kept = text.mid(26).toStdString();
+        EXPECT_EQ(kept.size(), limit) << "characters kept under the line";
+        EXPECT_TRUE(sent.ends_with(kept)) << "the last characters received, the last chunk at the end";
     }
 }
 
