@@ -63,6 +63,13 @@ bool inside(const QQuickItem* item, const QQuickItem* ancestor) {
     return false;
 }
 
+/// Whether `clipper` is a view the user can scroll on towards `end` (its
+/// "atYEnd" or "atYBeginning" not reached yet): what it cuts there is only
+/// out of sight for now.
+bool scrolls_to(const QQuickItem* clipper, const char* end) {
+    return clipper->inherits("QQuickFlickable") && !clipper->property(end).toBool();
+}
+
 /// What keeps the text item from showing whole; empty when nothing does. An
 /// item scrolled or clipped wholly out of sight is not shown: `hidden`.
 QString what_cuts(const QQuickItem* item, const std::vector<scroll_bar>& bars, bool& hidden) {
@@ -86,6 +93,12 @@ QString what_cuts(const QQuickItem* item, const std::vector<scroll_bar>& bars, b
         const QRectF room = scene_rect(up);
         if (painted.right() > room.right() + slack || painted.left() < room.left() - slack) {
             return QStringLiteral("is cut by %1").arg(path_of(up));
+        }
+        if (painted.bottom() > room.bottom() + slack && !scrolls_to(up, "atYEnd")) {
+            return QStringLiteral("is cut at the bottom by %1").arg(path_of(up));
+        }
+        if (painted.top() < room.top() - slack && !scrolls_to(up, "atYBeginning")) {
+            return QStringLiteral("is cut at the top by %1").arg(path_of(up));
         }
     }
     for (const scroll_bar& bar : bars) {
