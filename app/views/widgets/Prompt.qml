@@ -25,7 +25,8 @@ Popup {
     }
 
     contentItem: Rectangle {
-        implicitWidth: 400
+        // Wider when the buttons' texts ask for it.
+        implicitWidth: Math.max(400, buttons.width + 20)
         implicitHeight: Style.dimen.rowHeight + message.height + Style.dimen.rowHeight + 25
         radius: 3
         color: Style.color.background
@@ -72,7 +73,10 @@ Popup {
             text: root.model ? root.model.message : ""
         }
 
+        // Each button as wide as its text on one line, 120 at the least; past
+        // 250 its text takes two lines.
         Row {
+            id: buttons
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 10
@@ -80,18 +84,18 @@ Popup {
 
             PrimaryButton {
                 objectName: "tertiary"
-                width: 120
+                width: Math.min(250, Math.max(120, fit_width))
                 model: root.model ? root.model.tertiary_button : null
             }
             PrimaryButton {
                 objectName: "secondary"
-                width: 120
+                width: Math.min(250, Math.max(120, fit_width))
                 model: root.model ? root.model.secondary_button : null
             }
             PrimaryButton {
                 id: primary
                 objectName: "primary"
-                width: 120
+                width: Math.min(250, Math.max(120, fit_width))
                 focus: true
                 model: root.model ? root.model.primary_button : null
             }

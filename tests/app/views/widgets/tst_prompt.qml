@@ -40,6 +40,34 @@ Item {
             compare(findChild(prompt.contentItem, "message").text, "Message")
         }
 
+        // A text that cannot break where a 120 wide button would need it
+        // widens its button, and the box with the row; past 250 it takes two
+        // lines.
+        function test_buttons_show_their_texts_whole_data() {
+            return [
+                { tag: "japanese", texts: ["今すぐアップロード", "設定を調整", "確認"] },
+                { tag: "one long word", texts: ["Übertragungseinstellungen", "Abbrechen", "Überprüfen"] },
+                { tag: "past the widest", texts: ["Transférer maintenant vers l'appareil choisi", "Non", "Oui"] }
+            ]
+        }
+
+        function test_buttons_show_their_texts_whole(data) {
+            fixture.show("Title", "Message", data.texts[0], data.texts[1], data.texts[2])
+            tryCompare(prompt, "opened", true)
+            var names = ["primary", "secondary", "tertiary"]
+            for (var i = 0; i < names.length; ++i) {
+                var label = findChild(button(names[i]), "label")
+                // The label reads its text once its button has its width.
+                tryVerify(function() { return label.text === data.texts[i] })
+                verify(!label.truncated, names[i] + " shortened")
+                verify(label.contentWidth <= label.width + 1, names[i] + ": " + label.contentWidth + " wide in "
+                       + label.width)
+                verify(button(names[i]).width <= 250, names[i] + " wider than 250")
+            }
+            tryVerify(function() { return button("tertiary").mapToItem(prompt.contentItem, 0, 0).x >= 10 }, 1000,
+                      "the row runs out of the box")
+        }
+
         function test_return_presses_the_primary_button_and_closes() {
             fixture.show("Leave?", "Unsaved changes are lost.", "Leave", "Stay", "")
             tryCompare(prompt, "opened", true)
