@@ -25,8 +25,12 @@ Popup {
     }
 
     contentItem: Rectangle {
-        // Wider when the buttons' texts ask for it.
-        implicitWidth: Math.max(400, buttons.width + 20)
+        // Wider when the buttons' texts ask for it: their widths, with the
+        // spacing and the margins, taken as soon as the texts are known (the
+        // row lays itself out only before a frame is drawn).
+        implicitWidth: Math.max(400, 10 + (tertiary.model && tertiary.model.visible ? tertiary.width + 10 : 0)
+                                         + (secondary.model && secondary.model.visible ? secondary.width + 10 : 0)
+                                         + primary.width + 10)
         implicitHeight: Style.dimen.rowHeight + message.height + Style.dimen.rowHeight + 25
         radius: 3
         color: Style.color.background
@@ -76,18 +80,19 @@ Popup {
         // Each button as wide as its text on one line, 120 at the least; past
         // 250 its text takes two lines.
         Row {
-            id: buttons
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 10
             spacing: 10
 
             PrimaryButton {
+                id: tertiary
                 objectName: "tertiary"
                 width: Math.min(250, Math.max(120, fit_width))
                 model: root.model ? root.model.tertiary_button : null
             }
             PrimaryButton {
+                id: secondary
                 objectName: "secondary"
                 width: Math.min(250, Math.max(120, fit_width))
                 model: root.model ? root.model.secondary_button : null
