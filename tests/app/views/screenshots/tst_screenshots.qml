@@ -182,6 +182,12 @@ TestCase {
                 row = candidate
         }
         save(window, "11_discovery.png")
+        // A device's tool tip, after its delay: its place in the run's language.
+        mouseMove(row, 100, 30)
+        tryCompare(row, "containsMouse", true)
+        wait(2500)
+        save(window, "11b_discovery_tool_tip.png")
+        mouseMove(window.contentItem, 0, 0)
 
         row.choose()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONNECTING)
