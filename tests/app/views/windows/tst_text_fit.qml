@@ -17,7 +17,7 @@ TestCase {
     Window {
         id: window
         width: 400
-        height: 300
+        height: 340
         visible: true
 
         Column {
@@ -59,6 +59,17 @@ TestCase {
                 Text { objectName: "scrolled_away"; y: 300; width: 40; elide: Text.ElideRight; text: "Konfiguration" }
                 // Partly below the view, which scrolls on to it.
                 Text { objectName: "scrolls_on_to_it"; y: 50; width: 150; text: "Konfiguration" }
+            }
+            // The same in a view that a box around it clips.
+            Item {
+                width: 200
+                height: 30
+                clip: true
+                Flickable {
+                    anchors.fill: parent
+                    contentHeight: 100
+                    Text { objectName: "scrolls_on_to_it_in_a_box"; y: 20; text: "Konfiguration" }
+                }
             }
         }
     }
