@@ -3079,6 +3079,13 @@ Klicken Sie auf OK, um zum Startbildschirm zurückzukehren.</translation>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qt_device_handle</name>
+    <message>
+        <source>demo mode</source>
+        <translation>Demomodus</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>

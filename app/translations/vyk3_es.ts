@@ -3079,6 +3079,13 @@ Haga clic en Aceptar para volver a la pantalla de bienvenida.</translation>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qt_device_handle</name>
+    <message>
+        <source>demo mode</source>
+        <translation>modo demo</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>

@@ -1731,7 +1731,7 @@ maximale (Hz)</translation>
     </message>
     <message>
         <source>Save or discard progress?</source>
-        <translation>Enregistrer ou ignorer la progression&#xa0;?</translation>
+        <translation>Enregistrer ou supprimer la progression&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1739,7 +1739,7 @@ maximale (Hz)</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Ignorer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>The project holds values that a project file cannot store.</source>
@@ -3076,6 +3076,13 @@ Cliquez sur OK pour revenir à l&apos;écran d&apos;accueil.</translation>
     <message>
         <source>Speaker Profiles allow you to create up to four system profiles which can be uploaded to devices that support multiple VYK profiles. This allows you to create multiple VYK correction scenarios. For example, Profile A can be configured for 7.1.4-channel surround sound playback with all speakers crossed over to a subwoofer at 80Hz, while Profile B can be configured for 2-channel playback using the full range of the front speakers without a subwoofer.</source>
         <translation>Les profils d&apos;enceintes vous permettent de créer jusqu&apos;à quatre profils système pouvant être transférés vers les appareils qui prennent en charge plusieurs profils VYK. Vous pouvez ainsi créer plusieurs scénarios de correction VYK. Par exemple, le profil A peut être configuré pour une lecture surround 7.1.4 avec toutes les enceintes filtrées à 80 Hz vers un caisson de basses, tandis que le profil B peut être configuré pour une lecture sur 2 canaux exploitant toute la bande passante des enceintes avant, sans caisson de basses.</translation>
+    </message>
+</context>
+<context>
+    <name>vyk3_qml_cpp::qt_device_handle</name>
+    <message>
+        <source>demo mode</source>
+        <translation>mode démo</translation>
     </message>
 </context>
 <context>

@@ -3079,6 +3079,13 @@ Fai clic su OK per tornare alla schermata di benvenuto.</translation>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qt_device_handle</name>
+    <message>
+        <source>demo mode</source>
+        <translation>modalità demo</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>

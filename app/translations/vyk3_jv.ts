@@ -3079,6 +3079,13 @@ Click OK to return to the welcome screen.</source>
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qt_device_handle</name>
+    <message>
+        <source>demo mode</source>
+        <translation>デモモード</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>

@@ -3079,6 +3079,13 @@ VYK Solvane 所做的某些调整（例如分频、电平和距离）已保留�
     </message>
 </context>
 <context>
+    <name>vyk3_qml_cpp::qt_device_handle</name>
+    <message>
+        <source>demo mode</source>
+        <translation>演示模式</translation>
+    </message>
+</context>
+<context>
     <name>vyk3_qml_cpp::qt_microphone_handle</name>
     <message>
         <source>Demo</source>

@@ -17,7 +17,13 @@ QString qt_device_handle::friendly_name() const { return device_ ? latin1(device
 QString qt_device_handle::model_name() const { return device_ ? latin1(device_->model_name()) : QString(); }
 QString qt_device_handle::brand_name() const { return device_ ? latin1(device_->brand_name()) : QString(); }
 QString qt_device_handle::serial_number() const { return device_ ? latin1(device_->serial_number()) : QString(); }
-QString qt_device_handle::path() const { return device_ ? latin1(device_->path()) : QString(); }
+QString qt_device_handle::path() const {
+    if (!device_) return {};
+    // The library names a demo device's place in English, and files and
+    // devices never see it: the user reads it in the program's language.
+    if (device_->is_demo()) return tr("demo mode");
+    return latin1(device_->path());
+}
 
 void qt_device_handle::set_device(std::shared_ptr<vyk::dev_info_t> device) {
     device_ = std::move(device);

@@ -23,7 +23,8 @@ class qt_device_handle : public QObject {
 public:
     explicit qt_device_handle(std::shared_ptr<vyk::dev_info_t> device);
 
-    /// The device's texts are read as Latin-1: that is how the devices send them.
+    /// The device's texts are read as Latin-1: that is how the devices send
+    /// them. A demo device's path reads "demo mode" in the program's language.
     QString friendly_name() const;
     QString model_name() const;
     QString brand_name() const;

@@ -8,6 +8,10 @@ MouseArea {
     property var model
     readonly property bool highlighted: activeFocus || containsMouse
     readonly property bool loading: !!model && model.loading
+    // The width that shows the text on one line, also in the larger font of a
+    // highlighted button: a row of buttons may give each this much.
+    readonly property real fit_width: Math.ceil(metrics.advanceWidth) + label.anchors.leftMargin
+                                      + label.anchors.rightMargin + 2
 
     function activate() {
         if (root.enabled && root.model)
@@ -51,6 +55,15 @@ MouseArea {
         maximumLineCount: 2
         font.pixelSize: Style.dimen.mediumFont + (root.highlighted ? 1 : 0)
         visible: !root.loading
+    }
+
+    TextMetrics {
+        id: metrics
+        font.family: label.font.family
+        font.styleName: label.font.styleName
+        font.weight: label.font.weight
+        font.pixelSize: Style.dimen.mediumFont + 1
+        text: label.text
     }
 
     LoadingIndicator {

@@ -25,7 +25,12 @@ Popup {
     }
 
     contentItem: Rectangle {
-        implicitWidth: 400
+        // Wider when the buttons' texts ask for it: their widths, with the
+        // spacing and the margins, taken as soon as the texts are known (the
+        // row lays itself out only before a frame is drawn).
+        implicitWidth: Math.max(400, 10 + (tertiary.model && tertiary.model.visible ? tertiary.width + 10 : 0)
+                                         + (secondary.model && secondary.model.visible ? secondary.width + 10 : 0)
+                                         + primary.width + 10)
         implicitHeight: Style.dimen.rowHeight + message.height + Style.dimen.rowHeight + 25
         radius: 3
         color: Style.color.background
@@ -72,6 +77,8 @@ Popup {
             text: root.model ? root.model.message : ""
         }
 
+        // Each button as wide as its text on one line, 120 at the least; past
+        // 250 its text takes two lines.
         Row {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -79,19 +86,21 @@ Popup {
             spacing: 10
 
             PrimaryButton {
+                id: tertiary
                 objectName: "tertiary"
-                width: 120
+                width: Math.min(250, Math.max(120, fit_width))
                 model: root.model ? root.model.tertiary_button : null
             }
             PrimaryButton {
+                id: secondary
                 objectName: "secondary"
-                width: 120
+                width: Math.min(250, Math.max(120, fit_width))
                 model: root.model ? root.model.secondary_button : null
             }
             PrimaryButton {
                 id: primary
                 objectName: "primary"
-                width: 120
+                width: Math.min(250, Math.max(120, fit_width))
                 focus: true
                 model: root.model ? root.model.primary_button : null
             }

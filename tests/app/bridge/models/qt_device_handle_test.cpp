@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QVariant>
 
 #include <memory>
 #include <string>
+
+#include "../strings/marking_translator.h"
 
 using vyk3_qml_cpp::qt_device_handle;
 
@@ -15,13 +18,14 @@ namespace {
 class fake_device final : public vyk::dev_info_t {
 public:
     std::string name = "Kitchen", model = "DQ-12", brand = "Velqor", serial = "SN-1", where = "10.0.0.2";
+    bool demo = false;
 
     std::string friendly_name() const override { return name; }
     std::string model_name() const override { return model; }
     std::string brand_name() const override { return brand; }
     std::string serial_number() const override { return serial; }
     std::string path() const override { return where; }
-    bool is_demo() const override { return false; }
+    bool is_demo() const override { return demo; }
     bool supports_firmware_update() const override { return false; }
     bool supports_pairing() const override { return false; }
     bool profile_option_flag() const override { return true; }
@@ -66,4 +70,20 @@ TEST(QtDeviceHandle, ReadsTheDevicesTextsAsLatin1AndNothingWithoutADevice) {
     qt_device_handle none(nullptr);
     EXPECT_TRUE(none.property("serial_number").toString().isEmpty());
     EXPECT_TRUE(none.property("path").toString().isEmpty());
+}
+
+// The library's "demo mode" stays as it is for whatever keeps it; the tool tip
+// of the device lists says it in the user's language. An address is a name.
+TEST(QtDeviceHandle, ADemoDevicesPathReadsInTheUsersLanguageAndAnAddressAsItIs) {
+    auto demo = std::make_shared<fake_device>();
+    demo->demo = true;
+    demo->where = "demo mode";
+    auto network = std::make_shared<fake_device>();
+    vyk::testing::marking_translator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString demo_path = qt_device_handle(demo).property("path").toString();
+    const QString network_path = qt_device_handle(network).property("path").toString();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(demo_path.toStdString(), "xx|vyk3_qml_cpp::qt_device_handle|demo mode");
+    EXPECT_EQ(network_path.toStdString(), "10.0.0.2");
 }

@@ -9,6 +9,7 @@ the English one the texts whose English display differs from their key. Every
 catalogue but the English one must hold a finished translation of every text
 of the sources, with the same place markers ("%1", "%n") as its source, and the
 Chinese and Japanese ones must write their translations in their own script.
+A choice that deletes the user's work must not read as leaving it be.
 On failure the count of each kind per catalogue is given, with its first
 entries; scripts/update_translations adds missing texts."""
 import os
@@ -47,6 +48,20 @@ ENGLISH_RENDERINGS = {
     ("LegendTr", "EQ Curve"): "VYK Adjustment\n(equalization curve)",
     ("vyk3_qml_cpp::qphase_adjust_screen", "Automatic Phase Adjust"):
         "Automatic Phase Adjustment:\nmatching the phase of your subwoofer(s) to the front left and right speakers",
+}
+
+
+# Texts of a choice that deletes the user's work (the recovery prompt's
+# "Discard" removes the recovered file), and per language the words that read
+# as leaving a thing be for now: such a text must say it deletes.
+DELETING = [("vyk3_qml_cpp::back_end", "Discard"), ("vyk3_qml_cpp::back_end", "Save or discard progress?")]
+LEAVING_WORDS = {
+    "zh": ["忽略", "稍后", "跳过"],
+    "es": ["ignorar", "más tarde", "omitir"],
+    "de": ["ignorieren", "später", "überspringen"],
+    "fr": ["ignorer", "plus tard", "passer"],
+    "it": ["ignora", "più tardi", "salta"],
+    "jv": ["無視", "後で", "スキップ"],
 }
 
 
@@ -206,6 +221,15 @@ def main(root):
         if shortened:
             failures.append("vyk3_%s.ts has translations that leave out part of their source:\n%s"
                             % (code, "\n".join(shortened)))
+
+    leaving = []
+    for code, words in LEAVING_WORDS.items():
+        for context, source in DELETING:
+            text = shown(catalogues[code], context, source)
+            if any(word in text.lower() for word in words):
+                leaving.append("  vyk3_%s.ts [%s] %r -> %r" % (code, context, source, text))
+    if leaving:
+        failures.append(listing("texts of a choice that deletes work that read as leaving it be", leaving))
 
     english = catalogues["en"]
     placeholders = sorted(k for k in in_sources | set(english) if k[1].startswith("<") and k[1].endswith(">"))

@@ -140,6 +140,9 @@ TestCase {
         var upload = controller.upload_screen
         var prompt = fixture.back_end.prompt
         tryCompare(prompt, "active", true, 10000)
+        // The offer in the wizard mode: "Upload Now" and "Review".
+        compare(prompt.title, qsTranslate("vyk3_qml_cpp::qreview_screen", "Upload Available"))
+        save(window, "09a_upload_offer.png")
         prompt.primary_button.invoke_action()
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.UPLOAD, 10000)
         tryCompare(prompt, "active", false)
@@ -179,6 +182,12 @@ TestCase {
                 row = candidate
         }
         save(window, "11_discovery.png")
+        // A device's tool tip, after its delay: its place in the run's language.
+        mouseMove(row, 100, 30)
+        tryCompare(row, "containsMouse", true)
+        wait(2500)
+        save(window, "11b_discovery_tool_tip.png")
+        mouseMove(window.contentItem, 0, 0)
 
         row.choose()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONNECTING)
@@ -324,13 +333,18 @@ TestCase {
         fixture.set_state(APP_STATE.RUN_VYK)
         verify(demo.show_step(back_end, RUN_VYK_STATE.DISCOVERY))
         verify(demo.calculate(back_end))
+        // The offer in the professional mode, with its three buttons.
+        fixture.set_professional_mode(true)
         verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
         tryCompare(back_end.prompt, "active", true, 10000)
-        // "Review" closes the prompt: the last button shown.
         var prompt = back_end.prompt
-        var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
-        review.invoke_action()
+        compare(prompt.title, qsTranslate("vyk3_qml_cpp::qreview_screen", "Upload Available"))
+        verify(prompt.tertiary_button.visible, "the offer shows two buttons in the professional mode")
+        save(window, "29a_upload_offer_professional.png")
+        // "Review" closes the prompt: the last button shown.
+        prompt.tertiary_button.invoke_action()
         tryCompare(back_end.prompt, "active", false)
+        fixture.set_professional_mode(false)
         compare(back_end.run_vyk_state, RUN_VYK_STATE.REVIEW)
         // The graphs draw once every chart exists.
         wait(3000)

@@ -4,11 +4,14 @@ import VykQuickTest 1.0
 import "qrc:/views/widgets"
 
 Item {
+    id: root
     width: 800
     height: 600
 
     PromptFixture { id: fixture }
     Prompt { id: prompt; model: fixture.prompt }
+    Component { id: fresh_fixture; PromptFixture {} }
+    Component { id: fresh_prompt; Prompt {} }
 
     TestCase {
         name: "Prompt"
@@ -38,6 +41,41 @@ Item {
             compare(button("primary").width, 120)
             compare(findChild(prompt.contentItem, "title").text, "Title")
             compare(findChild(prompt.contentItem, "message").text, "Message")
+        }
+
+        // A text that cannot break where a 120 wide button would need it
+        // widens its button, and the box with the row; past 250 it takes two
+        // lines.
+        function test_buttons_show_their_texts_whole_data() {
+            return [
+                { tag: "japanese", texts: ["今すぐアップロード", "設定を調整", "確認"] },
+                { tag: "one long word", texts: ["Übertragungseinstellungen", "Abbrechen", "Überprüfen"] },
+                { tag: "past the widest", texts: ["Transférer maintenant vers l'appareil choisi", "Non", "Oui"] }
+            ]
+        }
+
+        // On a prompt of its own, shown for the first time.
+        function test_buttons_show_their_texts_whole(data) {
+            var texts = createTemporaryObject(fresh_fixture, root)
+            var box = createTemporaryObject(fresh_prompt, root, { model: texts.prompt })
+            texts.show("Title", "Message", data.texts[0], data.texts[1], data.texts[2])
+            tryCompare(box, "opened", true)
+            var names = ["primary", "secondary", "tertiary"]
+            for (var i = 0; i < names.length; ++i) {
+                var label = findChild(findChild(box.contentItem, names[i]), "label")
+                compare(label.text, data.texts[i])
+                verify(!label.truncated, names[i] + " shortened")
+                verify(label.contentWidth <= label.width + 1, names[i] + ": " + label.contentWidth + " wide in "
+                       + label.width)
+                verify(label.parent.width <= 250, names[i] + " wider than 250")
+            }
+            // The box holds the row, its margins and its spacing, as soon as
+            // it shows: before the row has laid itself out.
+            var row = 10
+            for (var j = 0; j < names.length; ++j)
+                row += findChild(box.contentItem, names[j]).width + 10
+            verify(box.contentItem.width >= row, "the row runs out of the box: " + row + " for "
+                   + box.contentItem.width)
         }
 
         function test_return_presses_the_primary_button_and_closes() {

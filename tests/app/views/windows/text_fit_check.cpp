@@ -63,6 +63,13 @@ bool inside(const QQuickItem* item, const QQuickItem* ancestor) {
     return false;
 }
 
+/// Whether `item` is a view the user can scroll on towards `end` (its
+/// "atYEnd" or "atYBeginning" not reached yet): what a clipping item around
+/// it cuts there is only out of sight for now.
+bool scrolls_to(const QQuickItem* item, const char* end) {
+    return item->inherits("QQuickFlickable") && !item->property(end).toBool();
+}
+
 /// What keeps the text item from showing whole; empty when nothing does. An
 /// item scrolled or clipped wholly out of sight is not shown: `hidden`.
 QString what_cuts(const QQuickItem* item, const std::vector<scroll_bar>& bars, bool& hidden) {
@@ -81,11 +88,23 @@ QString what_cuts(const QQuickItem* item, const std::vector<scroll_bar>& bars, b
     if (own.left() < -slack || own.right() > item->width() + slack) {
         return QStringLiteral("runs past its box (%1 wide for %2)").arg(own.width()).arg(item->width());
     }
+    // Whether a view between the text and the clipping item scrolls on
+    // downwards or upwards.
+    bool scrolls_down = false;
+    bool scrolls_up = false;
     for (const QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+        scrolls_down = scrolls_down || scrolls_to(up, "atYEnd");
+        scrolls_up = scrolls_up || scrolls_to(up, "atYBeginning");
         if (!up->clip()) continue;
         const QRectF room = scene_rect(up);
         if (painted.right() > room.right() + slack || painted.left() < room.left() - slack) {
             return QStringLiteral("is cut by %1").arg(path_of(up));
+        }
+        if (painted.bottom() > room.bottom() + slack && !scrolls_down) {
+            return QStringLiteral("is cut at the bottom by %1").arg(path_of(up));
+        }
+        if (painted.top() < room.top() - slack && !scrolls_up) {
+            return QStringLiteral("is cut at the top by %1").arg(path_of(up));
         }
     }
     for (const scroll_bar& bar : bars) {

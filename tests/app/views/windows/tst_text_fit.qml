@@ -17,7 +17,7 @@ TestCase {
     Window {
         id: window
         width: 400
-        height: 300
+        height: 340
         visible: true
 
         Column {
@@ -31,6 +31,14 @@ TestCase {
                 height: 20
                 clip: true
                 Text { objectName: "clipped"; text: "Konfiguration" }
+            }
+            // Two lines in a box one line high that clips.
+            Item {
+                width: 200
+                height: 20
+                clip: true
+                Text { objectName: "cut_at_the_bottom"; width: 200; wrapMode: Text.WordWrap
+                       text: "Konfiguration der Lautsprecher" }
             }
             // Shortened on purpose, whole in the tool tip around it.
             MouseArea {
@@ -49,6 +57,19 @@ TestCase {
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; width: 10 }
                 Text { objectName: "under_the_bar"; width: 200; horizontalAlignment: Text.AlignRight; text: "Konfiguration" }
                 Text { objectName: "scrolled_away"; y: 300; width: 40; elide: Text.ElideRight; text: "Konfiguration" }
+                // Partly below the view, which scrolls on to it.
+                Text { objectName: "scrolls_on_to_it"; y: 50; width: 150; text: "Konfiguration" }
+            }
+            // The same in a view that a box around it clips.
+            Item {
+                width: 200
+                height: 30
+                clip: true
+                Flickable {
+                    anchors.fill: parent
+                    contentHeight: 100
+                    Text { objectName: "scrolls_on_to_it_in_a_box"; y: 20; text: "Konfiguration" }
+                }
             }
         }
     }
@@ -58,8 +79,8 @@ TestCase {
         fixture.look_for_cut_texts(window, "stand-in", ["allowed", "recent_file_path"])
         const found = fixture.cut_texts()
         const names = found.map(function(line) { return line.split(" ")[1].split("/").pop() }).sort()
-        compare(names, ["clipped", "elided", "past_its_box", "recent_file_path", "two_lines_of_three",
-                        "under_the_bar"].sort(), found.join("\n"))
+        compare(names, ["clipped", "cut_at_the_bottom", "elided", "past_its_box", "recent_file_path",
+                        "two_lines_of_three", "under_the_bar"].sort(), found.join("\n"))
         verify(found[0].indexOf("stand-in: ") === 0, found[0])
     }
 }
