@@ -125,6 +125,34 @@ TEST(text_layer, leaves_a_document_without_radicals_as_it_is) {
     }
 }
 
+// What the correction cannot read whole comes back as it was, not worse.
+TEST(text_layer, leaves_a_document_it_cannot_read_whole_as_it_is) {
+    const QByteArray written =
+        painted(QStringLiteral("Noto Sans CJK JP"), QString::fromUtf8("2026\u5e7412\u670816\u65e5"));
+    ASSERT_FALSE(with_ideographs_in_text_layer(written) == written) << "the writer names radicals here";
+    // The table's last entry in a section of its own, which the correction
+    // would not move.
+    const int xref = written.lastIndexOf("\nxref\n0 ") + 1;
+    const int entries = written.indexOf('\n', xref) + 1;
+    const int next = written.indexOf('\n', entries) + 1;
+    const int count = written.mid(xref + 7, next - 1 - xref - 7).toInt();
+    QByteArray two_sections = written;
+    two_sections.insert(next + 20 * (count - 1), QByteArray::number(count - 1) + " 1\n");
+    two_sections.replace(entries, next - entries, "0 " + QByteArray::number(count - 1) + "\n");
+    const struct {
+        const char* what;
+        QByteArray document;
+    } cases[] = {
+        {"its end cut after the table's place",
+         written.left(written.indexOf('\n', written.lastIndexOf("startxref\n") + 10))},
+        {"a table of two sections", two_sections},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(with_ideographs_in_text_layer(c.document) == c.document);
+    }
+}
+
 // A whole report in each language written in ideographs, made as the export
 // window makes it: every text of its items and charts is in its text layer,
 // and no radical.
