@@ -153,6 +153,32 @@ TEST(text_layer, leaves_a_document_it_cannot_read_whole_as_it_is) {
     }
 }
 
+// Two fonts that name one map: the map is corrected once, every object is
+// written once, and the table still finds each.
+TEST(text_layer, corrects_a_map_two_fonts_share_once) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 12));
+        painter.drawText(QPointF(100, 200), QString::fromUtf8("12\u670816\u65e5"));
+        painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 12));
+        painter.drawText(QPointF(100, 300), QString::fromUtf8("12\u670816\u65e5"));
+    }
+    QByteArray shared = buffer.data();
+    QList<QByteArray> maps;
+    for (int at = shared.indexOf("/ToUnicode "); at >= 0; at = shared.indexOf("/ToUnicode ", at + 1)) {
+        maps << shared.mid(at + 11, shared.indexOf(' ', at + 11) - at - 11);
+    }
+    ASSERT_EQ(maps.size(), 2);
+    ASSERT_EQ(maps[0].size(), maps[1].size()) << "the same length keeps the table right";
+    shared.replace("/ToUnicode " + maps[1] + " 0 R", "/ToUnicode " + maps[0] + " 0 R");
+    const QByteArray corrected = with_ideographs_in_text_layer(shared);
+    EXPECT_EQ(corrected.count("endobj"), shared.count("endobj")) << "each object written once";
+    EXPECT_EQ(misplaced_objects(corrected), "");
+}
+
 // A whole report in each language written in ideographs, made as the export
 // window makes it: every text of its items and charts is in its text layer,
 // and no radical.
