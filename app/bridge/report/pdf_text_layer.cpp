@@ -162,17 +162,24 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
     if (startxref < 0) return document;
     const int number_at = startxref + int(sizeof("startxref\n")) - 1;
     const int number_end = document.indexOf('\n', number_at);
+    if (number_end < 0) return document;
     bool ok = false;
     const int xref = document.mid(number_at, number_end - number_at).trimmed().toInt(&ok);
     if (!ok || !document.mid(xref).startsWith("xref\n0 ")) return document;
     const int count_at = xref + 7;
     const int entries_at = document.indexOf('\n', count_at) + 1;
     const int count = document.mid(count_at, entries_at - 1 - count_at).trimmed().toInt(&ok);
-    if (!ok || entries_at <= 0 || entries_at + 20 * count > startxref) return document;
+    // One section of entries, then the trailer: a table of more sections
+    // would hold objects this one does not move.
+    if (!ok || entries_at <= 0 || count < 0 || count > (document.size() - entries_at) / 20 ||
+        document.mid(entries_at + 20 * count, 8) != "trailer\n") return document;
     std::map<int, int> offsets;
     for (int i = 0; i < count; ++i) {
         const QByteArray entry = document.mid(entries_at + 20 * i, 20);
-        if (entry.size() == 20 && entry.at(17) == 'n') offsets.emplace(i, entry.left(10).toInt());
+        if (entry.at(17) != 'n') continue;
+        const int offset = entry.left(10).toInt(&ok);
+        if (!ok) return document;
+        offsets.emplace(i, offset);
     }
 
     static const QRegularExpression type0(
@@ -191,7 +198,11 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
         if (!font.hasMatch()) continue;
         const int map_number = font.captured(2).toInt();
         const auto map_offset = offsets.find(map_number);
-        if (map_offset == offsets.end()) continue;
+        // A map two fonts share is corrected once.
+        if (map_offset == offsets.end() ||
+            std::any_of(edits.begin(), edits.end(), [&](const edit& e) { return e.at == map_offset->second; })) {
+            continue;
+        }
         const QRegularExpressionMatch head =
             stream_head.match(QString::fromLatin1(document.mid(map_offset->second, 64)));
         if (!head.hasMatch() || head.captured(1).toInt() != map_number) continue;

@@ -125,6 +125,60 @@ TEST(text_layer, leaves_a_document_without_radicals_as_it_is) {
     }
 }
 
+// What the correction cannot read whole comes back as it was, not worse.
+TEST(text_layer, leaves_a_document_it_cannot_read_whole_as_it_is) {
+    const QByteArray written =
+        painted(QStringLiteral("Noto Sans CJK JP"), QString::fromUtf8("2026\u5e7412\u670816\u65e5"));
+    ASSERT_FALSE(with_ideographs_in_text_layer(written) == written) << "the writer names radicals here";
+    // The table's last entry in a section of its own, which the correction
+    // would not move.
+    const int xref = written.lastIndexOf("\nxref\n0 ") + 1;
+    const int entries = written.indexOf('\n', xref) + 1;
+    const int next = written.indexOf('\n', entries) + 1;
+    const int count = written.mid(xref + 7, next - 1 - xref - 7).toInt();
+    QByteArray two_sections = written;
+    two_sections.insert(next + 20 * (count - 1), QByteArray::number(count - 1) + " 1\n");
+    two_sections.replace(entries, next - entries, "0 " + QByteArray::number(count - 1) + "\n");
+    const struct {
+        const char* what;
+        QByteArray document;
+    } cases[] = {
+        {"its end cut after the table's place",
+         written.left(written.indexOf('\n', written.lastIndexOf("startxref\n") + 10))},
+        {"a table of two sections", two_sections},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(with_ideographs_in_text_layer(c.document) == c.document);
+    }
+}
+
+// Two fonts that name one map: the map is corrected once, every object is
+// written once, and the table still finds each.
+TEST(text_layer, corrects_a_map_two_fonts_share_once) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 12));
+        painter.drawText(QPointF(100, 200), QString::fromUtf8("12\u670816\u65e5"));
+        painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 12));
+        painter.drawText(QPointF(100, 300), QString::fromUtf8("12\u670816\u65e5"));
+    }
+    QByteArray shared = buffer.data();
+    QList<QByteArray> maps;
+    for (int at = shared.indexOf("/ToUnicode "); at >= 0; at = shared.indexOf("/ToUnicode ", at + 1)) {
+        maps << shared.mid(at + 11, shared.indexOf(' ', at + 11) - at - 11);
+    }
+    ASSERT_EQ(maps.size(), 2);
+    ASSERT_EQ(maps[0].size(), maps[1].size()) << "the same length keeps the table right";
+    shared.replace("/ToUnicode " + maps[1] + " 0 R", "/ToUnicode " + maps[0] + " 0 R");
+    const QByteArray corrected = with_ideographs_in_text_layer(shared);
+    EXPECT_EQ(corrected.count("endobj"), shared.count("endobj")) << "each object written once";
+    EXPECT_EQ(misplaced_objects(corrected), "");
+}
+
 // A whole report in each language written in ideographs, made as the export
 // window makes it: every text of its items and charts is in its text layer,
 // and no radical.
