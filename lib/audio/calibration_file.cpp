@@ -44,22 +44,24 @@ constexpr double version_3_gain_db = -25.3;
 // beyond its own points as it does on every take.
 //
 // Its level, the median over the band, comes in two forms. Relative to the
-// microphone's sensitivity, a response lies near 0 dB. In the absolute form
-// it carries the sensitivity as the built-in tables do: their corrections lie
-// at -110.9 dB (table A) and -116.6 dB (table B) judged so, which turns takes
-// near -36 dB into levels near 75 dB SPL; a USB microphone's file holds
-// points near -112 dB, an XLR capsule's -38 to -44 dB. A file may carry
-// either form in its points as they stand (the version's gain and adjustment
-// then come on top) or with them undone (its correction is then the one
-// meant), so the level is read both ways: as stored (the median less the
-// version's gain) and as applied (the median). One of them must lie from
-// 20 dB below the lowest built-in table's level (-136.6 dB) up to 20 dB above
-// the relative form, which the version's adjustment lifts by up to +2.8 dB
-// over the band in version 1 and +18.7 dB in version 2 (version 3 has none).
-// As stored, the window is -136.6 to +33.3 dB for version 1, -162.7 to
-// +38.7 dB for version 2 and -136.6 to +45.3 dB for version 3. A file 170 dB
-// below or 150 dB above would move every level, the reference and the
-// subwoofer by as much, and is refused in every version.
+// microphone's sensitivity, a response lies near 0 dB. In the absolute form it
+// carries the sensitivity as the built-in tables do: their corrections lie at
+// -110.9 dB (table A) and -116.6 dB (table B) judged so, which turns takes
+// near -36 dB into levels near 75 dB SPL; a USB microphone's file holds points
+// near -112 dB, an XLR capsule's -38 to -44 dB. Curve C, the third built-in
+// correction, lies at 0 dB: the relative form. A file may carry either form in
+// its points as they stand (the version's gain and adjustment then come on
+// top) or with them undone (its correction is then the one meant: curve C so
+// written as a file of version 3 stands 25.3 dB above the relative form), so
+// the level is read both ways: as stored (the median less the version's gain)
+// and as applied (the median). One of them must lie from 20 dB below the
+// lowest built-in table's level (-136.6 dB) up to 20 dB above the relative
+// form, which the version's adjustment lifts by up to +2.8 dB over the band in
+// version 1 and +18.7 dB in version 2 (version 3 has none). As stored, the
+// window is -136.6 to +33.3 dB for version 1, -162.7 to +38.7 dB for version 2
+// and -136.6 to +45.3 dB for version 3. A file 170 dB below or 150 dB above
+// would move every level, the reference and the subwoofer by as much, and is
+// refused in every version.
 constexpr double lowest_builtin_level_db = -116.6;
 constexpr double level_margin_db = 20.0;
 // Over the band a measurement microphone's response varies by a few dB, a
