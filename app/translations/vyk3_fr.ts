@@ -493,7 +493,7 @@ minimale (Hz)</translation>
     </message>
     <message>
         <source>Show Combined (with bass management &amp; level adjustment)</source>
-        <translation>Afficher la mesure combinée (avec gestion des graves et ajustement de niveau)</translation>
+        <translation>Afficher la mesure combinée (gestion des graves, niveau ajusté)</translation>
     </message>
     <message>
         <source>Show Target Curve</source>
