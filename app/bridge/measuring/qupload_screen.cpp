@@ -1,14 +1,12 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "file_management/project_record.h"
-#include "file_management/recent_file_entry.h"
 
 #include "bridge/measuring/qupload_screen.h"
 
-#include <string>
-#include <string_view>
 #include <utility>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 #include "bridge/shell/context.h"
@@ -29,9 +27,8 @@ qupload_screen::qupload_screen(back_end_base& back_end, qprompt* prompt)
 qupload_screen::~qupload_screen() { procedure_.reset(); }
 
 std::string qupload_screen::profile_name(const QString& file_path) {
-    const std::string path = file_path.toStdString();
-    const std::string_view name = vyk::project_name(path);
-    return name.empty() ? std::string("VYK Solvane") : std::string(name);
+    const QString name = QFileInfo(file_path).completeBaseName();
+    return name.isEmpty() ? std::string("VYK Solvane") : name.toStdString();
 }
 
 void qupload_screen::set_error_message(const QString& text) {

@@ -51,9 +51,9 @@ public:
 
     void show_help() override;
 
-    /// The name the device stores for the project behind `file_path`: the
-    /// name the recent list shows it by (vyk::project_name), or "VYK Solvane"
-    /// for a project never saved.
+    /// The name the device stores for the project behind `file_path`: its
+    /// file name less its last suffix, or "VYK Solvane" when that leaves
+    /// nothing (a project never saved, or one whose name is all suffix).
     static std::string profile_name(const QString& file_path);
 
     /// Replaces how the procedure is made (`vyk::make_upload_proc` by default).

@@ -55,14 +55,14 @@ protected:
     scripted_upload* made = nullptr;
 };
 
-TEST_F(upload_step, the_name_sent_is_the_name_the_recent_list_shows) {
+TEST_F(upload_step, the_name_sent_is_the_project_files_base_name) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "VYK Solvane"},
         {"/home/me/Living.vyk3", "Living"},
         {"/home/me/Living Room.old.vyk3", "Living Room.old"},
         {"/home/me/Room.vyk3.bak.vyk3", "Room.vyk3.bak"},
         {"/home/me/Room.VYK3", "Room"},
-        {"/home/me/.vyk3", ".vyk3"},
+        {"/home/me/.vyk3", "VYK Solvane"},
     };
     for (const auto& [path, name] : cases) {
         SCOPED_TRACE(path);
