@@ -173,23 +173,34 @@ TestCase {
         tryCompare(window, "visible", true)
         back_end.new_file_clicked()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.DISCOVERY)
-        var row = null
-        tryVerify(function() { row = findChild(window.contentItem, "device_2"); return row !== null }, 20000)
+        tryVerify(function() { return findChild(window.contentItem, "device_2") !== null }, 20000)
         // The demo receiver: its configuration is what the wizard goes on with.
-        for (var i = 0; i < 3; ++i) {
-            var candidate = findChild(window.contentItem, "device_" + i)
-            if (candidate && candidate.device.friendly_name.indexOf("KVR") >= 0)
-                row = candidate
+        // Its row is looked up again each time: a device found later may
+        // move it down the list or make it anew.
+        function receiver_row() {
+            var found = null
+            for (var i = 0; i < 3; ++i) {
+                var candidate = findChild(window.contentItem, "device_" + i)
+                if (candidate && candidate.device.friendly_name.indexOf("KVR") >= 0)
+                    found = candidate
+            }
+            return found || findChild(window.contentItem, "device_2")
         }
+        var row = receiver_row()
         save(window, "11_discovery.png")
         // A device's tool tip, after its delay: its place in the run's language.
-        mouseMove(row, 100, 30)
-        tryCompare(row, "containsMouse", true)
+        // The pointer enters the row anew until the row it is over holds it.
+        tryVerify(function() {
+            row = receiver_row()
+            mouseMove(window.contentItem, 0, 0)
+            mouseMove(row, 100, 30)
+            return row.containsMouse
+        }, 20000)
         wait(2500)
         save(window, "11b_discovery_tool_tip.png")
         mouseMove(window.contentItem, 0, 0)
 
-        row.choose()
+        receiver_row().choose()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONNECTING)
         save(window, "12_connecting.png")
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 30000)
