@@ -88,6 +88,16 @@ constexpr double judging_points_per_octave = 25.0;
 // and a microphone rolling off steeply below the band takes it another 85 dB
 // lower at 5 Hz.
 constexpr double wildest_level_db = 300.0;
+// Outside the band a real microphone's response may fall far below its level
+// in the band, and its correction then lifts a take there: a 6th-order
+// roll-off below 25 Hz with points down to 5 Hz, the steepest the program
+// knows, by 78 dB at 5 Hz once smoothed. A take holds at most a 24-bit
+// converter's range, 144 dB, above its noise: a correction that lifts a point
+// more than 200 dB above the correction's level in the band lifts only what
+// lies below any take's noise, and no microphone falls so far. A correction
+// that lies above its level there lowers the take instead and is bound by the
+// level at any point alone.
+constexpr double widest_lift_db = 200.0;
 
 /// The highest level of a built-in adjustment from `low` to `high` Hz.
 template <std::size_t R>
@@ -271,14 +281,14 @@ ManagerImpl::ManagerImpl(std::vector<std::uint8_t> file, std::size_t length, std
 }
 
 void ManagerImpl::require_plausible_correction() const {
-    const auto& level = working_.m_cvData;
+    std::vector<double> point_db(working_.size());
     for (std::size_t i = 0; i < working_.size(); ++i) {
         double magnitude = 0.0;
         double phase = 0.0;
-        level.polar_at(i, magnitude, phase);
-        const double db = 20.0 * std::log10(magnitude);
+        working_.m_cvData.polar_at(i, magnitude, phase);
+        point_db[i] = 20.0 * std::log10(magnitude);
         // NaN fails the range test too.
-        if (!(std::fabs(db) <= wildest_level_db)) {
+        if (!(std::fabs(point_db[i]) <= wildest_level_db)) {
             fail(invalid_file, calibration_fault::level);
         }
     }
@@ -314,6 +324,12 @@ void ManagerImpl::require_plausible_correction() const {
         return level >= lowest_builtin_level_db - level_margin_db && level <= adjustment_db + level_margin_db;
     };
     if (!within(median - gain_db) && !within(median)) {
+        fail(invalid_file, calibration_fault::level);
+    }
+    // Every point of the correction, in the band or outside it, against its
+    // level in the band: a take beyond its points is divided by its ends,
+    // between them by values between its neighbours.
+    if (std::any_of(point_db.begin(), point_db.end(), [median](double db) { return median - db > widest_lift_db; })) {
         fail(invalid_file, calibration_fault::level);
     }
     const auto [lowest, highest] = std::minmax_element(correction.begin(), correction.end());

@@ -36,7 +36,8 @@ enum class calibration_fault {
     foreign_format,    ///< a file of another kind
     too_large,         ///< more points than any microphone's file holds
     no_point_in_band,  ///< none of its own points lies from 15 Hz to 20 kHz
-    level,             ///< its level fits neither the relative nor the absolute form of its version
+    level,             ///< its level fits neither the relative nor the absolute form of its version, or a
+                       ///< point of it lies beyond any level a response holds or far below its level in the band
     span,              ///< its levels from 15 Hz to 20 kHz lie too far apart
     bass_bent,         ///< it lifts or lowers the subwoofer band against the speakers' band
 };

@@ -38,6 +38,9 @@ public:
     void set_sleep(sleep_function sleep) { sleep_ = std::move(sleep); }
 
     const std::vector<measurement_info>& pending_plan() const { return pending_; }
+    /// The sweep level in dB the procedure measures at: the context's at the
+    /// start, then each level the device took. Read it only while no task runs.
+    double sweep_level() const { return chirp_level_; }
     const std::vector<measurement_info>& distance_plan() const { return distance_plan_; }
 
 private:

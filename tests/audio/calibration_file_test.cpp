@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -542,6 +542,134 @@ TEST(manager_impl, real_microphones_pass_and_responses_no_microphone_has_are_ref
     for (const auto& r : rows) {
         EXPECT_EQ(fault_of(audio_test::calibration_file(r.version, r.points, a, b)), r.expected)
             << r.what << ", version " << r.version;
+    }
+}
+
+namespace {
+
+// A flat take at 0 dB from 0 Hz to 24 kHz, 48 points per octave from 1 Hz,
+// corrected by `m`: its level in dB at each frequency.
+std::vector<std::pair<double, double>> corrected_flat_take(const ManagerImpl& m) {
+    std::vector<double> grid{0.0};
+    for (double f = 1.0; f < 24000.0; f *= std::exp2(1.0 / 48.0)) {
+        grid.push_back(f);
+    }
+    grid.push_back(24000.0);
+    CCurve take(grid.size(), 0, vyk::cv_polar, nullptr, nullptr, grid.data());
+    std::fill(take.m_cvData.RealVect.begin(), take.m_cvData.RealVect.end(), 1.0);
+    m.apply(take);
+    std::vector<std::pair<double, double>> out;
+    for (std::size_t i = 0; i < take.size(); ++i) {
+        out.emplace_back(take.m_ivIndex.values[i], level_db(take, i));
+    }
+    return out;
+}
+
+// Where a take corrected by `m` lies farthest from 0 dB, and farthest above
+// its own median level from 15 Hz to 20 kHz, as text; empty when it stays
+// within 300 dB of 0 dB and within 200 dB above that median everywhere.
+std::string take_beyond_the_guard(const ManagerImpl& m) {
+    const auto take = corrected_flat_take(m);
+    std::vector<double> band;
+    for (const auto& [f, db] : take) {
+        if (f >= 15.0 && f <= 20000.0) band.push_back(db);
+    }
+    std::nth_element(band.begin(), band.begin() + static_cast<std::ptrdiff_t>(band.size() / 2), band.end());
+    const double median = band[band.size() / 2];
+    std::pair<double, double> farthest{0.0, 0.0};
+    std::pair<double, double> highest{0.0, -HUGE_VAL};
+    for (const auto& point : take) {
+        if (!(std::fabs(point.second) < std::fabs(farthest.second))) farthest = point;
+        if (!(point.second < highest.second)) highest = point;
+    }
+    std::string out;
+    if (!(std::fabs(farthest.second) <= 300.0)) {
+        out += "reads " + std::to_string(farthest.second) + " dB at " + std::to_string(farthest.first) + " Hz; ";
+    }
+    if (!(highest.second - median <= 200.0)) {
+        out += "lifted " + std::to_string(highest.second - median) + " dB above its band at " +
+               std::to_string(highest.first) + " Hz";
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(manager_impl, no_point_of_a_correction_takes_a_take_beyond_any_level_a_microphone_gives) {
+    // Flat at 0 dB from 2 Hz to 20 kHz (1/12 octave apart) but for its points
+    // under `edge` Hz, at `low_db`; in the relative form or, `sensitivity_db`
+    // lower, in the absolute form. Every rule of the band passes: only what
+    // the correction does below the band can refuse it. At no point may the
+    // correction take a take beyond 300 dB either way (a factor of 1e15), nor
+    // lift it more than 200 dB above its level in the band (more than a
+    // 24-bit converter's whole range above any take's noise); lowering it
+    // there is bound by the first rule alone. Versions 1 and 2 adjust the
+    // file on a grid from 10 Hz, and the smoothing fills in what lies below
+    // the band there: their takes stay near the band's level.
+    const auto under = [](double edge, double low_db, double sensitivity_db = 0.0) {
+        return with_sensitivity(
+            shaped_points(2.0, 20000.0, [edge, low_db](double f) { return f < edge ? low_db : 0.0; }),
+            sensitivity_db);
+    };
+    // The lowest level as stored each version allows (see the table of real
+    // microphones), and 0.5 dB above it.
+    const auto lowest = [](std::uint32_t v) { return (v == 2 ? -162.73 : -136.6) + 0.5; };
+    struct row {
+        const char* what;
+        std::function<calibration_points(std::uint32_t)> points;
+        std::array<const char*, 3> expected;  // in versions 1, 2 and 3
+    };
+    const row rows[] = {
+        // Version 3: refused by the first rule alone, below and above.
+        {"its points under 8 Hz at +400 dB", [&](std::uint32_t) { return under(8.0, 400.0); },
+         {"accepted", "accepted", "level"}},
+        {"absolute at its version's lowest level, its points under 12 Hz 170 dB lower",
+         [&](std::uint32_t v) { return under(12.0, -170.0, lowest(v)); }, {"accepted", "accepted", "level"}},
+        // Version 3: refused by the second rule alone (a file that lifts a
+        // take 250 dB at 5 Hz); beside it one within both.
+        {"its points under 12 Hz at -250 dB", [&](std::uint32_t) { return under(12.0, -250.0); },
+         {"accepted", "accepted", "level"}},
+        {"its points under 12 Hz at -180 dB", [&](std::uint32_t) { return under(12.0, -180.0); },
+         {"accepted", "accepted", "accepted"}},
+        {"absolute at its version's lowest level, its points under 12 Hz 120 dB lower",
+         [&](std::uint32_t v) { return under(12.0, -120.0, lowest(v)); }, {"accepted", "accepted", "accepted"}},
+        {"its points under 8 Hz at +250 dB", [&](std::uint32_t) { return under(8.0, 250.0); },
+         {"accepted", "accepted", "accepted"}},
+        // Refused by both rules (version 3) or by the first and the span
+        // (rising, whose smoothing reaches into the band).
+        {"its points under 12 Hz at -400 dB", [&](std::uint32_t) { return under(12.0, -400.0); },
+         {"accepted", "accepted", "level"}},
+        {"its points under 12 Hz at +400 dB", [&](std::uint32_t) { return under(12.0, 400.0); },
+         {"level", "level", "level"}},
+    };
+    for (const auto& r : rows) {
+        for (const std::uint32_t v : {1u, 2u, 3u}) {
+            const std::string what = std::string(r.what) + ", version " + std::to_string(v);
+            const std::vector<std::uint8_t> file = audio_test::calibration_file(v, r.points(v), a, b);
+            const std::string fault = fault_of(file);
+            EXPECT_EQ(fault, r.expected[v - 1]) << what;
+            if (fault == "accepted") {
+                EXPECT_EQ(take_beyond_the_guard(load(file)), "") << what;
+            }
+        }
+    }
+    // Every real microphone's file and every built-in correction as a file
+    // is accepted (see above) and keeps its takes within the same bounds.
+    for (const std::uint32_t v : {1u, 2u, 3u}) {
+        for (const microphone& m : real_microphones()) {
+            EXPECT_EQ(take_beyond_the_guard(load(audio_test::calibration_file(v, m.points, a, b))), "")
+                << m.what << ", relative, version " << v;
+            EXPECT_EQ(take_beyond_the_guard(
+                          load(audio_test::calibration_file(v, with_sensitivity(m.points, m.sensitivity_db), a, b))),
+                      "")
+                << m.what << ", absolute, version " << v;
+        }
+        for (const builtin_microphone& m : builtin_microphones()) {
+            EXPECT_EQ(take_beyond_the_guard(load(audio_test::calibration_file(
+                          v, correction_as_file(v, m.rows, m.level_offset), a, b))),
+                      "")
+                << m.what << ", version " << v;
+        }
     }
 }
 

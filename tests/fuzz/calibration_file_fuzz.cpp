@@ -92,8 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     m->apply(measured);
     VYK_FUZZ_CHECK(measured.size() == points.size());
     measured.m_cvData.to_polar_db();
+    // Nor, whatever the file, beyond 300 dB either way.
     for (const double moved : measured.m_cvData.RealVect) {
         VYK_FUZZ_CHECK(moved >= -*highest - 1e-6 && moved <= -*lowest + 1e-6);
+        VYK_FUZZ_CHECK(std::fabs(moved) <= 300.0 + 1e-6);
     }
     return 0;
 }

@@ -378,6 +378,10 @@ put("calibration_file", "plain_absolute_at_table_level_version_2", bytes([1]) + 
 put("calibration_file", "plain_xlr_microphone_version_1", bytes([1]) + serials(1234, 5678)
     + listed(1, xlr_microphone, 0.0))
 put("calibration_file", "plain_150_db_above", bytes([1]) + serials(1234, 5678) + shaped(lambda f: 150.0))
+# Sound in the band, its points under 12 Hz so far below it that its
+# correction would lift a take there by 250 dB above its band.
+put("calibration_file", "plain_250_db_below_under_12_hz", bytes([1]) + serials(1234, 5678)
+    + shaped(lambda f: -250.0 if f < 12.0 else 0.0, 2.0))
 # The text form measurement microphones ship with.
 put("calibration_file", "text_form", bytes([0]) + serials(0, 7012345)
     + b'"Sens Factor =-1.2dB, SERNO: 7012345"\r\n20.00\t-2.10\r\n25.00\t-1.40\r\n1000.00\t0.00\r\n'

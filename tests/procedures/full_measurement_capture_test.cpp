@@ -20,8 +20,11 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "audio/capture.h"
 #include "audio/sweep.h"
+#include "device/auto_level_manager.h"
 #include "device/commands/command_generators.h"
 #include "device/context_fixture.h"
 #include "device/profile_fixture.h"
@@ -40,6 +43,7 @@
 #include "procedures/full_measurement_proc_impl.h"
 #include "procedures/measuring_suite.h"
 #include "procedures/test_support.h"
+#include "runtime/type_erased_guard.h"
 #include "transport/demo/device_shim_kvrc11b.h"
 
 using vyk::full_measurement_proc;
@@ -58,9 +62,32 @@ using vyk::testing::demo_sweep::f2;
 using vyk::testing::demo_sweep::N;
 constexpr std::size_t packet = 4096;
 
-// A processor without a level manager (the sweep level never changes), whose
-// sweeps are the demo processor's measurement mode and sweep switch; it notes
-// every speaker it is asked to start a sweep for.
+// The sweep level commands of a processor: the level is noted as the one the
+// device plays at once the engine takes the command.
+class noted_sweep_level final : public vyk::command_generator {
+public:
+    noted_sweep_level(double level, std::function<void(double)> note)
+        : commands_(setters({{"Z1VYKCLO", fmt::format("{:.1f}", level)}})), level_(level), note_(std::move(note)) {}
+    std::size_t size() const override { return commands_->size(); }
+    std::size_t position() const override { return commands_->position(); }
+    bool has_next() const override { return commands_->has_next(); }
+    vyk::command& next() override {
+        note_(level_);
+        return commands_->next();
+    }
+    void rewind() override { commands_->rewind(); }
+
+private:
+    std::unique_ptr<vyk::command_generator> commands_;
+    double level_;
+    std::function<void(double)> note_;
+};
+
+// A processor whose sweeps are the demo processor's measurement mode and
+// sweep switch; it notes every speaker it is asked to start a sweep for, with
+// the sweep level its measurement context holds then. Without
+// `automatic_level` it has no level manager (the sweep level never changes);
+// with it, it sets the level as a family does and notes each level sent.
 class room_processor final : public vyk::testing::fixture_profile {
 public:
     room_processor() : fixture_profile(3, "TVP-E7", "TVP-E7") {
@@ -75,11 +102,15 @@ public:
                                                                       const vyk::measurement_context*) const override {
         return setters({{"Z1VYKMEN", enter ? "1" : "0"}});
     }
-    std::unique_ptr<vyk::command_generator> sweep_commands(const vyk::measurement_context&, const vyk::speaker* s,
-                                                           bool) const override {
+    std::unique_ptr<vyk::command_generator> sweep_commands(const vyk::measurement_context& context,
+                                                           const vyk::speaker* s, bool) const override {
         if (s != speakers::none()) {
-            std::lock_guard lock(mutex_);
-            sweeps_.push_back(s);
+            {
+                std::lock_guard lock(mutex_);
+                sweeps_.push_back(s);
+                context_levels_.push_back(context.chirp_level_offset());
+            }
+            if (sweep_starting) sweep_starting(s);
         }
         if (s == speakers::none() && pause_escapes_at_stop_commands) {
             // A pause that a step lets through (none should).
@@ -87,16 +118,54 @@ public:
         }
         return setters({{"Z1SMD", s == speakers::none() ? "0" : "1"}});
     }
+    std::unique_ptr<vyk::auto_level_manager> make_auto_level_manager(const vyk::measurement_context*) const override {
+        if (!automatic_level) return nullptr;
+        return std::make_unique<level_manager>(*this);
+    }
     std::atomic<bool> pause_escapes_at_stop_commands{false};
+    bool automatic_level = false;
+    /// Called as a sweep is about to start, with its speaker.
+    std::function<void(const vyk::speaker*)> sweep_starting;
+    /// Called as the engine takes a sweep level command, with its level.
+    std::function<void(double)> level_sent;
 
     std::vector<const vyk::speaker*> sweeps() const {
         std::lock_guard lock(mutex_);
         return sweeps_;
     }
+    /// The measurement context's sweep level at each sweep start.
+    std::vector<double> context_levels() const {
+        std::lock_guard lock(mutex_);
+        return context_levels_;
+    }
+    std::vector<double> levels_sent() const {
+        std::lock_guard lock(mutex_);
+        return levels_sent_;
+    }
 
 private:
+    class level_manager final : public vyk::auto_level_manager {
+    public:
+        explicit level_manager(const room_processor& owner) : owner_(owner) {}
+        std::unique_ptr<vyk::command_generator> set_chirp_level_commands(double& offset_db) const override {
+            return std::make_unique<noted_sweep_level>(offset_db, [owner = &owner_](double level) {
+                {
+                    std::lock_guard lock(owner->mutex_);
+                    owner->levels_sent_.push_back(level);
+                }
+                if (owner->level_sent) owner->level_sent(level);
+            });
+        }
+        std::unique_ptr<vyk::command_generator> update_chirp_level_offset(double&) const override { return nullptr; }
+
+    private:
+        const room_processor& owner_;
+    };
+
     mutable std::mutex mutex_;
     mutable std::vector<const vyk::speaker*> sweeps_;
+    mutable std::vector<double> context_levels_;
+    mutable std::vector<double> levels_sent_;
 };
 
 // What the microphone hears: nothing, the measurement sweep over and over,
@@ -116,9 +185,19 @@ public:
 
     /// Drops whatever is queued and not yet heard.
     void play(sound s) {
+        std::lock_guard packets(packet_mutex_);
         std::lock_guard lock(device_->mutex);
         device_->script.clear();
         sound_ = s;
+    }
+    /// How loud the sweeps sound from now on, a factor of the room's own
+    /// loudness read for each packet; what is queued and not yet heard is
+    /// dropped, so that nothing louder or quieter follows.
+    void set_loudness(std::function<double()> loudness) {
+        std::lock_guard packets(packet_mutex_);
+        std::lock_guard lock(device_->mutex);
+        device_->script.clear();
+        loudness_ = std::move(loudness);
     }
     /// The samples, in packets, right away (ahead of what is playing).
     void push(const std::vector<double>& samples) {
@@ -166,13 +245,18 @@ private:
             }
             const sound s = sound_;
             if (queued < 8 && s != sound::silence) {
+                // A packet made before a change of sound or loudness is not
+                // queued after it.
+                std::lock_guard packets(packet_mutex_);
+                if (s != sound_) continue;
                 if (s == sound::dropouts) {
                     device_->push_timeouts(1);
                 } else {
+                    const double gain = 12000.0 * (loudness_ ? loudness_() : 1.0);
                     std::vector<std::int16_t> p(packet);
                     for (auto& v : p) {
                         v = static_cast<std::int16_t>(
-                            std::lround(s == sound::sweeps ? 12000.0 * sweep_[t++ % N] : noise(source)));
+                            std::lround(s == sound::sweeps ? gain * sweep_[t++ % N] : noise(source)));
                     }
                     device_->push_packet(std::move(p));
                 }
@@ -185,6 +269,8 @@ private:
     std::shared_ptr<vyk::test::fake_device_state> device_;
     std::vector<double> sweep_;
     std::atomic<sound> sound_{sound::silence};
+    std::mutex packet_mutex_;
+    std::function<double()> loudness_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
@@ -324,6 +410,99 @@ TEST_F(captured_measurement, rejected_takes_are_swept_again_and_the_fourth_rejec
     EXPECT_EQ(profile.sweeps(), std::vector<const vyk::speaker*>(2, speakers::front_left()));
     EXPECT_EQ(curves, std::vector<const vyk::speaker*>(2, speakers::front_left()));
     EXPECT_EQ(query("Z1VYKMEN"), "0");
+}
+
+TEST_F(captured_measurement, the_sweep_level_a_level_check_ends_on_is_the_one_the_takes_after_it_are_played_and_measured_at) {
+    // The device plays each speaker as loud as its sweep level says, Front
+    // Right 2 dB quieter than Front Left.
+    std::atomic<double> device_level{-1.0};
+    std::atomic<const vyk::speaker*> playing{speakers::front_left()};
+    const auto loudness = [&] {
+        return std::pow(10.0, (device_level + (playing == speakers::front_right() ? -2.0 : 0.0)) / 20.0);
+    };
+    profile.sweep_starting = [&](const vyk::speaker* s) {
+        playing = s;
+        the_room->set_loudness(loudness);
+    };
+    profile.level_sent = [&](double level) {
+        device_level = level;
+        the_room->set_loudness(loudness);
+    };
+    the_room->set_loudness(loudness);
+    the_room->play(room::sound::sweeps);
+    // The room's thread and the processor stop reading this test's state
+    // before it goes, however the test ends.
+    const vyk::type_erased_guard forget([this] {
+        the_room->set_loudness({});
+        profile.sweep_starting = nullptr;
+        profile.level_sent = nullptr;
+    });
+
+    // A run of Front Left and Front Right from a sweep level: the sensitivity
+    // of each take in order (the level check's, then the measurement's two)
+    // and the level the procedure ends on.
+    struct run {
+        std::vector<std::pair<const vyk::speaker*, double>> takes;
+        double level = 0.0;
+    };
+    const auto measure_from = [&](double starting_level) {
+        const auto* position = vyk::measurement_positions::position(1);
+        auto context = std::make_unique<vyk::testing::level_context>(std::vector<measurement_info>{
+            {vyk::speaker_profiles::profile_1(), speakers::front_left(), position},
+            {vyk::speaker_profiles::profile_1(), speakers::front_right(), position}});
+        context->set_chirp_level_offset(starting_level);
+        metadata.context = std::move(context);
+        auto proc = make();
+        auto* p = proc.get();
+        run r;
+        auto cb = recording(p, [p](measurement_err, full_measurement_proc::error_argument&) { p->resume(); });
+        cb.measurement_result = [&](measurement_info e, const vyk::CCurve&, double sensitivity) {
+            std::lock_guard lock(mutex);
+            r.takes.emplace_back(e.spkr, sensitivity);
+        };
+        done = false;
+        canceled = false;
+        run_to_the_end(*proc, std::move(cb));
+        r.level = proc->sweep_level();
+        return r;
+    };
+    // The measurement's takes: the last two.
+    const auto main_takes = [](const run& r) {
+        return std::vector<std::pair<const vyk::speaker*, double>>(r.takes.end() - 2, r.takes.end());
+    };
+
+    // The reference: a run at -1 dB on a device that cannot change its level.
+    const run reference = measure_from(-1.0);
+    ASSERT_EQ(reference.takes.size(), 4u);
+    const std::vector<std::pair<const vyk::speaker*, double>> reference_main = main_takes(reference);
+    ASSERT_EQ(reference_main[0].first, speakers::front_left());
+    ASSERT_EQ(reference_main[1].first, speakers::front_right());
+    EXPECT_NEAR(reference_main[1].second - reference_main[0].second, -2.0, 0.05) << "the room as set";
+
+    // The same device with a level manager, its target 3 dB below Front
+    // Left's sensitivity, from -6 dB: Front Left is measured at -6 dB (3 dB
+    // short), again at -3 dB (on target); Front Right, 2 dB quieter, needs
+    // -1 dB, where the check ends.
+    profile.automatic_level = true;
+    profile.parameters.nominal_reference_level = reference_main[0].second - 3.0 + 5.0;
+    device_level = -6.0;
+    const std::size_t sweeps_before = profile.sweeps().size();
+    const run adjusted = measure_from(-6.0);
+    EXPECT_EQ(profile.levels_sent(), (std::vector<double>{-6.0, -3.0, -1.0})) << "the levels the check set, in order";
+    EXPECT_EQ(query("Z1VYKCLO"), "-1.0") << "the level last sent";
+    EXPECT_EQ(adjusted.level, -1.0) << "the procedure's level";
+    const std::vector<double> context_levels = profile.context_levels();
+    ASSERT_EQ(context_levels.size(), sweeps_before + 5) << "Front Left twice and Front Right in the check, then both";
+    EXPECT_EQ(std::vector<double>(context_levels.end() - 2, context_levels.end()), (std::vector<double>{-1.0, -1.0}))
+        << "the measurement context's level at the measurement's sweeps";
+    ASSERT_EQ(adjusted.takes.size(), 5u);
+    const std::vector<std::pair<const vyk::speaker*, double>> adjusted_main = main_takes(adjusted);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(adjusted_main[i].first, reference_main[i].first);
+        EXPECT_NEAR(adjusted_main[i].second, reference_main[i].second, 0.1)
+            << adjusted_main[i].first->name() << ": the measurement's take, against the run that stayed at -1 dB";
+    }
+    EXPECT_EQ(reported(), std::vector<measurement_err>{});
 }
 
 TEST_F(captured_measurement, a_failed_capture_is_reported_until_the_recorder_starts_again) {
