@@ -230,11 +230,14 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
     if (edits.empty()) return document;
 
     std::sort(edits.begin(), edits.end(), [](const edit& a, const edit& b) { return a.at < b.at; });
+    // An object moves by the change of every map before it in the document
+    // as written, each counted at its own place there.
     const auto moved = [&edits](int offset) {
+        int shift = 0;
         for (const edit& e : edits) {
-            if (e.at < offset) offset += e.text.size() - e.length;
+            if (e.at < offset) shift += e.text.size() - e.length;
         }
-        return offset;
+        return offset + shift;
     };
     const auto ten_digits = [](int offset) { return QByteArray::number(offset).rightJustified(10, '0'); };
     std::vector<edit> table;
