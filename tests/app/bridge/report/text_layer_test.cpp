@@ -291,6 +291,11 @@ TEST(text_layer, leaves_a_document_it_cannot_read_whole_as_it_is) {
     QByteArray two_sections = written;
     two_sections.insert(next + 20 * (count - 1), QByteArray::number(count - 1) + " 1\n");
     two_sections.replace(entries, next - entries, "0 " + QByteArray::number(count - 1) + "\n");
+    // The table's last entry one byte past its object.
+    QByteArray entry_off = written;
+    const int last_entry = next + 20 * (count - 1);
+    entry_off.replace(last_entry, 10,
+                      QByteArray::number(written.mid(last_entry, 10).toInt() + 1).rightJustified(10, '0'));
     const struct {
         const char* what;
         QByteArray document;
@@ -298,6 +303,7 @@ TEST(text_layer, leaves_a_document_it_cannot_read_whole_as_it_is) {
         {"its end cut after the table's place",
          written.left(written.indexOf('\n', written.lastIndexOf("startxref\n") + 10))},
         {"a table of two sections", two_sections},
+        {"an entry that misses its object", entry_off},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
