@@ -15,6 +15,15 @@
 #include "bridge/report/pdf_text_layer.h"
 #include "fuzz_support.h"
 
+// Fontconfig keeps part of the configuration it loads when Qt's font
+// database first starts past the leak check at exit; it is suppressed by the
+// function that loads it, which needs the slow unwinder (the system's
+// libraries keep no frame pointers). In other builds these are unused.
+extern "C" {
+const char* __lsan_default_suppressions() { return "leak:FcInitLoadConfigAndFonts\n"; }
+const char* __lsan_default_options() { return "fast_unwind_on_malloc=0"; }
+}
+
 namespace {
 
 void quiet_text_layer_messages(QtMsgType, const QMessageLogContext&, const QString&) {}
