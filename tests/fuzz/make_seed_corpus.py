@@ -549,6 +549,26 @@ def table_inside_the_last_map(first_map, second_map):
     return out + head % len(inside) + inside + b"\nendstream\nendobj\nstartxref\n%d \n%%%%EOF\n" % xref
 
 
+def table_starting_inside_the_last_map(first_map):
+    """The second map written last, its stream running on into the table: the
+    table's head and a first entry that reads as a range of radicals stand
+    inside the map, the entries in use after its end."""
+    written = pdf_document([o for o in report_objects(first_map, []) if o[0] not in (1, 2, 11)])
+    out = written[:written.rindex(b"xref\n0 ")]
+    content = to_unicode([]).split(b"stream\n", 1)[1]
+    content = content[:content.index(b"endbfrange")]
+    lines = written[written.rindex(b"xref\n0 "):written.rindex(b"trailer\n")].split(b"\n")
+    map_at = len(out)
+    lines[2 + 11] = b"%010d 00000 n " % map_at
+    table_head = lines[0] + b"\n" + lines[1] + b"\n"
+    range_entry = b"<0001> <0001> <2F00>"
+    head = b"11 0 obj\n<< /Length %d >>\nstream\n" % (len(content) + len(table_head) + len(range_entry))
+    xref = map_at + len(head) + len(content)
+    trailer = written[written.rindex(b"trailer\n"):written.rindex(b"startxref\n")]
+    return (out + head + content + table_head + range_entry + b"\nendstream\nendobj\n \n" + b"\n".join(lines[4:]) +
+            trailer + b"startxref\n%d \n%%%%EOF\n" % xref)
+
+
 put("text_layer", "two_maps_growing", report_pdf([radical_range], [radical_range]))
 put("text_layer", "first_map_shrinking", report_pdf([wide_list], [radical_range]))
 put("text_layer", "second_map_shrinking", report_pdf([radical_range], [wide_list]))
@@ -558,6 +578,7 @@ put("text_layer", "one_map_two_fonts", report_pdf([radical_range], [], second_fo
 put("text_layer", "entry_off_its_object", report_pdf([radical_range], [radical_range], entry_off=8))
 put("text_layer", "object_inside_a_map", report_pdf([b"%\n14 0 obj\n<< >>", radical_range], [radical_range], inner=14))
 put("text_layer", "table_inside_a_map", table_inside_the_last_map([radical_range], [radical_range]))
+put("text_layer", "table_starting_inside_a_map", table_starting_inside_the_last_map([radical_range]))
 
 put("hx_replies", "regular_speaker", bytes([0]) + b"\n".join([
     b"SUB1", b"LSR2", b"VYK1", b"VYK0", b'{"version":1,"num_pos":7,"hassub":true,"left":false,"right":true}']))

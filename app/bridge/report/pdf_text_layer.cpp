@@ -235,13 +235,14 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
     if (edits.empty()) return document;
 
     std::sort(edits.begin(), edits.end(), [](const edit& a, const edit& b) { return a.at < b.at; });
-    // An object inside a corrected map would be written over.
+    // An object or the table inside a corrected map would be written over.
+    const auto inside_a_map = [&edits](int offset) {
+        return std::any_of(edits.begin(), edits.end(),
+                           [offset](const edit& e) { return offset > e.at && offset < e.at + e.length; });
+    };
+    if (inside_a_map(xref)) return document;
     for (const auto& object : offsets) {
-        const int offset = object.second;
-        if (std::any_of(edits.begin(), edits.end(),
-                        [offset](const edit& e) { return offset > e.at && offset < e.at + e.length; })) {
-            return document;
-        }
+        if (inside_a_map(object.second)) return document;
     }
     // An object moves by the change of every map before it in the document
     // as written, each counted at its own place there.
