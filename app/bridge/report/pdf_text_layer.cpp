@@ -180,8 +180,8 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
         const QByteArray entry = document.mid(entries_at + 20 * i, 20);
         if (entry.at(17) != 'n') continue;
         const int offset = entry.left(10).toInt(&ok);
-        if (!ok || offset < 0 || offset >= xref ||
-            !document.mid(offset).startsWith(QByteArray::number(i) + " 0 obj\n")) {
+        const QByteArray object_head = QByteArray::number(i) + " 0 obj\n";
+        if (!ok || offset < 0 || offset >= xref || document.mid(offset, object_head.size()) != object_head) {
             return document;
         }
         offsets.emplace(i, offset);
