@@ -455,6 +455,135 @@ put("downloaded_text", "empty", "")
 put("downloaded_text", "html_page", "<html><body>Not found</body></html>\n")
 put("downloaded_text", "binary", bytes([0xff, 0xfe, 0x31, 0x00, 0x2e, 0x0d, 0x0a, 0xc3, 0x28]))
 
+
+# PDF documents in the form Qt's PDF writer gives them, reduced to what the
+# report's text-layer correction reads: Type0 fonts of the installed CJK fonts
+# with their ToUnicode maps, other objects before, between and after them, and
+# one cross-reference table. A map names radicals in a range (corrected into a
+# longer list), in a list with wide gaps (corrected into a shorter one) or none.
+def pdf_document(objects, inner=None, entry_off=None):
+    """`objects` (number, body) in this order and a table of one section. An
+    object numbered `inner` is the first such one inside another's body; the
+    entry of `entry_off` points one byte past its object."""
+    out = b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"
+    offsets = {}
+    for number, body in objects:
+        offsets[number] = len(out)
+        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    if inner is not None:
+        offsets[inner] = out.index(b"\n%d 0 obj\n" % inner) + 1
+    if entry_off is not None:
+        offsets[entry_off] += 1
+    count = max(offsets) + 1
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % count
+    for number in range(1, count):
+        out += b"%010d 00000 n \n" % offsets[number] if number in offsets else b"0000000000 65535 f \n"
+    return out + b"trailer\n<<\n/Size %d \n/Root 1 0 R\n>>\nstartxref\n%d \n%%%%EOF\n" % (count, xref)
+
+
+def to_unicode(ranges):
+    content = b"\n".join([
+        b"/CIDInit /ProcSet findresource begin", b"12 dict begin", b"begincmap",
+        b"/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def",
+        b"/CMapName /Adobe-Identity-UCS def", b"/CMapType 2 def", b"1 begincodespacerange", b"<0000> <FFFF>",
+        b"endcodespacerange", b"%d beginbfrange" % (len(ranges) + 1), b"<0000> <0000> <0000>"] + ranges + [
+        b"endbfrange", b"endcmap", b"CMapName currentdict /CMap defineresource pop", b"end", b"end", b""])
+    return b"<< /Length %d >>\nstream\n" % len(content) + content + b"\nendstream"
+
+
+def type0_font(name, descendant, to_unicode_number):
+    return (b"<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + name + b"\n/Encoding /Identity-H\n"
+            b"/DescendantFonts [%d 0 R]\n/ToUnicode %d 0 R>>" % (descendant, to_unicode_number))
+
+
+def cid_font(name, descriptor):
+    return (b"<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + name + b"\n"
+            b"/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>\n"
+            b"/FontDescriptor %d 0 R\n/CIDToGIDMap /Identity\n/W [0 [1000 ]\n1 45 1000 \n]\n>>" % descriptor)
+
+
+def descriptor(name):
+    return (b"<< /Type /FontDescriptor\n/FontName /" + name + b"\n/Flags 4\n/FontBBox [-1000 -1000 3000 1500]\n"
+            b"/ItalicAngle 0\n/Ascent 1160\n/Descent -288\n/CapHeight 733\n/StemV 80\n>>")
+
+
+japanese_font = b"NotoSansCJKjp-Regular"
+chinese_font = b"NotoSansCJKsc-Regular"
+radical_range = b"<0001> <002D> <2F00>"
+wide_list = b"<0001> <0005> [" + b"".join(b"<%s>%s" % (c, b" " * 120) for c in
+                                          [b"0031", b"0032", b"2F49", b"0036", b"2F47"]) + b"]"
+
+
+def report_objects(first_map, second_map, second_font_shares_the_first_map=False):
+    second_map_number = 6 if second_font_shares_the_first_map else 11
+    return [
+        (1, b"<<\n/Type /Catalog\n/Pages 2 0 R\n>>"),
+        (2, b"<<\n/Type /Pages\n/Kids \n[\n3 0 R\n]\n/Count 1\n>>"),
+        (3, b"<<\n/Type /Page\n/Parent 2 0 R\n/Resources << /Font << /F7 7 0 R /F12 12 0 R >> >>\n>>"),
+        (4, descriptor(chinese_font)),
+        (5, cid_font(chinese_font, 4)),
+        (6, to_unicode(first_map)),
+        (7, type0_font(chinese_font, 5, 6)),
+        (8, b"3881"),
+        (9, descriptor(japanese_font)),
+        (10, cid_font(japanese_font, 9)),
+        (11, to_unicode(second_map)),
+        (12, type0_font(japanese_font, 10, second_map_number)),
+        (13, b"<<\n/Length 6\n>>\nstream\n\x00\x01\x00\x02\x00\x03\nendstream"),
+    ]
+
+
+def report_pdf(first_map, second_map, second_font_shares_the_first_map=False, **layout):
+    return pdf_document(report_objects(first_map, second_map, second_font_shares_the_first_map), **layout)
+
+
+def table_inside_the_last_map(first_map, second_map):
+    """The second map written last, its stream holding the table and the trailer."""
+    objects = [o for o in report_objects(first_map, second_map) if o[0] != 11]
+    content = to_unicode(second_map).split(b"stream\n", 1)[1][:-len(b"\nendstream")]
+    written = pdf_document(objects)
+    out = written[:written.rindex(b"xref\n0 ")]
+    map_at = len(out)
+    head = b"11 0 obj\n<< /Length %06d >>\nstream\n"
+    xref = map_at + len(head % 0) + len(content) + 1
+    entries = written[written.rindex(b"xref\n0 "):written.rindex(b"startxref\n")].split(b"\n")
+    entries[2 + 11] = b"%010d 00000 n " % map_at
+    inside = content + b"\n" + b"\n".join(entries)
+    return out + head % len(inside) + inside + b"\nendstream\nendobj\nstartxref\n%d \n%%%%EOF\n" % xref
+
+
+def table_starting_inside_the_last_map(first_map):
+    """The second map written last, its stream running on into the table: the
+    table's head and a first entry that reads as a range of radicals stand
+    inside the map, the entries in use after its end."""
+    written = pdf_document([o for o in report_objects(first_map, []) if o[0] not in (1, 2, 11)])
+    out = written[:written.rindex(b"xref\n0 ")]
+    content = to_unicode([]).split(b"stream\n", 1)[1]
+    content = content[:content.index(b"endbfrange")]
+    lines = written[written.rindex(b"xref\n0 "):written.rindex(b"trailer\n")].split(b"\n")
+    map_at = len(out)
+    lines[2 + 11] = b"%010d 00000 n " % map_at
+    table_head = lines[0] + b"\n" + lines[1] + b"\n"
+    range_entry = b"<0001> <0001> <2F00>"
+    head = b"11 0 obj\n<< /Length %d >>\nstream\n" % (len(content) + len(table_head) + len(range_entry))
+    xref = map_at + len(head) + len(content)
+    trailer = written[written.rindex(b"trailer\n"):written.rindex(b"startxref\n")]
+    return (out + head + content + table_head + range_entry + b"\nendstream\nendobj\n \n" + b"\n".join(lines[4:]) +
+            trailer + b"startxref\n%d \n%%%%EOF\n" % xref)
+
+
+put("text_layer", "two_maps_growing", report_pdf([radical_range], [radical_range]))
+put("text_layer", "first_map_shrinking", report_pdf([wide_list], [radical_range]))
+put("text_layer", "second_map_shrinking", report_pdf([radical_range], [wide_list]))
+put("text_layer", "no_radicals", report_pdf([b"<0001> <0004> <0032>"], [b"<0001> <0002> [<0041> <0042> ]"]))
+put("text_layer", "one_map_two_fonts", report_pdf([radical_range], [], second_font_shares_the_first_map=True))
+# Documents whose table the correction cannot follow: they come back as they were.
+put("text_layer", "entry_off_its_object", report_pdf([radical_range], [radical_range], entry_off=8))
+put("text_layer", "object_inside_a_map", report_pdf([b"%\n14 0 obj\n<< >>", radical_range], [radical_range], inner=14))
+put("text_layer", "table_inside_a_map", table_inside_the_last_map([radical_range], [radical_range]))
+put("text_layer", "table_starting_inside_a_map", table_starting_inside_the_last_map([radical_range]))
+
 put("hx_replies", "regular_speaker", bytes([0]) + b"\n".join([
     b"SUB1", b"LSR2", b"VYK1", b"VYK0", b'{"version":1,"num_pos":7,"hassub":true,"left":false,"right":true}']))
 put("hx_replies", "single_unit", bytes([1]) + b"\n".join([

@@ -173,12 +173,17 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
     // would hold objects this one does not move.
     if (!ok || entries_at <= 0 || count < 0 || count > (document.size() - entries_at) / 20 ||
         document.mid(entries_at + 20 * count, 8) != "trailer\n") return document;
+    // Each entry in use must find its object: the objects are moved by
+    // where the table says they start.
     std::map<int, int> offsets;
     for (int i = 0; i < count; ++i) {
         const QByteArray entry = document.mid(entries_at + 20 * i, 20);
         if (entry.at(17) != 'n') continue;
         const int offset = entry.left(10).toInt(&ok);
-        if (!ok) return document;
+        const QByteArray object_head = QByteArray::number(i) + " 0 obj\n";
+        if (!ok || offset < 0 || offset >= xref || document.mid(offset, object_head.size()) != object_head) {
+            return document;
+        }
         offsets.emplace(i, offset);
     }
 
@@ -230,11 +235,23 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
     if (edits.empty()) return document;
 
     std::sort(edits.begin(), edits.end(), [](const edit& a, const edit& b) { return a.at < b.at; });
+    // An object or the table inside a corrected map would be written over.
+    const auto inside_a_map = [&edits](int offset) {
+        return std::any_of(edits.begin(), edits.end(),
+                           [offset](const edit& e) { return offset > e.at && offset < e.at + e.length; });
+    };
+    if (inside_a_map(xref)) return document;
+    for (const auto& object : offsets) {
+        if (inside_a_map(object.second)) return document;
+    }
+    // An object moves by the change of every map before it in the document
+    // as written, each counted at its own place there.
     const auto moved = [&edits](int offset) {
+        int shift = 0;
         for (const edit& e : edits) {
-            if (e.at < offset) offset += e.text.size() - e.length;
+            if (e.at < offset) shift += e.text.size() - e.length;
         }
-        return offset;
+        return offset + shift;
     };
     const auto ten_digits = [](int offset) { return QByteArray::number(offset).rightJustified(10, '0'); };
     std::vector<edit> table;
@@ -243,6 +260,10 @@ QByteArray with_ideographs_in_text_layer(const QByteArray& document) {
     }
     table.push_back({number_at, number_end - number_at, QByteArray::number(moved(xref))});
     edits.insert(edits.end(), table.begin(), table.end());
+    // The edits are written in order, each after the end of the one before.
+    for (std::size_t i = 1; i < edits.size(); ++i) {
+        if (edits[i].at < edits[i - 1].at + edits[i - 1].length) return document;
+    }
 
     QByteArray written;
     written.reserve(document.size() + 1024);

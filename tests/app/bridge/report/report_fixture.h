@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QProcess>
 #include <QSignalSpy>
 #include <QString>
@@ -45,6 +47,18 @@ inline QString run_tool(const QString& program, const QStringList& arguments) {
     const QByteArray errors = process.readAllStandardError();
     EXPECT_TRUE(errors.isEmpty()) << program.toStdString() << ": " << errors.toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// What `qpdf --check` finds wrong in the document at `path`: empty when it
+/// finds nothing (no error and no warning, such as a table it had to rebuild),
+/// else its whole report.
+inline std::string qpdf_findings(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    if (!process.waitForFinished(60000)) return "qpdf did not end: " + process.errorString().toStdString();
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return {};
+    return "exit " + std::to_string(process.exitCode()) + ": " + process.readAllStandardOutput().toStdString() +
+           process.readAllStandardError().toStdString();
 }
 
 /// Runs `thread` and waits for its end on the GUI thread (which paints its charts).
