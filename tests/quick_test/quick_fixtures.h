@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -118,6 +119,27 @@ private:
     QStringList values_;
     int value_writes_ = 0;
     int index_writes_ = 0;
+};
+
+/// While one exists, the warnings and errors of the program's log (a QML
+/// error among them), each as "<file>:<line>: <text>"; they still reach the
+/// log as before. One at a time.
+class message_log : public QObject {
+    Q_OBJECT
+
+public:
+    explicit message_log(QObject* parent = nullptr);
+    ~message_log() override;
+
+    Q_INVOKABLE QStringList lines() const;
+    Q_INVOKABLE void clear();
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    mutable QMutex mutex_;
+    QStringList lines_;
+    QtMessageHandler previous_ = nullptr;
 };
 
 }  // namespace vyk::testing::quick
