@@ -250,7 +250,40 @@ TestCase {
         // The targets are computed on the worker pool after the charts exist.
         wait(4000)
         save(window, "21_targets.png")
+        grab_first_speaker_rows_of_targets(window)
         demo.leave(fixture.back_end)
+    }
+
+    // The first text under `item` that reads `text`, or null.
+    function text_under(item, text) {
+        if (item.text === text)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = text_under(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The targets step scrolled down to the rows of its first speakers'
+    // card, whose crossover row has the step's longest label.
+    function grab_first_speaker_rows_of_targets(window) {
+        var cards = findChild(window.contentItem, "run_vyk_loader").item.grid.grid
+        var crossover = qsTranslate("AdjustTargetsTr", "Subwoofer Crossover Frequency\n(or Low-Frequency Extension)")
+        var label = null
+        tryVerify(function() { label = text_under(cards, crossover); return label !== null }, 10000,
+                  "no crossover row on the targets step")
+        // The card's rows in view, the crossover row among them.
+        var rows = label
+        while (rows && rows.objectName !== "rows")
+            rows = rows.parent
+        verify(rows, "the crossover row outside a card's rows")
+        cards.scroll_into_view(rows)
+        var seen = label.mapToItem(cards, 0, 0)
+        verify(seen.y >= 0 && seen.y + label.height <= cards.height, "the crossover label out of view at " + seen.y)
+        wait(500)
+        save(window, "21b_targets_speaker_rows.png")
     }
 
     // The tools: quick measurement and correction removal on the demo
