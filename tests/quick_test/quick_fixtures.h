@@ -74,6 +74,7 @@ private:
 class row_fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(int type MEMBER type_ NOTIFY type_changed)
+    Q_PROPERTY(QString label MEMBER label_ NOTIFY label_changed)
     Q_PROPERTY(bool enabled MEMBER enabled_ NOTIFY enabled_changed)
     Q_PROPERTY(bool visible MEMBER visible_ NOTIFY visible_changed)
     Q_PROPERTY(double min MEMBER min_ NOTIFY range_changed)
@@ -100,6 +101,7 @@ public:
 
 signals:
     void type_changed();
+    void label_changed();
     void enabled_changed();
     void visible_changed();
     void range_changed();
@@ -109,6 +111,7 @@ signals:
 
 private:
     int type_ = 5;
+    QString label_;
     bool enabled_ = true;
     bool visible_ = true;
     double min_ = 0;
