@@ -188,6 +188,18 @@ TestCase {
         }
         var row = receiver_row()
         save(window, "11_discovery.png")
+        // The demo amplifier's model begins with its maker: each row names
+        // its maker once.
+        var makers = []
+        var named_by_model = false
+        for (var d = 0; findChild(window.contentItem, "device_" + d) !== null; ++d) {
+            var listed = findChild(window.contentItem, "device_" + d).device
+            makers.push(listed.brand_name)
+            named_by_model = named_by_model || listed.model_name.indexOf(listed.brand_name + " ") === 0
+        }
+        verify(named_by_model, "no device whose model begins with its maker among " + makers)
+        for (var m = 0; m < makers.length; ++m)
+            compare(texts_naming_twice(window.contentItem, makers[m]), [], "the maker named twice")
         // A device's tool tip, after its delay: its place in the run's language.
         // The pointer enters the row anew until the row it is over holds it.
         tryVerify(function() {
@@ -214,6 +226,13 @@ TestCase {
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.RECONNECTING_TO)
         tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, 20000)
         save(window, "13_reconnecting_to.png")
+        // The project's device, whose model begins with its maker: the
+        // title and the message name the maker once, and the model whole.
+        var wanted = back_end.run_vyk_controller.reconnecting_to_screen.device
+        verify(wanted.model_name.indexOf(wanted.brand_name + " ") === 0, wanted.brand_name + " " + wanted.model_name)
+        compare(texts_naming_twice(window.contentItem, wanted.brand_name), [], "the maker named twice")
+        var title = shown_child(window.contentItem, "title")
+        verify(title.text.replace(/\u00a0/g, " ").indexOf(wanted.model_name) >= 0, title.text)
 
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
@@ -252,6 +271,32 @@ TestCase {
         save(window, "21_targets.png")
         grab_first_speaker_rows_of_targets(window)
         demo.leave(fixture.back_end)
+    }
+
+    // The texts shown under `item` that name `maker` more than once.
+    function texts_naming_twice(item, maker, found) {
+        found = found || []
+        if (!item || !item.visible || maker === "")
+            return found
+        if (typeof item.text === "string" && item.text.toLowerCase().split(maker.toLowerCase()).length > 2)
+            found.push(item.text)
+        for (var i = 0; i < item.children.length; ++i)
+            texts_naming_twice(item.children[i], maker, found)
+        return found
+    }
+
+    // The first item shown under `item` named `name`, or null.
+    function shown_child(item, name) {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = shown_child(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
     }
 
     // The first text under `item` that reads `text`, or null.
