@@ -189,17 +189,19 @@ TestCase {
         var row = receiver_row()
         save(window, "11_discovery.png")
         // The demo amplifier's model begins with its maker: each row names
-        // its maker once.
+        // its maker once. What is named twice is reported at the end, so that
+        // the walk goes on with the program where this function leaves it.
         var makers = []
         var named_by_model = false
         for (var d = 0; findChild(window.contentItem, "device_" + d) !== null; ++d) {
             var listed = findChild(window.contentItem, "device_" + d).device
-            makers.push(listed.brand_name)
+            if (makers.indexOf(listed.brand_name) < 0)
+                makers.push(listed.brand_name)
             named_by_model = named_by_model || listed.model_name.indexOf(listed.brand_name + " ") === 0
         }
-        verify(named_by_model, "no device whose model begins with its maker among " + makers)
+        var named_twice = []
         for (var m = 0; m < makers.length; ++m)
-            compare(texts_naming_twice(window.contentItem, makers[m]), [], "the maker named twice")
+            named_twice = named_twice.concat(texts_naming_twice(window.contentItem, makers[m]))
         // A device's tool tip, after its delay: its place in the run's language.
         // The pointer enters the row anew until the row it is over holds it.
         tryVerify(function() {
@@ -229,10 +231,10 @@ TestCase {
         // The project's device, whose model begins with its maker: the
         // title and the message name the maker once, and the model whole.
         var wanted = back_end.run_vyk_controller.reconnecting_to_screen.device
-        verify(wanted.model_name.indexOf(wanted.brand_name + " ") === 0, wanted.brand_name + " " + wanted.model_name)
-        compare(texts_naming_twice(window.contentItem, wanted.brand_name), [], "the maker named twice")
+        var wanted_by_model = wanted.model_name.indexOf(wanted.brand_name + " ") === 0
+        named_twice = named_twice.concat(texts_naming_twice(window.contentItem, wanted.brand_name))
         var title = shown_child(window.contentItem, "title")
-        verify(title.text.replace(/\u00a0/g, " ").indexOf(wanted.model_name) >= 0, title.text)
+        var title_names_model = title.text.replace(/\u00a0/g, " ").indexOf(wanted.model_name) >= 0
 
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
@@ -252,6 +254,11 @@ TestCase {
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryVerify(function() { return !microphone.busy }, 20000)
+
+        verify(named_by_model, "no listed device whose model begins with its maker among " + makers)
+        verify(wanted_by_model, "the project's device: " + wanted.brand_name + " " + wanted.model_name)
+        compare(named_twice, [], "the maker named twice")
+        verify(title_names_model, "the reconnecting title without the model: " + title.text)
     }
 
     function test_5_measurement_review_and_targets() {
