@@ -49,7 +49,7 @@
     <message>
         <source>Subwoofer Crossover Frequency
 (or Low-Frequency Extension)</source>
-        <translation>Frecuencia de cruce del subwoofer
+        <translation>Frec. de cruce del subwoofer
 (o frecuencia de corte inferior)</translation>
     </message>
     <message>

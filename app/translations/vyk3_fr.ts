@@ -49,8 +49,8 @@
     <message>
         <source>Subwoofer Crossover Frequency
 (or Low-Frequency Extension)</source>
-        <translation>Fréquence de coupure du caisson de basses
-(ou fréquence de coupure basse)</translation>
+        <translation>Fréq. de coupure du caisson
+(ou extension dans le grave)</translation>
     </message>
     <message>
         <source>Crossover Slope</source>

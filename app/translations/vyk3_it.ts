@@ -49,7 +49,7 @@
     <message>
         <source>Subwoofer Crossover Frequency
 (or Low-Frequency Extension)</source>
-        <translation>Frequenza di crossover del subwoofer
+        <translation>Freq. crossover del subwoofer
 (o frequenza di taglio inferiore)</translation>
     </message>
     <message>

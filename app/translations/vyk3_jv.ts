@@ -49,7 +49,7 @@
     <message>
         <source>Subwoofer Crossover Frequency
 (or Low-Frequency Extension)</source>
-        <translation>サブウーファーのクロスオーバー周波数
+        <translation>SWクロスオーバー周波数
 （または低域の再生限界）</translation>
     </message>
     <message>

@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+#include <atomic>
+
 #include "bridge/registration/qml_registration.h"
 
 namespace vyk::testing::quick {
@@ -12,6 +14,7 @@ void register_quick_test_types() {
     qmlRegisterType<prompt_fixture>("VykQuickTest", 1, 0, "PromptFixture");
     qmlRegisterType<menu_fixture>("VykQuickTest", 1, 0, "MenuFixture");
     qmlRegisterType<row_fixture>("VykQuickTest", 1, 0, "RowFixture");
+    qmlRegisterType<message_log>("VykQuickTest", 1, 0, "MessageLog");
 }
 
 prompt_fixture::prompt_fixture(QObject* parent) : QObject(parent) {}
@@ -66,6 +69,44 @@ void row_fixture::model_set_value(double value) {
 void row_fixture::model_set_index(int index) {
     index_ = index;
     emit index_changed();
+}
+
+namespace {
+// The log that records: the handler is one function for the whole program.
+std::atomic<message_log*> recording_message_log{nullptr};
+}  // namespace
+
+message_log::message_log(QObject* parent) : QObject(parent) {
+    recording_message_log.store(this);
+    previous_ = qInstallMessageHandler(&message_log::record);
+}
+
+message_log::~message_log() {
+    qInstallMessageHandler(previous_);
+    recording_message_log.store(nullptr);
+}
+
+QStringList message_log::lines() const {
+    QMutexLocker lock(&mutex_);
+    return lines_;
+}
+
+void message_log::clear() {
+    QMutexLocker lock(&mutex_);
+    lines_.clear();
+}
+
+void message_log::record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    message_log* log = recording_message_log.load();
+    if (log == nullptr) return;
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        QMutexLocker lock(&log->mutex_);
+        log->lines_.append(QStringLiteral("%1:%2: %3")
+                               .arg(QString::fromUtf8(context.file ? context.file : ""))
+                               .arg(context.line)
+                               .arg(text));
+    }
+    if (log->previous_ != nullptr) log->previous_(type, context, text);
 }
 
 }  // namespace vyk::testing::quick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,7 @@ private:
 class row_fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(int type MEMBER type_ NOTIFY type_changed)
+    Q_PROPERTY(QString label MEMBER label_ NOTIFY label_changed)
     Q_PROPERTY(bool enabled MEMBER enabled_ NOTIFY enabled_changed)
     Q_PROPERTY(bool visible MEMBER visible_ NOTIFY visible_changed)
     Q_PROPERTY(double min MEMBER min_ NOTIFY range_changed)
@@ -99,6 +101,7 @@ public:
 
 signals:
     void type_changed();
+    void label_changed();
     void enabled_changed();
     void visible_changed();
     void range_changed();
@@ -108,6 +111,7 @@ signals:
 
 private:
     int type_ = 5;
+    QString label_;
     bool enabled_ = true;
     bool visible_ = true;
     double min_ = 0;
@@ -118,6 +122,27 @@ private:
     QStringList values_;
     int value_writes_ = 0;
     int index_writes_ = 0;
+};
+
+/// While one exists, the warnings and errors of the program's log (a QML
+/// error among them), each as "<file>:<line>: <text>"; they still reach the
+/// log as before. One at a time.
+class message_log : public QObject {
+    Q_OBJECT
+
+public:
+    explicit message_log(QObject* parent = nullptr);
+    ~message_log() override;
+
+    Q_INVOKABLE QStringList lines() const;
+    Q_INVOKABLE void clear();
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    mutable QMutex mutex_;
+    QStringList lines_;
+    QtMessageHandler previous_ = nullptr;
 };
 
 }  // namespace vyk::testing::quick

@@ -1,5 +1,7 @@
 #include "bridge/models/qt_device_handle.h"
 
+#include "bridge/models/maker_and_model.h"
+
 #include <utility>
 
 namespace vyk3_qml_cpp {
@@ -25,6 +27,10 @@ QString qt_device_handle::path() const {
     return latin1(device_->path());
 }
 
+QString qt_device_handle::maker_and_model() const {
+    return device_ ? vyk3_qml_cpp::maker_and_model(brand_name(), model_name()) : QString();
+}
+
 void qt_device_handle::set_device(std::shared_ptr<vyk::dev_info_t> device) {
     device_ = std::move(device);
     const auto refresh = [](std::string& cached, std::string now) {
@@ -34,10 +40,13 @@ void qt_device_handle::set_device(std::shared_ptr<vyk::dev_info_t> device) {
     };
     const bool has = static_cast<bool>(device_);
     if (refresh(friendly_name_, has ? device_->friendly_name() : std::string())) emit friendly_name_changed();
-    if (refresh(model_name_, has ? device_->model_name() : std::string())) emit model_name_changed();
-    if (refresh(brand_name_, has ? device_->brand_name() : std::string())) emit brand_name_changed();
+    const bool model_changed = refresh(model_name_, has ? device_->model_name() : std::string());
+    if (model_changed) emit model_name_changed();
+    const bool brand_changed = refresh(brand_name_, has ? device_->brand_name() : std::string());
+    if (brand_changed) emit brand_name_changed();
     if (refresh(serial_number_, has ? device_->serial_number() : std::string())) emit serial_number_changed();
     if (refresh(path_, has ? device_->path() : std::string())) emit path_changed();
+    if (model_changed || brand_changed) emit maker_and_model_changed();
 }
 
 }  // namespace vyk3_qml_cpp

@@ -19,6 +19,9 @@ class qt_device_handle : public QObject {
     Q_PROPERTY(QString brand_name READ brand_name NOTIFY brand_name_changed)
     Q_PROPERTY(QString serial_number READ serial_number NOTIFY serial_number_changed)
     Q_PROPERTY(QString path READ path NOTIFY path_changed)
+    /// "<maker> <model>", the maker left out when the model's name begins
+    /// with it: the line under the device's name in the lists.
+    Q_PROPERTY(QString maker_and_model READ maker_and_model NOTIFY maker_and_model_changed)
 
 public:
     explicit qt_device_handle(std::shared_ptr<vyk::dev_info_t> device);
@@ -30,6 +33,7 @@ public:
     QString brand_name() const;
     QString serial_number() const;
     QString path() const;
+    QString maker_and_model() const;
 
     const std::shared_ptr<vyk::dev_info_t>& device() const { return device_; }
     void set_device(std::shared_ptr<vyk::dev_info_t> device);
@@ -40,6 +44,7 @@ signals:
     void brand_name_changed();
     void serial_number_changed();
     void path_changed();
+    void maker_and_model_changed();
 
 private:
     std::shared_ptr<vyk::dev_info_t> device_;

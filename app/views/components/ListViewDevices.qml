@@ -46,7 +46,7 @@ ListView {
         ToolTip.visible: containsMouse && !!device
         ToolTip.delay: 2000
         ToolTip.timeout: 12000
-        ToolTip.text: device ? device.friendly_name + "\n" + device.brand_name + " " + device.model_name + "\n"
+        ToolTip.text: device ? device.friendly_name + "\n" + device.maker_and_model + "\n"
                                + device.serial_number + "\n" + device.path : ""
 
         Rectangle {
@@ -73,7 +73,7 @@ ListView {
             x: picture.x + picture.width + 10
             y: 36
             width: row.width * 0.65
-            text: row.device ? row.device.brand_name + " " + row.device.model_name : ""
+            text: row.device ? row.device.maker_and_model : ""
             font.pixelSize: Style.dimen.xSmallFont
             color: row.lit ? Style.color.primaryText : Style.color.tertiaryText
         }

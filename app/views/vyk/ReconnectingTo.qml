@@ -10,8 +10,18 @@ FocusScope {
     id: root
     property var current_screen: (typeof controller !== "undefined" && controller) ? controller.reconnecting_to_screen : null
     readonly property var device: current_screen ? current_screen.device : null
-    readonly property string brand: device ? device.brand_name : ""
-    readonly property string model: device ? device.model_name : ""
+    // The maker once: a model whose own name begins with its maker (as the
+    // device lists see it) lends its first word to the maker's place and the
+    // rest of its name to the model's.
+    readonly property bool model_names_maker: !!device && device.brand_name !== ""
+                                              && device.model_name.length > device.brand_name.length
+                                              && device.maker_and_model === device.model_name
+    readonly property string brand: device ? (model_names_maker
+                                              ? device.model_name.substring(0, device.brand_name.length)
+                                              : device.brand_name) : ""
+    readonly property string model: device ? (model_names_maker
+                                              ? device.model_name.substring(device.brand_name.length).trim()
+                                              : device.model_name) : ""
 
     Header {
         id: header

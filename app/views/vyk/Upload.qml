@@ -38,7 +38,7 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         font.pixelSize: Style.dimen.smallFont
         color: Style.color.secondaryText
-        text: (root.device ? root.device.brand_name + " " + root.device.model_name : "") + ": "
+        text: (root.device ? root.device.maker_and_model : "") + ": "
               + (!root.busy ? qsTr("Upload Complete")
                             : (root.screen && root.screen.preparing
                                ? qsTr("Preparing the device: %1%")

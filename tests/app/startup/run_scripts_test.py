@@ -93,26 +93,35 @@ with tempfile.TemporaryDirectory() as home:
     root = os.path.join(home, "repository")
     log = os.path.join(home, "log")
     stand_in(root, "screenshots", log)
-    # The screenshot test records what it was asked for.
+    # Each screenshot test records its name and what it was handed.
     recorder = os.path.join(home, "record.py")
-    write(recorder, "import json, os\n"
-          f"open({log!r}, 'a').write(json.dumps({{k: os.environ.get(k) for k in "
-          "('VYK_SCREENSHOT_SIZE', 'VYK_SCREENSHOT_LANGUAGE')}) + '\\n')\n")
+    write(recorder, "import json, os, sys\n"
+          f"open({log!r}, 'a').write(json.dumps([sys.argv[1]] + [os.environ.get(k) for k in "
+          "('VYK_SCREENSHOT_CHOSEN_SIZE', 'VYK_SCREENSHOT_CHOSEN_LANGUAGE')]) + '\\n')\n")
     write(os.path.join(root, "build/CTestTestfile.cmake"),
-          f'add_test(screenshots.xvfb "{sys.executable}" "{recorder}")\n')
+          f'add_test(screenshots.xvfb "{sys.executable}" "{recorder}" xvfb)\n'
+          f'add_test(screenshots.chosen "{sys.executable}" "{recorder}" chosen)\n')
     script = os.path.join(root, "scripts/screenshots")
+    # The caller's shell asks for something else: only the switches count.
+    env = dict(os.environ, VYK_SCREENSHOT_CHOSEN_LANGUAGE="fr", VYK_SCREENSHOT_CHOSEN_SIZE="1000x700")
 
-    done = subprocess.run([script, "--size", "850x500", "--language", "de"], capture_output=True, text=True)
-    asked = records(log)
-    check("screenshots pass the size and the language to the test",
-          done.returncode == 0 and asked == [{"VYK_SCREENSHOT_SIZE": "850x500", "VYK_SCREENSHOT_LANGUAGE": "de"}])
+    done = subprocess.run([script, "--size", "850x500", "--language", "de"], capture_output=True, text=True,
+                          env=env)
+    check("screenshots with switches run the chosen walk alone, with the size and the language",
+          done.returncode == 0 and records(log) == [["chosen", "850x500", "de"]])
     check("screenshots name the folder of that size and language",
           "build/screenshots/850x500-de/" in done.stdout)
 
     os.remove(log)
-    done = subprocess.run([script], capture_output=True, text=True)
-    check("screenshots without switches ask for the default size in English",
-          done.returncode == 0 and records(log) == [{"VYK_SCREENSHOT_SIZE": "", "VYK_SCREENSHOT_LANGUAGE": ""}]
+    done = subprocess.run([script, "--language", "en"], capture_output=True, text=True, env=env)
+    check("screenshots in English at the default size write to the walks' own folder",
+          done.returncode == 0 and records(log) == [["chosen", "", "en"]]
+          and "written to build/screenshots/\n" in done.stdout)
+
+    os.remove(log)
+    done = subprocess.run([script], capture_output=True, text=True, env=env)
+    check("screenshots without switches run every walk and choose nothing",
+          done.returncode == 0 and sorted(records(log)) == [["chosen", "", ""], ["xvfb", "", ""]]
           and "written to build/screenshots/\n" in done.stdout)
 
     os.remove(log)

@@ -188,6 +188,20 @@ TestCase {
         }
         var row = receiver_row()
         save(window, "11_discovery.png")
+        // The demo amplifier's model begins with its maker: each row names
+        // its maker once. What is named twice is reported at the end, so that
+        // the walk goes on with the program where this function leaves it.
+        var makers = []
+        var named_by_model = false
+        for (var d = 0; findChild(window.contentItem, "device_" + d) !== null; ++d) {
+            var listed = findChild(window.contentItem, "device_" + d).device
+            if (makers.indexOf(listed.brand_name) < 0)
+                makers.push(listed.brand_name)
+            named_by_model = named_by_model || listed.model_name.indexOf(listed.brand_name + " ") === 0
+        }
+        var named_twice = []
+        for (var m = 0; m < makers.length; ++m)
+            named_twice = named_twice.concat(texts_naming_twice(window.contentItem, makers[m]))
         // A device's tool tip, after its delay: its place in the run's language.
         // The pointer enters the row anew until the row it is over holds it.
         tryVerify(function() {
@@ -214,6 +228,13 @@ TestCase {
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.RECONNECTING_TO)
         tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, 20000)
         save(window, "13_reconnecting_to.png")
+        // The project's device, whose model begins with its maker: the
+        // title and the message name the maker once, and the model whole.
+        var wanted = back_end.run_vyk_controller.reconnecting_to_screen.device
+        var wanted_by_model = wanted.model_name.indexOf(wanted.brand_name + " ") === 0
+        named_twice = named_twice.concat(texts_naming_twice(window.contentItem, wanted.brand_name))
+        var title = shown_child(window.contentItem, "title")
+        var title_names_model = title.text.replace(/\u00a0/g, " ").indexOf(wanted.model_name) >= 0
 
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
@@ -233,6 +254,11 @@ TestCase {
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryVerify(function() { return !microphone.busy }, 20000)
+
+        verify(named_by_model, "no listed device whose model begins with its maker among " + makers)
+        verify(wanted_by_model, "the project's device: " + wanted.brand_name + " " + wanted.model_name)
+        compare(named_twice, [], "the maker named twice")
+        verify(title_names_model, "the reconnecting title without the model: " + title.text)
     }
 
     function test_5_measurement_review_and_targets() {
@@ -250,7 +276,66 @@ TestCase {
         // The targets are computed on the worker pool after the charts exist.
         wait(4000)
         save(window, "21_targets.png")
+        grab_first_speaker_rows_of_targets(window)
         demo.leave(fixture.back_end)
+    }
+
+    // The texts shown under `item` that name `maker` more than once.
+    function texts_naming_twice(item, maker, found) {
+        found = found || []
+        if (!item || !item.visible || maker === "")
+            return found
+        if (typeof item.text === "string" && item.text.toLowerCase().split(maker.toLowerCase()).length > 2)
+            found.push(item.text)
+        for (var i = 0; i < item.children.length; ++i)
+            texts_naming_twice(item.children[i], maker, found)
+        return found
+    }
+
+    // The first item shown under `item` named `name`, or null.
+    function shown_child(item, name) {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = shown_child(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The first text under `item` that reads `text`, or null.
+    function text_under(item, text) {
+        if (item.text === text)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = text_under(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The targets step scrolled down to the rows of its first speakers'
+    // card, whose crossover row has the step's longest label.
+    function grab_first_speaker_rows_of_targets(window) {
+        var cards = findChild(window.contentItem, "run_vyk_loader").item.grid.grid
+        var crossover = qsTranslate("AdjustTargetsTr", "Subwoofer Crossover Frequency\n(or Low-Frequency Extension)")
+        var label = null
+        tryVerify(function() { label = text_under(cards, crossover); return label !== null }, 10000,
+                  "no crossover row on the targets step")
+        // The card's rows in view, the crossover row among them.
+        var rows = label
+        while (rows && rows.objectName !== "rows")
+            rows = rows.parent
+        verify(rows, "the crossover row outside a card's rows")
+        cards.scroll_into_view(rows)
+        var seen = label.mapToItem(cards, 0, 0)
+        verify(seen.y >= 0 && seen.y + label.height <= cards.height, "the crossover label out of view at " + seen.y)
+        wait(500)
+        save(window, "21b_targets_speaker_rows.png")
     }
 
     // The tools: quick measurement and correction removal on the demo

@@ -12,6 +12,7 @@ Item {
     Prompt { id: prompt; model: fixture.prompt }
     Component { id: fresh_fixture; PromptFixture {} }
     Component { id: fresh_prompt; Prompt {} }
+    Component { id: fresh_log; MessageLog {} }
 
     TestCase {
         name: "Prompt"
@@ -50,12 +51,15 @@ Item {
             return [
                 { tag: "japanese", texts: ["今すぐアップロード", "設定を調整", "確認"] },
                 { tag: "one long word", texts: ["Übertragungseinstellungen", "Abbrechen", "Überprüfen"] },
-                { tag: "past the widest", texts: ["Transférer maintenant vers l'appareil choisi", "Non", "Oui"] }
+                { tag: "past the widest", texts: ["Transférer maintenant vers l'appareil choisi", "Non", "Oui"] },
+                // Two long words that together need more than the box's 400.
+                { tag: "two long words", texts: ["Raumkorrekturübertragung", "Lautsprecherkonfiguration", ""] }
             ]
         }
 
         // On a prompt of its own, shown for the first time.
         function test_buttons_show_their_texts_whole(data) {
+            var log = createTemporaryObject(fresh_log, root)
             var texts = createTemporaryObject(fresh_fixture, root)
             var box = createTemporaryObject(fresh_prompt, root, { model: texts.prompt })
             texts.show("Title", "Message", data.texts[0], data.texts[1], data.texts[2])
@@ -64,18 +68,35 @@ Item {
             for (var i = 0; i < names.length; ++i) {
                 var label = findChild(findChild(box.contentItem, names[i]), "label")
                 compare(label.text, data.texts[i])
+                compare(label.parent.visible, data.texts[i] !== "", names[i] + " shown")
                 verify(!label.truncated, names[i] + " shortened")
                 verify(label.contentWidth <= label.width + 1, names[i] + ": " + label.contentWidth + " wide in "
                        + label.width)
                 verify(label.parent.width <= 250, names[i] + " wider than 250")
             }
-            // The box holds the row, its margins and its spacing, as soon as
-            // it shows: before the row has laid itself out.
+            // The box holds the row of the buttons shown, its margins and its
+            // spacing, as soon as it shows: before the row has laid itself out.
             var row = 10
-            for (var j = 0; j < names.length; ++j)
-                row += findChild(box.contentItem, names[j]).width + 10
+            for (var j = 0; j < names.length; ++j) {
+                var button = findChild(box.contentItem, names[j])
+                if (button.visible)
+                    row += button.width + 10
+            }
+            if (data.tag === "two long words")
+                verify(row > 400, "the two buttons need only " + row)
             verify(box.contentItem.width >= row, "the row runs out of the box: " + row + " for "
                    + box.contentItem.width)
+            // And once it has: every button inside the box.
+            waitForRendering(box.contentItem)
+            for (var k = 0; k < names.length; ++k) {
+                var shown = findChild(box.contentItem, names[k])
+                if (!shown.visible)
+                    continue
+                var at = shown.mapToItem(box.contentItem, 0, 0)
+                verify(at.x >= 0 && at.x + shown.width <= box.contentItem.width,
+                       names[k] + " at " + at.x + ".." + (at.x + shown.width) + " in " + box.contentItem.width)
+            }
+            compare(log.lines(), [])
         }
 
         function test_return_presses_the_primary_button_and_closes() {

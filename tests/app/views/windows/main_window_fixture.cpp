@@ -195,7 +195,9 @@ QString main_window_fixture::screenshot_dir() const {
     const QString dir = qEnvironmentVariable("VYK_SCREENSHOT_DIR");
     const QString size = qEnvironmentVariable("VYK_SCREENSHOT_SIZE");
     const QString language = qEnvironmentVariable("VYK_SCREENSHOT_LANGUAGE");
-    if (dir.isEmpty() || (size.isEmpty() && language.isEmpty())) return dir;
+    // English at the default size is the walk's own folder.
+    const bool english = language.isEmpty() || language == QLatin1String("en");
+    if (dir.isEmpty() || (size.isEmpty() && english)) return dir;
     return dir + QLatin1Char('/') + (size.isEmpty() ? QStringLiteral("default") : size) + QLatin1Char('-') +
            (language.isEmpty() ? QStringLiteral("en") : language);
 }

@@ -53,9 +53,10 @@ public:
     /// Saves a grab of another window (`window` is a QQuickWindow) to `path`.
     Q_INVOKABLE bool grab_window(QObject* window, const QString& path);
     /// Where the screenshots go: $VYK_SCREENSHOT_DIR, empty when unset; a
-    /// folder of their own under it when a size or a language is asked for
-    /// ($VYK_SCREENSHOT_SIZE, for example 850x500; $VYK_SCREENSHOT_LANGUAGE,
-    /// a two-letter code such as de), for example "850x500-de".
+    /// folder of their own under it when a size or a language other than
+    /// English is asked for ($VYK_SCREENSHOT_SIZE, for example 850x500;
+    /// $VYK_SCREENSHOT_LANGUAGE, a two-letter code such as de), for example
+    /// "850x500-de".
     Q_INVOKABLE QString screenshot_dir() const;
     /// Turns demo mode on in the settings before load(), so the launch screen
     /// meets the demo devices.

@@ -17,7 +17,7 @@ TestCase {
     Window {
         id: window
         width: 400
-        height: 340
+        height: 440
         visible: true
 
         Column {
@@ -39,6 +39,25 @@ TestCase {
                 clip: true
                 Text { objectName: "cut_at_the_bottom"; width: 200; wrapMode: Text.WordWrap
                        text: "Konfiguration der Lautsprecher" }
+            }
+            // Partly above the top of a box that clips, with no view to
+            // scroll back up to it.
+            Item {
+                width: 200
+                height: 20
+                clip: true
+                Text { objectName: "cut_at_the_top"; y: -8; text: "Konfiguration" }
+            }
+            // Partly above the top of a view scrolled down, which scrolls
+            // back up to it.
+            Flickable {
+                id: scrolled_down
+                width: 200
+                height: 40
+                clip: true
+                contentHeight: 200
+                contentY: 50
+                Text { objectName: "scrolls_back_up_to_it"; y: 42; text: "Konfiguration" }
             }
             // Shortened on purpose, whole in the tool tip around it.
             MouseArea {
@@ -79,8 +98,12 @@ TestCase {
         fixture.look_for_cut_texts(window, "stand-in", ["allowed", "recent_file_path"])
         const found = fixture.cut_texts()
         const names = found.map(function(line) { return line.split(" ")[1].split("/").pop() }).sort()
-        compare(names, ["clipped", "cut_at_the_bottom", "elided", "past_its_box", "recent_file_path",
-                        "two_lines_of_three", "under_the_bar"].sort(), found.join("\n"))
+        compare(names, ["clipped", "cut_at_the_bottom", "cut_at_the_top", "elided", "past_its_box",
+                        "recent_file_path", "two_lines_of_three", "under_the_bar"].sort(), found.join("\n"))
+        // The view scrolled down shows the top of its text cut off.
+        verify(!scrolled_down.atYBeginning && scrolled_down.contentY > 42, "contentY " + scrolled_down.contentY)
+        verify(found.some(function(line) { return /cut_at_the_top ".*" is cut at the top/.test(line) }),
+               found.join("\n"))
         verify(found[0].indexOf("stand-in: ") === 0, found[0])
     }
 }

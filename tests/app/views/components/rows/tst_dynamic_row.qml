@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import com.back_end_uri 1.0
 import VykQuickTest 1.0
@@ -7,7 +8,7 @@ import "qrc:/views/components"
 
 Item {
     width: 700
-    height: 620
+    height: 680
 
     SettingsRowsFixture { id: fixture }
 
@@ -36,6 +37,17 @@ Item {
     DynamicRow { id: slider_echo_row; y: 500; width: 350; modelData: slider_echo }
     DynamicRow { id: list_echo_row; y: 550; width: 350; modelData: list_echo }
     DynamicRow { id: selector_echo_row; x: 350; y: 500; width: 350; modelData: selector_echo }
+    // A selector row with a label as wide as its row lets it be, and one with
+    // a label that takes three lines there.
+    RowFixture { id: short_label; type: PI_TYPE.STRING_LIST_SELECTOR; values: ["80 Hz"]; label: "Crossover Slope" }
+    RowFixture {
+        id: long_label
+        type: PI_TYPE.STRING_LIST_SELECTOR
+        values: ["80 Hz"]
+        label: "Subwoofer Crossover Frequency\n(or Low-Frequency Extension)"
+    }
+    DynamicRow { id: short_label_row; y: 610; width: 350; modelData: short_label }
+    DynamicRow { id: long_label_row; x: 350; y: 610; width: 350; modelData: long_label }
 
     TestCase {
         name: "DynamicRow"
@@ -167,6 +179,42 @@ Item {
             compare(fixture.name, "h")
             keyClick(Qt.Key_I)
             compare(fixture.name, "hi")
+        }
+
+        // The texts the overlay shows: those of the tool tips open.
+        function tool_tips_shown(item) {
+            var shown = []
+            if (!item.visible || item.opacity === 0)
+                return shown
+            if (typeof item.text === "string" && item.text !== "")
+                shown.push(item.text)
+            for (var i = 0; i < item.children.length; ++i)
+                shown = shown.concat(tool_tips_shown(item.children[i]))
+            return shown
+        }
+
+        function test_a_shortened_label_shows_whole_in_a_tool_tip_while_its_row_is_highlighted_data() {
+            return [
+                { tag: "shortened", row: long_label_row, shortened: true },
+                { tag: "whole", row: short_label_row, shortened: false }
+            ]
+        }
+
+        function test_a_shortened_label_shows_whole_in_a_tool_tip_while_its_row_is_highlighted(data) {
+            var label = findChild(data.row.loader.item, "label")
+            compare(label.truncated, data.shortened)
+            mouseMove(data.row, 5, 5)
+            tryCompare(label, "highlighted", true)
+            if (data.shortened)
+                tryVerify(function() { return tool_tips_shown(Overlay.overlay).indexOf(label.text) >= 0 }, 5000,
+                          "no tool tip with the whole label")
+            else
+                wait(1500)
+            compare(tool_tips_shown(Overlay.overlay).length, data.shortened ? 1 : 0, tool_tips_shown(Overlay.overlay))
+            mouseMove(list, 5, 5)
+            tryCompare(label, "highlighted", false)
+            tryVerify(function() { return tool_tips_shown(Overlay.overlay).length === 0 }, 5000,
+                      "the tool tip stays after the row")
         }
 
         function test_a_read_only_text_row_cannot_be_edited() {
