@@ -7,6 +7,7 @@
 
 #include "bridge/screens/qspeaker_profiles_screen.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -74,6 +75,24 @@ void qspeaker_profiles_screen::do_work() {
         [this](const QString& reason) {
             show_failure(tr("The speaker profiles could not be stored: %1").arg(reason));
         });
+}
+
+bool qspeaker_profiles_screen::holds_unstored_work() const {
+    return visit_.bound && !visit_.applied && !(edited_ == back_end().open_file->speaker_mapping);
+}
+
+void qspeaker_profiles_screen::add_unstored_work(vyk::persisted_file& project) const {
+    for (auto& [profile, progress] : project.profile_progress) {
+        const bool* was = project.speaker_mapping.profile_enables.find(profile);
+        const bool* now = edited_.profile_enables.find(profile);
+        const vyk::speaker_profile* const* source_was = project.speaker_mapping.source_measurements.find(profile);
+        const vyk::speaker_profile* const* source_now = edited_.source_measurements.find(profile);
+        const bool same_use = was != nullptr && now != nullptr && *was == *now;
+        const bool same_source = source_was != nullptr && source_now != nullptr && *source_was == *source_now;
+        // A new name alone keeps what the later steps chose.
+        if (!same_use || !same_source) progress = std::min(progress, vyk::progress_t::customizing_mappings);
+    }
+    project.speaker_mapping = edited_;
 }
 
 bool qspeaker_profiles_screen::request_leave(std::function<void()> leave) {

@@ -27,6 +27,7 @@
 #include "bridge/bindings/enable_bindings.h"
 #include "bridge/screens/qlevels_screen.h"
 #include "bridge/screens/qspeaker_enables_screen.h"
+#include "bridge/screens/qspeaker_profiles_screen.h"
 #include "bridge/screens/qtargets_screen.h"
 
 namespace vyk3_qml_cpp::testing {
@@ -89,7 +90,8 @@ enum class step_edit {
     reference_level,   ///< the profile-wide reference level
     room_gain,         ///< a value of the profile-wide target curve
     crossover,         ///< a subwoofer's crossover on the targets step
-    speaker_group_off  ///< a speaker group switched off on the speaker selection
+    speaker_group_off, ///< a speaker group switched off on the speaker selection
+    profile_name       ///< a speaker profile renamed
 };
 
 /// The program's back end with a saved project opened from its file.
@@ -121,6 +123,7 @@ struct opened_project {
             case step_edit::room_gain:
             case step_edit::crossover: return flow.get_targets_screen();
             case step_edit::speaker_group_off: return flow.get_speaker_enables_screen();
+            case step_edit::profile_name: return flow.get_speaker_profiles_screen();
         }
         return nullptr;
     }
@@ -133,6 +136,8 @@ struct opened_project {
             be.set_current_run_vyk_state(RUN_VYK_STATE::LEVELS, profile);
         } else if (edit == step_edit::speaker_group_off) {
             be.set_current_run_vyk_state(RUN_VYK_STATE::SPEAKER_ENABLES, profile);
+        } else if (edit == step_edit::profile_name) {
+            be.set_current_run_vyk_state(RUN_VYK_STATE::SPEAKER_PROFILES, profile);
         }
         if (be.current_screen != screen_of(edit)) return false;
         switch (edit) {
@@ -153,6 +158,17 @@ struct opened_project {
                     auto* pill = qobject_cast<QPIPillType*>(row);
                     if (pill && pill->enabled() && pill->value()) {
                         pill->set_value(false);
+                        return true;
+                    }
+                }
+                return false;
+            }
+            case step_edit::profile_name: {
+                auto* cards = flow.get_speaker_profiles_screen()->cards();
+                if (!cards || cards->count() == 0) return false;
+                for (QPropertyInterfaceBase* row : cards->rows()[0]->rows().rows()) {
+                    if (auto* name = qobject_cast<QPITextbox*>(row)) {
+                        name->set_value(QStringLiteral("Cinema"));
                         return true;
                     }
                 }
@@ -218,6 +234,8 @@ inline bool holds_edit(step_edit edit, const vyk::persisted_file& saved, const o
             const auto& edited = open.flow.get_speaker_enables_screen()->edited_enables().at(profile);
             return enables && same_enables(*enables, edited);
         }
+        case step_edit::profile_name:
+            return saved.speaker_mapping == open.flow.get_speaker_profiles_screen()->edited_mapping();
     }
     return false;
 }

@@ -67,15 +67,18 @@ protected:
 struct edit_case {
     const char* name;
     step_edit edit;
+    // Where the auto-saved work goes on (the project stands at its targets).
+    vyk::progress_t progress;
 };
 
 TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_it_without_leaving_the_step) {
     const edit_case cases[] = {
-        {"a speaker's level, '-' pressed four times", step_edit::speaker_level},
-        {"the reference level", step_edit::reference_level},
-        {"the room gain of the target curve", step_edit::room_gain},
-        {"a subwoofer's crossover", step_edit::crossover},
-        {"a speaker group switched off", step_edit::speaker_group_off},
+        {"a speaker's level, '-' pressed four times", step_edit::speaker_level, vyk::progress_t::customizing_levels},
+        {"the reference level", step_edit::reference_level, vyk::progress_t::customizing_levels},
+        {"the room gain of the target curve", step_edit::room_gain, vyk::progress_t::customizing_targets},
+        {"a subwoofer's crossover", step_edit::crossover, vyk::progress_t::customizing_targets},
+        {"a speaker group switched off", step_edit::speaker_group_off, vyk::progress_t::customizing_enables},
+        {"a speaker profile renamed", step_edit::profile_name, vyk::progress_t::customizing_targets},
     };
     for (const edit_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +95,9 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
         const std::optional<vyk::persisted_file> saved = open.auto_save_after(100ms);
         ASSERT_TRUE(saved.has_value());
         EXPECT_TRUE(testing::holds_edit(c.edit, *saved, open));
+        const vyk::progress_t* progress = saved->profile_progress.find(open.be.open_file->current_profile);
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(static_cast<int>(*progress), static_cast<int>(c.progress)) << "the step the work goes on at";
         EXPECT_EQ(open.be.run_vyk_state, step);
         EXPECT_EQ(open.be.current_screen, open.screen_of(c.edit)) << "the step is not left";
         const std::optional<vyk::persisted_file> file = vyk::read<vyk::persisted_file>(project_path);
