@@ -154,6 +154,37 @@ TEST_F(step_edits, edits_are_written_once_they_pause_for_two_seconds_and_no_late
     }
 }
 
+TEST_F(step_edits, a_write_that_comes_due_while_the_step_stores_its_edits_waits_and_the_step_change_writes_them) {
+    opened_project open;
+    ASSERT_TRUE(open.open(project_path));
+    ASSERT_TRUE(open.edit(step_edit::speaker_level));
+    qlevels_screen* levels = open.flow.get_levels_screen();
+    const vyk::levels_t edited = levels->edited_levels();
+    std::vector<RUN_VYK_STATE> written_at;
+    open.be.auto_save_writer = [&](const vyk::persisted_file& work) {
+        written_at.push_back(open.be.run_vyk_state);
+        open.be.file_manager->update_auto_save(work, open.be.current_file_path);
+    };
+    // Continue stores the edits in the project on the pool; the GUI thread
+    // hears of the end of the store only from its event loop, which does not
+    // run while the clock goes on.
+    levels->on_pause_resume_private();
+    ASSERT_TRUE(levels->busy());
+    open.clock.advance(2s);
+    EXPECT_TRUE(written_at.empty()) << "a copy was taken while the project was being written";
+    EXPECT_TRUE(open.clock.due.has_value()) << "the write was given up";
+
+    ASSERT_TRUE(testing::settle_until([&] { return open.be.run_vyk_state == RUN_VYK_STATE::TARGETS; }));
+    open.clock.advance(10s);
+    EXPECT_EQ(written_at, std::vector<RUN_VYK_STATE>{RUN_VYK_STATE::TARGETS}) << "the step change writes once";
+    ASSERT_TRUE(open.be.file_manager->finish_auto_save());
+    const std::optional<vyk::persisted_file> saved = vyk::read<vyk::persisted_file>(open.be.file_manager->auto_save_path());
+    ASSERT_TRUE(saved.has_value());
+    const vyk::levels_t* stored = saved->levels.find(open.be.open_file->current_profile);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(same_levels(*stored, vyk::distance_units::metric, edited, vyk::distance_units::metric));
+}
+
 // Killed as a crash kills it, a few seconds after the edit.
 TEST_F(step_edits, a_level_edited_and_killed_after_the_auto_save_is_offered_at_the_next_start_and_recovered) {
     const std::string ready = path_in_dir("edited");
