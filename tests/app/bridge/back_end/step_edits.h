@@ -91,7 +91,8 @@ enum class step_edit {
     room_gain,         ///< a value of the profile-wide target curve
     crossover,         ///< a subwoofer's crossover on the targets step
     speaker_group_off, ///< a speaker group switched off on the speaker selection
-    profile_name       ///< a speaker profile renamed
+    profile_name,      ///< a speaker profile renamed
+    profile_on         ///< a speaker profile that was not measured switched on
 };
 
 /// The program's back end with a saved project opened from its file.
@@ -123,7 +124,8 @@ struct opened_project {
             case step_edit::room_gain:
             case step_edit::crossover: return flow.get_targets_screen();
             case step_edit::speaker_group_off: return flow.get_speaker_enables_screen();
-            case step_edit::profile_name: return flow.get_speaker_profiles_screen();
+            case step_edit::profile_name:
+            case step_edit::profile_on: return flow.get_speaker_profiles_screen();
         }
         return nullptr;
     }
@@ -136,7 +138,7 @@ struct opened_project {
             be.set_current_run_vyk_state(RUN_VYK_STATE::LEVELS, profile);
         } else if (edit == step_edit::speaker_group_off) {
             be.set_current_run_vyk_state(RUN_VYK_STATE::SPEAKER_ENABLES, profile);
-        } else if (edit == step_edit::profile_name) {
+        } else if (edit == step_edit::profile_name || edit == step_edit::profile_on) {
             be.set_current_run_vyk_state(RUN_VYK_STATE::SPEAKER_PROFILES, profile);
         }
         if (be.current_screen != screen_of(edit)) return false;
@@ -170,6 +172,19 @@ struct opened_project {
                     if (auto* name = qobject_cast<QPITextbox*>(row)) {
                         name->set_value(QStringLiteral("Cinema"));
                         return true;
+                    }
+                }
+                return false;
+            }
+            case step_edit::profile_on: {
+                auto* cards = flow.get_speaker_profiles_screen()->cards();
+                for (int card = 0; cards && card < cards->count(); ++card) {
+                    for (QPropertyInterfaceBase* row : cards->rows()[static_cast<std::size_t>(card)]->rows().rows()) {
+                        auto* enable = qobject_cast<QPIBoolType*>(row);
+                        if (enable && enable->enabled() && !enable->value()) {
+                            enable->set_value(true);
+                            return true;
+                        }
                     }
                 }
                 return false;
@@ -236,6 +251,9 @@ inline bool holds_edit(step_edit edit, const vyk::persisted_file& saved, const o
         }
         case step_edit::profile_name:
             return saved.speaker_mapping == open.flow.get_speaker_profiles_screen()->edited_mapping();
+        case step_edit::profile_on:
+            return saved.speaker_mapping.profile_enables ==
+                   open.flow.get_speaker_profiles_screen()->edited_mapping().profile_enables;
     }
     return false;
 }

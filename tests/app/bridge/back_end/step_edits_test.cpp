@@ -1,4 +1,6 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "file_management/project_record.h"
+#include "pals/common/logger.h"
 #include "step_edits.h"
 
 #include <signal.h>
@@ -79,6 +81,7 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
         {"a subwoofer's crossover", step_edit::crossover, vyk::progress_t::customizing_targets},
         {"a speaker group switched off", step_edit::speaker_group_off, vyk::progress_t::customizing_enables},
         {"a speaker profile renamed", step_edit::profile_name, vyk::progress_t::customizing_targets},
+        {"a speaker profile not measured switched on", step_edit::profile_on, vyk::progress_t::customizing_targets},
     };
     for (const edit_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,6 +106,12 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
         const std::optional<vyk::persisted_file> file = vyk::read<vyk::persisted_file>(project_path);
         ASSERT_TRUE(file.has_value());
         EXPECT_FALSE(testing::holds_edit(c.edit, *file, open)) << "the project file holds the edit too";
+
+        // What a recovery saves must open as a project again.
+        std::optional<vyk::file> reopened = vyk::read<vyk::file>(open.be.file_manager->auto_save_path());
+        ASSERT_TRUE(reopened.has_value());
+        vyk::logger_handle log{"step_edits"};
+        EXPECT_TRUE(reopened->prepare_opened_file(*open.be.worker_pool, log)) << "the auto-save cannot be opened";
     }
 }
 
