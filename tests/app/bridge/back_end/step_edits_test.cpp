@@ -1,6 +1,7 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "file_management/project_record.h"
 #include "pals/common/logger.h"
+#include "runtime/worker_threadpool.h"
 #include "step_edits.h"
 
 #include <signal.h>
@@ -73,8 +74,7 @@ struct edit_case {
     vyk::progress_t progress;
 };
 
-TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_it_without_leaving_the_step) {
-    const edit_case cases[] = {
+const edit_case step_edit_cases[] = {
         {"a speaker's level, '-' pressed four times", step_edit::speaker_level, vyk::progress_t::customizing_levels},
         {"the reference level", step_edit::reference_level, vyk::progress_t::customizing_levels},
         {"the room gain of the target curve", step_edit::room_gain, vyk::progress_t::customizing_targets},
@@ -82,8 +82,17 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
         {"a speaker group switched off", step_edit::speaker_group_off, vyk::progress_t::customizing_enables},
         {"a speaker profile renamed", step_edit::profile_name, vyk::progress_t::customizing_targets},
         {"a speaker profile not measured switched on", step_edit::profile_on, vyk::progress_t::customizing_targets},
-    };
-    for (const edit_case& c : cases) {
+};
+
+// What a file of the work holds must open as a project again.
+bool opens_as_project(const std::string& path, vyk::worker_threadpool& pool) {
+    std::optional<vyk::file> reopened = vyk::read<vyk::file>(path);
+    vyk::logger_handle log{"step_edits"};
+    return reopened.has_value() && reopened->prepare_opened_file(pool, log);
+}
+
+TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_it_without_leaving_the_step) {
+    for (const edit_case& c : step_edit_cases) {
         SCOPED_TRACE(c.name);
         remove_auto_saves();
         opened_project open;
@@ -106,12 +115,32 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
         const std::optional<vyk::persisted_file> file = vyk::read<vyk::persisted_file>(project_path);
         ASSERT_TRUE(file.has_value());
         EXPECT_FALSE(testing::holds_edit(c.edit, *file, open)) << "the project file holds the edit too";
+        EXPECT_TRUE(opens_as_project(open.be.file_manager->auto_save_path(), *open.be.worker_pool))
+            << "a recovery of it would not open";
+    }
+}
 
-        // What a recovery saves must open as a project again.
-        std::optional<vyk::file> reopened = vyk::read<vyk::file>(open.be.file_manager->auto_save_path());
-        ASSERT_TRUE(reopened.has_value());
-        vyk::logger_handle log{"step_edits"};
-        EXPECT_TRUE(reopened->prepare_opened_file(*open.be.worker_pool, log)) << "the auto-save cannot be opened";
+TEST_F(step_edits, a_save_within_a_step_writes_the_edits_shown_with_the_profile_back_at_the_step_and_opens_again) {
+    for (const edit_case& c : step_edit_cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testing::write_saved_project(project_path));
+        opened_project open;
+        ASSERT_TRUE(open.open(project_path));
+        ASSERT_TRUE(open.edit(c.edit));
+        const vyk::progress_t in_memory = open.be.open_file->profile_progress.at(open.be.open_file->current_profile);
+
+        open.be.go_to_save();  // File > Save
+        EXPECT_FALSE(open.be.prompt->active()) << open.be.prompt->message().toStdString();
+        const std::optional<vyk::persisted_file> file = vyk::read<vyk::persisted_file>(project_path);
+        ASSERT_TRUE(file.has_value());
+        EXPECT_TRUE(testing::holds_edit(c.edit, *file, open));
+        const vyk::progress_t* progress = file->profile_progress.find(open.be.open_file->current_profile);
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(static_cast<int>(*progress), static_cast<int>(c.progress)) << "the step the work goes on at";
+        EXPECT_EQ(open.be.open_file->profile_progress.at(open.be.open_file->current_profile), in_memory)
+            << "the save changed the open project";
+        EXPECT_FALSE(fs::exists(open.be.file_manager->auto_save_path()));
+        EXPECT_TRUE(opens_as_project(project_path, *open.be.worker_pool));
     }
 }
 
