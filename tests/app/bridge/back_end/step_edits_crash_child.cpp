@@ -10,8 +10,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <QCoreApplication>
 #include <QString>
@@ -43,7 +45,17 @@ int main(int argc, char** argv) {
     const double trim = open.flow.get_levels_screen()->edited_levels().speaker_level.at(first).db_offset;
     char value[64];
     std::snprintf(value, sizeof value, "%.17g", trim);
-    std::ofstream(argv[3]) << first->name() << "\n" << value << "\n";
+    // Written whole under another name first: the test reads the file as
+    // soon as it is there, and may kill this child at any moment.
+    const std::string told = std::string(argv[3]) + ".part";
+    {
+        std::ofstream out(told);
+        out << first->name() << "\n" << value << "\n";
+        if (!out.flush()) return 7;
+    }
+    std::error_code renamed;
+    std::filesystem::rename(told, argv[3], renamed);
+    if (renamed) return 8;
     ::alarm(120);
     for (;;) ::pause();
 }
