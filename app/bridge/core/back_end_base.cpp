@@ -8,6 +8,9 @@
 
 #include "bridge/core/back_end_base.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -54,6 +57,16 @@ back_end_base::back_end_base(const server_addresses& servers)
     connect(&memory_release_, &QTimer::timeout, this, [this]() {
         if (release_free_memory) release_free_memory();
     });
+    edit_wake_.setSingleShot(true);
+    connect(&edit_wake_, &QTimer::timeout, this, [this]() {
+        if (edit_wake_action_) edit_wake_action_();
+    });
+    auto_save_clock.now = []() { return std::chrono::steady_clock::now(); };
+    auto_save_clock.wake_after = [this](std::chrono::steady_clock::duration delay, std::function<void()> wake) {
+        edit_wake_action_ = std::move(wake);
+        edit_wake_.start(
+            static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(std::max(delay, delay.zero())).count()));
+    };
     file_controller_ = new file_controller(this, QString::fromStdString(config_folder()));
     download_controller_ = new download_controller(*file_controller_, servers, this);
     window_controller_ = new window_controller(this, prompt.get(), library->models_by_brand(), settings_controller,

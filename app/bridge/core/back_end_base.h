@@ -135,9 +135,17 @@ public:
     /// what this gives.
     const vyk::file& work_to_save(std::optional<vyk::file>& copy) const;
     /// Writes that work to the auto-save on the worker pool once the project
-    /// is past its configuration: on every step change, and as the
-    /// measurement step finishes each position.
+    /// is past its configuration: on every step change, as the measurement
+    /// step finishes each position, and after edits within a step (see
+    /// work_edited).
     void auto_save();
+    /// A step's work changed (a row of its cards took another value): the
+    /// auto-save follows once the edits pause for `edit_quiet_time`, and no
+    /// later than `edit_longest_delay` after the first edit not yet written.
+    /// A step change writes the auto-save anyway and ends the wait. While the
+    /// current screen is busy (storing its work in the project on the pool)
+    /// the write waits another quiet time. GUI thread.
+    void work_edited();
     /// Offers the newer release `newer` over `current`, unless a prompt is
     /// showing: an update offer never hides another question.
     void prompt_updates_available(const QString& current, const QString& newer);
@@ -222,6 +230,17 @@ public:
     /// calls can be observed.
     std::function<void()> release_free_memory;
     std::chrono::milliseconds memory_release_delay{2000};
+    /// The clock the auto-save of edits waits on: the time now, and a
+    /// one-shot call of `wake` after a delay that replaces any earlier one.
+    /// Steady time and a Qt timer by default; replaceable so that the waits
+    /// can be driven without real waiting.
+    struct edit_clock {
+        std::function<std::chrono::steady_clock::time_point()> now;
+        std::function<void(std::chrono::steady_clock::duration delay, std::function<void()> wake)> wake_after;
+    };
+    edit_clock auto_save_clock;
+    std::chrono::milliseconds edit_quiet_time{2000};
+    std::chrono::milliseconds edit_longest_delay{10000};
 
 public slots:
     QString get_application_version() const;
@@ -274,8 +293,22 @@ private:
     void set_tool_state(const std::vector<std::pair<S, qscreen_base*>>& table, APP_STATE app_state, S& stored,
                         S state, void (back_end_base::*changed)());
     void show_notice_when_prompt_free(const QString& title, const QString& message);
+    // The edit clock's wake-up: writes the edits when their time has come.
+    void write_due_edits();
+    // Asks the edit clock for a wake-up at `due`.
+    void wake_for_edits_at(std::chrono::steady_clock::time_point due);
 
     QTimer memory_release_;
+    QTimer edit_wake_;
+    std::function<void()> edit_wake_action_;
+    // Edits not yet in the auto-save: since when, and when they are due.
+    bool edits_pending_ = false;
+    std::chrono::steady_clock::time_point first_unwritten_edit_{};
+    std::chrono::steady_clock::time_point edits_due_{};
+    // The last auto-save held work the current screen had not stored in the
+    // project yet: a later write must replace it even when the screen holds
+    // none any more (an edit taken back).
+    bool last_auto_save_held_screen_work_ = false;
     bool told_settings_folder_ = false;
     bool told_log_file_ = false;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 #include <QDebug>
@@ -70,6 +71,9 @@ void back_end_base::show_screen(APP_STATE state, qscreen_base* screen) {
         return;
     }
     current_state = state;
+    // Edits of the screen left were stored with the leave (and the step
+    // change writes the auto-save) or were given up with it.
+    edits_pending_ = false;
     qscreen_base* old = current_screen;
     if (old) {
         old->deactivate();
@@ -129,13 +133,55 @@ void back_end_base::set_current_run_vyk_state(RUN_VYK_STATE step, const vyk::spe
 }
 
 void back_end_base::auto_save() {
+    // Edits waiting for their write are in this one.
+    edits_pending_ = false;
     if (open_file->profile_progress.empty() || open_file->min_profile_progress() < 1) {
         return;
     }
     // Waits for the previous write before taking the copy, so at most one
     // auto-save is ever in flight and the copy is never older than the file.
     std::optional<vyk::file> copy;
-    auto_save_writer(work_to_save(copy));
+    const vyk::file& work = work_to_save(copy);
+    last_auto_save_held_screen_work_ = copy.has_value();
+    auto_save_writer(work);
+}
+
+void back_end_base::work_edited() {
+    const auto now = auto_save_clock.now();
+    if (!edits_pending_) {
+        edits_pending_ = true;
+        first_unwritten_edit_ = now;
+    }
+    // A burst of edits moves the write on, but never past the longest delay.
+    edits_due_ = std::min(now + edit_quiet_time, first_unwritten_edit_ + edit_longest_delay);
+    wake_for_edits_at(edits_due_);
+}
+
+void back_end_base::wake_for_edits_at(std::chrono::steady_clock::time_point due) {
+    auto_save_clock.wake_after(due - auto_save_clock.now(), [this]() { write_due_edits(); });
+}
+
+void back_end_base::write_due_edits() {
+    if (!edits_pending_) return;
+    const auto now = auto_save_clock.now();
+    if (now < edits_due_) {
+        wake_for_edits_at(edits_due_);
+        return;
+    }
+    // A busy step is storing its work in the project on the pool: the copy
+    // waits until the project is the GUI thread's again.
+    if (current_screen && current_screen->busy()) {
+        wake_for_edits_at(now + edit_quiet_time);
+        return;
+    }
+    // Announced changes that leave the step's work as the project stores it,
+    // with no earlier edit in the file to take back: the file already holds
+    // this work.
+    if (!(current_screen && current_screen->holds_unstored_work()) && !last_auto_save_held_screen_work_) {
+        edits_pending_ = false;
+        return;
+    }
+    auto_save();
 }
 
 const vyk::file& back_end_base::work_to_save(std::optional<vyk::file>& copy) const {

@@ -8,6 +8,7 @@
 
 #include "bridge/screens/qlevels_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -105,6 +106,26 @@ bool qlevels_screen::request_leave(std::function<void()> leave) {
         // Without stored levels the store runs and reports what is missing.
         return stored != nullptr && same_levels(levels_, units_, *stored, project.distance_units);
     });
+}
+
+bool qlevels_screen::edits_differ_from_project() const {
+    if (!visit_.bound || visit_.applied) return false;
+    const vyk::file& project = *back_end().open_file;
+    const vyk::levels_t* stored = project.levels.find(project.current_profile);
+    return stored != nullptr && !same_levels(levels_, units_, *stored, project.distance_units);
+}
+
+bool qlevels_screen::holds_unstored_work() const { return edits_differ_from_project(); }
+
+void qlevels_screen::add_unstored_work(vyk::persisted_file& project) const {
+    const vyk::speaker_profile* profile = back_end().open_file->current_profile;
+    vyk::progress_t* progress = project.profile_progress.find(profile);
+    if (progress == nullptr) return;
+    project.levels.insert_or_assign(profile, levels_);
+    project.distance_units = units_;
+    // What follows the levels was chosen for the stored ones: the work goes
+    // on from this step, as it would after Continue.
+    *progress = std::min(*progress, vyk::progress_t::customizing_levels);
 }
 
 void qlevels_screen::clean_up() {

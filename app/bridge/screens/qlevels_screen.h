@@ -46,6 +46,10 @@ public:
     const speaker_distances_t& edited_distances() const { return distances_; }
 
     bool request_leave(std::function<void()> leave) override;
+    /// While the edited levels or unit differ from the project's.
+    bool holds_unstored_work() const override;
+    /// The edited levels and unit, with the profile back at this step.
+    void add_unstored_work(vyk::persisted_file& project) const override;
     void show_help() override;
 
 signals:
@@ -59,6 +63,7 @@ protected:
 
 private:
     void show_failure(const QString& reason);
+    bool edits_differ_from_project() const;
 
     qt_vector<QSettingsGraph>* settings_ = nullptr;
     vyk::levels_t levels_;

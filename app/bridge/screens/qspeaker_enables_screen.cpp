@@ -7,6 +7,7 @@
 
 #include "bridge/screens/qspeaker_enables_screen.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -72,6 +73,20 @@ bool qspeaker_enables_screen::unchanged() const {
         if (differs(edited_, stored, entry.first)) return false;
     }
     return true;
+}
+
+bool qspeaker_enables_screen::holds_unstored_work() const {
+    return visit_.bound && !visit_.applied && !unchanged();
+}
+
+void qspeaker_enables_screen::add_unstored_work(vyk::persisted_file& project) const {
+    for (const auto& [profile, enables] : edited_) {
+        vyk::progress_t* progress = project.profile_progress.find(profile);
+        if (progress == nullptr || !differs(edited_, project.speaker_mapping.spkr_enables, profile)) continue;
+        project.speaker_mapping.spkr_enables.insert_or_assign(profile, enables);
+        // The levels and targets were chosen for the stored speakers.
+        *progress = std::min(*progress, vyk::progress_t::customizing_enables);
+    }
 }
 
 void qspeaker_enables_screen::do_work() {

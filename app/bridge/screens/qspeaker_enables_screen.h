@@ -35,6 +35,10 @@ public:
     profile_enables_t& edited_enables() { return edited_; }
 
     bool request_leave(std::function<void()> leave) override;
+    /// While the edited enables differ from the project's.
+    bool holds_unstored_work() const override;
+    /// The edited enables, with each profile they change back at this step.
+    void add_unstored_work(vyk::persisted_file& project) const override;
     void show_help() override;
 
 signals:

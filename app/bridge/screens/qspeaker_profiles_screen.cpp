@@ -1,5 +1,6 @@
 // The library's headers come before Qt's: Qt's keyword macros would rewrite them.
 #include "calculation/calculator_base.h"
+#include "calculation/profile_mapping.h"
 #include "device/measurement_context.h"
 #include "file_management/project_record.h"
 #include "pals/common/logger.h"
@@ -7,6 +8,7 @@
 
 #include "bridge/screens/qspeaker_profiles_screen.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -74,6 +76,40 @@ void qspeaker_profiles_screen::do_work() {
         [this](const QString& reason) {
             show_failure(tr("The speaker profiles could not be stored: %1").arg(reason));
         });
+}
+
+bool qspeaker_profiles_screen::holds_unstored_work() const {
+    return visit_.bound && !visit_.applied && !(edited_ == back_end().open_file->speaker_mapping);
+}
+
+void qspeaker_profiles_screen::add_unstored_work(vyk::persisted_file& project) const {
+    // The mapping as the store makes it: a profile switched on, or given
+    // another source, takes its speakers from its source's measurements.
+    // Without them a file of it could not be opened again.
+    const vyk::file& open = *back_end().open_file;
+    vyk::speaker_mapping mapping;
+    try {
+        const vyk::calculations::calculator_base_args args{back_end().worker_pool.get(), &profiles_log,
+                                                           open.dsp_parameters,
+                                                           open.measurement_metadata.context.get()};
+        if (args.context == nullptr || args.dsp_parameters == nullptr) return;
+        mapping = vyk::calculations::update_profile_mapping(args, edited_, *args.context, open.measurements);
+    } catch (const std::exception& e) {
+        // The store refuses this mapping too and says why: the stored one stays.
+        qWarning() << "qspeaker_profiles_screen: the edited mapping is not written:" << e.what();
+        return;
+    }
+    for (auto& [profile, progress] : project.profile_progress) {
+        const bool* was = project.speaker_mapping.profile_enables.find(profile);
+        const bool* now = mapping.profile_enables.find(profile);
+        const vyk::speaker_profile* const* source_was = project.speaker_mapping.source_measurements.find(profile);
+        const vyk::speaker_profile* const* source_now = mapping.source_measurements.find(profile);
+        const bool same_use = was != nullptr && now != nullptr && *was == *now;
+        const bool same_source = source_was != nullptr && source_now != nullptr && *source_was == *source_now;
+        // A new name alone keeps what the later steps chose.
+        if (!same_use || !same_source) progress = std::min(progress, vyk::progress_t::customizing_mappings);
+    }
+    project.speaker_mapping = std::move(mapping);
 }
 
 bool qspeaker_profiles_screen::request_leave(std::function<void()> leave) {

@@ -38,6 +38,11 @@ public:
     vyk::speaker_mapping& edited_mapping() { return edited_; }
 
     bool request_leave(std::function<void()> leave) override;
+    /// While the edited mapping differs from the project's.
+    bool holds_unstored_work() const override;
+    /// The edited mapping; a profile switched on or off, or given another
+    /// source, goes back to this step.
+    void add_unstored_work(vyk::persisted_file& project) const override;
     void show_help() override;
 
 signals:

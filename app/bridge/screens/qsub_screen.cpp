@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QMetaProperty>
 #include <QPointer>
 
 #include "bridge/shell/context.h"
@@ -258,6 +261,22 @@ void qsub_screen::run_store(std::future<void>& task, std::function<void()> store
         if (failure) std::rethrow_exception(failure);
     });
 }
+
+void qsub_screen::watch_for_edits(QObject* row) {
+    if (!row) return;
+    const QMetaObject* meta = row->metaObject();
+    const QMetaMethod edited = staticMetaObject.method(staticMetaObject.indexOfSlot("on_row_edited()"));
+    for (const char* name : {"value", "index"}) {
+        const int index = meta->indexOfProperty(name);
+        if (index < 0) continue;
+        const QMetaProperty property = meta->property(index);
+        // A shown text (a distance) follows from what is edited.
+        if (!property.isWritable() || !property.hasNotifySignal()) continue;
+        connect(row, property.notifySignal(), this, edited);
+    }
+}
+
+void qsub_screen::on_row_edited() { back_end().work_edited(); }
 
 void qsub_screen::card_valid_changed(card_visit& visit, bool valid, const qt_vector_base* cards) {
     if (!all_cards_valid(visit.valid_cards, valid, cards) || !visit.refresh) return;

@@ -77,6 +77,9 @@ public slots:
     void on_pause_resume_private();
     void on_cancel_private();
 
+private slots:
+    void on_row_edited();
+
 signals:
     /// The work state changed (also when it was set again unchanged).
     void work_state_changed();
@@ -207,7 +210,10 @@ protected:
         }
         delete settings;
         settings = model;
-        for (Card* card : settings->rows()) connect_card(card);
+        for (Card* card : settings->rows()) {
+            connect_card(card);
+            for (QObject* row : card->rows().rows()) watch_for_edits(row);
+        }
         changed();
     }
 
@@ -257,6 +263,10 @@ protected:
         on_pause_resume_private();
         return true;
     }
+
+    /// Tells the back end of every change of `row`'s editable value (its
+    /// "value" or "index"), so that the step's work reaches the auto-save.
+    void watch_for_edits(QObject* row);
 
     void set_continue_action(std::function<void()> action) { continue_action_ = std::move(action); }
     void set_cancel_action(std::function<void()> action) { cancel_action_ = std::move(action); }

@@ -7,6 +7,7 @@
 
 #include "bridge/screens/qtargets_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -121,6 +122,23 @@ bool qtargets_screen::request_leave(std::function<void()> leave) {
         const vyk::customization_info* stored = project.target_customizations_map.find(project.current_profile);
         return stored != nullptr && same_customization(edited_, *stored);
     });
+}
+
+bool qtargets_screen::holds_unstored_work() const {
+    if (!visit_.bound || visit_.applied) return false;
+    const vyk::file& project = *back_end().open_file;
+    const vyk::customization_info* stored = project.target_customizations_map.find(project.current_profile);
+    return stored != nullptr && !same_customization(edited_, *stored);
+}
+
+void qtargets_screen::add_unstored_work(vyk::persisted_file& project) const {
+    const vyk::speaker_profile* profile = back_end().open_file->current_profile;
+    vyk::progress_t* progress = project.profile_progress.find(profile);
+    if (progress == nullptr) return;
+    project.target_customizations_map.insert_or_assign(profile, edited_);
+    // A calculation made with the stored targets no longer holds: the work
+    // goes on from this step, as it would after Continue.
+    *progress = std::min(*progress, vyk::progress_t::customizing_targets);
 }
 
 void qtargets_screen::clean_up() {

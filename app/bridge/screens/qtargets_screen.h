@@ -47,6 +47,10 @@ public:
     vyk::customization_info& edited_customization() { return edited_; }
 
     bool request_leave(std::function<void()> leave) override;
+    /// While the edited customization differs from the project's.
+    bool holds_unstored_work() const override;
+    /// The edited customization, with the profile back at this step.
+    void add_unstored_work(vyk::persisted_file& project) const override;
     void show_help() override;
 
 signals:
