@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import com.back_end_uri 1.0
 import VykMainWindowTest 1.0
@@ -51,6 +52,28 @@ TestCase {
         verify(fixture.grab_window(window, dir + "/" + file), file)
         fixture.look_for_english(window, file)
         fixture.look_for_cut_texts(window, file, may_shorten)
+    }
+
+    Component {
+        id: just_shown
+        Window {
+            width: 320
+            height: 200
+            visible: true
+            color: "white"
+        }
+    }
+
+    // A window grabbed as soon as it is shown, before the display exposed it
+    // (the first start's windows are, under load): the grab waits for it.
+    function test_0_grab_of_a_window_just_shown() {
+        var dir = fixture.screenshot_dir()
+        if (dir === "")
+            skip("no grabs taken")
+        var window = just_shown.createObject(null)
+        verify(window.visible)
+        verify(fixture.grab_window(window, dir + "/00_window_just_shown.png"), "the grab of a window just shown")
+        window.destroy()
     }
 
     function test_1_release_notes() {
