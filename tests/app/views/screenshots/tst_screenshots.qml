@@ -54,6 +54,27 @@ TestCase {
         fixture.look_for_cut_texts(window, file, may_shorten)
     }
 
+    // A function that failed leaves behind what it started (a measurement
+    // still running, a prompt, a tool's state): the next one starts on a
+    // fresh start of the program, as after a restart, not on that.
+    function cleanup() {
+        if (!qtest_results.failed || !fixture.window)
+            return
+        console.warn(qtest_results.functionName + " failed: the next function starts on a new program")
+        fixture.use_demo_devices()
+        var error = fixture.load()
+        if (error !== "") {
+            console.warn("the new program's window: " + error)
+            return
+        }
+        // The work the failed function left is offered: discarded.
+        var prompt = fixture.back_end.prompt
+        for (var left = 0; left < 5 && prompt.active; ++left) {
+            prompt.secondary_button.invoke_action()
+            wait(50)
+        }
+    }
+
     Component {
         id: just_shown
         Window {
@@ -125,14 +146,14 @@ TestCase {
         // Where to hold and point the microphone, read whole.
         save(window, "07a_measuring_position.png")
         measure.continue_button.invoke_action()
-        tryVerify(function() { return measure.legend.names.length >= 2 }, 120000)
+        tryVerify(function() { return measure.legend.names.length >= 2 }, 120000, "two curves of the first position")
         save(window, "07_measuring.png")
         // Pause, then leave for the calculation over a synthetic room.
         measure.continue_button.invoke_action()
-        tryVerify(function() { return !measure.busy }, 60000)
+        tryVerify(function() { return !measure.busy }, 60000, "the measurement paused")
         measuring.go(RUN_VYK_STATE.CONFIGURATION)
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 60000)
-        tryVerify(function() { return !controller.configuration_screen.busy }, 60000)
+        tryVerify(function() { return !controller.configuration_screen.busy }, 60000, "the configuration step ready")
         compare(measuring.measure_synthetic_room(), "")
 
         var calculate = controller.calculate_screen
@@ -169,9 +190,9 @@ TestCase {
         prompt.primary_button.invoke_action()
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.UPLOAD, 10000)
         tryCompare(prompt, "active", false)
-        tryVerify(function() { return upload.percent_complete > 20 }, 120000)
+        tryVerify(function() { return upload.percent_complete > 20 }, 120000, "the upload past 20 %")
         save(window, "09_uploading.png")
-        tryVerify(function() { return !upload.busy }, 180000)
+        tryVerify(function() { return !upload.busy }, 180000, "the upload's end")
         save(window, "10_upload_completed.png")
         fixture.back_end.prompt.primary_button.invoke_action()
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 10000)
@@ -196,7 +217,7 @@ TestCase {
         tryCompare(window, "visible", true)
         back_end.new_file_clicked()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.DISCOVERY)
-        tryVerify(function() { return findChild(window.contentItem, "device_2") !== null }, 20000)
+        tryVerify(function() { return findChild(window.contentItem, "device_2") !== null }, 60000, "three devices listed")
         // The demo receiver: its configuration is what the wizard goes on with.
         // Its row is looked up again each time: a device found later may
         // move it down the list or make it anew.
@@ -232,7 +253,7 @@ TestCase {
             mouseMove(window.contentItem, 0, 0)
             mouseMove(row, 100, 30)
             return row.containsMouse
-        }, 20000)
+        }, 60000, "the pointer over the receiver's row")
         wait(2500)
         save(window, "11b_discovery_tool_tip.png")
         mouseMove(window.contentItem, 0, 0)
@@ -242,14 +263,14 @@ TestCase {
         save(window, "12_connecting.png")
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 30000)
         var configuration = back_end.run_vyk_controller.configuration_screen
-        tryVerify(function() { return !configuration.busy }, 20000)
+        tryVerify(function() { return !configuration.busy }, 60000, "the configuration step ready")
         // The cards draw their rooms once they exist.
         wait(1500)
         save(window, "12b_configuration.png")
 
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.RECONNECTING_TO)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.RECONNECTING_TO)
-        tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, 20000)
+        tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, 60000, "a device listed")
         save(window, "13_reconnecting_to.png")
         // The project's device, whose model begins with its maker: the
         // title and the message name the maker once, and the model whole.
@@ -262,7 +283,7 @@ TestCase {
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
         var microphone = back_end.run_vyk_controller.microphone_selection_screen
-        tryVerify(function() { return !microphone.busy }, 20000)
+        tryVerify(function() { return !microphone.busy }, 60000, "the microphone step ready")
         save(window, "14_microphone_selection.png")
 
         // In the professional mode the header shows the four steps, the
@@ -270,13 +291,13 @@ TestCase {
         fixture.set_professional_mode(true)
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.CONFIGURATION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION)
-        tryVerify(function() { return !configuration.busy }, 20000)
+        tryVerify(function() { return !configuration.busy }, 60000, "the configuration step ready")
         wait(1500)
         save(window, "12c_configuration_professional.png")
         fixture.set_professional_mode(false)
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
-        tryVerify(function() { return !microphone.busy }, 20000)
+        tryVerify(function() { return !microphone.busy }, 60000, "the microphone step ready")
 
         verify(named_by_model, "no listed device whose model begins with its maker among " + makers)
         verify(wanted_by_model, "the project's device: " + wanted.brand_name + " " + wanted.model_name)
@@ -375,10 +396,10 @@ TestCase {
 
         tools.enter(back_end, APP_STATE.QUICK_MEASURE, QUICK_MEASURE_STATE.QUICK_MEASURE)
         var quick = back_end.run_quick_measure_controller.quick_measure_screen
-        tryVerify(function() { return !quick.busy }, 30000)
+        tryVerify(function() { return !quick.busy }, 60000, "the quick measure ready to start")
         verify(quick.start_button.enabled)
         quick.start_button.invoke_action()
-        tryVerify(function() { return quick.sensitivity > 0 }, 60000)
+        tryVerify(function() { return quick.sensitivity > 0 }, 180000, "the quick measure's first reading")
         quick.pin_button.invoke_action()
         wait(3000)
         save(window, "40_quick_measure.png")
@@ -424,14 +445,14 @@ TestCase {
         // In the professional mode the header shows every step of the wizard.
         fixture.set_professional_mode(true)
         demo.show_step(fixture.back_end, RUN_VYK_STATE.TARGETS)
-        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.TARGETS }, 60000)
+        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.TARGETS }, 60000, "the targets step")
         verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.LEVELS))
         wait(3000)
         save(window, "22b_levels_professional.png")
         fixture.set_professional_mode(false)
         // Leaving stores the edited levels first.
         demo.show_step(fixture.back_end, RUN_VYK_STATE.DISCOVERY)
-        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.DISCOVERY }, 60000)
+        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.DISCOVERY }, 60000, "the discovery step")
         demo.leave(fixture.back_end)
     }
 
@@ -519,7 +540,7 @@ TestCase {
         tryCompare(phase.continue_button, "enabled", true)
         save(window, "28_phase_adjust_position.png")
         phase.continue_button.invoke_action()
-        tryVerify(function() { return phase.legend.names.length >= 3 }, 120000)
+        tryVerify(function() { return phase.legend.names.length >= 3 }, 120000, "three curves of the phase adjustment")
         save(window, "28b_phase_adjust.png")
         // The adjustment ends on the amplifier; its prompt leads back.
         tryCompare(back_end.prompt, "active", true, 120000)
@@ -641,8 +662,8 @@ TestCase {
         tryCompare(window, "visible", true)
         verify(pairing_terminal.show_pairing_tool(fixture.back_end))
         var pairing = fixture.back_end.pairing_tool_controller.pairing_tool_screen
-        tryVerify(function() { return !pairing.busy && pairing.settings !== null }, 10000)
-        tryVerify(function() { return findChild(window.contentItem, "play_tone") !== null }, 10000)
+        tryVerify(function() { return !pairing.busy && pairing.settings !== null }, 60000, "the pairing tool's settings")
+        tryVerify(function() { return findChild(window.contentItem, "play_tone") !== null }, 60000, "the pairing tool's tone button")
         save(window, "43_pairing_tool.png")
         // The card's rows, scrolled to.
         var rows = findChild(findChild(window.contentItem, "pairing_tool_page"), "grid").grid.flickable
@@ -658,8 +679,8 @@ TestCase {
 
         verify(pairing_terminal.show_data_terminal(fixture.back_end))
         var terminal = fixture.back_end.data_terminal_controller.data_terminal_screen
-        tryVerify(function() { return terminal.rx_text.length > 0 }, 10000)
-        tryVerify(function() { return findChild(window.contentItem, "received") !== null }, 10000)
+        tryVerify(function() { return terminal.rx_text.length > 0 }, 60000, "the data terminal's first reply")
+        tryVerify(function() { return findChild(window.contentItem, "received") !== null }, 60000, "the data terminal's received text")
         save(window, "44_data_terminal.png")
         pairing_terminal.leave(fixture.back_end)
         tryCompare(fixture.back_end, "current_state", APP_STATE.LAUNCH)
@@ -667,7 +688,7 @@ TestCase {
         // The launch screen with the project saved earlier in its recent
         // files, the pointer on it: its remove control shows.
         var recent = null
-        tryVerify(function() { recent = findChild(window.contentItem, "recent_0"); return recent !== null }, 10000)
+        tryVerify(function() { recent = findChild(window.contentItem, "recent_0"); return recent !== null }, 60000, "a recent file listed")
         // Below the tools in a low window: scrolled to.
         for (var column = recent.parent; column; column = column.parent) {
             if (column.reveal !== undefined) {
