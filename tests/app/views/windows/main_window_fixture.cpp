@@ -67,6 +67,14 @@ main_window_fixture::~main_window_fixture() {
 
 QObject* main_window_fixture::back_end() const { return back_end_.get(); }
 
+int main_window_fixture::slowdown() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 10;
+#else
+    return 1;
+#endif
+}
+
 
 QString main_window_fixture::load() {
     QQmlEngine* engine = qmlEngine(this);
