@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import com.back_end_uri 1.0
 import VykMainWindowTest 1.0
@@ -43,6 +44,12 @@ TestCase {
     // carries its whole text.
     readonly property var may_shorten: ["recent_file_name", "recent_file_path"]
 
+    // A wait for long work (a measurement, a calculation, a project opened),
+    // `ms` in the optimised build: longer in a slower build.
+    function slow(ms) {
+        return ms * (fixture.slowdown || 1)
+    }
+
     function save(window, file) {
         var dir = fixture.screenshot_dir()
         if (dir === "")
@@ -51,6 +58,49 @@ TestCase {
         verify(fixture.grab_window(window, dir + "/" + file), file)
         fixture.look_for_english(window, file)
         fixture.look_for_cut_texts(window, file, may_shorten)
+    }
+
+    // A function that failed leaves behind what it started (a measurement
+    // still running, a prompt, a tool's state): the next one starts on a
+    // fresh start of the program, as after a restart, not on that.
+    function cleanup() {
+        if (!qtest_results.failed || !fixture.window)
+            return
+        console.warn(qtest_results.functionName + " failed: the next function starts on a new program")
+        fixture.use_demo_devices()
+        var error = fixture.load()
+        if (error !== "") {
+            console.warn("the new program's window: " + error)
+            return
+        }
+        // The work the failed function left is offered: discarded.
+        var prompt = fixture.back_end.prompt
+        for (var left = 0; left < 5 && prompt.active; ++left) {
+            prompt.secondary_button.invoke_action()
+            wait(50)
+        }
+    }
+
+    Component {
+        id: just_shown
+        Window {
+            width: 320
+            height: 200
+            visible: true
+            color: "white"
+        }
+    }
+
+    // A window grabbed as soon as it is shown, before the display exposed it
+    // (the first start's windows are, under load): the grab waits for it.
+    function test_0_grab_of_a_window_just_shown() {
+        var dir = fixture.screenshot_dir()
+        if (dir === "")
+            skip("no grabs taken")
+        var window = just_shown.createObject(null)
+        verify(window.visible)
+        verify(fixture.grab_window(window, dir + "/00_window_just_shown.png"), "the grab of a window just shown")
+        window.destroy()
     }
 
     function test_1_release_notes() {
@@ -97,19 +147,19 @@ TestCase {
         // The first position's prompt, then a few curves of it.
         // In the language of the run, as the screen says it.
         tryCompare(measure, "status_message",
-                   qsTranslate("vyk3_qml_cpp::qmeasurement_screen", "Measuring from position %1").arg(1), 60000)
+                   qsTranslate("vyk3_qml_cpp::qmeasurement_screen", "Measuring from position %1").arg(1), slow(60000))
         tryCompare(measure.continue_button, "enabled", true)
         // Where to hold and point the microphone, read whole.
         save(window, "07a_measuring_position.png")
         measure.continue_button.invoke_action()
-        tryVerify(function() { return measure.legend.names.length >= 2 }, 120000)
+        tryVerify(function() { return measure.legend.names.length >= 2 }, slow(120000), "two curves of the first position")
         save(window, "07_measuring.png")
         // Pause, then leave for the calculation over a synthetic room.
         measure.continue_button.invoke_action()
-        tryVerify(function() { return !measure.busy }, 60000)
+        tryVerify(function() { return !measure.busy }, slow(60000), "the measurement paused")
         measuring.go(RUN_VYK_STATE.CONFIGURATION)
-        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 60000)
-        tryVerify(function() { return !controller.configuration_screen.busy }, 60000)
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, slow(60000))
+        tryVerify(function() { return !controller.configuration_screen.busy }, slow(60000), "the configuration step ready")
         compare(measuring.measure_synthetic_room(), "")
 
         var calculate = controller.calculate_screen
@@ -121,7 +171,7 @@ TestCase {
         // Cancel waits for the calculation, then says it was canceled; a
         // second Cancel goes back to the step it was asked from.
         calculate.cancel_button.invoke_action()
-        tryCompare(calculate, "calculation_canceled", true, 120000)
+        tryCompare(calculate, "calculation_canceled", true, slow(120000))
         save(window, "08b_calculation_canceled.png")
         calculate.cancel_button.invoke_action()
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 10000)
@@ -133,7 +183,7 @@ TestCase {
         verify(!measure.busy)
         save(window, "07b_measurements_complete.png")
         measuring.go(RUN_VYK_STATE.REVIEW)
-        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(120000))
 
         // The review asks whether to upload now: "Upload Now" goes on to the
         // upload, as a user would, and takes the prompt away.
@@ -146,9 +196,9 @@ TestCase {
         prompt.primary_button.invoke_action()
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.UPLOAD, 10000)
         tryCompare(prompt, "active", false)
-        tryVerify(function() { return upload.percent_complete > 20 }, 120000)
+        tryVerify(function() { return upload.percent_complete > 20 }, slow(120000), "the upload past 20 %")
         save(window, "09_uploading.png")
-        tryVerify(function() { return !upload.busy }, 180000)
+        tryVerify(function() { return !upload.busy }, slow(180000), "the upload's end")
         save(window, "10_upload_completed.png")
         fixture.back_end.prompt.primary_button.invoke_action()
         tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 10000)
@@ -173,7 +223,7 @@ TestCase {
         tryCompare(window, "visible", true)
         back_end.new_file_clicked()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.DISCOVERY)
-        tryVerify(function() { return findChild(window.contentItem, "device_2") !== null }, 20000)
+        tryVerify(function() { return findChild(window.contentItem, "device_2") !== null }, slow(60000), "three devices listed")
         // The demo receiver: its configuration is what the wizard goes on with.
         // Its row is looked up again each time: a device found later may
         // move it down the list or make it anew.
@@ -209,7 +259,7 @@ TestCase {
             mouseMove(window.contentItem, 0, 0)
             mouseMove(row, 100, 30)
             return row.containsMouse
-        }, 20000)
+        }, slow(60000), "the pointer over the receiver's row")
         wait(2500)
         save(window, "11b_discovery_tool_tip.png")
         mouseMove(window.contentItem, 0, 0)
@@ -217,16 +267,16 @@ TestCase {
         receiver_row().choose()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONNECTING)
         save(window, "12_connecting.png")
-        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 30000)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, slow(30000))
         var configuration = back_end.run_vyk_controller.configuration_screen
-        tryVerify(function() { return !configuration.busy }, 20000)
+        tryVerify(function() { return !configuration.busy }, slow(60000), "the configuration step ready")
         // The cards draw their rooms once they exist.
         wait(1500)
         save(window, "12b_configuration.png")
 
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.RECONNECTING_TO)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.RECONNECTING_TO)
-        tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, 20000)
+        tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, slow(60000), "a device listed")
         save(window, "13_reconnecting_to.png")
         // The project's device, whose model begins with its maker: the
         // title and the message name the maker once, and the model whole.
@@ -239,7 +289,7 @@ TestCase {
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
         var microphone = back_end.run_vyk_controller.microphone_selection_screen
-        tryVerify(function() { return !microphone.busy }, 20000)
+        tryVerify(function() { return !microphone.busy }, slow(60000), "the microphone step ready")
         save(window, "14_microphone_selection.png")
 
         // In the professional mode the header shows the four steps, the
@@ -247,13 +297,13 @@ TestCase {
         fixture.set_professional_mode(true)
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.CONFIGURATION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION)
-        tryVerify(function() { return !configuration.busy }, 20000)
+        tryVerify(function() { return !configuration.busy }, slow(60000), "the configuration step ready")
         wait(1500)
         save(window, "12c_configuration_professional.png")
         fixture.set_professional_mode(false)
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
-        tryVerify(function() { return !microphone.busy }, 20000)
+        tryVerify(function() { return !microphone.busy }, slow(60000), "the microphone step ready")
 
         verify(named_by_model, "no listed device whose model begins with its maker among " + makers)
         verify(wanted_by_model, "the project's device: " + wanted.brand_name + " " + wanted.model_name)
@@ -352,16 +402,16 @@ TestCase {
 
         tools.enter(back_end, APP_STATE.QUICK_MEASURE, QUICK_MEASURE_STATE.QUICK_MEASURE)
         var quick = back_end.run_quick_measure_controller.quick_measure_screen
-        tryVerify(function() { return !quick.busy }, 30000)
+        tryVerify(function() { return !quick.busy }, slow(60000), "the quick measure ready to start")
         verify(quick.start_button.enabled)
         quick.start_button.invoke_action()
-        tryVerify(function() { return quick.sensitivity > 0 }, 60000)
+        tryVerify(function() { return quick.sensitivity > 0 }, slow(180000), "the quick measure's first reading")
         quick.pin_button.invoke_action()
         wait(3000)
         save(window, "40_quick_measure.png")
         quick.stop_button.invoke_action()
         tools.enter(back_end, APP_STATE.LAUNCH, 0)
-        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 30000)
+        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, slow(30000))
 
         // The launch screen forgets the device: connect again, as the flow does.
         compare(measuring.connect_demo_processor(back_end), "")
@@ -401,14 +451,14 @@ TestCase {
         // In the professional mode the header shows every step of the wizard.
         fixture.set_professional_mode(true)
         demo.show_step(fixture.back_end, RUN_VYK_STATE.TARGETS)
-        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.TARGETS }, 60000)
+        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.TARGETS }, slow(60000), "the targets step")
         verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.LEVELS))
         wait(3000)
         save(window, "22b_levels_professional.png")
         fixture.set_professional_mode(false)
         // Leaving stores the edited levels first.
         demo.show_step(fixture.back_end, RUN_VYK_STATE.DISCOVERY)
-        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.DISCOVERY }, 60000)
+        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.DISCOVERY }, slow(60000), "the discovery step")
         demo.leave(fixture.back_end)
     }
 
@@ -479,7 +529,7 @@ TestCase {
         compare(measuring.connect_demo_amplifier(back_end), "")
         compare(measuring.measure_synthetic_room(), "")
         measuring.go(RUN_VYK_STATE.REVIEW)
-        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(120000))
         if (back_end.prompt.active) {
             var prompt = back_end.prompt
             var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
@@ -492,16 +542,16 @@ TestCase {
         var phase = back_end.run_vyk_controller.phase_adjust_screen
         // The step starts working at once (Continue pauses it); the position
         // prompt pauses it until Resume, then the takes come in.
-        tryCompare(phase.continue_button, "text", qsTranslate("qsub_screen", "Resume"), 60000)
+        tryCompare(phase.continue_button, "text", qsTranslate("qsub_screen", "Resume"), slow(60000))
         tryCompare(phase.continue_button, "enabled", true)
         save(window, "28_phase_adjust_position.png")
         phase.continue_button.invoke_action()
-        tryVerify(function() { return phase.legend.names.length >= 3 }, 120000)
+        tryVerify(function() { return phase.legend.names.length >= 3 }, slow(120000), "three curves of the phase adjustment")
         save(window, "28b_phase_adjust.png")
         // The adjustment ends on the amplifier; its prompt leads back.
-        tryCompare(back_end.prompt, "active", true, 120000)
+        tryCompare(back_end.prompt, "active", true, slow(120000))
         back_end.prompt.primary_button.invoke_action()
-        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 60000)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(60000))
         demo.leave(back_end)
     }
 
@@ -536,14 +586,14 @@ TestCase {
         var path = demo.save_metric_project(back_end, dir)
         verify(path !== "")
         back_end.go_to_open_file(path)
-        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 120000)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(120000))
         tryCompare(back_end.prompt, "active", true, 10000)
         var prompt = back_end.prompt
         var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
         review.invoke_action()
         verify(demo.show_step(back_end, RUN_VYK_STATE.LEVELS))
         // The levels draw on the worker pool once the charts exist.
-        tryVerify(function() { return demo.levels_drawn(back_end) }, 60000, "the levels drawn")
+        tryVerify(function() { return demo.levels_drawn(back_end) }, slow(60000), "the levels drawn")
         save(window, "22c_levels_reopened.png")
         if (dir !== "") {
             verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
@@ -555,7 +605,7 @@ TestCase {
             back_end.run_vyk_controller.review_screen.export_to_pdf_button.invoke_action()
             tryCompare(export_window, "shown", true)
             export_window.export_to_pdf("file://" + dir + "/30_report_reopened.pdf")
-            tryCompare(export_window, "shown", false, 60000)
+            tryCompare(export_window, "shown", false, slow(60000))
             // Saved under its name without the extension: the file with it
             // exists, which the dialog did not ask about.
             back_end.go_to_save_as("file://" + dir + "/Wohnzimmer metrisch")
@@ -618,8 +668,8 @@ TestCase {
         tryCompare(window, "visible", true)
         verify(pairing_terminal.show_pairing_tool(fixture.back_end))
         var pairing = fixture.back_end.pairing_tool_controller.pairing_tool_screen
-        tryVerify(function() { return !pairing.busy && pairing.settings !== null }, 10000)
-        tryVerify(function() { return findChild(window.contentItem, "play_tone") !== null }, 10000)
+        tryVerify(function() { return !pairing.busy && pairing.settings !== null }, slow(60000), "the pairing tool's settings")
+        tryVerify(function() { return findChild(window.contentItem, "play_tone") !== null }, slow(60000), "the pairing tool's tone button")
         save(window, "43_pairing_tool.png")
         // The card's rows, scrolled to.
         var rows = findChild(findChild(window.contentItem, "pairing_tool_page"), "grid").grid.flickable
@@ -635,8 +685,8 @@ TestCase {
 
         verify(pairing_terminal.show_data_terminal(fixture.back_end))
         var terminal = fixture.back_end.data_terminal_controller.data_terminal_screen
-        tryVerify(function() { return terminal.rx_text.length > 0 }, 10000)
-        tryVerify(function() { return findChild(window.contentItem, "received") !== null }, 10000)
+        tryVerify(function() { return terminal.rx_text.length > 0 }, slow(60000), "the data terminal's first reply")
+        tryVerify(function() { return findChild(window.contentItem, "received") !== null }, slow(60000), "the data terminal's received text")
         save(window, "44_data_terminal.png")
         pairing_terminal.leave(fixture.back_end)
         tryCompare(fixture.back_end, "current_state", APP_STATE.LAUNCH)
@@ -644,7 +694,7 @@ TestCase {
         // The launch screen with the project saved earlier in its recent
         // files, the pointer on it: its remove control shows.
         var recent = null
-        tryVerify(function() { recent = findChild(window.contentItem, "recent_0"); return recent !== null }, 10000)
+        tryVerify(function() { recent = findChild(window.contentItem, "recent_0"); return recent !== null }, slow(60000), "a recent file listed")
         // Below the tools in a low window: scrolled to.
         for (var column = recent.parent; column; column = column.parent) {
             if (column.reveal !== undefined) {

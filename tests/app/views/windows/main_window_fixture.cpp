@@ -7,6 +7,7 @@
 #include "profiles/catalog.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "assets/assets.h"
 #include "bridge/back_end/back_end.h"
@@ -26,6 +28,9 @@ namespace vyk::testing::quick {
 using namespace vyk3_qml_cpp;
 
 namespace {
+
+// How long a grab waits for the display to expose a window just shown.
+constexpr int window_expose_timeout_ms = 60000;
 
 /// The language the screenshots ask for, as the settings keep it; English
 /// when none is asked for or the code is unknown.
@@ -61,6 +66,14 @@ main_window_fixture::~main_window_fixture() {
 }
 
 QObject* main_window_fixture::back_end() const { return back_end_.get(); }
+
+int main_window_fixture::slowdown() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 10;
+#else
+    return 1;
+#endif
+}
 
 
 QString main_window_fixture::load() {
@@ -188,7 +201,18 @@ bool main_window_fixture::grab(const QString& path) { return grab_window(window_
 
 bool main_window_fixture::grab_window(QObject* window, const QString& path) {
     auto* quick_window = qobject_cast<QQuickWindow*>(window);
-    return quick_window && QDir().mkpath(QFileInfo(path).absolutePath()) && quick_window->grabWindow().save(path);
+    if (!quick_window) return false;
+    // Qt's threaded render loop takes a window in at its first expose, and
+    // its grab of a window shown but not yet exposed reads through a record
+    // it does not have: the process dies. A loaded machine's display may
+    // take seconds to expose a window just shown.
+    if (quick_window->isVisible() && !quick_window->isExposed() &&
+        !QTest::qWaitForWindowExposed(quick_window, window_expose_timeout_ms)) {
+        qWarning().noquote() << "not grabbed: the window" << quick_window->objectName() << "was not exposed within"
+                             << window_expose_timeout_ms / 1000 << "s";
+        return false;
+    }
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && quick_window->grabWindow().save(path);
 }
 
 QString main_window_fixture::screenshot_dir() const {

@@ -29,6 +29,10 @@ class main_window_fixture : public QObject {
     Q_PROPERTY(QObject* window READ window NOTIFY window_changed)
     /// How often the back end has ended the event loop (the test's loop goes on).
     Q_PROPERTY(int quit_count READ quit_count)
+    /// How many times longer than in the optimised build this build's code
+    /// takes for long work (a calculation, a project opened): the sanitizer
+    /// build's unoptimised, checked code takes about ten times as long.
+    Q_PROPERTY(int slowdown READ slowdown CONSTANT)
 
 public:
     explicit main_window_fixture(QObject* parent = nullptr);
@@ -37,6 +41,7 @@ public:
     QObject* back_end() const;
     QObject* window() const { return window_; }
     int quit_count() const { return quit_count_; }
+    static int slowdown();
 
     /// Loads "qrc:/views/windows/VYK.qml"; the error text when it fails.
     Q_INVOKABLE QString load();
