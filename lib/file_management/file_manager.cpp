@@ -396,19 +396,23 @@ std::optional<std::uintmax_t> size_of(const std::string& path) {
 // all the auto-save holds: the same text, as a save of the same project
 // writes. A file saved later with other content (by another copy, or
 // restored from a backup) is no proof that the auto-saved work is in it.
-// Runs at start, before any window: the sizes are compared first, and of the
-// project file no more than the auto-save's own size is ever read, whatever
-// file the note names.
-bool holds_nothing_new(const std::string& auto_save, const std::string& project) {
+// Runs at start, before any window: the sizes are compared first, then the
+// files side by side in chunks up to the first difference, and only while
+// `budget` (the bytes the start may still read) lasts; an auto-save that
+// would need more is kept uncompared. Whatever the settings folder holds,
+// the start reads no more than the budget and holds no more than two chunks.
+bool holds_nothing_new(const std::string& auto_save, const std::string& project, std::uint64_t& budget) {
     if (project.empty()) return false;
     if (mini_pals::kind_of_path(project) != mini_pals::path_kind::regular) return false;
     const auto size = size_of(auto_save);
     if (!size || size != size_of(project)) return false;
-    const auto auto_save_text = mini_pals::read_regular_file(auto_save, *size);
-    if (!auto_save_text) return false;
-    // The file may have grown since: the bound refuses it unread.
-    const auto project_text = mini_pals::read_regular_file(project, auto_save_text.bytes.size());
-    return project_text && project_text.bytes == auto_save_text.bytes;
+    if (*size > budget / 2) {
+        VYK_LOG_INFO(file_manager_log, "auto save {} kept: too large to compare with {} at start", auto_save,
+                     project);
+        return false;
+    }
+    budget -= 2 * *size;
+    return mini_pals::same_regular_content(auto_save, project, 64 * 1024);
 }
 
 // Whether the copy that writes the auto-save of `owner` still runs. (The
@@ -449,6 +453,7 @@ std::string file_manager::set_aside(const std::string& auto_save) {
 
 std::string file_manager::set_aside_auto_save() {
     finish_auto_save();
+    std::uint64_t comparison_budget = start_comparison_budget;
     std::string own;
     for (const std::string& name : names_in(folder_)) {
         if (name.ends_with(note_suffix)) {
@@ -468,7 +473,8 @@ std::string file_manager::set_aside_auto_save() {
         const bool mine = path == auto_save_path_;
         // A running copy's auto-save is its own business.
         if (!mine && still_written(folder_, owner)) continue;
-        if (holds_nothing_new(path, noted_project_of(folder_, name)) && mini_pals::remove_file(path)) {
+        if (holds_nothing_new(path, noted_project_of(folder_, name), comparison_budget) &&
+            mini_pals::remove_file(path)) {
             VYK_LOG_INFO(file_manager_log, "auto save {} removed: its project file holds all its work", path);
             mini_pals::remove_file(note_of(folder_, name));
             continue;

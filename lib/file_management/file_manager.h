@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <optional>
@@ -120,8 +121,11 @@ public:
     /// the newest recovered auto-saves, each with the note of its project
     /// file. One whose project file holds exactly the same text (a save of
     /// that very work) is removed instead; a file saved later with other
-    /// content does not count. Of a project file no more is read than its
-    /// auto-save holds, and nothing when their sizes differ. Returns this copy's own file's new path; empty when
+    /// content does not count. The files are compared side by side in
+    /// chunks of 64 KiB, up to the first difference, and nothing is read
+    /// when their sizes differ; all the comparisons of one call together
+    /// read at most `start_comparison_budget` bytes, and an auto-save whose
+    /// comparison would read more is kept without one. Returns this copy's own file's new path; empty when
     /// it had none or it was removed. When it cannot be renamed it stays
     /// where it is, and its own path is returned: then neither
     /// update_auto_save nor remove_auto_save touch it until
@@ -153,6 +157,9 @@ public:
     }
     vyk::recent_files& recent_list() noexcept { return recent_; }
     const vyk::recent_files& recent_list() const noexcept { return recent_; }
+
+    /// The most bytes the comparisons of one set_aside_auto_save read.
+    static constexpr std::uint64_t start_comparison_budget = std::uint64_t{32} << 20;
 
     /// Called each time the auto-save or the recent list could not be written
     /// to the working folder (a full disk, a folder without the right to

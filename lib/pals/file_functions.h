@@ -37,6 +37,14 @@ struct whole_file {
 whole_file read_regular_file(const std::string& path,
                              std::uint64_t limit = std::numeric_limits<std::uint64_t>::max());
 
+/// Whether the files at two UTF-8 paths are both regular files (links
+/// followed; anything else is refused unread, as read_regular_file refuses
+/// it) of the same size holding the same bytes. They are read side by side,
+/// `chunk` bytes of each at a time, and the reading stops at the first
+/// difference: what it costs is bounded by the shorter file, and the memory
+/// it takes by the chunk, whatever the files' sizes.
+bool same_regular_content(const std::string& a, const std::string& b, std::size_t chunk = 64 * 1024);
+
 /// Whether anything (of any file type) exists at the UTF-8 path.
 bool path_exists_utf8(std::string path);
 

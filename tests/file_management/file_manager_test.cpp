@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <limits>
 #include <mutex>
@@ -527,17 +531,39 @@ TEST_F(file_manager_test, an_auto_save_whose_project_file_holds_all_its_work_is_
     }
 }
 
+// Where the kernel counts the bytes each thread reads.
+constexpr const char* thread_read_count = "/proc/thread-self/io";
+
 // The bytes this thread has read through the system so far: what a start
 // reads, measured without a clock.
 std::uint64_t bytes_read_by_this_thread() {
-    std::ifstream io("/proc/thread-self/io");
+    std::ifstream io(thread_read_count);
     std::string key;
     std::uint64_t value = 0;
     while (io >> key >> value) {
         if (key == "rchar:") return value;
     }
-    ADD_FAILURE() << "/proc/thread-self/io holds no read count";
+    ADD_FAILURE() << thread_read_count << " holds no read count";
     return 0;
+}
+
+// The most resident memory this process held since the peak was last reset
+// (VmHWM), in bytes; nothing where the kernel does not tell it.
+std::optional<std::uint64_t> peak_resident_bytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;
+    }
+    return std::nullopt;
+}
+
+// Starts a new peak at the memory held now; false where the kernel does not
+// take that.
+bool reset_peak_resident_bytes() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5" << std::flush;
+    return clear.good() && peak_resident_bytes().has_value();
 }
 
 // A start, before any window, compares an earlier run's auto-save with the
@@ -545,6 +571,9 @@ std::uint64_t bytes_read_by_this_thread() {
 // of a file of the same size no more than the auto-save holds, however large
 // the file the note names.
 TEST_F(file_manager_test, a_start_reads_of_a_noted_project_file_no_more_than_its_auto_save_holds) {
+    if (!fs::exists(thread_read_count)) {
+        GTEST_SKIP() << "this kernel does not count a thread's reads: " << thread_read_count << " does not exist";
+    }
     struct case_t {
         const char* what;
         // The project file is the auto-save's text, grown (sparse) or cut by
@@ -880,4 +909,70 @@ TEST_F(file_manager_test, a_recovered_auto_save_names_its_project_and_when_its_w
     EXPECT_TRUE(third.remove_recovered_auto_save(room));
     const std::string room_note = room.substr(0, room.size() - 5) + ".note";
     EXPECT_FALSE(fs::exists(room_note)) << "the note goes with its auto-save";
+}
+
+// However large the auto-saves in the settings folder and the files their
+// notes name, a start compares them side by side in chunks, stops at the
+// first difference, holds no more than a few chunks, and reads no more than
+// its budget: an auto-save it cannot afford to compare is kept and offered.
+// (The files are sparse: their size costs no disk.)
+TEST_F(file_manager_test, a_start_costs_no_more_than_its_budget_whatever_the_settings_folder_holds) {
+    if (!fs::exists(thread_read_count)) {
+        GTEST_SKIP() << "this kernel does not count a thread's reads: " << thread_read_count << " does not exist";
+    }
+    constexpr std::uint64_t mib = 1 << 20;
+    constexpr std::uint64_t budget = file_manager::start_comparison_budget;
+    constexpr std::uint64_t quarter = budget / 4;
+    // Directory listings, notes and lock files.
+    constexpr std::uint64_t besides = 64 * 1024;
+    enum class project_file { same, first_byte_differs, last_byte_differs };
+    struct row {
+        const char* what;
+        int copies;          // ended copies' auto-saves, each with its own project file
+        std::uint64_t size;  // of each auto-save and project file
+        project_file project;
+        int kept;
+        std::uint64_t most_read;
+    };
+    const row rows[] = {
+        {"the same text", 1, quarter, project_file::same, 0, 2 * quarter + besides},
+        {"a first byte that differs", 1, quarter, project_file::first_byte_differs, 1, 2 * 64 * 1024 + besides},
+        {"a last byte that differs", 1, quarter, project_file::last_byte_differs, 1, 2 * quarter + besides},
+        {"an auto-save larger than half the budget", 1, budget / 2 + mib, project_file::same, 1, besides},
+        {"more auto-saves than the budget compares", 4, quarter, project_file::same, 2, budget + besides},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (int k = 1; k <= r.copies; ++k) {
+            const std::string slot = k == 1 ? "auto_save" : "auto_save_" + std::to_string(k);
+            const fs::path saved = dir_ / ("Room " + std::to_string(k) + ".vyk3");
+            const std::string text = text_of(project("Room " + std::to_string(k)));
+            put(dir_ / (slot + ".vyk3"), text);
+            fs::resize_file(dir_ / (slot + ".vyk3"), r.size);
+            put(dir_ / (slot + ".note"), saved.string());
+            put(saved, r.project == project_file::first_byte_differs ? "!" + text.substr(1) : text);
+            fs::resize_file(saved, r.size);
+            if (r.project == project_file::last_byte_differs) {
+                std::fstream f(saved, std::ios::binary | std::ios::in | std::ios::out);
+                f.seekp(-1, std::ios::end);
+                f.put('!');
+            }
+        }
+        manager_ = std::make_unique<file_manager>(dir_.string(), pool_.get());
+
+        const bool peak_counted = reset_peak_resident_bytes();
+        const std::uint64_t held_before = peak_counted ? *peak_resident_bytes() : 0;
+        const std::uint64_t read_before = bytes_read_by_this_thread();
+        manager_->set_aside_auto_save();
+        const std::uint64_t read = bytes_read_by_this_thread() - read_before;
+
+        EXPECT_EQ(manager_->recovered_auto_saves().size(), static_cast<std::size_t>(r.kept));
+        EXPECT_LE(read, r.most_read);
+        if (peak_counted) {
+            EXPECT_LE(*peak_resident_bytes() - held_before, 4 * mib) << "a start holds a few chunks at most";
+        }
+    }
 }
