@@ -74,6 +74,24 @@ constexpr std::string_view auto_save_suffix = ".vyk3";
 constexpr std::string_view note_suffix = ".note";
 constexpr std::string_view process_prefix = "auto_save_process_";
 
+std::filesystem::path utf8_path_of(std::string_view path) { return std::u8string(path.begin(), path.end()); }
+
+// Whether two paths name one file: the same file (links followed, another
+// name of it counts), or, where nothing is there yet, the same name in the
+// same folder.
+bool names_same_file(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty()) return false;
+    const auto pa = utf8_path_of(a);
+    const auto pb = utf8_path_of(b);
+    std::error_code ec;
+    if (std::filesystem::equivalent(pa, pb, ec) && !ec) return true;
+    if (pa.filename() != pb.filename()) return false;
+    const auto folder_of = [](const std::filesystem::path& p) {
+        return p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    };
+    return std::filesystem::equivalent(folder_of(pa), folder_of(pb), ec) && !ec;
+}
+
 }  // namespace
 
 file_manager::file_manager(std::string_view working_folder, worker_threadpool* pool)
@@ -162,6 +180,14 @@ void file_manager::report_write_failure() const {
 }
 
 save_outcome file_manager::save_file(std::string_view path, const file& f) {
+    // The program replaces and removes its own files by itself: a project
+    // there would be lost.
+    if (is_own_file(path)) {
+        VYK_LOG_INFO(file_manager_log, "write error: {} is one of the program's own files", path);
+        save_outcome refused;
+        refused.own_file = true;
+        return refused;
+    }
     // The whole text exists, and is known to open again, before the disk is
     // touched: a record that cannot be serialised, or would not read back,
     // must not cost the user the project saved before.
@@ -176,6 +202,7 @@ save_outcome file_manager::save_file(std::string_view path, const file& f) {
         VYK_LOG_INFO(file_manager_log, "write error: could not write file {}: {}", path, written.error.message());
         return {written.error};
     }
+    open_project_path_ = std::string(path);
     remove_auto_save();
     recent_.record_saved(path, f.info);
     return {};
@@ -203,6 +230,10 @@ void file_manager::remove_auto_save() {
     finish_auto_save();
     keep_slot();
     if (auto_save_path_ == earlier_auto_save_in_place_) return;
+    if (names_same_file(open_project_path_, auto_save_path_)) {
+        VYK_LOG_INFO(file_manager_log, "auto save {} is the open project's file and stays", auto_save_path_);
+        return;
+    }
     mini_pals::remove_file(auto_save_path_);
     mini_pals::remove_file(note_path());
 }
@@ -211,6 +242,13 @@ void file_manager::update_auto_save(const persisted_file& p, std::string_view pr
     finish_auto_save();
     keep_slot();
     if (auto_save_path_ == earlier_auto_save_in_place_) return;
+    open_project_path_ = std::string(project_path);
+    if (names_same_file(project_path, auto_save_path_)) {
+        // The project's own file: an auto-save would replace it, and the
+        // next save or close remove it.
+        VYK_LOG_INFO(file_manager_log, "no auto save: the project's file {} is the auto-save", project_path);
+        return;
+    }
     // Earlier versions of the program read the note in the lock file.
     note_in_lock_file(project_path);
     // Written like a project file, so a failed or interrupted auto-save leaves
@@ -334,7 +372,20 @@ std::string noted_project_of(std::string_view folder, std::string_view name) {
     return {};
 }
 
-std::filesystem::path utf8_folder_path(const std::string& path) { return std::u8string(path.begin(), path.end()); }
+std::filesystem::path utf8_folder_path(const std::string& path) { return utf8_path_of(path); }
+
+// Whether `name` is one the program gives its own files in the settings
+// folder: an auto-save of a copy, a recovered one, or the note or lock file
+// of one.
+bool own_name(std::string_view name) {
+    std::string stem(name);
+    for (const std::string_view beside : {note_suffix, std::string_view(".lock")}) {
+        if (name.ends_with(beside)) {
+            stem = std::string(name.substr(0, name.size() - beside.size())) + std::string(auto_save_suffix);
+        }
+    }
+    return static_cast<bool>(owner_of(stem)) || recovered_number(stem) != 0;
+}
 
 // The names in a folder.
 std::vector<std::string> names_in(const std::string& folder) {
@@ -451,6 +502,25 @@ std::string file_manager::set_aside(const std::string& auto_save) {
     return {};
 }
 
+bool file_manager::is_own_file(std::string_view path) const {
+    if (path.empty()) return false;
+    const auto where = utf8_path_of(path);
+    const auto name_u8 = where.filename().u8string();
+    const std::string name(name_u8.begin(), name_u8.end());
+    std::error_code ec;
+    const auto folder = where.has_parent_path() ? where.parent_path() : std::filesystem::path(".");
+    if (own_name(name) && std::filesystem::equivalent(folder, utf8_folder_path(folder_), ec) && !ec) return true;
+    // Another name of one of them: a link, or the same file reached by
+    // another path.
+    if (!std::filesystem::exists(where, ec)) return false;
+    for (const std::string& own : names_in(folder_)) {
+        if (own_name(own) && std::filesystem::equivalent(where, utf8_folder_path(folder_ + "/" + own), ec) && !ec) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string file_manager::set_aside_auto_save() {
     finish_auto_save();
     std::uint64_t comparison_budget = start_comparison_budget;
@@ -473,7 +543,10 @@ std::string file_manager::set_aside_auto_save() {
         const bool mine = path == auto_save_path_;
         // A running copy's auto-save is its own business.
         if (!mine && still_written(folder_, owner)) continue;
-        if (holds_nothing_new(path, noted_project_of(folder_, name), comparison_budget) &&
+        // A note naming the auto-save itself, or another of the program's
+        // own files, names no project file the work could be in.
+        const std::string noted = noted_project_of(folder_, name);
+        if (!is_own_file(noted) && holds_nothing_new(path, noted, comparison_budget) &&
             mini_pals::remove_file(path)) {
             VYK_LOG_INFO(file_manager_log, "auto save {} removed: its project file holds all its work", path);
             mini_pals::remove_file(note_of(folder_, name));

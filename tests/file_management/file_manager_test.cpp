@@ -911,6 +911,95 @@ TEST_F(file_manager_test, a_recovered_auto_save_names_its_project_and_when_its_w
     EXPECT_FALSE(fs::exists(room_note)) << "the note goes with its auto-save";
 }
 
+// The program's own files in the settings folder are replaced and removed by
+// the program itself: a project saved there, under their names or through
+// another name of one of them, would be lost. Such a save is refused and
+// writes nothing; a file of such a name elsewhere is an ordinary project.
+TEST_F(file_manager_test, a_save_to_one_of_the_programs_own_files_is_refused_and_writes_nothing) {
+    manager_->update_auto_save(project("Work"));
+    ASSERT_TRUE(manager_->finish_auto_save());
+    const std::string auto_save_text = contents(auto_save());
+    fs::create_directories(dir_ / "sub");
+    fs::create_directories(dir_ / "projects");
+    fs::create_symlink(auto_save(), dir_ / "projects" / "Linked.vyk3");
+    fs::create_directory_symlink(dir_, dir_ / "projects" / "settings");
+    struct row {
+        const char* what;
+        fs::path path;
+        bool refused;
+    };
+    const row rows[] = {
+        {"the auto-save", auto_save(), true},
+        {"the auto-save spelt another way", dir_ / "sub" / ".." / "auto_save.vyk3", true},
+        {"the auto-save through a link to its folder", dir_ / "projects" / "settings" / "auto_save.vyk3", true},
+        {"a link to the auto-save", dir_ / "projects" / "Linked.vyk3", true},
+        {"another copy's auto-save", dir_ / "auto_save_5.vyk3", true},
+        {"a recovered auto-save", dir_ / "auto_save_recovered_4.vyk3", true},
+        {"the auto-save's note", dir_ / "auto_save.note", true},
+        {"a lock file", dir_ / "auto_save.lock", true},
+        {"a project of that name in another folder", dir_ / "projects" / "auto_save.vyk3", false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const bool existed = fs::exists(r.path);
+        const std::string before = existed ? contents(r.path) : std::string();
+        const save_outcome saved = manager_->save_file(r.path.string(), project("Saved"));
+        EXPECT_EQ(static_cast<bool>(saved), !r.refused);
+        EXPECT_EQ(saved.own_file, r.refused);
+        if (r.refused) {
+            EXPECT_EQ(fs::exists(r.path), existed);
+            if (existed) {
+                EXPECT_EQ(contents(r.path), before) << "nothing is written there";
+            }
+            EXPECT_EQ(contents(auto_save()), auto_save_text) << "the auto-save stays";
+            EXPECT_TRUE(manager_->recent_list().entries().empty()) << "nothing is listed";
+        } else {
+            EXPECT_EQ(contents(r.path), text_of(project("Saved")));
+        }
+    }
+}
+
+// A user may rescue work by hand into the auto-save's own file and open it
+// from there (the recent list keeps such a path). Neither the auto-saves of
+// that project nor closing it, nor the next start's comparison of an
+// auto-save with the project file its note names, ever removes that file.
+TEST_F(file_manager_test, a_project_file_that_is_the_auto_save_itself_is_never_removed) {
+    // This run opened the project whose file is the auto-save.
+    const std::string rescued = text_of(project("Rescued"));
+    put(auto_save(), rescued);
+    manager_->update_auto_save(project("Rescued, later"), auto_save().string());
+    EXPECT_TRUE(manager_->finish_auto_save());
+    EXPECT_EQ(contents(auto_save()), rescued) << "the auto-save does not replace the project's file";
+    manager_->remove_auto_save();
+    ASSERT_TRUE(fs::exists(auto_save())) << "closing the project leaves its file";
+
+    // The next start finds it in an ended copy's slot, its note naming it.
+    fs::create_directories(dir_ / "projects");
+    fs::create_directory_symlink(dir_, dir_ / "projects" / "settings");
+    struct row {
+        const char* what;
+        fs::path noted;
+    };
+    const row rows[] = {
+        {"by its own name", auto_save()},
+        {"spelt another way", dir_ / "." / "auto_save.vyk3"},
+        {"through a link to its folder", dir_ / "projects" / "settings" / "auto_save.vyk3"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        manager_.reset();
+        for (const std::string& name : names()) {
+            if (name != "projects") fs::remove(dir_ / name);
+        }
+        put(auto_save(), rescued);
+        put(dir_ / "auto_save.note", r.noted.string());
+        manager_ = std::make_unique<file_manager>(dir_.string(), pool_.get());
+        const std::string kept = manager_->set_aside_auto_save();
+        ASSERT_FALSE(kept.empty()) << "the work is kept and offered";
+        EXPECT_EQ(contents(kept), rescued);
+    }
+}
+
 // However large the auto-saves in the settings folder and the files their
 // notes name, a start compares them side by side in chunks, stops at the
 // first difference, holds no more than a few chunks, and reads no more than
