@@ -110,6 +110,7 @@ file_manager::file_manager(std::string_view working_folder, worker_threadpool* p
 
 void file_manager::take_slot() {
     noted_project_path_.reset();
+    auto_saved_project_.reset();
     // The first slot whose lock no running copy holds is this copy's.
     for (unsigned k = 1; k <= most_auto_saving_copies; ++k) {
         mini_pals::lock_refusal refusal = mini_pals::lock_refusal::none;
@@ -234,8 +235,10 @@ void file_manager::remove_auto_save() {
         VYK_LOG_INFO(file_manager_log, "auto save {} is the open project's file and stays", auto_save_path_);
         return;
     }
+    // The auto-save first: a note left alone names no work.
     mini_pals::remove_file(auto_save_path_);
     mini_pals::remove_file(note_path());
+    auto_saved_project_.reset();
 }
 
 void file_manager::update_auto_save(const persisted_file& p, std::string_view project_path) {
@@ -249,15 +252,24 @@ void file_manager::update_auto_save(const persisted_file& p, std::string_view pr
         VYK_LOG_INFO(file_manager_log, "no auto save: the project's file {} is the auto-save", project_path);
         return;
     }
+    if (auto_saved_project_ != project_path) {
+        // What lies there was written for another project path (work the
+        // user discarded or saved), or by nobody this copy knows of: it goes
+        // before a note names another project beside it, so that no crash
+        // from here on can pair the new note with the old work.
+        mini_pals::remove_file(auto_save_path_);
+        mini_pals::remove_file(note_path());
+        auto_saved_project_ = std::string(project_path);
+    }
     // Earlier versions of the program read the note in the lock file.
     note_in_lock_file(project_path);
     // Written like a project file, so a failed or interrupted auto-save leaves
-    // the previous snapshot for the next start to offer. The note beside it
-    // is written first, with every auto-save: whoever finds the auto-save
-    // after this copy has gone, even under another name or after the lock
-    // file was deleted, learns from it which project file the work belongs
-    // to. The manager waits for the task before it goes, so the task may
-    // report.
+    // the previous snapshot, of the same project, for the next start to
+    // offer. The note beside it is written first, with every auto-save:
+    // whoever finds the auto-save after this copy has gone, even under
+    // another name or after the lock file was deleted, learns from it which
+    // project file the work belongs to. The manager waits for the task before
+    // it goes, so the task may report.
     pending_auto_save_ = pool_->emplace_rt([this, copy = persisted_file(p), path = auto_save_path_,
                                             note = note_path(), project = std::string(project_path)]() {
         const std::string text = write_project_text(copy);
@@ -266,6 +278,7 @@ void file_manager::update_auto_save(const persisted_file& p, std::string_view pr
             mini_pals::remove_file(note);
             report_write_failure();
         }
+        if (after_note_written) after_note_written();
         const bool written = static_cast<bool>(mini_pals::write_whole_file(path, text));
         if (!written) report_write_failure();
         return written;
@@ -531,7 +544,9 @@ std::string file_manager::set_aside_auto_save() {
             const std::string stem = name.substr(0, name.size() - note_suffix.size());
             const std::string auto_save = fmt::format("{}/{}{}", folder_, stem, auto_save_suffix);
             const auto owner = owner_of(stem + std::string(auto_save_suffix));
-            if (owner && auto_save != auto_save_path_ && !still_written(folder_, owner) &&
+            // This copy's own slot's among them: nothing was written there
+            // yet in this run.
+            if (owner && (auto_save == auto_save_path_ || !still_written(folder_, owner)) &&
                 !mini_pals::path_exists_utf8(auto_save)) {
                 mini_pals::remove_file(fmt::format("{}/{}", folder_, name));
             }

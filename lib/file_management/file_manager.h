@@ -106,7 +106,14 @@ public:
     /// save_file checks a project: one that would not open again leaves the
     /// previous auto-save as it was. `project_path` is the file the project
     /// was opened from or saved to (empty for a new one).
-    /// Nothing is written when `project_path` is the auto-save file itself.
+    ///
+    /// A note and its auto-save always describe the same work. When the
+    /// auto-save there was written for another project path (or by nobody
+    /// this copy knows of), it and its note are removed before the new note
+    /// is written; the new note is written before the new auto-save. So
+    /// whenever this copy ends, the auto-save left is either none, or one
+    /// beside the note it was written with. Nothing is written when
+    /// `project_path` is the auto-save file itself.
     void update_auto_save(const persisted_file& p, std::string_view project_path = {});
 
     /// Whether `path` names one of the program's own files in the settings
@@ -173,6 +180,11 @@ public:
     vyk::recent_files& recent_list() noexcept { return recent_; }
     const vyk::recent_files& recent_list() const noexcept { return recent_; }
 
+    /// Called on the writing thread once the note of an auto-save is written
+    /// and before the auto-save is (a test ends its process there as a crash
+    /// would).
+    std::function<void()> after_note_written;
+
     /// The most bytes the comparisons of one set_aside_auto_save read.
     static constexpr std::uint64_t start_comparison_budget = std::uint64_t{32} << 20;
 
@@ -207,6 +219,10 @@ private:
     // The project path the lock file's note holds; nothing until it was
     // written here.
     std::optional<std::string> noted_project_path_;
+    // The project path the auto-save in this copy's slot and its note were
+    // last written for by this copy; nothing when this copy wrote none there
+    // since it took the slot, or removed it.
+    std::optional<std::string> auto_saved_project_;
     // The project file the open project was last auto-saved for or saved to.
     std::string open_project_path_;
     std::string auto_save_path_;

@@ -1000,6 +1000,126 @@ TEST_F(file_manager_test, a_project_file_that_is_the_auto_save_itself_is_never_r
     }
 }
 
+namespace {
+
+// Runs `work` in a child process, with a file manager of its own on
+// `folder`, and ends the child as a crash ends it (SIGKILL, no destructor
+// runs) once `work` returned, unless `work` ended it earlier.
+::testing::AssertionResult ended_by_a_crash_after(const fs::path& folder,
+                                                   const std::function<void(file_manager&)>& work) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return ::testing::AssertionFailure() << "no child";
+    if (child == 0) {
+        worker_threadpool pool;
+        file_manager copy(folder.string(), &pool);
+        work(copy);
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return ::testing::AssertionFailure() << "the child was lost";
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the child ended otherwise: " << status;
+}
+
+// What a start offers: the work of each recovered auto-save (the room of the
+// project it holds) with the project file its note names.
+std::set<std::pair<std::string, std::string>> offered_at_start(file_manager& start) {
+    start.set_aside_auto_save();
+    std::set<std::pair<std::string, std::string>> offered;
+    for (const std::string& kept : start.recovered_auto_saves()) {
+        const auto work = read<persisted_file>(kept);
+        offered.emplace(work ? work->info.friendly_name : "(unreadable)", start.recovered_work_of(kept).project_path);
+    }
+    return offered;
+}
+
+}  // namespace
+
+// A note and its auto-save always describe the same work: whenever a copy
+// ends as a crash ends it, the next start offers each work with the project
+// it belongs to, and a new project's work with none ("a new project that was
+// never saved"), never another project's name.
+TEST_F(file_manager_test, a_crash_at_any_moment_leaves_each_auto_save_beside_the_note_of_its_own_project) {
+    const auto kill_after_the_note = [](file_manager& copy) { copy.after_note_written = [] { ::raise(SIGKILL); }; };
+    struct row {
+        const char* what;
+        // What an earlier run left in the folder: a note (and the lock
+        // file's note) without an auto-save; nothing when empty.
+        const char* left_note;
+        std::function<void(file_manager&)> work;
+        std::set<std::pair<std::string, std::string>> offered;
+    };
+    const row rows[] = {
+        {"work of a saved project, then work with no project path", "",
+         [](file_manager& copy) {
+             copy.update_auto_save(project("Saved"), "/p/Room.vyk3");
+             copy.finish_auto_save();
+             copy.update_auto_save(project("New"), "");
+             copy.finish_auto_save();
+         },
+         {{"New", ""}}},
+        {"a note left in its own slot without its auto-save, then work on a project never saved", "/p/Room.vyk3",
+         [](file_manager& copy) {
+             copy.set_aside_auto_save();
+             copy.update_auto_save(project("New"), "");
+             copy.finish_auto_save();
+         },
+         {{"New", ""}}},
+        {"another project's note written over earlier work, killed before its auto-save", "",
+         [&](file_manager& copy) {
+             copy.update_auto_save(project("First"), "/p/First.vyk3");
+             copy.finish_auto_save();
+             kill_after_the_note(copy);
+             copy.update_auto_save(project("Second"), "/p/Second.vyk3");
+             copy.finish_auto_save();
+         },
+         {}},
+        {"a project never saved after a saved one, killed before its auto-save", "",
+         [&](file_manager& copy) {
+             copy.update_auto_save(project("First"), "/p/First.vyk3");
+             copy.finish_auto_save();
+             kill_after_the_note(copy);
+             copy.update_auto_save(project("New"), "");
+             copy.finish_auto_save();
+         },
+         {}},
+        {"the same project's next auto-save, killed before it is written", "",
+         [&](file_manager& copy) {
+             copy.update_auto_save(project("First"), "/p/Room.vyk3");
+             copy.finish_auto_save();
+             kill_after_the_note(copy);
+             copy.update_auto_save(project("Later"), "/p/Room.vyk3");
+             copy.finish_auto_save();
+         },
+         {{"First", "/p/Room.vyk3"}}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        if (*r.left_note != '\0') {
+            put(dir_ / "auto_save.note", r.left_note);
+            put(dir_ / "auto_save.lock", r.left_note);
+        }
+        ASSERT_TRUE(ended_by_a_crash_after(dir_, r.work));
+        // Each auto-save left has the note of its own project beside it.
+        std::set<std::pair<std::string, std::string>> left;
+        for (const std::string& name : names()) {
+            if (!name.starts_with("auto_save") || !name.ends_with(".vyk3")) continue;
+            const auto work = read<persisted_file>((dir_ / name).string());
+            const fs::path note = dir_ / (name.substr(0, name.size() - 5) + ".note");
+            left.emplace(work ? work->info.friendly_name : "(unreadable)",
+                         fs::exists(note) ? contents(note) : "(no note)");
+        }
+        EXPECT_EQ(left, r.offered);
+        file_manager next(dir_.string(), pool_.get());
+        EXPECT_EQ(offered_at_start(next), r.offered);
+    }
+}
+
 // However large the auto-saves in the settings folder and the files their
 // notes name, a start compares them side by side in chunks, stops at the
 // first difference, holds no more than a few chunks, and reads no more than

@@ -216,7 +216,14 @@ void back_end::go_to_open_file(const QString& file_path) {
                     [this, path]() { save_then([this, path]() { launch_then_open(path); }, [] {}); });
             });
         },
-        tr("No"), [this, path]() { launch_then_open(path); }, tr("Cancel"), [] {});
+        tr("No"),
+        [this, path]() {
+            // The work is discarded: its auto-save and note go now, so that
+            // nothing of the next project is ever written beside them.
+            file_manager->remove_auto_save();
+            launch_then_open(path);
+        },
+        tr("Cancel"), [] {});
 }
 
 void back_end::go_to_open_file(const QUrl& url) { go_to_open_file(url.toLocalFile()); }

@@ -153,7 +153,7 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
     const command_case cases[] = {
         {"open from launch", command::open, work::none_launch, project_path::none, -1, {}, false, A::RUN_VYK, true, false, false},
         {"open, yes", command::open, work::unsaved, project_path::writable, 0, {opening}, true, A::RUN_VYK, false, false, false},
-        {"open, no", command::open, work::unsaved, project_path::writable, 1, {opening}, false, A::RUN_VYK, true, false, false},
+        {"open, no", command::open, work::unsaved, project_path::writable, 1, {opening}, false, A::RUN_VYK, false, false, false},
         {"open, cancel", command::open, work::unsaved, project_path::writable, 2, {opening}, false, A::RUN_VYK, true, false, false},
         {"close, yes", command::close, work::unsaved, project_path::writable, 0, {closing_file}, true, A::LAUNCH, false, false, false},
         {"close, yes, save fails", command::close, work::unsaved, project_path::unwritable, 0, {closing_file, save_fails}, false, A::RUN_VYK, true, false, false},
