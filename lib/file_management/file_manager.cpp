@@ -493,14 +493,20 @@ bool still_written(const std::string& folder, const auto_save_owner& owner) {
 // Renames an auto-save to the next recovered name, its note along; its new
 // path, or empty when it could not be renamed.
 std::string file_manager::set_aside(const std::string& auto_save) {
+    unsigned long next = highest_recovered_number(folder_) + 1;
+    return set_aside(auto_save, next);
+}
+
+std::string file_manager::set_aside(const std::string& auto_save, unsigned long& next) {
     const std::string project_path = noted_project_of(folder_, name_in(auto_save));
-    unsigned long n = highest_recovered_number(folder_) + 1;
+    unsigned long n = next;
     // Another program instance may take a number meanwhile: the rename
     // refuses a name that exists, and the next one is tried.
     for (int attempt = 0; attempt < 100; ++attempt, ++n) {
         std::string target = fmt::format("{}/{}{}{}", folder_, recovered_prefix, n, auto_save_suffix);
         if (mini_pals::rename_without_replacing(auto_save, target)) {
             VYK_LOG_INFO(file_manager_log, "auto save kept as {}", target);
+            next = n + 1;
             // A note left by an earlier file of that name must not name
             // another project.
             const std::string kept_note = note_of(folder_, name_in(target));
@@ -515,28 +521,49 @@ std::string file_manager::set_aside(const std::string& auto_save) {
     return {};
 }
 
-bool file_manager::is_own_file(std::string_view path) const {
+namespace {
+
+// Which files in `folder` are the program's own (see own_name), by identity.
+std::vector<mini_pals::file_identity> own_files_in(const std::string& folder) {
+    std::vector<mini_pals::file_identity> own;
+    for (const std::string& name : names_in(folder)) {
+        mini_pals::file_identity id;
+        if (own_name(name) && mini_pals::identity_of(folder + "/" + name, id)) own.push_back(id);
+    }
+    return own;
+}
+
+// Whether `path` names one of the files of `own` (taken in `folder` by
+// own_files_in), or, where nothing is there yet, a name the program gives its
+// own files in `folder`.
+bool is_own_file_in(const std::string& folder, const std::vector<mini_pals::file_identity>& own,
+                    std::string_view path) {
     if (path.empty()) return false;
     const auto where = utf8_path_of(path);
     const auto name_u8 = where.filename().u8string();
     const std::string name(name_u8.begin(), name_u8.end());
     std::error_code ec;
-    const auto folder = where.has_parent_path() ? where.parent_path() : std::filesystem::path(".");
-    if (own_name(name) && std::filesystem::equivalent(folder, utf8_folder_path(folder_), ec) && !ec) return true;
-    // Another name of one of them: a link, or the same file reached by
-    // another path.
-    if (!std::filesystem::exists(where, ec)) return false;
-    for (const std::string& own : names_in(folder_)) {
-        if (own_name(own) && std::filesystem::equivalent(where, utf8_folder_path(folder_ + "/" + own), ec) && !ec) {
-            return true;
-        }
-    }
-    return false;
+    const auto parent = where.has_parent_path() ? where.parent_path() : std::filesystem::path(".");
+    if (own_name(name) && std::filesystem::equivalent(parent, utf8_folder_path(folder), ec) && !ec) return true;
+    // Another name of one of them: a link, a hard link, or the same file
+    // reached by another path.
+    mini_pals::file_identity id;
+    return mini_pals::identity_of(std::string(path), id) && std::find(own.begin(), own.end(), id) != own.end();
+}
+
+}  // namespace
+
+bool file_manager::is_own_file(std::string_view path) const {
+    return !path.empty() && is_own_file_in(folder_, own_files_in(folder_), path);
 }
 
 std::string file_manager::set_aside_auto_save() {
     finish_auto_save();
     std::uint64_t comparison_budget = start_comparison_budget;
+    // Taken once: a start's cost grows with the number of files there, not
+    // with its square. (Setting aside renames, which keeps a file's identity.)
+    const std::vector<mini_pals::file_identity> own_files = own_files_in(folder_);
+    unsigned long next_recovered = highest_recovered_number(folder_) + 1;
     std::string own;
     for (const std::string& name : names_in(folder_)) {
         if (name.ends_with(note_suffix)) {
@@ -561,13 +588,13 @@ std::string file_manager::set_aside_auto_save() {
         // A note naming the auto-save itself, or another of the program's
         // own files, names no project file the work could be in.
         const std::string noted = noted_project_of(folder_, name);
-        if (!is_own_file(noted) && holds_nothing_new(path, noted, comparison_budget) &&
+        if (!is_own_file_in(folder_, own_files, noted) && holds_nothing_new(path, noted, comparison_budget) &&
             mini_pals::remove_file(path)) {
             VYK_LOG_INFO(file_manager_log, "auto save {} removed: its project file holds all its work", path);
             mini_pals::remove_file(note_of(folder_, name));
             continue;
         }
-        std::string kept = set_aside(path);
+        std::string kept = set_aside(path, next_recovered);
         // Another copy starting at the same moment took it first.
         if (kept.empty() && !mini_pals::path_exists_utf8(path)) continue;
         if (!mine) {

@@ -199,6 +199,9 @@ public:
 
 private:
     std::string set_aside(const std::string& auto_save);
+    // The same, trying the recovered numbers from `next` up; `next` becomes
+    // the number after the one taken.
+    std::string set_aside(const std::string& auto_save, unsigned long& next);
     void report_write_failure() const;
     // Takes the first free slot, or this process's own name.
     void take_slot();

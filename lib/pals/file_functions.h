@@ -17,6 +17,19 @@ enum class path_kind { missing, regular, other };
 /// device or a socket, and for a path that cannot be examined.
 path_kind kind_of_path(const std::string& path);
 
+/// Which file a path names, links followed: two paths with the same
+/// identity name one file (another spelling, a link, a hard link).
+struct file_identity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    friend bool operator==(const file_identity&, const file_identity&) = default;
+};
+
+/// The identity of what the UTF-8 path names; false where nothing is there
+/// or it cannot be examined.
+bool identity_of(const std::string& path, file_identity& out);
+
 /// Why a whole file could not be read.
 enum class read_failure { none, missing, not_regular, too_large, unreadable };
 

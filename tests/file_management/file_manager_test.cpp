@@ -922,6 +922,7 @@ TEST_F(file_manager_test, a_save_to_one_of_the_programs_own_files_is_refused_and
     fs::create_directories(dir_ / "sub");
     fs::create_directories(dir_ / "projects");
     fs::create_symlink(auto_save(), dir_ / "projects" / "Linked.vyk3");
+    fs::create_hard_link(auto_save(), dir_ / "projects" / "Hard.vyk3");
     fs::create_directory_symlink(dir_, dir_ / "projects" / "settings");
     struct row {
         const char* what;
@@ -933,6 +934,7 @@ TEST_F(file_manager_test, a_save_to_one_of_the_programs_own_files_is_refused_and
         {"the auto-save spelt another way", dir_ / "sub" / ".." / "auto_save.vyk3", true},
         {"the auto-save through a link to its folder", dir_ / "projects" / "settings" / "auto_save.vyk3", true},
         {"a link to the auto-save", dir_ / "projects" / "Linked.vyk3", true},
+        {"a hard link to the auto-save", dir_ / "projects" / "Hard.vyk3", true},
         {"another copy's auto-save", dir_ / "auto_save_5.vyk3", true},
         {"a recovered auto-save", dir_ / "auto_save_recovered_4.vyk3", true},
         {"the auto-save's note", dir_ / "auto_save.note", true},

@@ -124,6 +124,13 @@ path_kind kind_of_path(const std::string& path) {
     return S_ISREG(st.st_mode) ? path_kind::regular : path_kind::other;
 }
 
+bool identity_of(const std::string& path, file_identity& out) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    out = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return true;
+}
+
 whole_file read_regular_file(const std::string& path, std::uint64_t limit) {
     whole_file out;
     // Looked at before it is opened, so that a FIFO or a device is never
