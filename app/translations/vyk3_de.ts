@@ -1797,6 +1797,18 @@ Korrekturfrequenz (Hz)</translation>
         <source>Unsaved work on the project %1, from %2.</source>
         <translation>Nicht gespeicherte Arbeit am Projekt %1, vom %2.</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps its own copies of unsaved work there and replaces or removes them by itself. Choose another name or folder.</source>
+        <translation>VYK Solvane bewahrt dort eigene Kopien nicht gespeicherter Arbeit auf und ersetzt oder entfernt sie selbst. Wählen Sie einen anderen Namen oder Ordner.</translation>
+    </message>
+    <message>
+        <source>Unable to open</source>
+        <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+        <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
+        <translation>Die Datei %1 ist eine Kopie nicht gespeicherter Arbeit, die VYK Solvane für sich selbst aufbewahrt und selbst ersetzt oder entfernt. Speichern Sie die Arbeit unter einem anderen Namen, wenn VYK Solvane sie beim Start anbietet, oder öffnen Sie eine Kopie der Datei aus einem anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

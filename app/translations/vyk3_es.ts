@@ -1797,6 +1797,18 @@ de corrección (Hz)</translation>
         <source>Unsaved work on the project %1, from %2.</source>
         <translation>Trabajo sin guardar en el proyecto %1, del %2.</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps its own copies of unsaved work there and replaces or removes them by itself. Choose another name or folder.</source>
+        <translation>VYK Solvane guarda ahí sus propias copias del trabajo sin guardar y las sustituye o elimina por sí mismo. Elija otro nombre u otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Unable to open</source>
+        <translation>No se puede abrir</translation>
+    </message>
+    <message>
+        <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
+        <translation>El archivo %1 es una copia de trabajo sin guardar que VYK Solvane conserva para sí mismo y que sustituye o elimina por sí mismo. Guarde el trabajo con otro nombre cuando VYK Solvane lo ofrezca al iniciarse, o abra una copia del archivo guardada en otra carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

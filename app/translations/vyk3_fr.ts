@@ -1797,6 +1797,18 @@ maximale (Hz)</translation>
         <source>Unsaved work on the project %1, from %2.</source>
         <translation>Travail non enregistré sur le projet %1, du %2.</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps its own copies of unsaved work there and replaces or removes them by itself. Choose another name or folder.</source>
+        <translation>VYK Solvane y conserve ses propres copies du travail non enregistré et les remplace ou les supprime de lui-même. Choisissez un autre nom ou un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Unable to open</source>
+        <translation>Ouverture impossible</translation>
+    </message>
+    <message>
+        <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
+        <translation>Le fichier %1 est une copie de travail non enregistré que VYK Solvane conserve pour lui-même et qu&apos;il remplace ou supprime de lui-même. Enregistrez ce travail sous un autre nom lorsque VYK Solvane le propose au démarrage, ou ouvrez une copie du fichier placée dans un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

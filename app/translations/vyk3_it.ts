@@ -1797,6 +1797,18 @@ di correzione (Hz)</translation>
         <source>Unsaved work on the project %1, from %2.</source>
         <translation>Lavoro non salvato nel progetto %1, del %2.</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps its own copies of unsaved work there and replaces or removes them by itself. Choose another name or folder.</source>
+        <translation>VYK Solvane conserva lì le proprie copie del lavoro non salvato e le sostituisce o le rimuove da sé. Scegliere un altro nome o un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Unable to open</source>
+        <translation>Impossibile aprire</translation>
+    </message>
+    <message>
+        <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
+        <translation>Il file %1 è una copia del lavoro non salvato che VYK Solvane conserva per sé e sostituisce o rimuove da sé. Salvare il lavoro con un altro nome quando VYK Solvane lo propone all&apos;avvio, oppure aprire una copia del file conservata in un&apos;altra cartella.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

@@ -1797,6 +1797,18 @@ Frequency (Hz)</source>
         <source>Unsaved work on the project %1, from %2.</source>
         <translation>プロジェクト %1 に未保存の作業があります（%2 時点）。</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps its own copies of unsaved work there and replaces or removes them by itself. Choose another name or folder.</source>
+        <translation>VYK Solvane はその場所に未保存の作業のコピーを保管し、自動で置き換えたり削除したりします。別の名前またはフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Unable to open</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
+        <translation>ファイル %1 は、VYK Solvane が自分用に保管している未保存の作業のコピーで、自動で置き換えたり削除したりされます。起動時に VYK Solvane がこの作業を提示したら別の名前で保存するか、別のフォルダーに置いたファイルのコピーを開いてください。</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

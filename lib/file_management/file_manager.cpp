@@ -74,6 +74,24 @@ constexpr std::string_view auto_save_suffix = ".vyk3";
 constexpr std::string_view note_suffix = ".note";
 constexpr std::string_view process_prefix = "auto_save_process_";
 
+std::filesystem::path utf8_path_of(std::string_view path) { return std::u8string(path.begin(), path.end()); }
+
+// Whether two paths name one file: the same file (links followed, another
+// name of it counts), or, where nothing is there yet, the same name in the
+// same folder.
+bool names_same_file(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty()) return false;
+    const auto pa = utf8_path_of(a);
+    const auto pb = utf8_path_of(b);
+    std::error_code ec;
+    if (std::filesystem::equivalent(pa, pb, ec) && !ec) return true;
+    if (pa.filename() != pb.filename()) return false;
+    const auto folder_of = [](const std::filesystem::path& p) {
+        return p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    };
+    return std::filesystem::equivalent(folder_of(pa), folder_of(pb), ec) && !ec;
+}
+
 }  // namespace
 
 file_manager::file_manager(std::string_view working_folder, worker_threadpool* pool)
@@ -92,6 +110,7 @@ file_manager::file_manager(std::string_view working_folder, worker_threadpool* p
 
 void file_manager::take_slot() {
     noted_project_path_.reset();
+    auto_saved_project_.reset();
     // The first slot whose lock no running copy holds is this copy's.
     for (unsigned k = 1; k <= most_auto_saving_copies; ++k) {
         mini_pals::lock_refusal refusal = mini_pals::lock_refusal::none;
@@ -162,6 +181,14 @@ void file_manager::report_write_failure() const {
 }
 
 save_outcome file_manager::save_file(std::string_view path, const file& f) {
+    // The program replaces and removes its own files by itself: a project
+    // there would be lost.
+    if (is_own_file(path)) {
+        VYK_LOG_INFO(file_manager_log, "write error: {} is one of the program's own files", path);
+        save_outcome refused;
+        refused.own_file = true;
+        return refused;
+    }
     // The whole text exists, and is known to open again, before the disk is
     // touched: a record that cannot be serialised, or would not read back,
     // must not cost the user the project saved before.
@@ -176,6 +203,7 @@ save_outcome file_manager::save_file(std::string_view path, const file& f) {
         VYK_LOG_INFO(file_manager_log, "write error: could not write file {}: {}", path, written.error.message());
         return {written.error};
     }
+    open_project_path_ = std::string(path);
     remove_auto_save();
     recent_.record_saved(path, f.info);
     return {};
@@ -203,23 +231,45 @@ void file_manager::remove_auto_save() {
     finish_auto_save();
     keep_slot();
     if (auto_save_path_ == earlier_auto_save_in_place_) return;
+    if (names_same_file(open_project_path_, auto_save_path_)) {
+        VYK_LOG_INFO(file_manager_log, "auto save {} is the open project's file and stays", auto_save_path_);
+        return;
+    }
+    // The auto-save first: a note left alone names no work.
     mini_pals::remove_file(auto_save_path_);
     mini_pals::remove_file(note_path());
+    auto_saved_project_.reset();
 }
 
 void file_manager::update_auto_save(const persisted_file& p, std::string_view project_path) {
     finish_auto_save();
     keep_slot();
     if (auto_save_path_ == earlier_auto_save_in_place_) return;
+    open_project_path_ = std::string(project_path);
+    if (names_same_file(project_path, auto_save_path_)) {
+        // The project's own file: an auto-save would replace it, and the
+        // next save or close remove it.
+        VYK_LOG_INFO(file_manager_log, "no auto save: the project's file {} is the auto-save", project_path);
+        return;
+    }
+    if (auto_saved_project_ != project_path) {
+        // What lies there was written for another project path (work the
+        // user discarded or saved), or by nobody this copy knows of: it goes
+        // before a note names another project beside it, so that no crash
+        // from here on can pair the new note with the old work.
+        mini_pals::remove_file(auto_save_path_);
+        mini_pals::remove_file(note_path());
+        auto_saved_project_ = std::string(project_path);
+    }
     // Earlier versions of the program read the note in the lock file.
     note_in_lock_file(project_path);
     // Written like a project file, so a failed or interrupted auto-save leaves
-    // the previous snapshot for the next start to offer. The note beside it
-    // is written first, with every auto-save: whoever finds the auto-save
-    // after this copy has gone, even under another name or after the lock
-    // file was deleted, learns from it which project file the work belongs
-    // to. The manager waits for the task before it goes, so the task may
-    // report.
+    // the previous snapshot, of the same project, for the next start to
+    // offer. The note beside it is written first, with every auto-save:
+    // whoever finds the auto-save after this copy has gone, even under
+    // another name or after the lock file was deleted, learns from it which
+    // project file the work belongs to. The manager waits for the task before
+    // it goes, so the task may report.
     pending_auto_save_ = pool_->emplace_rt([this, copy = persisted_file(p), path = auto_save_path_,
                                             note = note_path(), project = std::string(project_path)]() {
         const std::string text = write_project_text(copy);
@@ -228,6 +278,7 @@ void file_manager::update_auto_save(const persisted_file& p, std::string_view pr
             mini_pals::remove_file(note);
             report_write_failure();
         }
+        if (after_note_written) after_note_written();
         const bool written = static_cast<bool>(mini_pals::write_whole_file(path, text));
         if (!written) report_write_failure();
         return written;
@@ -334,7 +385,20 @@ std::string noted_project_of(std::string_view folder, std::string_view name) {
     return {};
 }
 
-std::filesystem::path utf8_folder_path(const std::string& path) { return std::u8string(path.begin(), path.end()); }
+std::filesystem::path utf8_folder_path(const std::string& path) { return utf8_path_of(path); }
+
+// Whether `name` is one the program gives its own files in the settings
+// folder: an auto-save of a copy, a recovered one, or the note or lock file
+// of one.
+bool own_name(std::string_view name) {
+    std::string stem(name);
+    for (const std::string_view beside : {note_suffix, std::string_view(".lock")}) {
+        if (name.ends_with(beside)) {
+            stem = std::string(name.substr(0, name.size() - beside.size())) + std::string(auto_save_suffix);
+        }
+    }
+    return static_cast<bool>(owner_of(stem)) || recovered_number(stem) != 0;
+}
 
 // The names in a folder.
 std::vector<std::string> names_in(const std::string& folder) {
@@ -396,19 +460,23 @@ std::optional<std::uintmax_t> size_of(const std::string& path) {
 // all the auto-save holds: the same text, as a save of the same project
 // writes. A file saved later with other content (by another copy, or
 // restored from a backup) is no proof that the auto-saved work is in it.
-// Runs at start, before any window: the sizes are compared first, and of the
-// project file no more than the auto-save's own size is ever read, whatever
-// file the note names.
-bool holds_nothing_new(const std::string& auto_save, const std::string& project) {
+// Runs at start, before any window: the sizes are compared first, then the
+// files side by side in chunks up to the first difference, and only while
+// `budget` (the bytes the start may still read) lasts; an auto-save that
+// would need more is kept uncompared. Whatever the settings folder holds,
+// the start reads no more than the budget and holds no more than two chunks.
+bool holds_nothing_new(const std::string& auto_save, const std::string& project, std::uint64_t& budget) {
     if (project.empty()) return false;
     if (mini_pals::kind_of_path(project) != mini_pals::path_kind::regular) return false;
     const auto size = size_of(auto_save);
     if (!size || size != size_of(project)) return false;
-    const auto auto_save_text = mini_pals::read_regular_file(auto_save, *size);
-    if (!auto_save_text) return false;
-    // The file may have grown since: the bound refuses it unread.
-    const auto project_text = mini_pals::read_regular_file(project, auto_save_text.bytes.size());
-    return project_text && project_text.bytes == auto_save_text.bytes;
+    if (*size > budget / 2) {
+        VYK_LOG_INFO(file_manager_log, "auto save {} kept: too large to compare with {} at start", auto_save,
+                     project);
+        return false;
+    }
+    budget -= 2 * *size;
+    return mini_pals::same_regular_content(auto_save, project, 64 * 1024);
 }
 
 // Whether the copy that writes the auto-save of `owner` still runs. (The
@@ -425,14 +493,20 @@ bool still_written(const std::string& folder, const auto_save_owner& owner) {
 // Renames an auto-save to the next recovered name, its note along; its new
 // path, or empty when it could not be renamed.
 std::string file_manager::set_aside(const std::string& auto_save) {
+    unsigned long next = highest_recovered_number(folder_) + 1;
+    return set_aside(auto_save, next);
+}
+
+std::string file_manager::set_aside(const std::string& auto_save, unsigned long& next) {
     const std::string project_path = noted_project_of(folder_, name_in(auto_save));
-    unsigned long n = highest_recovered_number(folder_) + 1;
+    unsigned long n = next;
     // Another program instance may take a number meanwhile: the rename
     // refuses a name that exists, and the next one is tried.
     for (int attempt = 0; attempt < 100; ++attempt, ++n) {
         std::string target = fmt::format("{}/{}{}{}", folder_, recovered_prefix, n, auto_save_suffix);
         if (mini_pals::rename_without_replacing(auto_save, target)) {
             VYK_LOG_INFO(file_manager_log, "auto save kept as {}", target);
+            next = n + 1;
             // A note left by an earlier file of that name must not name
             // another project.
             const std::string kept_note = note_of(folder_, name_in(target));
@@ -447,8 +521,49 @@ std::string file_manager::set_aside(const std::string& auto_save) {
     return {};
 }
 
+namespace {
+
+// Which files in `folder` are the program's own (see own_name), by identity.
+std::vector<mini_pals::file_identity> own_files_in(const std::string& folder) {
+    std::vector<mini_pals::file_identity> own;
+    for (const std::string& name : names_in(folder)) {
+        mini_pals::file_identity id;
+        if (own_name(name) && mini_pals::identity_of(folder + "/" + name, id)) own.push_back(id);
+    }
+    return own;
+}
+
+// Whether `path` names one of the files of `own` (taken in `folder` by
+// own_files_in), or, where nothing is there yet, a name the program gives its
+// own files in `folder`.
+bool is_own_file_in(const std::string& folder, const std::vector<mini_pals::file_identity>& own,
+                    std::string_view path) {
+    if (path.empty()) return false;
+    const auto where = utf8_path_of(path);
+    const auto name_u8 = where.filename().u8string();
+    const std::string name(name_u8.begin(), name_u8.end());
+    std::error_code ec;
+    const auto parent = where.has_parent_path() ? where.parent_path() : std::filesystem::path(".");
+    if (own_name(name) && std::filesystem::equivalent(parent, utf8_folder_path(folder), ec) && !ec) return true;
+    // Another name of one of them: a link, a hard link, or the same file
+    // reached by another path.
+    mini_pals::file_identity id;
+    return mini_pals::identity_of(std::string(path), id) && std::find(own.begin(), own.end(), id) != own.end();
+}
+
+}  // namespace
+
+bool file_manager::is_own_file(std::string_view path) const {
+    return !path.empty() && is_own_file_in(folder_, own_files_in(folder_), path);
+}
+
 std::string file_manager::set_aside_auto_save() {
     finish_auto_save();
+    std::uint64_t comparison_budget = start_comparison_budget;
+    // Taken once: a start's cost grows with the number of files there, not
+    // with its square. (Setting aside renames, which keeps a file's identity.)
+    const std::vector<mini_pals::file_identity> own_files = own_files_in(folder_);
+    unsigned long next_recovered = highest_recovered_number(folder_) + 1;
     std::string own;
     for (const std::string& name : names_in(folder_)) {
         if (name.ends_with(note_suffix)) {
@@ -456,7 +571,9 @@ std::string file_manager::set_aside_auto_save() {
             const std::string stem = name.substr(0, name.size() - note_suffix.size());
             const std::string auto_save = fmt::format("{}/{}{}", folder_, stem, auto_save_suffix);
             const auto owner = owner_of(stem + std::string(auto_save_suffix));
-            if (owner && auto_save != auto_save_path_ && !still_written(folder_, owner) &&
+            // This copy's own slot's among them: nothing was written there
+            // yet in this run.
+            if (owner && (auto_save == auto_save_path_ || !still_written(folder_, owner)) &&
                 !mini_pals::path_exists_utf8(auto_save)) {
                 mini_pals::remove_file(fmt::format("{}/{}", folder_, name));
             }
@@ -468,12 +585,16 @@ std::string file_manager::set_aside_auto_save() {
         const bool mine = path == auto_save_path_;
         // A running copy's auto-save is its own business.
         if (!mine && still_written(folder_, owner)) continue;
-        if (holds_nothing_new(path, noted_project_of(folder_, name)) && mini_pals::remove_file(path)) {
+        // A note naming the auto-save itself, or another of the program's
+        // own files, names no project file the work could be in.
+        const std::string noted = noted_project_of(folder_, name);
+        if (!is_own_file_in(folder_, own_files, noted) && holds_nothing_new(path, noted, comparison_budget) &&
+            mini_pals::remove_file(path)) {
             VYK_LOG_INFO(file_manager_log, "auto save {} removed: its project file holds all its work", path);
             mini_pals::remove_file(note_of(folder_, name));
             continue;
         }
-        std::string kept = set_aside(path);
+        std::string kept = set_aside(path, next_recovered);
         // Another copy starting at the same moment took it first.
         if (kept.empty() && !mini_pals::path_exists_utf8(path)) continue;
         if (!mine) {

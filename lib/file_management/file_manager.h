@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <optional>
@@ -25,8 +26,13 @@ struct save_outcome {
     /// The project holds what a project file cannot (a value that is not a
     /// number, anything read_project refuses); nothing was written.
     bool invalid_project = false;
+    /// The path names one of the program's own files in the settings folder
+    /// (an auto-save, recovered or not, its note or its lock file), itself or
+    /// through a link or another name: the program replaces and removes those
+    /// by itself, so nothing was written.
+    bool own_file = false;
 
-    explicit operator bool() const noexcept { return !error && !invalid_project; }
+    explicit operator bool() const noexcept { return !error && !invalid_project && !own_file; }
 };
 
 /// Reads a project file (T = file; the derived containers stay empty) or the
@@ -91,7 +97,8 @@ public:
     save_outcome save_file(std::string_view path, const file& f);
 
     /// Waits for the pending auto-save, then deletes the auto-save file and
-    /// its note (a missing file is no error).
+    /// its note (a missing file is no error). Never the open project's own
+    /// file: an auto-save path that is the project's file stays.
     void remove_auto_save();
 
     /// Waits for the pending auto-save, then writes a copy of `p` (taken now,
@@ -99,7 +106,21 @@ public:
     /// save_file checks a project: one that would not open again leaves the
     /// previous auto-save as it was. `project_path` is the file the project
     /// was opened from or saved to (empty for a new one).
+    ///
+    /// A note and its auto-save always describe the same work. When the
+    /// auto-save there was written for another project path (or by nobody
+    /// this copy knows of), it and its note are removed before the new note
+    /// is written; the new note is written before the new auto-save. So
+    /// whenever this copy ends, the auto-save left is either none, or one
+    /// beside the note it was written with. Nothing is written when
+    /// `project_path` is the auto-save file itself.
     void update_auto_save(const persisted_file& p, std::string_view project_path = {});
+
+    /// Whether `path` names one of the program's own files in the settings
+    /// folder: an auto-save of any copy, a recovered auto-save, or the note
+    /// or lock file of one, by its name there or as the same file under
+    /// another name (a link). Such a path is no place for a project.
+    bool is_own_file(std::string_view path) const;
 
     /// Reads the auto-save file on the pool. The future throws
     /// std::runtime_error "failure to read auto save" when it is missing or
@@ -120,8 +141,13 @@ public:
     /// the newest recovered auto-saves, each with the note of its project
     /// file. One whose project file holds exactly the same text (a save of
     /// that very work) is removed instead; a file saved later with other
-    /// content does not count. Of a project file no more is read than its
-    /// auto-save holds, and nothing when their sizes differ. Returns this copy's own file's new path; empty when
+    /// content does not count, nor does a project file that is itself one of
+    /// the program's own files (the auto-save itself among them). The files
+    /// are compared side by side in chunks of 64 KiB, up to the first
+    /// difference, and nothing is read when their sizes differ; all the
+    /// comparisons of one call together read at most
+    /// `start_comparison_budget` bytes, and an auto-save whose comparison
+    /// would read more is kept without one. Returns this copy's own file's new path; empty when
     /// it had none or it was removed. When it cannot be renamed it stays
     /// where it is, and its own path is returned: then neither
     /// update_auto_save nor remove_auto_save touch it until
@@ -154,6 +180,14 @@ public:
     vyk::recent_files& recent_list() noexcept { return recent_; }
     const vyk::recent_files& recent_list() const noexcept { return recent_; }
 
+    /// Called on the writing thread once the note of an auto-save is written
+    /// and before the auto-save is (a test ends its process there as a crash
+    /// would).
+    std::function<void()> after_note_written;
+
+    /// The most bytes the comparisons of one set_aside_auto_save read.
+    static constexpr std::uint64_t start_comparison_budget = std::uint64_t{32} << 20;
+
     /// Called each time the auto-save or the recent list could not be written
     /// to the working folder (a full disk, a folder without the right to
     /// write), on the thread that wrote: the GUI thread or a worker.
@@ -165,6 +199,9 @@ public:
 
 private:
     std::string set_aside(const std::string& auto_save);
+    // The same, trying the recovered numbers from `next` up; `next` becomes
+    // the number after the one taken.
+    std::string set_aside(const std::string& auto_save, unsigned long& next);
     void report_write_failure() const;
     // Takes the first free slot, or this process's own name.
     void take_slot();
@@ -185,6 +222,12 @@ private:
     // The project path the lock file's note holds; nothing until it was
     // written here.
     std::optional<std::string> noted_project_path_;
+    // The project path the auto-save in this copy's slot and its note were
+    // last written for by this copy; nothing when this copy wrote none there
+    // since it took the slot, or removed it.
+    std::optional<std::string> auto_saved_project_;
+    // The project file the open project was last auto-saved for or saved to.
+    std::string open_project_path_;
     std::string auto_save_path_;
     worker_threadpool* pool_;
     std::future<bool> pending_auto_save_;

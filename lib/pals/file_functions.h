@@ -17,6 +17,19 @@ enum class path_kind { missing, regular, other };
 /// device or a socket, and for a path that cannot be examined.
 path_kind kind_of_path(const std::string& path);
 
+/// Which file a path names, links followed: two paths with the same
+/// identity name one file (another spelling, a link, a hard link).
+struct file_identity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    friend bool operator==(const file_identity&, const file_identity&) = default;
+};
+
+/// The identity of what the UTF-8 path names; false where nothing is there
+/// or it cannot be examined.
+bool identity_of(const std::string& path, file_identity& out);
+
 /// Why a whole file could not be read.
 enum class read_failure { none, missing, not_regular, too_large, unreadable };
 
@@ -36,6 +49,14 @@ struct whole_file {
 /// is refused as `too_large`.
 whole_file read_regular_file(const std::string& path,
                              std::uint64_t limit = std::numeric_limits<std::uint64_t>::max());
+
+/// Whether the files at two UTF-8 paths are both regular files (links
+/// followed; anything else is refused unread, as read_regular_file refuses
+/// it) of the same size holding the same bytes. They are read side by side,
+/// `chunk` bytes of each at a time, and the reading stops at the first
+/// difference: what it costs is bounded by the shorter file, and the memory
+/// it takes by the chunk, whatever the files' sizes.
+bool same_regular_content(const std::string& a, const std::string& b, std::size_t chunk = 64 * 1024);
 
 /// Whether anything (of any file type) exists at the UTF-8 path.
 bool path_exists_utf8(std::string path);

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <limits>
 #include <mutex>
@@ -527,17 +531,39 @@ TEST_F(file_manager_test, an_auto_save_whose_project_file_holds_all_its_work_is_
     }
 }
 
+// Where the kernel counts the bytes each thread reads.
+constexpr const char* thread_read_count = "/proc/thread-self/io";
+
 // The bytes this thread has read through the system so far: what a start
 // reads, measured without a clock.
 std::uint64_t bytes_read_by_this_thread() {
-    std::ifstream io("/proc/thread-self/io");
+    std::ifstream io(thread_read_count);
     std::string key;
     std::uint64_t value = 0;
     while (io >> key >> value) {
         if (key == "rchar:") return value;
     }
-    ADD_FAILURE() << "/proc/thread-self/io holds no read count";
+    ADD_FAILURE() << thread_read_count << " holds no read count";
     return 0;
+}
+
+// The most resident memory this process held since the peak was last reset
+// (VmHWM), in bytes; nothing where the kernel does not tell it.
+std::optional<std::uint64_t> peak_resident_bytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;
+    }
+    return std::nullopt;
+}
+
+// Starts a new peak at the memory held now; false where the kernel does not
+// take that.
+bool reset_peak_resident_bytes() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5" << std::flush;
+    return clear.good() && peak_resident_bytes().has_value();
 }
 
 // A start, before any window, compares an earlier run's auto-save with the
@@ -545,6 +571,9 @@ std::uint64_t bytes_read_by_this_thread() {
 // of a file of the same size no more than the auto-save holds, however large
 // the file the note names.
 TEST_F(file_manager_test, a_start_reads_of_a_noted_project_file_no_more_than_its_auto_save_holds) {
+    if (!fs::exists(thread_read_count)) {
+        GTEST_SKIP() << "this kernel does not count a thread's reads: " << thread_read_count << " does not exist";
+    }
     struct case_t {
         const char* what;
         // The project file is the auto-save's text, grown (sparse) or cut by
@@ -880,4 +909,281 @@ TEST_F(file_manager_test, a_recovered_auto_save_names_its_project_and_when_its_w
     EXPECT_TRUE(third.remove_recovered_auto_save(room));
     const std::string room_note = room.substr(0, room.size() - 5) + ".note";
     EXPECT_FALSE(fs::exists(room_note)) << "the note goes with its auto-save";
+}
+
+// The program's own files in the settings folder are replaced and removed by
+// the program itself: a project saved there, under their names or through
+// another name of one of them, would be lost. Such a save is refused and
+// writes nothing; a file of such a name elsewhere is an ordinary project.
+TEST_F(file_manager_test, a_save_to_one_of_the_programs_own_files_is_refused_and_writes_nothing) {
+    manager_->update_auto_save(project("Work"));
+    ASSERT_TRUE(manager_->finish_auto_save());
+    const std::string auto_save_text = contents(auto_save());
+    fs::create_directories(dir_ / "sub");
+    fs::create_directories(dir_ / "projects");
+    fs::create_symlink(auto_save(), dir_ / "projects" / "Linked.vyk3");
+    fs::create_hard_link(auto_save(), dir_ / "projects" / "Hard.vyk3");
+    fs::create_directory_symlink(dir_, dir_ / "projects" / "settings");
+    struct row {
+        const char* what;
+        fs::path path;
+        bool refused;
+    };
+    const row rows[] = {
+        {"the auto-save", auto_save(), true},
+        {"the auto-save spelt another way", dir_ / "sub" / ".." / "auto_save.vyk3", true},
+        {"the auto-save through a link to its folder", dir_ / "projects" / "settings" / "auto_save.vyk3", true},
+        {"a link to the auto-save", dir_ / "projects" / "Linked.vyk3", true},
+        {"a hard link to the auto-save", dir_ / "projects" / "Hard.vyk3", true},
+        {"another copy's auto-save", dir_ / "auto_save_5.vyk3", true},
+        {"a recovered auto-save", dir_ / "auto_save_recovered_4.vyk3", true},
+        {"the auto-save's note", dir_ / "auto_save.note", true},
+        {"a lock file", dir_ / "auto_save.lock", true},
+        {"a project of that name in another folder", dir_ / "projects" / "auto_save.vyk3", false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const bool existed = fs::exists(r.path);
+        const std::string before = existed ? contents(r.path) : std::string();
+        const save_outcome saved = manager_->save_file(r.path.string(), project("Saved"));
+        EXPECT_EQ(static_cast<bool>(saved), !r.refused);
+        EXPECT_EQ(saved.own_file, r.refused);
+        if (r.refused) {
+            EXPECT_EQ(fs::exists(r.path), existed);
+            if (existed) {
+                EXPECT_EQ(contents(r.path), before) << "nothing is written there";
+            }
+            EXPECT_EQ(contents(auto_save()), auto_save_text) << "the auto-save stays";
+            EXPECT_TRUE(manager_->recent_list().entries().empty()) << "nothing is listed";
+        } else {
+            EXPECT_EQ(contents(r.path), text_of(project("Saved")));
+        }
+    }
+}
+
+// A user may rescue work by hand into the auto-save's own file and open it
+// from there (the recent list keeps such a path). Neither the auto-saves of
+// that project nor closing it, nor the next start's comparison of an
+// auto-save with the project file its note names, ever removes that file.
+TEST_F(file_manager_test, a_project_file_that_is_the_auto_save_itself_is_never_removed) {
+    // This run opened the project whose file is the auto-save.
+    const std::string rescued = text_of(project("Rescued"));
+    put(auto_save(), rescued);
+    manager_->update_auto_save(project("Rescued, later"), auto_save().string());
+    EXPECT_TRUE(manager_->finish_auto_save());
+    EXPECT_EQ(contents(auto_save()), rescued) << "the auto-save does not replace the project's file";
+    manager_->remove_auto_save();
+    ASSERT_TRUE(fs::exists(auto_save())) << "closing the project leaves its file";
+
+    // The next start finds it in an ended copy's slot, its note naming it.
+    fs::create_directories(dir_ / "projects");
+    fs::create_directory_symlink(dir_, dir_ / "projects" / "settings");
+    struct row {
+        const char* what;
+        fs::path noted;
+    };
+    const row rows[] = {
+        {"by its own name", auto_save()},
+        {"spelt another way", dir_ / "." / "auto_save.vyk3"},
+        {"through a link to its folder", dir_ / "projects" / "settings" / "auto_save.vyk3"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        manager_.reset();
+        for (const std::string& name : names()) {
+            if (name != "projects") fs::remove(dir_ / name);
+        }
+        put(auto_save(), rescued);
+        put(dir_ / "auto_save.note", r.noted.string());
+        manager_ = std::make_unique<file_manager>(dir_.string(), pool_.get());
+        const std::string kept = manager_->set_aside_auto_save();
+        ASSERT_FALSE(kept.empty()) << "the work is kept and offered";
+        EXPECT_EQ(contents(kept), rescued);
+    }
+}
+
+namespace {
+
+// Runs `work` in a child process, with a file manager of its own on
+// `folder`, and ends the child as a crash ends it (SIGKILL, no destructor
+// runs) once `work` returned, unless `work` ended it earlier.
+::testing::AssertionResult ended_by_a_crash_after(const fs::path& folder,
+                                                   const std::function<void(file_manager&)>& work) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return ::testing::AssertionFailure() << "no child";
+    if (child == 0) {
+        worker_threadpool pool;
+        file_manager copy(folder.string(), &pool);
+        work(copy);
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return ::testing::AssertionFailure() << "the child was lost";
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the child ended otherwise: " << status;
+}
+
+// What a start offers: the work of each recovered auto-save (the room of the
+// project it holds) with the project file its note names.
+std::set<std::pair<std::string, std::string>> offered_at_start(file_manager& start) {
+    start.set_aside_auto_save();
+    std::set<std::pair<std::string, std::string>> offered;
+    for (const std::string& kept : start.recovered_auto_saves()) {
+        const auto work = read<persisted_file>(kept);
+        offered.emplace(work ? work->info.friendly_name : "(unreadable)", start.recovered_work_of(kept).project_path);
+    }
+    return offered;
+}
+
+}  // namespace
+
+// A note and its auto-save always describe the same work: whenever a copy
+// ends as a crash ends it, the next start offers each work with the project
+// it belongs to, and a new project's work with none ("a new project that was
+// never saved"), never another project's name.
+TEST_F(file_manager_test, a_crash_at_any_moment_leaves_each_auto_save_beside_the_note_of_its_own_project) {
+    const auto kill_after_the_note = [](file_manager& copy) { copy.after_note_written = [] { ::raise(SIGKILL); }; };
+    struct row {
+        const char* what;
+        // What an earlier run left in the folder: a note (and the lock
+        // file's note) without an auto-save; nothing when empty.
+        const char* left_note;
+        std::function<void(file_manager&)> work;
+        std::set<std::pair<std::string, std::string>> offered;
+    };
+    const row rows[] = {
+        {"work of a saved project, then work with no project path", "",
+         [](file_manager& copy) {
+             copy.update_auto_save(project("Saved"), "/p/Room.vyk3");
+             copy.finish_auto_save();
+             copy.update_auto_save(project("New"), "");
+             copy.finish_auto_save();
+         },
+         {{"New", ""}}},
+        {"a note left in its own slot without its auto-save, then work on a project never saved", "/p/Room.vyk3",
+         [](file_manager& copy) {
+             copy.set_aside_auto_save();
+             copy.update_auto_save(project("New"), "");
+             copy.finish_auto_save();
+         },
+         {{"New", ""}}},
+        {"another project's note written over earlier work, killed before its auto-save", "",
+         [&](file_manager& copy) {
+             copy.update_auto_save(project("First"), "/p/First.vyk3");
+             copy.finish_auto_save();
+             kill_after_the_note(copy);
+             copy.update_auto_save(project("Second"), "/p/Second.vyk3");
+             copy.finish_auto_save();
+         },
+         {}},
+        {"a project never saved after a saved one, killed before its auto-save", "",
+         [&](file_manager& copy) {
+             copy.update_auto_save(project("First"), "/p/First.vyk3");
+             copy.finish_auto_save();
+             kill_after_the_note(copy);
+             copy.update_auto_save(project("New"), "");
+             copy.finish_auto_save();
+         },
+         {}},
+        {"the same project's next auto-save, killed before it is written", "",
+         [&](file_manager& copy) {
+             copy.update_auto_save(project("First"), "/p/Room.vyk3");
+             copy.finish_auto_save();
+             kill_after_the_note(copy);
+             copy.update_auto_save(project("Later"), "/p/Room.vyk3");
+             copy.finish_auto_save();
+         },
+         {{"First", "/p/Room.vyk3"}}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        if (*r.left_note != '\0') {
+            put(dir_ / "auto_save.note", r.left_note);
+            put(dir_ / "auto_save.lock", r.left_note);
+        }
+        ASSERT_TRUE(ended_by_a_crash_after(dir_, r.work));
+        // Each auto-save left has the note of its own project beside it.
+        std::set<std::pair<std::string, std::string>> left;
+        for (const std::string& name : names()) {
+            if (!name.starts_with("auto_save") || !name.ends_with(".vyk3")) continue;
+            const auto work = read<persisted_file>((dir_ / name).string());
+            const fs::path note = dir_ / (name.substr(0, name.size() - 5) + ".note");
+            left.emplace(work ? work->info.friendly_name : "(unreadable)",
+                         fs::exists(note) ? contents(note) : "(no note)");
+        }
+        EXPECT_EQ(left, r.offered);
+        file_manager next(dir_.string(), pool_.get());
+        EXPECT_EQ(offered_at_start(next), r.offered);
+    }
+}
+
+// However large the auto-saves in the settings folder and the files their
+// notes name, a start compares them side by side in chunks, stops at the
+// first difference, holds no more than a few chunks, and reads no more than
+// its budget: an auto-save it cannot afford to compare is kept and offered.
+// (The files are sparse: their size costs no disk.)
+TEST_F(file_manager_test, a_start_costs_no_more_than_its_budget_whatever_the_settings_folder_holds) {
+    if (!fs::exists(thread_read_count)) {
+        GTEST_SKIP() << "this kernel does not count a thread's reads: " << thread_read_count << " does not exist";
+    }
+    constexpr std::uint64_t mib = 1 << 20;
+    constexpr std::uint64_t budget = file_manager::start_comparison_budget;
+    constexpr std::uint64_t quarter = budget / 4;
+    // Directory listings, notes and lock files.
+    constexpr std::uint64_t besides = 64 * 1024;
+    enum class project_file { same, first_byte_differs, last_byte_differs };
+    struct row {
+        const char* what;
+        int copies;          // ended copies' auto-saves, each with its own project file
+        std::uint64_t size;  // of each auto-save and project file
+        project_file project;
+        int kept;
+        std::uint64_t most_read;
+    };
+    const row rows[] = {
+        {"the same text", 1, quarter, project_file::same, 0, 2 * quarter + besides},
+        {"a first byte that differs", 1, quarter, project_file::first_byte_differs, 1, 2 * 64 * 1024 + besides},
+        {"a last byte that differs", 1, quarter, project_file::last_byte_differs, 1, 2 * quarter + besides},
+        {"an auto-save larger than half the budget", 1, budget / 2 + mib, project_file::same, 1, besides},
+        {"more auto-saves than the budget compares", 4, quarter, project_file::same, 2, budget + besides},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        manager_.reset();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (int k = 1; k <= r.copies; ++k) {
+            const std::string slot = k == 1 ? "auto_save" : "auto_save_" + std::to_string(k);
+            const fs::path saved = dir_ / ("Room " + std::to_string(k) + ".vyk3");
+            const std::string text = text_of(project("Room " + std::to_string(k)));
+            put(dir_ / (slot + ".vyk3"), text);
+            fs::resize_file(dir_ / (slot + ".vyk3"), r.size);
+            put(dir_ / (slot + ".note"), saved.string());
+            put(saved, r.project == project_file::first_byte_differs ? "!" + text.substr(1) : text);
+            fs::resize_file(saved, r.size);
+            if (r.project == project_file::last_byte_differs) {
+                std::fstream f(saved, std::ios::binary | std::ios::in | std::ios::out);
+                f.seekp(-1, std::ios::end);
+                f.put('!');
+            }
+        }
+        manager_ = std::make_unique<file_manager>(dir_.string(), pool_.get());
+
+        const bool peak_counted = reset_peak_resident_bytes();
+        const std::uint64_t held_before = peak_counted ? *peak_resident_bytes() : 0;
+        const std::uint64_t read_before = bytes_read_by_this_thread();
+        manager_->set_aside_auto_save();
+        const std::uint64_t read = bytes_read_by_this_thread() - read_before;
+
+        EXPECT_EQ(manager_->recovered_auto_saves().size(), static_cast<std::size_t>(r.kept));
+        EXPECT_LE(read, r.most_read);
+        if (peak_counted) {
+            EXPECT_LE(*peak_resident_bytes() - held_before, 4 * mib) << "a start holds a few chunks at most";
+        }
+    }
 }

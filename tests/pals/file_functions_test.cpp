@@ -21,6 +21,7 @@
 namespace fs = std::filesystem;
 using vyk::mini_pals::read_failure;
 using vyk::mini_pals::read_regular_file;
+using vyk::mini_pals::same_regular_content;
 using vyk::mini_pals::write_whole_file;
 using vyk::mini_pals::held_lock;
 using vyk::mini_pals::lock_is_held;
@@ -225,6 +226,40 @@ TEST_F(read_regular_file_test, refuses_whatever_is_not_a_regular_file_at_once_an
         EXPECT_EQ(read.failure, r.expected) << r.what;
         EXPECT_FALSE(read) << r.what;
         EXPECT_EQ(read.bytes, "") << r.what;
+    }
+}
+
+// Two files hold the same bytes when both are regular files of one size
+// whose chunks all agree; a FIFO is refused unread, as by read_regular_file.
+TEST_F(read_regular_file_test, two_files_compared_chunk_by_chunk_are_the_same_only_to_their_last_byte) {
+    const auto put_bytes = [&](const char* name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    };
+    put_bytes("ten", "0123456789");
+    put_bytes("ten again", "0123456789");
+    put_bytes("last differs", "012345678!");
+    put_bytes("first differs", "!123456789");
+    put_bytes("one more", "0123456789!");
+    put_bytes("empty", "");
+    put_bytes("empty too", "");
+    fs::create_symlink("ten again", dir_ / "link");
+    vyk::testing::fifo pipe(dir_ / "pipe");
+    struct row {
+        const char* other;
+        const char* with;
+        bool same;
+    };
+    const row rows[] = {
+        {"ten again", "ten", true},       {"link", "ten", true},          {"last differs", "ten", false},
+        {"first differs", "ten", false},  {"one more", "ten", false},      {"empty too", "empty", true},
+        {"missing", "ten", false},        {"pipe", "ten", false},
+    };
+    for (const row& r : rows) {
+        bool same = !r.same;
+        // Chunks of 4 bytes: the files end inside their third chunk.
+        pipe.expect_returns(
+            [&] { same = same_regular_content((dir_ / r.with).string(), (dir_ / r.other).string(), 4); });
+        EXPECT_EQ(same, r.same) << r.other;
     }
 }
 

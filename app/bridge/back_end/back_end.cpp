@@ -32,6 +32,10 @@ QString save_failure_reason(const vyk::save_outcome& outcome) {
     if (outcome.invalid_project) {
         return back_end::tr("The project holds values that a project file cannot store.");
     }
+    if (outcome.own_file) {
+        return back_end::tr("VYK Solvane keeps its own copies of unsaved work there and replaces or removes them "
+                            "by itself. Choose another name or folder.");
+    }
     return file_error_reason(outcome.error);
 }
 
@@ -191,6 +195,15 @@ void back_end::save_then(std::function<void()> then, std::function<void()> on_fa
 
 void back_end::go_to_open_file(const QString& file_path) {
     const std::string path = file_path.toStdString();
+    if (file_manager->is_own_file(path)) {
+        prompt->show_ok(tr("Unable to open"),
+                        tr("The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or "
+                           "removes by itself. Save the work under another name when VYK Solvane offers it at "
+                           "start, or open a copy of the file kept in another folder.")
+                            .arg(QDir::toNativeSeparators(file_path)),
+                        [] {});
+        return;
+    }
     if (!has_unsaved_work()) {
         launch_then_open(path);
         return;
@@ -203,7 +216,14 @@ void back_end::go_to_open_file(const QString& file_path) {
                     [this, path]() { save_then([this, path]() { launch_then_open(path); }, [] {}); });
             });
         },
-        tr("No"), [this, path]() { launch_then_open(path); }, tr("Cancel"), [] {});
+        tr("No"),
+        [this, path]() {
+            // The work is discarded: its auto-save and note go now, so that
+            // nothing of the next project is ever written beside them.
+            file_manager->remove_auto_save();
+            launch_then_open(path);
+        },
+        tr("Cancel"), [] {});
 }
 
 void back_end::go_to_open_file(const QUrl& url) { go_to_open_file(url.toLocalFile()); }
@@ -225,6 +245,14 @@ void back_end::go_to_save_as_window() { go_to_save_as_window([] {}); }
 
 void back_end::go_to_save_as(const QUrl& file_path) {
     set_show_save_as(false);
+    // Refused before the question whether to replace it: the dialog comes
+    // back for another name.
+    if (const std::string path = file_path.toLocalFile().toStdString(); file_manager->is_own_file(path)) {
+        vyk::save_outcome refused;
+        refused.own_file = true;
+        show_save_failed(path, save_failure_reason(refused), [this]() { set_show_save_as(true); });
+        return;
+    }
     // A name the dialog confirmed replacing is not asked about again; "No"
     // brings the dialog back for another name.
     confirm_save_destination(

@@ -8,7 +8,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace vyk::mini_pals {
 
@@ -121,6 +124,13 @@ path_kind kind_of_path(const std::string& path) {
     return S_ISREG(st.st_mode) ? path_kind::regular : path_kind::other;
 }
 
+bool identity_of(const std::string& path, file_identity& out) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    out = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return true;
+}
+
 whole_file read_regular_file(const std::string& path, std::uint64_t limit) {
     whole_file out;
     // Looked at before it is opened, so that a FIFO or a device is never
@@ -176,6 +186,71 @@ whole_file read_regular_file(const std::string& path, std::uint64_t limit) {
     ::close(fd);
     out.bytes = std::move(bytes);
     return out;
+}
+
+namespace {
+// Opens a regular file for reading without blocking on anything else: its
+// descriptor and size, or -1.
+int open_regular(const std::string& path, std::uint64_t& size) {
+    if (kind_of_path(path) != path_kind::regular) return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    size = static_cast<std::uint64_t>(st.st_size);
+    return fd;
+}
+
+// Reads up to `wanted` bytes (fewer only at the end of the file); -1 on an
+// error.
+long long read_up_to(int fd, char* into, std::size_t wanted) {
+    std::size_t got = 0;
+    while (got < wanted) {
+        const auto n = ::read(fd, into + got, wanted - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(got);
+}
+}  // namespace
+
+bool same_regular_content(const std::string& a, const std::string& b, std::size_t chunk) {
+    chunk = std::max<std::size_t>(chunk, 1);
+    std::uint64_t size_a = 0;
+    std::uint64_t size_b = 0;
+    const int fa = open_regular(a, size_a);
+    if (fa < 0) return false;
+    const int fb = open_regular(b, size_b);
+    if (fb < 0) {
+        ::close(fa);
+        return false;
+    }
+    bool same = size_a == size_b;
+    if (same) {
+        std::vector<char> buffer_a(chunk);
+        std::vector<char> buffer_b(chunk);
+        // The sizes are a hint: either file may change while it is read.
+        for (;;) {
+            const long long got_a = read_up_to(fa, buffer_a.data(), chunk);
+            const long long got_b = read_up_to(fb, buffer_b.data(), chunk);
+            if (got_a < 0 || got_b < 0 || got_a != got_b ||
+                std::memcmp(buffer_a.data(), buffer_b.data(), static_cast<std::size_t>(got_a)) != 0) {
+                same = false;
+                break;
+            }
+            if (got_a == 0) break;
+        }
+    }
+    ::close(fa);
+    ::close(fb);
+    return same;
 }
 
 bool path_exists_utf8(std::string path) {

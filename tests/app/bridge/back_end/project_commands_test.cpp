@@ -153,7 +153,7 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
     const command_case cases[] = {
         {"open from launch", command::open, work::none_launch, project_path::none, -1, {}, false, A::RUN_VYK, true, false, false},
         {"open, yes", command::open, work::unsaved, project_path::writable, 0, {opening}, true, A::RUN_VYK, false, false, false},
-        {"open, no", command::open, work::unsaved, project_path::writable, 1, {opening}, false, A::RUN_VYK, true, false, false},
+        {"open, no", command::open, work::unsaved, project_path::writable, 1, {opening}, false, A::RUN_VYK, false, false, false},
         {"open, cancel", command::open, work::unsaved, project_path::writable, 2, {opening}, false, A::RUN_VYK, true, false, false},
         {"close, yes", command::close, work::unsaved, project_path::writable, 0, {closing_file}, true, A::LAUNCH, false, false, false},
         {"close, yes, save fails", command::close, work::unsaved, project_path::unwritable, 0, {closing_file, save_fails}, false, A::RUN_VYK, true, false, false},
@@ -510,6 +510,62 @@ TEST_F(project_commands, the_offer_of_a_running_copys_auto_save_whose_lock_file_
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Autosave exists"));
     EXPECT_TRUE(be.prompt->message().startsWith(QStringLiteral("Unsaved work on the project Room.vyk3, from ")))
         << be.prompt->message().toStdString();
+}
+
+// The program's own copies of unsaved work in the settings folder are no
+// place for a project: the save dialog's choice of one is refused with the
+// reason and the dialog comes back; the open dialog's (or the recent list's)
+// is refused with the reason, and the open project stays.
+TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the_reason) {
+    const std::string own = config_folder() + "/auto_save.vyk3";
+    const std::string note = config_folder() + "/auto_save.note";
+    const QString kept_by_itself =
+        QStringLiteral("VYK Solvane keeps its own copies of unsaved work there and replaces or removes them by "
+                       "itself. Choose another name or folder.");
+    const auto open_refused = [](const std::string& path) {
+        return std::pair<QString, QString>{
+            QStringLiteral("Unable to open"),
+            QStringLiteral("The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or "
+                           "removes by itself. Save the work under another name when VYK Solvane offers it at "
+                           "start, or open a copy of the file kept in another folder.")
+                .arg(QString::fromStdString(path))};
+    };
+    const struct {
+        const char* name;
+        bool save;
+        std::string path;
+        std::pair<QString, QString> told;
+    } cases[] = {
+        {"save as the auto-save", true, own, save_failed(own, "")},
+        {"open the auto-save", false, own, open_refused(own)},
+        {"open its note", false, note, open_refused(note)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        back_end be(nowhere);
+        be.current_state = APP_STATE::RUN_VYK;
+        be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
+        mark(*be.open_file, "Den");
+        const std::string project = path_in_dir("room.vyk3");
+        be.set_current_file_path(project);
+        write_auto_save(be, "Den");
+        const std::string auto_saved = vyk::mini_pals::read_regular_file(own).bytes;
+        if (c.save) {
+            be.go_to_save_as_window([] {});
+            be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(c.path)));
+        } else {
+            be.go_to_open_file(QString::fromStdString(c.path));
+        }
+        ASSERT_TRUE(be.prompt->active());
+        EXPECT_EQ(be.prompt->title(), c.told.first);
+        EXPECT_EQ(be.prompt->message(), c.save ? c.told.second + kept_by_itself : c.told.second);
+        be.prompt->primary_button()->invoke_action();
+        drain();
+        EXPECT_EQ(be.show_save_as(), c.save) << "the save dialog comes back for another name";
+        EXPECT_EQ(be.current_file_path, project);
+        EXPECT_EQ(be.open_file->info.friendly_name, "Den");
+        EXPECT_EQ(vyk::mini_pals::read_regular_file(own).bytes, auto_saved) << "the auto-save is as it was";
+    }
 }
 
 TEST_F(project_commands, discarding_the_auto_save_deletes_it) {
