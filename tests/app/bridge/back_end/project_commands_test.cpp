@@ -38,6 +38,7 @@
 #include "bridge/windows/window_controller.h"
 #include "app/unreachable_servers.h"
 #include "child_process.h"
+#include "settings_folder.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -46,11 +47,7 @@ namespace fs = std::filesystem;
 
 using testing::nowhere;
 
-std::string config_folder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(folder);
-    return folder.toStdString();
-}
+std::string config_folder() { return testing::settings_folder(); }
 
 // Each test starts as a later run would: past the first launch, without an
 // auto-save left behind.
@@ -72,16 +69,7 @@ protected:
     }
     void TearDown() override { remove_auto_saves(); }
 
-    // The auto-save and the recovered ones set aside by earlier runs, with
-    // their notes.
-    static void remove_auto_saves() {
-        for (const auto& entry : fs::directory_iterator(config_folder())) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with("auto_save") && (name.ends_with(".vyk3") || name.ends_with(".note"))) {
-                fs::remove(entry.path());
-            }
-        }
-    }
+    static void remove_auto_saves() { testing::remove_auto_saves(); }
 
     static void drain() {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 #include "file_management/project_record.h"
 #include "pals/common/logger.h"
 #include "runtime/worker_threadpool.h"
+#include "settings_folder.h"
 #include "step_edits.h"
 
 #include <signal.h>
@@ -19,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -35,12 +35,6 @@ using namespace std::chrono_literals;
 using testing::opened_project;
 using testing::step_edit;
 
-std::string step_edits_config_folder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(folder);
-    return folder.toStdString();
-}
-
 class step_edits : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,15 +45,7 @@ protected:
     }
     void TearDown() override { remove_auto_saves(); }
 
-    // The auto-saves, recovered ones and their notes.
-    static void remove_auto_saves() {
-        for (const auto& entry : fs::directory_iterator(step_edits_config_folder())) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with("auto_save") && (name.ends_with(".vyk3") || name.ends_with(".note"))) {
-                fs::remove(entry.path());
-            }
-        }
-    }
+    static void remove_auto_saves() { testing::remove_auto_saves(); }
 
     std::string path_in_dir(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
 
