@@ -71,7 +71,9 @@ int start_and_report(int argc, char** argv) {
             if (running == nullptr) continue;
             if (!grab.isEmpty()) {
                 if (polls_shown++ == 0 && size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
-                if (polls_shown < 25) return;
+                // Qt's threaded render loop's grab of a window it has not
+                // taken in yet (shown, not yet exposed) kills the process.
+                if (polls_shown < 25 || !window->isExposed()) return;
                 window->grabWindow().save(grab);
             }
             std::ofstream report(report_path.toStdString());

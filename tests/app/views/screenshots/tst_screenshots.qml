@@ -73,9 +73,12 @@ TestCase {
             console.warn("the new program's window: " + error)
             return
         }
-        // The work the failed function left is offered: discarded.
+        // The work the failed function left is offered: discarded. Each prompt
+        // is named in the log, so that one the walk did not expect shows.
         var prompt = fixture.back_end.prompt
         for (var left = 0; left < 5 && prompt.active; ++left) {
+            console.warn("the new program's prompt, answered with \"" + prompt.secondary_button.text + "\": "
+                         + prompt.title)
             prompt.secondary_button.invoke_action()
             wait(50)
         }
