@@ -244,14 +244,23 @@ TestCase {
         // The demo amplifier's model begins with its maker: each row names
         // its maker once. What is named twice is reported at the end, so that
         // the walk goes on with the program where this function leaves it.
+        // That device may be found after the first three: the rows are read
+        // again until it is listed (or the wait runs out, reported below).
         var makers = []
         var named_by_model = false
-        for (var d = 0; findChild(window.contentItem, "device_" + d) !== null; ++d) {
-            var listed = findChild(window.contentItem, "device_" + d).device
-            if (makers.indexOf(listed.brand_name) < 0)
-                makers.push(listed.brand_name)
-            named_by_model = named_by_model || listed.model_name.indexOf(listed.brand_name + " ") === 0
+        function read_rows() {
+            makers = []
+            named_by_model = false
+            for (var d = 0; findChild(window.contentItem, "device_" + d) !== null; ++d) {
+                var listed = findChild(window.contentItem, "device_" + d).device
+                if (makers.indexOf(listed.brand_name) < 0)
+                    makers.push(listed.brand_name)
+                named_by_model = named_by_model || listed.model_name.indexOf(listed.brand_name + " ") === 0
+            }
+            return named_by_model
         }
+        for (var waited = 0; !read_rows() && waited < slow(60000); waited += 100)
+            wait(100)
         var named_twice = []
         for (var m = 0; m < makers.length; ++m)
             named_twice = named_twice.concat(texts_naming_twice(window.contentItem, makers[m]))
