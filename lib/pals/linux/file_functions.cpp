@@ -131,41 +131,54 @@ bool identity_of(const std::string& path, file_identity& out) {
     return true;
 }
 
-whole_file read_regular_file(const std::string& path, std::uint64_t limit) {
-    whole_file out;
-    // Looked at before it is opened, so that a FIFO or a device is never
-    // opened at all (opening one may block, or change the device's state).
+namespace {
+
+// Opens a regular file for reading: its descriptor and size, or -1 with the
+// reason. Looked at before it is opened, so that a FIFO or a device is never
+// opened at all (opening one may block, or change the device's state);
+// non-blocking and checked again once open: the path may have been replaced
+// by something else in between.
+int open_regular(const std::string& path, std::uint64_t& size, read_failure& failure) {
     switch (kind_of_path(path)) {
         case path_kind::missing:
-            out.failure = read_failure::missing;
-            return out;
+            failure = read_failure::missing;
+            return -1;
         case path_kind::other:
-            out.failure = read_failure::not_regular;
-            return out;
+            failure = read_failure::not_regular;
+            return -1;
         case path_kind::regular:
             break;
     }
-    // Non-blocking and checked again once open: the path may have been
-    // replaced by something else in between.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        out.failure = errno == ENOENT ? read_failure::missing : read_failure::unreadable;
-        return out;
+        failure = errno == ENOENT ? read_failure::missing : read_failure::unreadable;
+        return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        out.failure = read_failure::not_regular;
-        return out;
+        failure = read_failure::not_regular;
+        return -1;
     }
-    if (static_cast<std::uint64_t>(st.st_size) > limit) {
+    size = static_cast<std::uint64_t>(st.st_size);
+    return fd;
+}
+
+}  // namespace
+
+whole_file read_regular_file(const std::string& path, std::uint64_t limit) {
+    whole_file out;
+    std::uint64_t size = 0;
+    const int fd = open_regular(path, size, out.failure);
+    if (fd < 0) return out;
+    if (size > limit) {
         ::close(fd);
         out.failure = read_failure::too_large;
         return out;
     }
     // The size is a hint: the file may grow or shrink while it is read.
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     for (;;) {
         const auto n = ::read(fd, buffer, sizeof buffer);
@@ -189,21 +202,6 @@ whole_file read_regular_file(const std::string& path, std::uint64_t limit) {
 }
 
 namespace {
-// Opens a regular file for reading without blocking on anything else: its
-// descriptor and size, or -1.
-int open_regular(const std::string& path, std::uint64_t& size) {
-    if (kind_of_path(path) != path_kind::regular) return -1;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    size = static_cast<std::uint64_t>(st.st_size);
-    return fd;
-}
-
 // Reads up to `wanted` bytes (fewer only at the end of the file); -1 on an
 // error.
 long long read_up_to(int fd, char* into, std::size_t wanted) {
@@ -225,9 +223,10 @@ bool same_regular_content(const std::string& a, const std::string& b, std::size_
     chunk = std::max<std::size_t>(chunk, 1);
     std::uint64_t size_a = 0;
     std::uint64_t size_b = 0;
-    const int fa = open_regular(a, size_a);
+    read_failure failure{};
+    const int fa = open_regular(a, size_a, failure);
     if (fa < 0) return false;
-    const int fb = open_regular(b, size_b);
+    const int fb = open_regular(b, size_b, failure);
     if (fb < 0) {
         ::close(fa);
         return false;
