@@ -22,6 +22,7 @@
 #include <system_error>
 #include <thread>
 
+#include "child_process.h"
 #include "device/profile_catalog.h"
 #include "fifo.h"
 #include "file_management/file_manager.h"
@@ -130,12 +131,17 @@ file project(const std::string& room) {
 
 std::string text_of(const persisted_file& p) { return write_project(p).dump(); }
 
+// The catalogue of the test projects, with the gated device.
+const profile_catalog& gated_catalog() {
+    static const profile_catalog catalog{{&gated_receiver()}, {}, {}};
+    return catalog;
+}
+
 class file_manager_test : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_catalog_ = &default_profile_catalog();
-        static const profile_catalog catalog{{&gated_receiver()}, {}, {}};
-        install_profile_catalog(catalog);
+        install_profile_catalog(gated_catalog());
         gated_receiver().writers.reset();
         logs_ = std::make_unique<vyk::testing::log_capture>("FILE_MANAGER");
         dir_ = fs::temp_directory_path() /
@@ -1004,25 +1010,83 @@ TEST_F(file_manager_test, a_project_file_that_is_the_auto_save_itself_is_never_r
 
 namespace {
 
-// Runs `work` in a child process, with a file manager of its own on
-// `folder`, and ends the child as a crash ends it (SIGKILL, no destructor
-// runs) once `work` returned, unless `work` ended it earlier.
-::testing::AssertionResult ended_by_a_crash_after(const fs::path& folder,
-                                                   const std::function<void(file_manager&)>& work) {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) return ::testing::AssertionFailure() << "no child";
-    if (child == 0) {
-        worker_threadpool pool;
-        file_manager copy(folder.string(), &pool);
-        work(copy);
-        ::raise(SIGKILL);
-        ::_exit(1);
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) return ::testing::AssertionFailure() << "the child was lost";
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the child ended otherwise: " << status;
+void kill_after_the_note(file_manager& copy) { copy.after_note_written = [] { ::raise(SIGKILL); }; }
+
+struct crash_row {
+    const char* what;
+    // What an earlier run left in the folder: a note (and the lock file's
+    // note) without an auto-save; nothing when empty.
+    const char* left_note;
+    void (*work)(file_manager&);
+    std::set<std::pair<std::string, std::string>> offered;
+};
+
+// Read by the test and by the child that does a row's work.
+const crash_row crash_rows[] = {
+    {"work of a saved project, then work with no project path", "",
+     [](file_manager& copy) {
+         copy.update_auto_save(project("Saved"), "/p/Room.vyk3");
+         copy.finish_auto_save();
+         copy.update_auto_save(project("New"), "");
+         copy.finish_auto_save();
+     },
+     {{"New", ""}}},
+    {"a note left in its own slot without its auto-save, then work on a project never saved", "/p/Room.vyk3",
+     [](file_manager& copy) {
+         copy.set_aside_auto_save();
+         copy.update_auto_save(project("New"), "");
+         copy.finish_auto_save();
+     },
+     {{"New", ""}}},
+    {"another project's note written over earlier work, killed before its auto-save", "",
+     [](file_manager& copy) {
+         copy.update_auto_save(project("First"), "/p/First.vyk3");
+         copy.finish_auto_save();
+         kill_after_the_note(copy);
+         copy.update_auto_save(project("Second"), "/p/Second.vyk3");
+         copy.finish_auto_save();
+     },
+     {}},
+    {"a project never saved after a saved one, killed before its auto-save", "",
+     [](file_manager& copy) {
+         copy.update_auto_save(project("First"), "/p/First.vyk3");
+         copy.finish_auto_save();
+         kill_after_the_note(copy);
+         copy.update_auto_save(project("New"), "");
+         copy.finish_auto_save();
+     },
+     {}},
+    {"the same project's next auto-save, killed before it is written", "",
+     [](file_manager& copy) {
+         copy.update_auto_save(project("First"), "/p/Room.vyk3");
+         copy.finish_auto_save();
+         kill_after_the_note(copy);
+         copy.update_auto_save(project("Later"), "/p/Room.vyk3");
+         copy.finish_auto_save();
+     },
+     {{"First", "/p/Room.vyk3"}}},
+};
+
+// With a file manager of its own on the folder of its first argument, does
+// the work of the crash row its second argument numbers, and ends as a crash
+// ends it (SIGKILL, no destructor runs) once the work returned, unless the
+// work ended it earlier.
+VYK_CHILD_BODY(crashes_after_the_work) {
+    install_profile_catalog(gated_catalog());
+    worker_threadpool pool;
+    file_manager copy(arguments.at(0), &pool);
+    crash_rows[std::stoul(arguments.at(1))].work(copy);
+    ::raise(SIGKILL);
+    return "not killed";
+}
+
+// Runs the work of `crash_rows[row]` in a child on `folder`, which ends as a
+// crash ends it.
+::testing::AssertionResult ended_by_a_crash_after(const fs::path& folder, std::size_t row) {
+    const vyk::testing::child_ending ended = vyk::testing::run_child(
+        vyk::testing::child_body_program("crashes_after_the_work", {folder.string(), std::to_string(row)}));
+    if (WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == SIGKILL) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the child ended otherwise: " << ended.told();
 }
 
 // What a start offers: the work of each recovered auto-save (the room of the
@@ -1044,60 +1108,8 @@ std::set<std::pair<std::string, std::string>> offered_at_start(file_manager& sta
 // it belongs to, and a new project's work with none ("a new project that was
 // never saved"), never another project's name.
 TEST_F(file_manager_test, a_crash_at_any_moment_leaves_each_auto_save_beside_the_note_of_its_own_project) {
-    const auto kill_after_the_note = [](file_manager& copy) { copy.after_note_written = [] { ::raise(SIGKILL); }; };
-    struct row {
-        const char* what;
-        // What an earlier run left in the folder: a note (and the lock
-        // file's note) without an auto-save; nothing when empty.
-        const char* left_note;
-        std::function<void(file_manager&)> work;
-        std::set<std::pair<std::string, std::string>> offered;
-    };
-    const row rows[] = {
-        {"work of a saved project, then work with no project path", "",
-         [](file_manager& copy) {
-             copy.update_auto_save(project("Saved"), "/p/Room.vyk3");
-             copy.finish_auto_save();
-             copy.update_auto_save(project("New"), "");
-             copy.finish_auto_save();
-         },
-         {{"New", ""}}},
-        {"a note left in its own slot without its auto-save, then work on a project never saved", "/p/Room.vyk3",
-         [](file_manager& copy) {
-             copy.set_aside_auto_save();
-             copy.update_auto_save(project("New"), "");
-             copy.finish_auto_save();
-         },
-         {{"New", ""}}},
-        {"another project's note written over earlier work, killed before its auto-save", "",
-         [&](file_manager& copy) {
-             copy.update_auto_save(project("First"), "/p/First.vyk3");
-             copy.finish_auto_save();
-             kill_after_the_note(copy);
-             copy.update_auto_save(project("Second"), "/p/Second.vyk3");
-             copy.finish_auto_save();
-         },
-         {}},
-        {"a project never saved after a saved one, killed before its auto-save", "",
-         [&](file_manager& copy) {
-             copy.update_auto_save(project("First"), "/p/First.vyk3");
-             copy.finish_auto_save();
-             kill_after_the_note(copy);
-             copy.update_auto_save(project("New"), "");
-             copy.finish_auto_save();
-         },
-         {}},
-        {"the same project's next auto-save, killed before it is written", "",
-         [&](file_manager& copy) {
-             copy.update_auto_save(project("First"), "/p/Room.vyk3");
-             copy.finish_auto_save();
-             kill_after_the_note(copy);
-             copy.update_auto_save(project("Later"), "/p/Room.vyk3");
-             copy.finish_auto_save();
-         },
-         {{"First", "/p/Room.vyk3"}}},
-    };
-    for (const row& r : rows) {
+    for (std::size_t i = 0; i < std::size(crash_rows); ++i) {
+        const crash_row& r = crash_rows[i];
         SCOPED_TRACE(r.what);
         manager_.reset();
         fs::remove_all(dir_);
@@ -1106,7 +1118,7 @@ TEST_F(file_manager_test, a_crash_at_any_moment_leaves_each_auto_save_beside_the
             put(dir_ / "auto_save.note", r.left_note);
             put(dir_ / "auto_save.lock", r.left_note);
         }
-        ASSERT_TRUE(ended_by_a_crash_after(dir_, r.work));
+        ASSERT_TRUE(ended_by_a_crash_after(dir_, i));
         // Each auto-save left has the note of its own project beside it.
         std::set<std::pair<std::string, std::string>> left;
         for (const std::string& name : names()) {

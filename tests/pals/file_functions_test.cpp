@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +109,15 @@ TEST_F(write_whole_file_test, a_failed_write_keeps_the_old_target_and_leaves_no_
     }
 }
 
+namespace {
+
+VYK_CHILD_BODY(writes_a_new_project) {
+    const auto written = write_whole_file(arguments.at(0), "new project");
+    return written ? std::string("written") : std::to_string(written.error.value());
+}
+
+}  // namespace
+
 // Permission bits stop every user but root, who runs the tests: the writes
 // run in a child that has given up root's rights. A file the user may not
 // write is never replaced, although the folder would take a new one.
@@ -134,10 +144,7 @@ TEST_F(write_whole_file_test, a_file_or_folder_the_user_may_not_write_is_refused
         std::ofstream(target, std::ios::binary | std::ios::trunc) << "old project";
         fs::permissions(target, c.file);
         fs::permissions(dir_, c.folder);
-        const std::string outcome = vyk::testing::in_unprivileged_child([&target] {
-            const auto written = write_whole_file(target.string(), "new project");
-            return written ? std::string("written") : std::to_string(written.error.value());
-        });
+        const std::string outcome = vyk::testing::in_unprivileged_child("writes_a_new_project", {target.string()});
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(contents(target), c.outcome == "written" ? "new project" : "old project");
         EXPECT_EQ(names(), std::set<std::string>{"project.vyk3"}) << "no temporary file is left";
@@ -300,32 +307,28 @@ TEST_F(write_whole_file_test, temporaries_of_a_dead_writer_with_our_process_id_n
 
 namespace {
 using lock_file_test = write_whole_file_test;
+
+// Holds the lock of the file its argument names, with a note, until it is
+// killed.
+VYK_CHILD_BODY(holds_a_lock) {
+    held_lock lock = try_lock_file(arguments.at(0));
+    vyk::testing::tell_parent(lock && lock.write_note("/home/user/Room.vyk3") ? "held" : "not held");
+    for (;;) ::pause();
+}
+
 }  // namespace
 
 // A lock tells whether whoever took it still runs: it holds while its
 // process lives, however that process ends, and its note outlives it.
 TEST_F(lock_file_test, a_lock_holds_while_its_process_runs_and_its_note_outlives_a_kill) {
     const std::string path = (dir_ / "work.lock").string();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        held_lock lock = try_lock_file(path);
-        const char said = lock && lock.write_note("/home/user/Room.vyk3") ? 'y' : 'n';
-        (void)!::write(ready[1], &said, 1);
-        for (;;) ::pause();
-    }
-    char said = 0;
-    ASSERT_EQ(::read(ready[0], &said, 1), 1);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    ASSERT_EQ(said, 'y');
+    vyk::testing::started_child holder(vyk::testing::child_body_program("holds_a_lock", {path}));
+    ASSERT_EQ(holder.read_text(), "held") << holder.not_started();
     EXPECT_TRUE(lock_is_held(path));
     EXPECT_FALSE(try_lock_file(path)) << "a second holder is refused while the first runs";
 
-    ::kill(holder, SIGKILL);
-    ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+    const int killed = holder.kill();
+    ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << vyk::testing::describe_status(killed);
     EXPECT_FALSE(lock_is_held(path));
     EXPECT_EQ(read_regular_file(path).bytes, "/home/user/Room.vyk3");
     held_lock mine = try_lock_file(path);
@@ -337,18 +340,24 @@ TEST_F(lock_file_test, a_lock_holds_while_its_process_runs_and_its_note_outlives
     EXPECT_FALSE(lock_is_held((dir_ / "missing.lock").string()));
 }
 
+namespace {
+
+VYK_CHILD_BODY(takes_a_lock_twice) {
+    const std::string& path = arguments.at(0);
+    held_lock first = try_lock_file(path);
+    const bool second = static_cast<bool>(try_lock_file(path));
+    return std::string(first ? "taken" : "not taken") + (second ? ", taken twice" : "") +
+           (lock_is_held(path) ? ", held" : "");
+}
+
+}  // namespace
+
 // A lock file left by a run under another user (sudo) can only be read:
 // it must still tell the copies of the program apart.
 TEST_F(lock_file_test, a_lock_file_the_user_may_only_read_still_takes_the_lock) {
     const std::string path = (dir_ / "work.lock").string();
     ASSERT_TRUE(try_lock_file(path));  // made by root, 0644, and let go
-    const std::string seen = vyk::testing::in_unprivileged_child([&] {
-        held_lock first = try_lock_file(path);
-        const bool second = static_cast<bool>(try_lock_file(path));
-        return std::string(first ? "taken" : "not taken") + (second ? ", taken twice" : "") +
-               (lock_is_held(path) ? ", held" : "");
-    });
-    EXPECT_EQ(seen, "taken, held");
+    EXPECT_EQ(vyk::testing::in_unprivileged_child("takes_a_lock_twice", {path}), "taken, held");
 }
 
 // Only a lock held by someone else means a running holder: a lock that
@@ -404,6 +413,29 @@ TEST_F(lock_file_test, a_holder_tells_when_its_lock_file_is_gone_or_replaced) {
     EXPECT_TRUE(other.still_at(path));
 }
 
+namespace {
+
+// Takes its own stamp, then forks (it has the one thread a program starts
+// with): the child tells its process id and its stamp ("pid id started") and
+// waits until it is killed, or its parent ends; the parent ends once it has
+// reaped it.
+VYK_CHILD_BODY(forks_a_child_that_tells_its_stamp) {
+    vyk::mini_pals::this_process();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const vyk::mini_pals::process_stamp stamp = vyk::mini_pals::this_process();
+        vyk::testing::tell_parent(std::to_string(::getpid()) + " " + std::to_string(stamp.id) + " " +
+                                  std::to_string(stamp.started));
+        for (;;) ::pause();
+    }
+    ::close(3);
+    ::waitpid(child, nullptr, 0);
+    return "";
+}
+
+}  // namespace
+
 // A process's stamp tells it from any later process given the same id.
 TEST(process_stamp, a_stamp_runs_exactly_as_long_as_its_process) {
     using vyk::mini_pals::process_runs;
@@ -414,26 +446,28 @@ TEST(process_stamp, a_stamp_runs_exactly_as_long_as_its_process) {
     EXPECT_FALSE(process_runs({me.id, me.started + 1})) << "another process under this id";
     EXPECT_FALSE(process_runs({}));
 
-    int told[2];
-    ASSERT_EQ(::pipe(told), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const process_stamp stamp = vyk::mini_pals::this_process();
-        (void)!::write(told[1], &stamp, sizeof stamp);
-        for (;;) ::pause();
-    }
+    // A process forked from one that took its stamp.
+    vyk::testing::started_child forking(vyk::testing::child_body_program("forks_a_child_that_tells_its_stamp"));
+    long forked = 0;
     process_stamp stamp;
-    ASSERT_EQ(::read(told[0], &stamp, sizeof stamp), static_cast<ssize_t>(sizeof stamp));
-    ::close(told[0]);
-    ::close(told[1]);
-    EXPECT_EQ(stamp.id, static_cast<long>(child));
+    std::istringstream told(forking.read_text());
+    ASSERT_TRUE(told >> forked >> stamp.id >> stamp.started) << forking.not_started();
+    EXPECT_EQ(stamp.id, forked);
     EXPECT_NE(stamp, me);
     EXPECT_TRUE(process_runs(stamp));
-    ::kill(child, SIGKILL);
-    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    ASSERT_EQ(::kill(static_cast<pid_t>(forked), SIGKILL), 0);
+    const int ended = forking.wait();  // once it has reaped the killed one
+    ASSERT_TRUE(WIFEXITED(ended) && WEXITSTATUS(ended) == 0) << vyk::testing::describe_status(ended);
     EXPECT_FALSE(process_runs(stamp));
 }
+
+namespace {
+
+VYK_CHILD_BODY(probes_a_folder) {
+    return vyk::mini_pals::folder_takes_write(arguments.at(0)) ? "takes" : "refuses";
+}
+
+}  // namespace
 
 // A folder takes a write when a small file can be written there, and, asked
 // for room, when that much stays free besides.
@@ -453,11 +487,7 @@ TEST(folder_takes_write, only_where_a_file_can_be_written_and_the_room_is_free) 
         EXPECT_FALSE(vyk::mini_pals::folder_takes_write(dir.string()));
     }
     // A folder that may not be written, for a user who is not its owner.
-    EXPECT_EQ(vyk::testing::in_unprivileged_child([&dir] {
-                  return std::string(vyk::mini_pals::folder_takes_write((dir / "refusing").string()) ? "takes"
-                                                                                                     : "refuses");
-              }),
-              "refuses");
+    EXPECT_EQ(vyk::testing::in_unprivileged_child("probes_a_folder", {(dir / "refusing").string()}), "refuses");
     EXPECT_TRUE(fs::is_empty(dir / "refusing"));
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());

@@ -11,11 +11,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,48 @@ struct start_case {
 
 std::ostream& operator<<(std::ostream& out, const start_case& c) { return out << c.name; }
 
+// A home where an earlier run left its settings (past the first launch)
+// and its data folder.
+fs::path earlier_home(const fs::path& folder) {
+    fs::create_directories(folder / ".config" / "VYK Solvane");
+    fs::create_directories(folder / ".local" / "share" / "VYK Solvane");
+    vyk::app_settings settings;
+    settings.is_first_time_launch = false;
+    vyk::write((folder / ".config" / "VYK Solvane" / "app_settings.json").string(), settings);
+    return folder;
+}
+
+void give_to_nobody(const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        ::lchown(entry.path().c_str(), vyk::testing::nobody, vyk::testing::nobody);
+    }
+    ::chown(folder.c_str(), vyk::testing::nobody, vyk::testing::nobody);
+}
+
+constexpr std::string_view no_small_disk = "no mount namespace of its own here for a small disk: ";
+
+// The home of an earlier run, at its first argument, on a small disk of the
+// child's own (a tmpfs over the home's folder in a mount namespace of its
+// own) that is then filled up; the program then starts in the child's place
+// as "nobody", with the variables of the other arguments ("NAME=value") set.
+VYK_CHILD_BODY(starts_on_a_full_disk) {
+    const fs::path home = arguments.at(0);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", home.parent_path().c_str(), "tmpfs", 0, "size=2m,mode=0755") != 0) {
+        return std::string(no_small_disk) + std::strerror(errno);
+    }
+    give_to_nobody(earlier_home(home));
+    const int filler = ::open((home.parent_path() / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    static const char block[4096] = {};
+    while (::write(filler, block, sizeof block) > 0) {
+    }
+    ::close(filler);
+    vyk::testing::child_program program({fs::read_symlink("/proc/self/exe").string()});
+    program.set.assign(arguments.begin() + 1, arguments.end());
+    program.as_nobody = true;
+    return vyk::testing::exec_in_place(program);
+}
+
 class hostile_start : public ::testing::TestWithParam<start_case> {
 protected:
     void SetUp() override {
@@ -117,24 +163,6 @@ protected:
         ::chmod((root_ / "report").c_str(), 0777);
     }
     void TearDown() override { fs::remove_all(root_); }
-
-    // A home where an earlier run left its settings (past the first launch)
-    // and its data folder.
-    static fs::path earlier_home(const fs::path& folder) {
-        fs::create_directories(folder / ".config" / "VYK Solvane");
-        fs::create_directories(folder / ".local" / "share" / "VYK Solvane");
-        vyk::app_settings settings;
-        settings.is_first_time_launch = false;
-        vyk::write((folder / ".config" / "VYK Solvane" / "app_settings.json").string(), settings);
-        return folder;
-    }
-
-    static void give_to_nobody(const fs::path& folder) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            ::lchown(entry.path().c_str(), vyk::testing::nobody, vyk::testing::nobody);
-        }
-        ::chown(folder.c_str(), vyk::testing::nobody, vyk::testing::nobody);
-    }
 
     fs::path root_;
 };
@@ -165,23 +193,8 @@ TEST_P(hostile_start, comes_up_and_tells_which_folder_cannot_be_written) {
             give_to_nobody(user_home);
             break;
         case home::full_disk:
-            // The home of an earlier run, on a small disk of the child's own
-            // that is then filled up.
             user_home = root_ / "disk" / "home";
             fs::create_directories(user_home.parent_path());
-            program.prepare = [home = user_home]() {
-                if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                    ::mount("tmpfs", home.parent_path().c_str(), "tmpfs", 0, "size=2m,mode=0755") != 0) {
-                    return false;
-                }
-                give_to_nobody(earlier_home(home));
-                const int filler = ::open((home.parent_path() / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
-                static const char block[4096] = {};
-                while (::write(filler, block, sizeof block) > 0) {
-                }
-                ::close(filler);
-                return true;
-            };
             break;
     }
     if (c.kind != home::unset) program.set.push_back("HOME=" + user_home.string());
@@ -196,11 +209,17 @@ TEST_P(hostile_start, comes_up_and_tells_which_folder_cannot_be_written) {
         program.set.push_back("XDG_CACHE_HOME=" + (root_ / "cache").string());
     }
 
-    const int status = vyk::testing::wait_for_child(vyk::testing::start_child(program));
-    if (c.kind == home::full_disk && WIFEXITED(status) && WEXITSTATUS(status) == 125) {
-        GTEST_SKIP() << "no mount namespace of its own here for a small disk";
+    if (c.kind == home::full_disk) {
+        // A child of this program prepares the disk and then starts the program.
+        std::vector<std::string> arguments{user_home.string()};
+        arguments.insert(arguments.end(), program.set.begin(), program.set.end());
+        vyk::testing::child_program preparing = vyk::testing::child_body_program("starts_on_a_full_disk", arguments);
+        preparing.unset.insert(preparing.unset.end(), program.unset.begin(), program.unset.end());
+        program = preparing;
     }
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << vyk::testing::describe_status(status);
+    const vyk::testing::child_ending ended = vyk::testing::run_child(program);
+    if (ended.text.starts_with(no_small_disk)) GTEST_SKIP() << ended.text;
+    ASSERT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0) << ended.told();
     std::map<std::string, std::string> seen;
     std::ifstream in(report);
     for (std::string line; std::getline(in, line);) {

@@ -49,22 +49,37 @@ using testing::nowhere;
 
 std::string config_folder() { return testing::settings_folder(); }
 
-// Each test starts as a later run would: past the first launch, without an
-// auto-save left behind.
+// Starts as a later run would: past the first launch, without an auto-save
+// left behind.
+void start_as_a_later_run() {
+    // Projects are written only for models the catalogue knows.
+    static vyk::testing::plan_device device(1, "KVR-T1", "Test Receiver");
+    static const vyk::profile_catalog catalog{{&device}, {}, {}};
+    vyk::install_profile_catalog(catalog);
+    vyk::app_settings_controller settings(config_folder());
+    settings.get_settings();
+    settings.current().is_first_time_launch = false;
+    settings.current().beta_update = false;
+    settings.current().last_used_file_path.clear();
+    settings.submit();
+    testing::remove_auto_saves();
+}
+
+void mark(vyk::persisted_file& project, const std::string& friendly_name) {
+    project.info.friendly_name = friendly_name;
+    project.measurement_metadata.model_name = "KVR-T1";
+    project.measurement_metadata.set_context(
+        std::make_unique<vyk::testing::plan_context>(std::vector<vyk::measurement_info>{
+            {vyk::speaker_profiles::profile_1(), vyk::speakers::front_left(),
+             vyk::measurement_positions::position(1)}}),
+        17000000001234567);
+}
+
+// Each test starts as a later run would.
 class project_commands : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Projects are written only for models the catalogue knows.
-        static vyk::testing::plan_device device(1, "KVR-T1", "Test Receiver");
-        static const vyk::profile_catalog catalog{{&device}, {}, {}};
-        vyk::install_profile_catalog(catalog);
-        vyk::app_settings_controller settings(config_folder());
-        settings.get_settings();
-        settings.current().is_first_time_launch = false;
-        settings.current().beta_update = false;
-        settings.current().last_used_file_path.clear();
-        settings.submit();
-        remove_auto_saves();
+        start_as_a_later_run();
         ASSERT_TRUE(dir.isValid());
     }
     void TearDown() override { remove_auto_saves(); }
@@ -86,16 +101,6 @@ protected:
         be.settings_controller->get_settings();
         be.settings_controller->current().beta_update = beta;
         be.settings_controller->submit();
-    }
-
-    static void mark(vyk::persisted_file& project, const std::string& friendly_name) {
-        project.info.friendly_name = friendly_name;
-        project.measurement_metadata.model_name = "KVR-T1";
-        project.measurement_metadata.set_context(
-            std::make_unique<vyk::testing::plan_context>(std::vector<vyk::measurement_info>{
-                {vyk::speaker_profiles::profile_1(), vyk::speakers::front_left(),
-                 vyk::measurement_positions::position(1)}}),
-            17000000001234567);
     }
 
     static bool auto_save_exists() { return fs::exists(fs::path(config_folder()) / "auto_save.vyk3"); }
@@ -634,29 +639,35 @@ TEST_F(project_commands, the_menu_save_reports_a_failed_write) {
     EXPECT_EQ(be.current_file_path, project);
 }
 
+// A back end of its own, at the configuration of the project "Den" opened
+// from the file its argument names, saves; it tells the message shown, the
+// project's path and whether the project is still open.
+VYK_CHILD_BODY(saves_the_open_project) {
+    start_as_a_later_run();
+    back_end be(nowhere);
+    be.current_state = APP_STATE::RUN_VYK;
+    be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
+    be.set_current_file_path(arguments.at(0));
+    mark(*be.open_file, "Den");
+    be.go_to_save();
+    const bool still_open = be.current_state == APP_STATE::RUN_VYK &&
+                            be.run_vyk_state == RUN_VYK_STATE::CONFIGURATION &&
+                            be.open_file->info.friendly_name == "Den";
+    return (be.prompt->active() ? be.prompt->title() + "\n" + be.prompt->message() : QStringLiteral("no message"))
+               .toStdString() +
+           "\n" + be.current_file_path + (still_open ? "\nstill open" : "\nclosed");
+}
+
 // Root, who runs the tests, may write any file: the save runs in a child that
 // has given up root's rights. The folder takes new files; only the file's own
 // permission bits refuse, and the file saved before stays as it was.
 TEST_F(project_commands, a_read_only_project_file_is_not_replaced_and_the_message_says_why) {
-    back_end be(nowhere);
-    be.current_state = APP_STATE::RUN_VYK;
-    be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
     const std::string project = path_in_dir("room.vyk3");
     std::ofstream(project) << "the project saved before";
     fs::permissions(dir.path().toStdString(), fs::perms::all);
     fs::permissions(project, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    be.set_current_file_path(project);
-    mark(*be.open_file, "Den");
 
-    const std::string seen = vyk::testing::in_unprivileged_child([&be] {
-        be.go_to_save();
-        const bool still_open = be.current_state == APP_STATE::RUN_VYK &&
-                                be.run_vyk_state == RUN_VYK_STATE::CONFIGURATION &&
-                                be.open_file->info.friendly_name == "Den";
-        return (be.prompt->active() ? be.prompt->title() + "\n" + be.prompt->message() : QStringLiteral("no message"))
-                   .toStdString() +
-               "\n" + be.current_file_path + (still_open ? "\nstill open" : "\nclosed");
-    });
+    const std::string seen = vyk::testing::in_unprivileged_child("saves_the_open_project", {project});
 
     const auto failed = save_failed(project, "Permission denied: the file or its folder may not be written.");
     EXPECT_EQ(seen, (failed.first + "\n" + failed.second).toStdString() + "\n" + project + "\nstill open");
