@@ -96,6 +96,8 @@ struct measured {
 measured measure_once(const fs::path& folder, const fs::path& project, std::uintmax_t size, layout l,
                       const std::function<void()>& run) {
     lay_out(folder, project, size, l);
+    // Only the children start threads: this process has its one thread when
+    // it forks, so a child may run any code.
     int pipe_ends[2];
     if (::pipe(pipe_ends) != 0) return {};
     std::fflush(stdout);

@@ -172,7 +172,9 @@ inline pid_t start_child(const child_program& program) {
 
 /// Starts the program in this process's place, for a child body that
 /// prepares what the program needs first. Returns only when it could not,
-/// with why, beginning with "child: ".
+/// with why, beginning with "child: ". The program has no pipe to the
+/// parent (see body_environment): the parent reads the body's text until
+/// the exec, then waits for the program's end.
 inline std::string exec_in_place(const child_program& program) {
     const child_detail::exec_arguments exec(program);
     const char stage = exec.exec();
@@ -430,6 +432,9 @@ public:
     void SetUp() override {
         const char* name = std::getenv(body_variable);
         if (name == nullptr) return;
+        // A program that the body starts, in its place or beside it, holds
+        // no pipe to the parent, which would read until that program ended.
+        ::fcntl(3, F_SETFD, FD_CLOEXEC);
         std::string text;
         const auto found = child_bodies().find(name);
         if (found == child_bodies().end()) {

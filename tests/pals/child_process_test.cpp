@@ -129,4 +129,18 @@ TEST(run_child, a_child_body_starts_with_one_thread_and_makes_a_static_that_a_th
     EXPECT_EQ(seen, "1 thread(s), made 1");
 }
 
+// Becomes a shell that writes on its descriptor 3, if it has one.
+VYK_CHILD_BODY(becomes_a_shell_writing_on_3) {
+    return vyk::testing::exec_in_place(
+        vyk::testing::child_program({"/bin/sh", "-c", "[ ! -e /proc/self/fd/3 ] || echo held >&3"}));
+}
+
+// The parent reads the body's text until the program starts in the body's
+// place, and then waits for that program's end alone.
+TEST(run_child, a_program_started_in_a_child_bodys_place_holds_no_pipe_to_the_parent) {
+    const std::string seen =
+        vyk::testing::run_child(vyk::testing::child_body_program("becomes_a_shell_writing_on_3")).told();
+    EXPECT_EQ(seen, "");
+}
+
 }  // namespace

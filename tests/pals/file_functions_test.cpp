@@ -429,7 +429,7 @@ VYK_CHILD_BODY(forks_a_child_that_tells_its_stamp) {
                                   std::to_string(stamp.started));
         for (;;) ::pause();
     }
-    ::close(3);
+    vyk::testing::tell_parent("");  // only the child's text
     ::waitpid(child, nullptr, 0);
     return "";
 }
