@@ -528,8 +528,10 @@ TEST_F(pairing_tool, a_tone_canceled_as_it_starts_still_runs_the_stop_commands) 
     ASSERT_TRUE(holder->engine.set_session_commands(nullptr, std::move(stop)));
     const std::size_t before = speaker->commands().size();
     proc->play_id_tone(record("tone played"));
-    proc->cancel();
-    wait_for("canceled");
+    // A worker that got to the tone first may have finished it: then nothing
+    // is canceled, and the tone is reported played.
+    wait_for(proc->cancel() ? "canceled" : "tone played");
+    settle();
     const strings taken = commands_after(before);
     EXPECT_NE(std::find(taken.begin(), taken.end(), "STOP?"), taken.end()) << "wherever the cancel landed";
 }

@@ -106,7 +106,9 @@ TEST(device_shim_dqs, a_frequency_that_is_no_number_stays_as_it_is) {
     auto sub = subwoofer(R"({"TSF":"2x0"})", 1, clock);
     EXPECT_EQ(send_and_read(*sub, "TSS1;"), ";");
     clock.advance(1000);
-    EXPECT_EQ(read_reply(*sub, shim_test::silence_ms), "");
+    // The pass that answers runs the step after its commands, whether or not
+    // the device's thread ran one of its own since the clock moved.
+    EXPECT_EQ(send_and_read(*sub, "TSF?;"), "TSF2x0;");
     EXPECT_EQ(send_and_read(*sub, "TSF30;"), ";");
     clock.advance(501);
     EXPECT_EQ(read_reply(*sub), "TSF31;");

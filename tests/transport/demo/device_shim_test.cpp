@@ -62,11 +62,11 @@ TEST(device_shim, answers_a_sequence_of_commands_from_its_configuration) {
 
 TEST(device_shim, drops_text_without_a_terminating_semicolon) {
     auto device = plain_device("{}");
-    EXPECT_EQ(send_and_read(*device, "XX", shim_test::silence_ms), "");
-    // Not kept for the next pass: otherwise this would read "XXZ1POW?".
-    EXPECT_EQ(send_and_read(*device, "Z1POW?;"), "Z1POW1;");
-    EXPECT_EQ(send_and_read(*device, "Z1POW?;Z1POW", shim_test::silence_ms), "Z1POW1;");
+    EXPECT_EQ(send_and_read(*device, "Z1POW?;Z1POW"), "Z1POW1;");
     EXPECT_EQ(read_reply(*device, shim_test::silence_ms), "");
+    // Not kept for the next pass: otherwise this would read "Z1POWZ1?" and answer "Z1POW1;".
+    EXPECT_EQ(send_and_read(*device, "Z1?;"), "Z1zone;");
+    EXPECT_EQ(send_and_read(*device, "XX", shim_test::silence_ms), "");
 }
 
 TEST(device_shim, read_output_waits_no_longer_than_asked_and_hands_out_at_most_its_capacity) {

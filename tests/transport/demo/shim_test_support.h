@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,11 +13,14 @@
 
 #include "pals/log_helper.h"
 #include "transport/demo/device_shim.h"
+#include "waiting.h"
 
 namespace shim_test {
 
-/// Time to wait for a reply that must come.
-inline constexpr std::uint64_t reply_wait_ms = 2000;
+/// Time to wait for a reply that must come. The device's thread runs at the
+/// lowest priority: beside other work a pass may wait seconds for a processor.
+inline constexpr std::uint64_t reply_wait_ms =
+    std::chrono::duration_cast<std::chrono::milliseconds>(vyk::testing::patience).count();
 /// Time after which a reply that must not come is taken as absent (three idle passes).
 inline constexpr std::uint64_t silence_ms = 150;
 
