@@ -9,6 +9,7 @@
 #include "file_management/file_manager.h"
 #include "file_management/processor_project.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -35,7 +36,9 @@ namespace vyk3_qml_cpp::testing {
 using steady = std::chrono::steady_clock;
 
 /// The clock of the back end's auto-save of edits, moved on by hand: a
-/// wake-up runs when the time reaches it.
+/// wake-up runs when the time reaches it. A wait of more than 20 ms ends 5%
+/// early, as early as the program's coarse timer may end it (a 2 s wait wakes
+/// at 1.9 s); a shorter one ends on time, as that timer's does.
 struct hand_clock {
     steady::time_point now{std::chrono::hours(1)};
     std::optional<steady::time_point> due;
@@ -44,17 +47,20 @@ struct hand_clock {
     void drive(back_end_base& be) {
         be.auto_save_clock.now = [this]() { return now; };
         be.auto_save_clock.wake_after = [this](steady::duration delay, std::function<void()> w) {
-            due = now + delay;
+            due = now + (delay > std::chrono::milliseconds(20) ? delay - delay / 20 : delay);
             wake = std::move(w);
         };
     }
+    /// Moves the time on by `by`; each wake-up runs at its own time.
     void advance(steady::duration by) {
-        now += by;
-        while (due && *due <= now) {
+        const steady::time_point to = now + by;
+        while (due && *due <= to) {
+            now = std::max(now, *due);
             due.reset();
             std::function<void()> w = std::move(wake);
             w();
         }
+        now = to;
     }
 };
 
