@@ -56,9 +56,11 @@ protected:
 struct edit_case {
     const char* name;
     step_edit edit;
-    // Where the auto-saved work goes on for Profile 1 and, in a project that
-    // measured two profiles, for Profile 2 (the project stands at its targets).
+    // Where the saved work goes on for Profile 1 and, where given, for
+    // Profile 2 (the project stands at its targets).
     std::vector<vyk::progress_t> progress;
+    // Profile 2 measured as well as Profile 1.
+    bool two_measured = false;
 };
 
 using vyk::progress_t;
@@ -69,12 +71,15 @@ const edit_case step_edit_cases[] = {
         {"a subwoofer's crossover", step_edit::crossover, {progress_t::customizing_targets}},
         {"a speaker group switched off", step_edit::speaker_group_off, {progress_t::customizing_enables}},
         {"a speaker profile renamed", step_edit::profile_name, {progress_t::customizing_targets}},
-        {"a speaker profile not measured switched on", step_edit::profile_on, {progress_t::customizing_targets}},
-        // Only the profile the edit changed goes back.
+        // Only the profile the edit changed goes back; a profile switched on
+        // or given other measurements goes on at its speaker selection, as
+        // the step's store leaves it.
+        {"a speaker profile not measured switched on", step_edit::profile_on,
+         {progress_t::customizing_targets, progress_t::customizing_enables}},
         {"a speaker group switched off in the first of two profiles", step_edit::speaker_group_off,
-         {progress_t::customizing_enables, progress_t::customizing_targets}},
+         {progress_t::customizing_enables, progress_t::customizing_targets}, true},
         {"the second of two profiles given the first one's measurements", step_edit::profile_source,
-         {progress_t::customizing_targets, progress_t::customizing_mappings}},
+         {progress_t::customizing_targets, progress_t::customizing_enables}, true},
 };
 
 // The progress a file holds for the first `profiles` of Profile 1 and 2, -1
@@ -106,7 +111,7 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
     for (const edit_case& c : step_edit_cases) {
         SCOPED_TRACE(c.name);
         remove_auto_saves();
-        ASSERT_TRUE(testing::write_saved_project(project_path, c.progress.size() == 2));
+        ASSERT_TRUE(testing::write_saved_project(project_path, c.two_measured));
         opened_project open;
         ASSERT_TRUE(open.open(project_path));
         ASSERT_TRUE(open.edit(c.edit));
@@ -133,7 +138,7 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
 TEST_F(step_edits, a_save_within_a_step_writes_the_edits_shown_with_the_profile_back_at_the_step_and_opens_again) {
     for (const edit_case& c : step_edit_cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(testing::write_saved_project(project_path, c.progress.size() == 2));
+        ASSERT_TRUE(testing::write_saved_project(project_path, c.two_measured));
         opened_project open;
         ASSERT_TRUE(open.open(project_path));
         ASSERT_TRUE(open.edit(c.edit));
