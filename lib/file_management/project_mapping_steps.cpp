@@ -1,6 +1,7 @@
 // The speaker-profile and speaker-selection steps, and keeping the progress
 // and the per-profile curves in step with the mapping.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "calculation/profile_mapping.h"
@@ -65,6 +66,20 @@ void file::reconcile_progress_with_mapping(const vyk::speaker_mapping& previous)
         // With nothing enabled, stay on a profile that still has a progress.
         current_profile = !enabled.empty() ? enabled.front() : first_least_progressed(profile_progress);
     }
+}
+
+dictionary<const speaker_profile*, progress_t> file::progress_with_mapping(const vyk::speaker_mapping& mapping) const {
+    // The reconciliation on a record of its own: of the derived containers
+    // it reads only which profiles have curves and delays.
+    file trial;
+    trial.dsp_parameters = dsp_parameters;
+    trial.current_profile = current_profile;
+    trial.profile_progress = profile_progress;
+    trial.speaker_mapping = mapping;
+    for (const auto& entry : profile_curves) trial.profile_curves.insert_or_assign(entry.first, {});
+    for (const auto& entry : profile_delays) trial.profile_delays.insert_or_assign(entry.first, {});
+    trial.reconcile_progress_with_mapping(speaker_mapping);
+    return std::move(trial.profile_progress);
 }
 
 }  // namespace vyk

@@ -152,6 +152,10 @@ struct file : persisted_file {
                                dictionary<const speaker_combination*, bool>&& enables);
     /// Keeps progress and per-profile derived curves in step with a changed mapping.
     void reconcile_progress_with_mapping(const vyk::speaker_mapping& previous);
+    /// The progress that reconciliation leaves once `mapping` replaces the
+    /// current mapping, as apply_speaker_profiles stores it; the record
+    /// stays as it is.
+    dictionary<const speaker_profile*, progress_t> progress_with_mapping(const vyk::speaker_mapping& mapping) const;
 
     void prepare_levels(const calculations::calculator_base_args& args, const speaker_profile* profile);
     void prepare_targets(const calculations::calculator_base_args& args, const speaker_profile* profile);

@@ -93,8 +93,8 @@ TEST(reconcile_progress_with_mapping, follows_every_kind_of_mapping_change) {
         file f;
         f.dsp_parameters = &device;
         f.speaker_mapping = usual_mapping();
-        const vyk::speaker_mapping previous = f.speaker_mapping;
-        row.change(f.speaker_mapping);
+        vyk::speaker_mapping changed = f.speaker_mapping;
+        row.change(changed);
         for (const auto& [p, v] : row.progress_before) f.profile_progress.insert_or_assign(p, v);
         for (const auto* p : row.curves_before) {
             f.profile_curves.insert_or_assign(p, {{s::front_left(), vyk::CCurve{}}});
@@ -105,6 +105,13 @@ TEST(reconcile_progress_with_mapping, follows_every_kind_of_mapping_change) {
         f.balanced_curves = {{p1(), {}}, {p2(), {}}};
         f.current_profile = row.current_before;
 
+        // Asked before the change, the progress is the one the change leaves.
+        const vyk::dictionary<const speaker_profile*, progress_t> foreseen = f.progress_with_mapping(changed);
+        EXPECT_EQ(progress_list(foreseen.begin(), foreseen.end()), row.progress_after);
+        EXPECT_EQ(progress_of(f), row.progress_before) << "asking changed the record";
+
+        const vyk::speaker_mapping previous = f.speaker_mapping;
+        f.speaker_mapping = changed;
         f.reconcile_progress_with_mapping(previous);
 
         EXPECT_EQ(progress_of(f), row.progress_after);

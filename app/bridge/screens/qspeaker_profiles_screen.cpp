@@ -8,7 +8,6 @@
 
 #include "bridge/screens/qspeaker_profiles_screen.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -99,16 +98,9 @@ void qspeaker_profiles_screen::add_unstored_work(vyk::persisted_file& project) c
         qWarning() << "qspeaker_profiles_screen: the edited mapping is not written:" << e.what();
         return;
     }
-    for (auto& [profile, progress] : project.profile_progress) {
-        const bool* was = project.speaker_mapping.profile_enables.find(profile);
-        const bool* now = mapping.profile_enables.find(profile);
-        const vyk::speaker_profile* const* source_was = project.speaker_mapping.source_measurements.find(profile);
-        const vyk::speaker_profile* const* source_now = mapping.source_measurements.find(profile);
-        const bool same_use = was != nullptr && now != nullptr && *was == *now;
-        const bool same_source = source_was != nullptr && source_now != nullptr && *source_was == *source_now;
-        // A new name alone keeps what the later steps chose.
-        if (!same_use || !same_source) progress = std::min(progress, vyk::progress_t::customizing_mappings);
-    }
+    // Each profile's progress as the store leaves it too: a new name alone
+    // keeps what the later steps chose.
+    project.profile_progress = open.progress_with_mapping(mapping);
     project.speaker_mapping = std::move(mapping);
 }
 

@@ -40,8 +40,9 @@ public:
     bool request_leave(std::function<void()> leave) override;
     /// While the edited mapping differs from the project's.
     bool holds_unstored_work() const override;
-    /// The edited mapping; a profile switched on or off, or given another
-    /// source, goes back to this step.
+    /// The edited mapping, with each profile's progress as the store leaves
+    /// it: a profile switched on, or given another source, goes back to its
+    /// speaker selection, and one switched off has none.
     void add_unstored_work(vyk::persisted_file& project) const override;
     void show_help() override;
 

@@ -9,6 +9,7 @@
 #include "file_management/file_manager.h"
 #include "file_management/processor_project.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -35,7 +36,9 @@ namespace vyk3_qml_cpp::testing {
 using steady = std::chrono::steady_clock;
 
 /// The clock of the back end's auto-save of edits, moved on by hand: a
-/// wake-up runs when the time reaches it.
+/// wake-up runs when the time reaches it. A wait of more than 20 ms ends 5%
+/// early, as early as the program's coarse timer may end it (a 2 s wait wakes
+/// at 1.9 s); a shorter one ends on time, as that timer's does.
 struct hand_clock {
     steady::time_point now{std::chrono::hours(1)};
     std::optional<steady::time_point> due;
@@ -44,17 +47,20 @@ struct hand_clock {
     void drive(back_end_base& be) {
         be.auto_save_clock.now = [this]() { return now; };
         be.auto_save_clock.wake_after = [this](steady::duration delay, std::function<void()> w) {
-            due = now + delay;
+            due = now + (delay > std::chrono::milliseconds(20) ? delay - delay / 20 : delay);
             wake = std::move(w);
         };
     }
+    /// Moves the time on by `by`; each wake-up runs at its own time.
     void advance(steady::duration by) {
-        now += by;
-        while (due && *due <= now) {
+        const steady::time_point to = now + by;
+        while (due && *due <= to) {
+            now = std::max(now, *due);
             due.reset();
             std::function<void()> w = std::move(wake);
             w();
         }
+        now = to;
     }
 };
 
@@ -66,10 +72,11 @@ inline void install_processor_catalog() {
 }
 
 /// Writes a project of the processor with every profile at its targets, as
-/// the program saves one, to `path`.
-inline bool write_saved_project(const std::string& path) {
+/// the program saves one, to `path`: Profile 1 measured, and Profile 2 as
+/// well when `two_profiles`.
+inline bool write_saved_project(const std::string& path, bool two_profiles = false) {
     processor_project::projects projects;
-    const vyk::file project = projects.saved_project(vyk::progress_t::customizing_targets);
+    const vyk::file project = projects.saved_project(vyk::progress_t::customizing_targets, two_profiles);
     vyk::file_manager files(std::filesystem::path(path).parent_path().string(), &projects.pool);
     return static_cast<bool>(files.save_file(path, project));
 }
@@ -92,7 +99,8 @@ enum class step_edit {
     crossover,         ///< a subwoofer's crossover on the targets step
     speaker_group_off, ///< a speaker group switched off on the speaker selection
     profile_name,      ///< a speaker profile renamed
-    profile_on         ///< a speaker profile that was not measured switched on
+    profile_on,        ///< a speaker profile that was not measured switched on
+    profile_source     ///< the second profile given the first profile's measurements
 };
 
 /// The program's back end with a saved project opened from its file.
@@ -125,7 +133,8 @@ struct opened_project {
             case step_edit::crossover: return flow.get_targets_screen();
             case step_edit::speaker_group_off: return flow.get_speaker_enables_screen();
             case step_edit::profile_name:
-            case step_edit::profile_on: return flow.get_speaker_profiles_screen();
+            case step_edit::profile_on:
+            case step_edit::profile_source: return flow.get_speaker_profiles_screen();
         }
         return nullptr;
     }
@@ -138,7 +147,8 @@ struct opened_project {
             be.set_current_run_vyk_state(RUN_VYK_STATE::LEVELS, profile);
         } else if (edit == step_edit::speaker_group_off) {
             be.set_current_run_vyk_state(RUN_VYK_STATE::SPEAKER_ENABLES, profile);
-        } else if (edit == step_edit::profile_name || edit == step_edit::profile_on) {
+        } else if (edit == step_edit::profile_name || edit == step_edit::profile_on ||
+                   edit == step_edit::profile_source) {
             be.set_current_run_vyk_state(RUN_VYK_STATE::SPEAKER_PROFILES, profile);
         }
         if (be.current_screen != screen_of(edit)) return false;
@@ -185,6 +195,19 @@ struct opened_project {
                             enable->set_value(true);
                             return true;
                         }
+                    }
+                }
+                return false;
+            }
+            case step_edit::profile_source: {
+                auto* cards = flow.get_speaker_profiles_screen()->cards();
+                if (!cards || cards->count() < 2) return false;
+                for (QPropertyInterfaceBase* row : cards->rows()[1]->rows().rows()) {
+                    auto* source = qobject_cast<QPIStringListSelector*>(row);
+                    if (source && source->enabled() && source->values().size() == 2 && source->index() == 1) {
+                        source->set_index(0);
+                        const vyk::speaker_mapping& edited = flow.get_speaker_profiles_screen()->edited_mapping();
+                        return edited.source_measurements.at(processor_project::p2()) == processor_project::p1();
                     }
                 }
                 return false;
@@ -254,6 +277,9 @@ inline bool holds_edit(step_edit edit, const vyk::persisted_file& saved, const o
         case step_edit::profile_on:
             return saved.speaker_mapping.profile_enables ==
                    open.flow.get_speaker_profiles_screen()->edited_mapping().profile_enables;
+        case step_edit::profile_source:
+            return saved.speaker_mapping.source_measurements ==
+                   open.flow.get_speaker_profiles_screen()->edited_mapping().source_measurements;
     }
     return false;
 }

@@ -56,19 +56,49 @@ protected:
 struct edit_case {
     const char* name;
     step_edit edit;
-    // Where the auto-saved work goes on (the project stands at its targets).
-    vyk::progress_t progress;
+    // Where the saved work goes on for Profile 1 and, where given, for
+    // Profile 2 (the project stands at its targets).
+    std::vector<vyk::progress_t> progress;
+    // Profile 2 measured as well as Profile 1.
+    bool two_measured = false;
 };
 
+using vyk::progress_t;
 const edit_case step_edit_cases[] = {
-        {"a speaker's level, '-' pressed four times", step_edit::speaker_level, vyk::progress_t::customizing_levels},
-        {"the reference level", step_edit::reference_level, vyk::progress_t::customizing_levels},
-        {"the room gain of the target curve", step_edit::room_gain, vyk::progress_t::customizing_targets},
-        {"a subwoofer's crossover", step_edit::crossover, vyk::progress_t::customizing_targets},
-        {"a speaker group switched off", step_edit::speaker_group_off, vyk::progress_t::customizing_enables},
-        {"a speaker profile renamed", step_edit::profile_name, vyk::progress_t::customizing_targets},
-        {"a speaker profile not measured switched on", step_edit::profile_on, vyk::progress_t::customizing_targets},
+        {"a speaker's level, '-' pressed four times", step_edit::speaker_level, {progress_t::customizing_levels}},
+        {"the reference level", step_edit::reference_level, {progress_t::customizing_levels}},
+        {"the room gain of the target curve", step_edit::room_gain, {progress_t::customizing_targets}},
+        {"a subwoofer's crossover", step_edit::crossover, {progress_t::customizing_targets}},
+        {"a speaker group switched off", step_edit::speaker_group_off, {progress_t::customizing_enables}},
+        {"a speaker profile renamed", step_edit::profile_name, {progress_t::customizing_targets}},
+        // Only the profile the edit changed goes back; a profile switched on
+        // or given other measurements goes on at its speaker selection, as
+        // the step's store leaves it.
+        {"a speaker profile not measured switched on", step_edit::profile_on,
+         {progress_t::customizing_targets, progress_t::customizing_enables}},
+        {"a speaker group switched off in the first of two profiles", step_edit::speaker_group_off,
+         {progress_t::customizing_enables, progress_t::customizing_targets}, true},
+        {"the second of two profiles given the first one's measurements", step_edit::profile_source,
+         {progress_t::customizing_targets, progress_t::customizing_enables}, true},
 };
+
+// The progress a file holds for the first `profiles` of Profile 1 and 2, -1
+// for none.
+std::vector<int> progress_of(const vyk::persisted_file& project, std::size_t profiles) {
+    std::vector<int> progress;
+    for (const vyk::speaker_profile* profile : {processor_project::p1(), processor_project::p2()}) {
+        if (progress.size() == profiles) break;
+        const vyk::progress_t* p = project.profile_progress.find(profile);
+        progress.push_back(p != nullptr ? static_cast<int>(*p) : -1);
+    }
+    return progress;
+}
+
+std::vector<int> as_numbers(const std::vector<vyk::progress_t>& progress) {
+    std::vector<int> numbers;
+    for (const vyk::progress_t p : progress) numbers.push_back(static_cast<int>(p));
+    return numbers;
+}
 
 // What a file of the work holds must open as a project again.
 bool opens_as_project(const std::string& path, vyk::worker_threadpool& pool) {
@@ -81,6 +111,7 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
     for (const edit_case& c : step_edit_cases) {
         SCOPED_TRACE(c.name);
         remove_auto_saves();
+        ASSERT_TRUE(testing::write_saved_project(project_path, c.two_measured));
         opened_project open;
         ASSERT_TRUE(open.open(project_path));
         ASSERT_TRUE(open.edit(c.edit));
@@ -93,9 +124,7 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
         const std::optional<vyk::persisted_file> saved = open.auto_save_after(100ms);
         ASSERT_TRUE(saved.has_value());
         EXPECT_TRUE(testing::holds_edit(c.edit, *saved, open));
-        const vyk::progress_t* progress = saved->profile_progress.find(open.be.open_file->current_profile);
-        ASSERT_NE(progress, nullptr);
-        EXPECT_EQ(static_cast<int>(*progress), static_cast<int>(c.progress)) << "the step the work goes on at";
+        EXPECT_EQ(progress_of(*saved, c.progress.size()), as_numbers(c.progress)) << "the steps the work goes on at";
         EXPECT_EQ(open.be.run_vyk_state, step);
         EXPECT_EQ(open.be.current_screen, open.screen_of(c.edit)) << "the step is not left";
         const std::optional<vyk::persisted_file> file = vyk::read<vyk::persisted_file>(project_path);
@@ -109,7 +138,7 @@ TEST_F(step_edits, an_edit_within_a_step_is_in_the_auto_save_two_seconds_after_i
 TEST_F(step_edits, a_save_within_a_step_writes_the_edits_shown_with_the_profile_back_at_the_step_and_opens_again) {
     for (const edit_case& c : step_edit_cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(testing::write_saved_project(project_path));
+        ASSERT_TRUE(testing::write_saved_project(project_path, c.two_measured));
         opened_project open;
         ASSERT_TRUE(open.open(project_path));
         ASSERT_TRUE(open.edit(c.edit));
@@ -120,9 +149,7 @@ TEST_F(step_edits, a_save_within_a_step_writes_the_edits_shown_with_the_profile_
         const std::optional<vyk::persisted_file> file = vyk::read<vyk::persisted_file>(project_path);
         ASSERT_TRUE(file.has_value());
         EXPECT_TRUE(testing::holds_edit(c.edit, *file, open));
-        const vyk::progress_t* progress = file->profile_progress.find(open.be.open_file->current_profile);
-        ASSERT_NE(progress, nullptr);
-        EXPECT_EQ(static_cast<int>(*progress), static_cast<int>(c.progress)) << "the step the work goes on at";
+        EXPECT_EQ(progress_of(*file, c.progress.size()), as_numbers(c.progress)) << "the steps the work goes on at";
         EXPECT_EQ(open.be.open_file->profile_progress.at(open.be.open_file->current_profile), in_memory)
             << "the save changed the open project";
         EXPECT_FALSE(fs::exists(open.be.file_manager->auto_save_path()));

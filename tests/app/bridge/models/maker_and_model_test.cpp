@@ -92,6 +92,9 @@ TEST(MakerAndModel, AFoundDeviceAndAFlowsDeviceShowTheMakerOnceAndAChangeAnnounc
     handle.set_device(std::make_shared<fixed_device>("Velqor", "RZN-4"));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(handle.property("maker_and_model").toString().toStdString(), "Velqor RZN-4");
+    handle.set_device(std::make_shared<fixed_device>("Strandel", "RZN-4"));
+    EXPECT_EQ(changed.count(), 2) << "the same model of another maker";
+    EXPECT_EQ(handle.property("maker_and_model").toString().toStdString(), "Strandel RZN-4");
     EXPECT_TRUE(vyk3_qml_cpp::qt_device_handle(nullptr).property("maker_and_model").toString().isEmpty());
 
     vyk3_qml_cpp::qt_device_information flow({"Living room", "Velqor Pre One", "Velqor", "SN-1"});
