@@ -120,7 +120,17 @@ public:
     /// folder: an auto-save of any copy, a recovered auto-save, or the note
     /// or lock file of one, by its name there or as the same file under
     /// another name (a link). Such a path is no place for a project.
-    bool is_own_file(std::string_view path) const;
+    bool is_own_file(std::string_view path) const { return own_file_kind_of(path) != own_file_kind::none; }
+
+    /// Which of the program's own files `path` names (see is_own_file).
+    enum class own_file_kind {
+        none,
+        /// An auto-save, recovered or not: a copy of unsaved work.
+        unsaved_work,
+        /// The note or lock file of one, which holds no project.
+        note_or_lock,
+    };
+    own_file_kind own_file_kind_of(std::string_view path) const;
 
     /// Reads the auto-save file on the pool. The future throws
     /// std::runtime_error "failure to read auto save" when it is missing or

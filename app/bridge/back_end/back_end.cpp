@@ -39,6 +39,18 @@ QString save_failure_reason(const vyk::save_outcome& outcome) {
     return file_error_reason(outcome.error);
 }
 
+// Why one of the program's own files is no project to open.
+QString open_refusal_reason(vyk::file_manager::own_file_kind kind, const QString& file_path) {
+    const QString file = QDir::toNativeSeparators(file_path);
+    if (kind == vyk::file_manager::own_file_kind::note_or_lock) {
+        return back_end::tr("The file %1 holds no project. VYK Solvane keeps this file for itself.").arg(file);
+    }
+    return back_end::tr("The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or "
+                        "removes by itself. Save the work under another name when VYK Solvane offers it at start, "
+                        "or open a copy of the file kept in another folder.")
+        .arg(file);
+}
+
 // The settings keep the dialogs' folder as a local path. Earlier versions
 // kept a URL's text or its decoded path, which read back as a URL without a
 // scheme that the file dialogs ignore: a text with the file scheme is still
@@ -195,13 +207,8 @@ void back_end::save_then(std::function<void()> then, std::function<void()> on_fa
 
 void back_end::go_to_open_file(const QString& file_path) {
     const std::string path = file_path.toStdString();
-    if (file_manager->is_own_file(path)) {
-        prompt->show_ok(tr("Unable to open"),
-                        tr("The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or "
-                           "removes by itself. Save the work under another name when VYK Solvane offers it at "
-                           "start, or open a copy of the file kept in another folder.")
-                            .arg(QDir::toNativeSeparators(file_path)),
-                        [] {});
+    if (const auto own = file_manager->own_file_kind_of(path); own != vyk::file_manager::own_file_kind::none) {
+        prompt->show_ok(tr("Unable to open"), open_refusal_reason(own, file_path), [] {});
         return;
     }
     if (!has_unsaved_work()) {

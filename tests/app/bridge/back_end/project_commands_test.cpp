@@ -503,10 +503,13 @@ TEST_F(project_commands, the_offer_of_a_running_copys_auto_save_whose_lock_file_
 // The program's own copies of unsaved work in the settings folder are no
 // place for a project: the save dialog's choice of one is refused with the
 // reason and the dialog comes back; the open dialog's (or the recent list's)
-// is refused with the reason, and the open project stays.
+// is refused with the reason, and the open project stays. A note or a lock
+// file holds no project at all, and says so.
 TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the_reason) {
     const std::string own = config_folder() + "/auto_save.vyk3";
     const std::string note = config_folder() + "/auto_save.note";
+    const std::string lock = config_folder() + "/auto_save.lock";
+    const std::string linked_lock = path_in_dir("lock.vyk3");
     const QString kept_by_itself =
         QStringLiteral("VYK Solvane keeps its own copies of unsaved work there and replaces or removes them by "
                        "itself. Choose another name or folder.");
@@ -518,6 +521,12 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
                            "start, or open a copy of the file kept in another folder.")
                 .arg(QString::fromStdString(path))};
     };
+    const auto no_project = [](const std::string& path) {
+        return std::pair<QString, QString>{
+            QStringLiteral("Unable to open"),
+            QStringLiteral("The file %1 holds no project. VYK Solvane keeps this file for itself.")
+                .arg(QString::fromStdString(path))};
+    };
     const struct {
         const char* name;
         bool save;
@@ -526,7 +535,9 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
     } cases[] = {
         {"save as the auto-save", true, own, save_failed(own, "")},
         {"open the auto-save", false, own, open_refused(own)},
-        {"open its note", false, note, open_refused(note)},
+        {"open its note", false, note, no_project(note)},
+        {"open its lock file", false, lock, no_project(lock)},
+        {"open a link to its lock file", false, linked_lock, no_project(linked_lock)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -537,6 +548,7 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
         const std::string project = path_in_dir("room.vyk3");
         be.set_current_file_path(project);
         write_auto_save(be, "Den");
+        fs::create_symlink(lock, linked_lock);
         const std::string auto_saved = vyk::mini_pals::read_regular_file(own).bytes;
         if (c.save) {
             be.go_to_save_as_window([] {});
@@ -546,13 +558,15 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
         }
         ASSERT_TRUE(be.prompt->active());
         EXPECT_EQ(be.prompt->title(), c.told.first);
-        EXPECT_EQ(be.prompt->message(), c.save ? c.told.second + kept_by_itself : c.told.second);
+        EXPECT_EQ(be.prompt->message().toStdString(),
+                  (c.save ? c.told.second + kept_by_itself : c.told.second).toStdString());
         be.prompt->primary_button()->invoke_action();
         drain();
         EXPECT_EQ(be.show_save_as(), c.save) << "the save dialog comes back for another name";
         EXPECT_EQ(be.current_file_path, project);
         EXPECT_EQ(be.open_file->info.friendly_name, "Den");
         EXPECT_EQ(vyk::mini_pals::read_regular_file(own).bytes, auto_saved) << "the auto-save is as it was";
+        fs::remove(linked_lock);
     }
 }
 
