@@ -154,6 +154,7 @@ void back_end::launch_then_open(const std::string& path) {
 void back_end::forget_offered_auto_save() {
     pending_auto_save_ = {};
     offered_auto_save_.clear();
+    offer_unanswered_ = false;
 }
 
 void back_end::close_now() {
@@ -208,7 +209,11 @@ void back_end::save_then(std::function<void()> then, std::function<void()> on_fa
 void back_end::go_to_open_file(const QString& file_path) {
     const std::string path = file_path.toStdString();
     if (const auto own = file_manager->own_file_kind_of(path); own != vyk::file_manager::own_file_kind::none) {
-        prompt->show_ok(tr("Unable to open"), open_refusal_reason(own, file_path), [] {});
+        // Refused over the offer of an earlier run's work (a file named on
+        // the command line at start), the offer comes back once this is read.
+        prompt->show_ok(tr("Unable to open"), open_refusal_reason(own, file_path), [this]() {
+            if (offer_unanswered_) queue([this]() { ask_about_offered_auto_save(); });
+        });
         return;
     }
     if (!has_unsaved_work()) {
@@ -399,10 +404,20 @@ void back_end::offer_auto_save(std::string path) {
     }
     offered_auto_save_ = std::move(path);
     pending_auto_save_ = file_manager->open_auto_save(offered_auto_save_);
+    ask_about_offered_auto_save();
+}
+
+void back_end::ask_about_offered_auto_save() {
+    offer_unanswered_ = true;
     prompt->show(
         tr("Autosave exists"), recovered_work_text(file_manager->recovered_work_of(offered_auto_save_)), tr("Save"),
-        [this]() { queue([this]() { go_to_save_as_window([] {}); }); }, tr("Discard"),
         [this]() {
+            offer_unanswered_ = false;
+            queue([this]() { go_to_save_as_window([] {}); });
+        },
+        tr("Discard"),
+        [this]() {
+            offer_unanswered_ = false;
             queue([this]() {
                 const std::string discarded = offered_auto_save_;
                 forget_offered_auto_save();

@@ -89,6 +89,8 @@ private:
     /// Offers the auto-save at `path`, or the newest recovered one when
     /// `path` is empty (none: nothing is asked).
     void offer_auto_save(std::string path);
+    /// Asks whether to save or discard the offered auto-save.
+    void ask_about_offered_auto_save();
     /// The offer's message: which project the work belongs to (or that it
     /// was never saved) and when it was written, then the question.
     static QString recovered_work_text(const vyk::recovered_work& work);
@@ -98,6 +100,10 @@ private:
     // The recovered auto-save whose project `pending_auto_save_` reads: it is
     // deleted once that project was saved under a name, or discarded.
     std::string offered_auto_save_;
+    // The offer was shown and neither "Save" nor "Discard" was pressed: the
+    // refusal of one of the program's own files, shown over it, brings it
+    // back.
+    bool offer_unanswered_ = false;
     std::function<void()> save_as_completion_;
     bool show_save_as_ = false;
     QUrl last_used_file_path_;

@@ -1,10 +1,15 @@
 #include "startup/vyk_application.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFileOpenEvent>
 
+#include "app/bridge/back_end/settings_folder.h"
 #include "app/bridge/models/message_log.h"
 #include "bridge/back_end/back_end.h"
 #include "app/unreachable_servers.h"
@@ -91,6 +96,67 @@ TEST_F(vyk_application_test, FileOpenEventBeforeTheBackEndExistsOpensWhenItStart
     app.back_end_ = &the_back_end;
     app.open_pending_file();
     EXPECT_EQ(opened(the_back_end), QStringList({"/home/a/early.vyk3"}));
+}
+
+// One of the program's own files named on the command line (the auto-save
+// left by a crash, found and double-clicked) is refused, and the offer of an
+// earlier run's work that the start made follows the refusal, as it would
+// have come without it; each answer to it then does what it always does.
+TEST_F(vyk_application_test, AnOwnFileOnTheCommandLineIsRefusedBeforeTheOfferOfEarlierWork) {
+    namespace fs = std::filesystem;
+    const std::string folder = testing::settings_folder();
+    const QString work_copy = QStringLiteral("is a copy of unsaved work that VYK Solvane keeps for itself");
+    const QString no_project = QStringLiteral("holds no project. VYK Solvane keeps this file for itself.");
+    enum answer { none, save, discard };
+    const struct {
+        const char* name;
+        bool earlier_work;
+        const char* file;
+        QString refusal;
+        answer pressed;
+    } rows[] = {
+        {"the auto-save, work saved", true, "auto_save.vyk3", work_copy, save},
+        {"the recovered auto-save, work discarded", true, "auto_save_recovered_1.vyk3", work_copy, discard},
+        {"the lock file, work saved", true, "auto_save.lock", no_project, save},
+        {"the lock file, nothing left to offer", false, "auto_save.lock", no_project, none},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        testing::remove_auto_saves();
+        if (r.earlier_work) std::ofstream(folder + "/auto_save.vyk3") << "an earlier run's work";
+        back_end the_back_end(nowhere);
+        qprompt& prompt = *the_back_end.prompt;
+        const QString offer = prompt.message();
+        ASSERT_EQ(prompt.active() ? prompt.title() : QString(), r.earlier_work ? "Autosave exists" : "");
+
+        const QString own = QString::fromStdString(folder + "/" + r.file);
+        app.take_command_line({"vyk3", own});
+        app.back_end_ = &the_back_end;
+        app.open_pending_file();
+        ASSERT_TRUE(prompt.active());
+        EXPECT_EQ(prompt.title(), "Unable to open");
+        EXPECT_TRUE(prompt.message().startsWith("The file " + own + " " + r.refusal)) << prompt.message().toStdString();
+        EXPECT_EQ(opened(the_back_end), QStringList());
+        prompt.primary_button()->invoke_action();  // "OK"
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+
+        if (r.pressed == none) {
+            EXPECT_FALSE(prompt.active()) << prompt.title().toStdString();
+            app.back_end_ = nullptr;
+            continue;
+        }
+        ASSERT_TRUE(prompt.active()) << "the offer follows the refusal";
+        EXPECT_EQ(prompt.title(), "Autosave exists");
+        EXPECT_EQ(prompt.message(), offer);
+        (r.pressed == save ? prompt.primary_button() : prompt.secondary_button())->invoke_action();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(the_back_end.show_save_as(), r.pressed == save) << "the save dialog asks for a name";
+        EXPECT_EQ(the_back_end.auto_save_pending(), r.pressed == save);
+        EXPECT_EQ(the_back_end.file_manager->recovered_auto_saves().size(), r.pressed == save ? 1u : 0u);
+        EXPECT_FALSE(fs::exists(folder + "/auto_save.vyk3")) << "set aside at start";
+        app.back_end_ = nullptr;
+    }
+    testing::remove_auto_saves();
 }
 
 }  // namespace
