@@ -157,6 +157,12 @@ void back_end::forget_offered_auto_save() {
     offer_unanswered_ = false;
 }
 
+void back_end::remember_dialog_folder(const QUrl& chosen) {
+    if (!chosen.isLocalFile()) return;
+    // The folder as the dialog named it: "Rooms/.." names a file ".." in Rooms.
+    set_last_used_file_path(QUrl::fromLocalFile(QFileInfo(chosen.toLocalFile()).path()));
+}
+
 void back_end::close_now() {
     forget_offered_auto_save();
     // This run's own auto-save only: one recovered from an earlier run waits
@@ -206,7 +212,13 @@ void back_end::save_then(std::function<void()> then, std::function<void()> on_fa
     }
 }
 
-void back_end::go_to_open_file(const QString& file_path) {
+void back_end::go_to_open_file(const QString& file_path) { open_unless_own_file(file_path); }
+
+void back_end::go_to_open_file(const QUrl& url) {
+    if (open_unless_own_file(url.toLocalFile())) remember_dialog_folder(url);
+}
+
+bool back_end::open_unless_own_file(const QString& file_path) {
     const std::string path = file_path.toStdString();
     if (const auto own = file_manager->own_file_kind_of(path); own != vyk::file_manager::own_file_kind::none) {
         // Refused over the offer of an earlier run's work (a file named on
@@ -214,11 +226,11 @@ void back_end::go_to_open_file(const QString& file_path) {
         prompt->show_ok(tr("Unable to open"), open_refusal_reason(own, file_path), [this]() {
             if (offer_unanswered_) queue([this]() { ask_about_offered_auto_save(); });
         });
-        return;
+        return false;
     }
     if (!has_unsaved_work()) {
         launch_then_open(path);
-        return;
+        return true;
     }
     prompt->show(
         tr("Opening a new file"), tr("Opening a new file, would you like to save your changes?"), tr("Yes"),
@@ -236,9 +248,8 @@ void back_end::go_to_open_file(const QString& file_path) {
             launch_then_open(path);
         },
         tr("Cancel"), [] {});
+    return true;
 }
-
-void back_end::go_to_open_file(const QUrl& url) { go_to_open_file(url.toLocalFile()); }
 
 void back_end::go_to_save() {
     if (current_file_path.empty()) {
@@ -265,6 +276,7 @@ void back_end::go_to_save_as(const QUrl& file_path) {
         show_save_failed(path, save_failure_reason(refused), [this]() { set_show_save_as(true); });
         return;
     }
+    remember_dialog_folder(file_path);
     // A name the dialog confirmed replacing is not asked about again; "No"
     // brings the dialog back for another name.
     confirm_save_destination(

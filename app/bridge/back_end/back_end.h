@@ -56,10 +56,18 @@ public:
     std::function<void()> quit_application;
 
 public slots:
+    /// Opens the project at `file_path`, asking first whether to save
+    /// unsaved wizard work; one of the program's own files is refused with
+    /// the reason.
     void go_to_open_file(const QString& file_path);
+    /// The open dialog's choice: as above, and the folder of a file not
+    /// refused becomes the one the file dialogs start in.
     void go_to_open_file(const QUrl& url);
     void go_to_save();
     void go_to_save_as_window();
+    /// The save dialog's choice. One of the program's own files is refused
+    /// with the reason and the dialog comes back; any other folder becomes
+    /// the one the file dialogs start in.
     void go_to_save_as(const QUrl& file_path);
     void save_as_dismissed();
     void go_to_close_vyk_file();
@@ -73,6 +81,11 @@ signals:
 
 private:
     bool has_unsaved_work() const;
+    /// go_to_open_file; false when the file was refused as one of the
+    /// program's own.
+    bool open_unless_own_file(const QString& file_path);
+    /// The folder of `chosen` becomes last_used_file_path.
+    void remember_dialog_folder(const QUrl& chosen);
     void open_now(const std::string& path);
     void launch_then_open(const std::string& path);
     void close_now();

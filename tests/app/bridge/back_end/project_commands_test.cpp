@@ -504,7 +504,8 @@ TEST_F(project_commands, the_offer_of_a_running_copys_auto_save_whose_lock_file_
 // place for a project: the save dialog's choice of one is refused with the
 // reason and the dialog comes back; the open dialog's (or the recent list's)
 // is refused with the reason, and the open project stays. A note or a lock
-// file holds no project at all, and says so.
+// file holds no project at all, and says so. Neither dialog starts in the
+// settings folder next time.
 TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the_reason) {
     const std::string own = config_folder() + "/auto_save.vyk3";
     const std::string note = config_folder() + "/auto_save.note";
@@ -547,6 +548,7 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
         mark(*be.open_file, "Den");
         const std::string project = path_in_dir("room.vyk3");
         be.set_current_file_path(project);
+        be.set_last_used_file_path(QUrl::fromLocalFile(dir.path()));
         write_auto_save(be, "Den");
         fs::create_symlink(lock, linked_lock);
         const std::string auto_saved = vyk::mini_pals::read_regular_file(own).bytes;
@@ -554,7 +556,7 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
             be.go_to_save_as_window([] {});
             be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(c.path)));
         } else {
-            be.go_to_open_file(QString::fromStdString(c.path));
+            be.go_to_open_file(QUrl::fromLocalFile(QString::fromStdString(c.path)));
         }
         ASSERT_TRUE(be.prompt->active());
         EXPECT_EQ(be.prompt->title(), c.told.first);
@@ -563,6 +565,8 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
         be.prompt->primary_button()->invoke_action();
         drain();
         EXPECT_EQ(be.show_save_as(), c.save) << "the save dialog comes back for another name";
+        EXPECT_EQ(be.last_used_file_path().toLocalFile().toStdString(), dir.path().toStdString())
+            << "the dialogs stay where the user was";
         EXPECT_EQ(be.current_file_path, project);
         EXPECT_EQ(be.open_file->info.friendly_name, "Den");
         EXPECT_EQ(vyk::mini_pals::read_regular_file(own).bytes, auto_saved) << "the auto-save is as it was";
@@ -685,6 +689,7 @@ TEST_F(project_commands, a_read_only_project_file_is_not_replaced_and_the_messag
 // written with it, so that the open dialog lists it. A file the extension
 // names was not confirmed by the dialog: it is asked about first. A name that
 // would hide the file is refused with the reason, and the dialog comes back.
+// The dialogs start next time in the folder where the name was chosen.
 TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_file_it_names) {
     enum answer { none, yes, no, refused };
     const struct {
@@ -710,6 +715,7 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         mark(*be.open_file, "Wohnzimmer");
         const std::string written = path_in_dir("Wohnzimmer Müller.vyk3");
         if (c.exists) std::ofstream(written) << "an older project";
+        be.set_last_used_file_path({});
         int completions = 0;
         be.go_to_save_as_window([&completions] { ++completions; });
 
@@ -737,6 +743,8 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         EXPECT_EQ(completions, c.written ? 1 : 0);
         EXPECT_EQ(be.show_save_as(), c.dialog_again);
         EXPECT_FALSE(be.prompt->active());
+        EXPECT_EQ(be.last_used_file_path().toLocalFile().toStdString(), dir.path().toStdString())
+            << "the dialogs start where it was chosen";
         fs::remove(written);
         be.file_manager->remove_recent_file(written, false);
     }
