@@ -1813,6 +1813,10 @@ Korrekturfrequenz (Hz)</translation>
         <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
         <translation>Die Datei %1 enthält kein Projekt. VYK Solvane bewahrt diese Datei für sich selbst auf.</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane bewahrt diese Datei für sich selbst auf. Wählen Sie einen anderen Namen oder Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

@@ -1804,6 +1804,10 @@ Frequency (Hz)</source>
         <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

@@ -1813,6 +1813,10 @@ de corrección (Hz)</translation>
         <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
         <translation>El archivo %1 no contiene ningún proyecto. VYK Solvane conserva este archivo para sí mismo.</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane conserva este archivo para sí mismo. Elija otro nombre u otra carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

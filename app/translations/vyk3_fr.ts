@@ -1813,6 +1813,10 @@ maximale (Hz)</translation>
         <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
         <translation>Le fichier %1 ne contient aucun projet. VYK Solvane conserve ce fichier pour lui-même.</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane conserve ce fichier pour lui-même. Choisissez un autre nom ou un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

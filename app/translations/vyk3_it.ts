@@ -1813,6 +1813,10 @@ di correzione (Hz)</translation>
         <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
         <translation>Il file %1 non contiene alcun progetto. VYK Solvane conserva questo file per sé.</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane conserva questo file per sé. Scegliere un altro nome o un&apos;altra cartella.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

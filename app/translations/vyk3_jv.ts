@@ -1813,6 +1813,10 @@ Frequency (Hz)</source>
         <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
         <translation>ファイル %1 にはプロジェクトが含まれていません。このファイルは VYK Solvane が自分用に保管しています。</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>このファイルは VYK Solvane が自分用に保管しています。別の名前またはフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

@@ -1813,6 +1813,10 @@ Frequency (Hz)</source>
         <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
         <translation>文件 %1 不包含项目。VYK Solvane 将此文件留作自用。</translation>
     </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane 将此文件留作自用。请选择其他名称或文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

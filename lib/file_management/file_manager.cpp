@@ -183,10 +183,10 @@ void file_manager::report_write_failure() const {
 save_outcome file_manager::save_file(std::string_view path, const file& f) {
     // The program replaces and removes its own files by itself: a project
     // there would be lost.
-    if (is_own_file(path)) {
+    if (const own_file_kind own = own_file_kind_of(path); own != own_file_kind::none) {
         VYK_LOG_INFO(file_manager_log, "write error: {} is one of the program's own files", path);
         save_outcome refused;
-        refused.own_file = true;
+        refused.own_file = own;
         return refused;
     }
     // The whole text exists, and is known to open again, before the disk is
@@ -523,8 +523,6 @@ std::string file_manager::set_aside(const std::string& auto_save, unsigned long&
 
 namespace {
 
-using own_file_kind = file_manager::own_file_kind;
-
 // What a file named `name` in the settings folder is to the program.
 own_file_kind own_kind_of_name(std::string_view name) {
     if (!own_name(name)) return own_file_kind::none;
@@ -571,7 +569,7 @@ own_file_kind own_file_in(const std::string& folder, const std::vector<own_file>
 
 }  // namespace
 
-file_manager::own_file_kind file_manager::own_file_kind_of(std::string_view path) const {
+own_file_kind file_manager::own_file_kind_of(std::string_view path) const {
     return path.empty() ? own_file_kind::none : own_file_in(folder_, own_files_in(folder_), path);
 }
 

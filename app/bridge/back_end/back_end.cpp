@@ -32,17 +32,21 @@ QString save_failure_reason(const vyk::save_outcome& outcome) {
     if (outcome.invalid_project) {
         return back_end::tr("The project holds values that a project file cannot store.");
     }
-    if (outcome.own_file) {
-        return back_end::tr("VYK Solvane keeps its own copies of unsaved work there and replaces or removes them "
-                            "by itself. Choose another name or folder.");
+    switch (outcome.own_file) {
+        case vyk::own_file_kind::unsaved_work:
+            return back_end::tr("VYK Solvane keeps its own copies of unsaved work there and replaces or removes "
+                                "them by itself. Choose another name or folder.");
+        case vyk::own_file_kind::note_or_lock:
+            return back_end::tr("VYK Solvane keeps this file for itself. Choose another name or folder.");
+        case vyk::own_file_kind::none: break;
     }
     return file_error_reason(outcome.error);
 }
 
 // Why one of the program's own files is no project to open.
-QString open_refusal_reason(vyk::file_manager::own_file_kind kind, const QString& file_path) {
+QString open_refusal_reason(vyk::own_file_kind kind, const QString& file_path) {
     const QString file = QDir::toNativeSeparators(file_path);
-    if (kind == vyk::file_manager::own_file_kind::note_or_lock) {
+    if (kind == vyk::own_file_kind::note_or_lock) {
         return back_end::tr("The file %1 holds no project. VYK Solvane keeps this file for itself.").arg(file);
     }
     return back_end::tr("The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or "
@@ -220,7 +224,7 @@ void back_end::go_to_open_file(const QUrl& url) {
 
 bool back_end::open_unless_own_file(const QString& file_path) {
     const std::string path = file_path.toStdString();
-    if (const auto own = file_manager->own_file_kind_of(path); own != vyk::file_manager::own_file_kind::none) {
+    if (const vyk::own_file_kind own = file_manager->own_file_kind_of(path); own != vyk::own_file_kind::none) {
         // Refused over the offer of an earlier run's work (a file named on
         // the command line at start), the offer comes back once this is read.
         prompt->show_ok(tr("Unable to open"), open_refusal_reason(own, file_path), [this]() {
@@ -270,9 +274,10 @@ void back_end::go_to_save_as(const QUrl& file_path) {
     set_show_save_as(false);
     // Refused before the question whether to replace it: the dialog comes
     // back for another name.
-    if (const std::string path = file_path.toLocalFile().toStdString(); file_manager->is_own_file(path)) {
+    const std::string path = file_path.toLocalFile().toStdString();
+    if (const vyk::own_file_kind own = file_manager->own_file_kind_of(path); own != vyk::own_file_kind::none) {
         vyk::save_outcome refused;
-        refused.own_file = true;
+        refused.own_file = own;
         show_save_failed(path, save_failure_reason(refused), [this]() { set_show_save_as(true); });
         return;
     }

@@ -504,16 +504,17 @@ TEST_F(project_commands, the_offer_of_a_running_copys_auto_save_whose_lock_file_
 // place for a project: the save dialog's choice of one is refused with the
 // reason and the dialog comes back; the open dialog's (or the recent list's)
 // is refused with the reason, and the open project stays. A note or a lock
-// file holds no project at all, and says so. Neither dialog starts in the
+// file holds no project at all, and says so; neither is called a copy of
+// unsaved work when a save is refused either. Neither dialog starts in the
 // settings folder next time.
 TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the_reason) {
     const std::string own = config_folder() + "/auto_save.vyk3";
     const std::string note = config_folder() + "/auto_save.note";
     const std::string lock = config_folder() + "/auto_save.lock";
     const std::string linked_lock = path_in_dir("lock.vyk3");
-    const QString kept_by_itself =
-        QStringLiteral("VYK Solvane keeps its own copies of unsaved work there and replaces or removes them by "
-                       "itself. Choose another name or folder.");
+    const char* const copies_kept = "VYK Solvane keeps its own copies of unsaved work there and replaces or "
+                                    "removes them by itself. Choose another name or folder.";
+    const char* const kept_for_itself = "VYK Solvane keeps this file for itself. Choose another name or folder.";
     const auto open_refused = [](const std::string& path) {
         return std::pair<QString, QString>{
             QStringLiteral("Unable to open"),
@@ -534,7 +535,8 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
         std::string path;
         std::pair<QString, QString> told;
     } cases[] = {
-        {"save as the auto-save", true, own, save_failed(own, "")},
+        {"save as the auto-save", true, own, save_failed(own, copies_kept)},
+        {"save as its lock file", true, lock, save_failed(lock, kept_for_itself)},
         {"open the auto-save", false, own, open_refused(own)},
         {"open its note", false, note, no_project(note)},
         {"open its lock file", false, lock, no_project(lock)},
@@ -560,8 +562,7 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
         }
         ASSERT_TRUE(be.prompt->active());
         EXPECT_EQ(be.prompt->title(), c.told.first);
-        EXPECT_EQ(be.prompt->message().toStdString(),
-                  (c.save ? c.told.second + kept_by_itself : c.told.second).toStdString());
+        EXPECT_EQ(be.prompt->message().toStdString(), c.told.second.toStdString());
         be.prompt->primary_button()->invoke_action();
         drain();
         EXPECT_EQ(be.show_save_as(), c.save) << "the save dialog comes back for another name";
