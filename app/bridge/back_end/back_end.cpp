@@ -161,6 +161,13 @@ void back_end::forget_offered_auto_save() {
     offer_unanswered_ = false;
 }
 
+void back_end::open_after_offer() {
+    if (open_after_offer_.empty()) return;
+    // Queued behind the click of a prompt's button that may have asked for
+    // it; it waits again while other work is offered.
+    queue([this, path = std::exchange(open_after_offer_, {})]() { go_to_open_file(QString::fromStdString(path)); });
+}
+
 void back_end::remember_dialog_folder(const QUrl& chosen) {
     if (!chosen.isLocalFile()) return;
     // The folder as the dialog named it: "Rooms/.." names a file ".." in Rooms.
@@ -233,6 +240,13 @@ bool back_end::open_unless_own_file(const QString& file_path) {
         return false;
     }
     if (!has_unsaved_work()) {
+        if (offer_unanswered_ || !open_after_offer_.empty()) {
+            // Opened under the offer, it would take the place of the work
+            // offered: "Save" would write it instead, "Discard" would find
+            // that work again.
+            open_after_offer_ = path;
+            return true;
+        }
         launch_then_open(path);
         return true;
     }
@@ -301,7 +315,7 @@ void back_end::save_as_now(const std::string& path) {
             recovered = pending.get();
         } catch (const std::exception& e) {
             qDebug().noquote() << "auto save could not be read:" << e.what();
-            show_save_failed(path, tr("The recovered project could not be read."), [] {});
+            show_save_failed(path, tr("The recovered project could not be read."), [this]() { open_after_offer(); });
             return;
         }
         // Resetting announces another project, which forgets the offer:
@@ -310,15 +324,16 @@ void back_end::save_as_now(const std::string& path) {
         reset_project();
         static_cast<vyk::persisted_file&>(*open_file) = std::move(recovered);
     }
-    if (!save_or_say_why(path, [] {})) {
+    if (!save_or_say_why(path, [this]() { open_after_offer(); })) {
         // The recovered file stays for the next start to offer again.
         return;
     }
-    if (!recovered_from.empty()) {
-        file_manager->remove_recovered_auto_save(recovered_from);
+    if (!recovered_from.empty()) file_manager->remove_recovered_auto_save(recovered_from);
+    queue([this, offer_next = !recovered_from.empty()]() {
         // Another earlier run may have left work too.
-        queue([this]() { offer_auto_save({}); });
-    }
+        if (offer_next) offer_auto_save({});
+        open_after_offer();
+    });
     refresh_recent_files();
     set_current_file_path(path);
     if (save_as_completion_) {
@@ -326,7 +341,12 @@ void back_end::save_as_now(const std::string& path) {
     }
 }
 
-void back_end::save_as_dismissed() { set_show_save_as(false); }
+void back_end::save_as_dismissed() {
+    set_show_save_as(false);
+    // A project waiting for the offer's answer opens; the work offered stays
+    // aside for the next start.
+    open_after_offer();
+}
 
 void back_end::go_to_close_vyk_file() {
     if (current_state == APP_STATE::LAUNCH) {
@@ -439,8 +459,8 @@ void back_end::ask_about_offered_auto_save() {
                 const std::string discarded = offered_auto_save_;
                 forget_offered_auto_save();
                 // One that cannot be removed is not offered again in this run.
-                if (!discarded.empty() && !file_manager->remove_recovered_auto_save(discarded)) return;
-                offer_auto_save({});
+                if (discarded.empty() || file_manager->remove_recovered_auto_save(discarded)) offer_auto_save({});
+                open_after_offer();
             });
         },
         QString(), [] {});

@@ -58,7 +58,12 @@ public:
 public slots:
     /// Opens the project at `file_path`, asking first whether to save
     /// unsaved wizard work; one of the program's own files is refused with
-    /// the reason.
+    /// the reason. Without such work, while the offer of an earlier run's
+    /// work waits for its answer (a file named on the command line at
+    /// start), the project waits too: it opens once that work was saved
+    /// under a name or discarded and no other work is offered, or once its
+    /// save was cancelled or failed (the work then stays aside for the next
+    /// start).
     void go_to_open_file(const QString& file_path);
     /// The open dialog's choice: as above, and the folder of a file not
     /// refused becomes the one the file dialogs start in.
@@ -84,6 +89,9 @@ private:
     /// go_to_open_file; false when the file was refused as one of the
     /// program's own.
     bool open_unless_own_file(const QString& file_path);
+    /// Asks again to open the project that waited for the answer to the
+    /// offer (see go_to_open_file).
+    void open_after_offer();
     /// The folder of `chosen` becomes last_used_file_path.
     void remember_dialog_folder(const QUrl& chosen);
     void open_now(const std::string& path);
@@ -117,6 +125,8 @@ private:
     // refusal of one of the program's own files, shown over it, brings it
     // back.
     bool offer_unanswered_ = false;
+    // The project asked to be opened while the offer waited for its answer.
+    std::string open_after_offer_;
     std::function<void()> save_as_completion_;
     bool show_save_as_ = false;
     QUrl last_used_file_path_;
