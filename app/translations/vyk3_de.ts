@@ -1809,6 +1809,14 @@ Korrekturfrequenz (Hz)</translation>
         <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
         <translation>Die Datei %1 ist eine Kopie nicht gespeicherter Arbeit, die VYK Solvane für sich selbst aufbewahrt und selbst ersetzt oder entfernt. Speichern Sie die Arbeit unter einem anderen Namen, wenn VYK Solvane sie beim Start anbietet, oder öffnen Sie eine Kopie der Datei aus einem anderen Ordner.</translation>
     </message>
+    <message>
+        <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
+        <translation>Die Datei %1 enthält kein Projekt. VYK Solvane bewahrt diese Datei für sich selbst auf.</translation>
+    </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane bewahrt diese Datei für sich selbst auf. Wählen Sie einen anderen Namen oder Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

@@ -1800,6 +1800,14 @@ Frequency (Hz)</source>
         <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

@@ -1809,6 +1809,14 @@ de corrección (Hz)</translation>
         <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
         <translation>El archivo %1 es una copia de trabajo sin guardar que VYK Solvane conserva para sí mismo y que sustituye o elimina por sí mismo. Guarde el trabajo con otro nombre cuando VYK Solvane lo ofrezca al iniciarse, o abra una copia del archivo guardada en otra carpeta.</translation>
     </message>
+    <message>
+        <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
+        <translation>El archivo %1 no contiene ningún proyecto. VYK Solvane conserva este archivo para sí mismo.</translation>
+    </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane conserva este archivo para sí mismo. Elija otro nombre u otra carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

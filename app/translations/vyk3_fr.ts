@@ -1809,6 +1809,14 @@ maximale (Hz)</translation>
         <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
         <translation>Le fichier %1 est une copie de travail non enregistré que VYK Solvane conserve pour lui-même et qu&apos;il remplace ou supprime de lui-même. Enregistrez ce travail sous un autre nom lorsque VYK Solvane le propose au démarrage, ou ouvrez une copie du fichier placée dans un autre dossier.</translation>
     </message>
+    <message>
+        <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
+        <translation>Le fichier %1 ne contient aucun projet. VYK Solvane conserve ce fichier pour lui-même.</translation>
+    </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane conserve ce fichier pour lui-même. Choisissez un autre nom ou un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

@@ -1809,6 +1809,14 @@ di correzione (Hz)</translation>
         <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
         <translation>Il file %1 è una copia del lavoro non salvato che VYK Solvane conserva per sé e sostituisce o rimuove da sé. Salvare il lavoro con un altro nome quando VYK Solvane lo propone all&apos;avvio, oppure aprire una copia del file conservata in un&apos;altra cartella.</translation>
     </message>
+    <message>
+        <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
+        <translation>Il file %1 non contiene alcun progetto. VYK Solvane conserva questo file per sé.</translation>
+    </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane conserva questo file per sé. Scegliere un altro nome o un&apos;altra cartella.</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

@@ -1809,6 +1809,14 @@ Frequency (Hz)</source>
         <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
         <translation>ファイル %1 は、VYK Solvane が自分用に保管している未保存の作業のコピーで、自動で置き換えたり削除したりされます。起動時に VYK Solvane がこの作業を提示したら別の名前で保存するか、別のフォルダーに置いたファイルのコピーを開いてください。</translation>
     </message>
+    <message>
+        <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
+        <translation>ファイル %1 にはプロジェクトが含まれていません。このファイルは VYK Solvane が自分用に保管しています。</translation>
+    </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>このファイルは VYK Solvane が自分用に保管しています。別の名前またはフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

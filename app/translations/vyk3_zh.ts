@@ -1809,6 +1809,14 @@ Frequency (Hz)</source>
         <source>The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or removes by itself. Save the work under another name when VYK Solvane offers it at start, or open a copy of the file kept in another folder.</source>
         <translation>文件 %1 是 VYK Solvane 为自身保留的未保存工作副本，会由其自行替换或删除。请在 VYK Solvane 启动时提供该工作时以其他名称保存，或打开保存在其他文件夹中的该文件副本。</translation>
     </message>
+    <message>
+        <source>The file %1 holds no project. VYK Solvane keeps this file for itself.</source>
+        <translation>文件 %1 不包含项目。VYK Solvane 将此文件留作自用。</translation>
+    </message>
+    <message>
+        <source>VYK Solvane keeps this file for itself. Choose another name or folder.</source>
+        <translation>VYK Solvane 将此文件留作自用。请选择其他名称或文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>vyk3_qml_cpp::back_end_base</name>

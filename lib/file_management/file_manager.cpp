@@ -183,10 +183,10 @@ void file_manager::report_write_failure() const {
 save_outcome file_manager::save_file(std::string_view path, const file& f) {
     // The program replaces and removes its own files by itself: a project
     // there would be lost.
-    if (is_own_file(path)) {
+    if (const own_file_kind own = own_file_kind_of(path); own != own_file_kind::none) {
         VYK_LOG_INFO(file_manager_log, "write error: {} is one of the program's own files", path);
         save_outcome refused;
-        refused.own_file = true;
+        refused.own_file = own;
         return refused;
     }
     // The whole text exists, and is known to open again, before the disk is
@@ -523,38 +523,54 @@ std::string file_manager::set_aside(const std::string& auto_save, unsigned long&
 
 namespace {
 
+// What a file named `name` in the settings folder is to the program.
+own_file_kind own_kind_of_name(std::string_view name) {
+    if (!own_name(name)) return own_file_kind::none;
+    return name.ends_with(auto_save_suffix) ? own_file_kind::unsaved_work : own_file_kind::note_or_lock;
+}
+
+// One of the program's own files, known by its identity.
+struct own_file {
+    mini_pals::file_identity id;
+    own_file_kind kind;
+};
+
 // Which files in `folder` are the program's own (see own_name), by identity.
-std::vector<mini_pals::file_identity> own_files_in(const std::string& folder) {
-    std::vector<mini_pals::file_identity> own;
+std::vector<own_file> own_files_in(const std::string& folder) {
+    std::vector<own_file> own;
     for (const std::string& name : names_in(folder)) {
+        const own_file_kind kind = own_kind_of_name(name);
         mini_pals::file_identity id;
-        if (own_name(name) && mini_pals::identity_of(folder + "/" + name, id)) own.push_back(id);
+        if (kind != own_file_kind::none && mini_pals::identity_of(folder + "/" + name, id)) own.push_back({id, kind});
     }
     return own;
 }
 
-// Whether `path` names one of the files of `own` (taken in `folder` by
-// own_files_in), or, where nothing is there yet, a name the program gives its
-// own files in `folder`.
-bool is_own_file_in(const std::string& folder, const std::vector<mini_pals::file_identity>& own,
-                    std::string_view path) {
-    if (path.empty()) return false;
+// Which of the files of `own` (taken in `folder` by own_files_in) `path`
+// names, or, where nothing is there yet, which of the names the program gives
+// its own files in `folder`.
+own_file_kind own_file_in(const std::string& folder, const std::vector<own_file>& own, std::string_view path) {
+    if (path.empty()) return own_file_kind::none;
     const auto where = utf8_path_of(path);
     const auto name_u8 = where.filename().u8string();
-    const std::string name(name_u8.begin(), name_u8.end());
+    const own_file_kind by_name = own_kind_of_name(std::string(name_u8.begin(), name_u8.end()));
     std::error_code ec;
     const auto parent = where.has_parent_path() ? where.parent_path() : std::filesystem::path(".");
-    if (own_name(name) && std::filesystem::equivalent(parent, utf8_folder_path(folder), ec) && !ec) return true;
+    if (by_name != own_file_kind::none && std::filesystem::equivalent(parent, utf8_folder_path(folder), ec) && !ec) {
+        return by_name;
+    }
     // Another name of one of them: a link, a hard link, or the same file
     // reached by another path.
     mini_pals::file_identity id;
-    return mini_pals::identity_of(std::string(path), id) && std::find(own.begin(), own.end(), id) != own.end();
+    if (!mini_pals::identity_of(std::string(path), id)) return own_file_kind::none;
+    const auto found = std::find_if(own.begin(), own.end(), [&id](const own_file& f) { return f.id == id; });
+    return found == own.end() ? own_file_kind::none : found->kind;
 }
 
 }  // namespace
 
-bool file_manager::is_own_file(std::string_view path) const {
-    return !path.empty() && is_own_file_in(folder_, own_files_in(folder_), path);
+own_file_kind file_manager::own_file_kind_of(std::string_view path) const {
+    return path.empty() ? own_file_kind::none : own_file_in(folder_, own_files_in(folder_), path);
 }
 
 std::string file_manager::set_aside_auto_save() {
@@ -562,7 +578,7 @@ std::string file_manager::set_aside_auto_save() {
     std::uint64_t comparison_budget = start_comparison_budget;
     // Taken once: a start's cost grows with the number of files there, not
     // with its square. (Setting aside renames, which keeps a file's identity.)
-    const std::vector<mini_pals::file_identity> own_files = own_files_in(folder_);
+    const std::vector<own_file> own_files = own_files_in(folder_);
     unsigned long next_recovered = highest_recovered_number(folder_) + 1;
     std::string own;
     for (const std::string& name : names_in(folder_)) {
@@ -588,8 +604,8 @@ std::string file_manager::set_aside_auto_save() {
         // A note naming the auto-save itself, or another of the program's
         // own files, names no project file the work could be in.
         const std::string noted = noted_project_of(folder_, name);
-        if (!is_own_file_in(folder_, own_files, noted) && holds_nothing_new(path, noted, comparison_budget) &&
-            mini_pals::remove_file(path)) {
+        if (own_file_in(folder_, own_files, noted) == own_file_kind::none &&
+            holds_nothing_new(path, noted, comparison_budget) && mini_pals::remove_file(path)) {
             VYK_LOG_INFO(file_manager_log, "auto save {} removed: its project file holds all its work", path);
             mini_pals::remove_file(note_of(folder_, name));
             continue;

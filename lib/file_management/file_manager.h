@@ -19,6 +19,15 @@ namespace vyk {
 
 class worker_threadpool;
 
+/// Which of the program's own files in the settings folder a path names.
+enum class own_file_kind {
+    none,
+    /// An auto-save, recovered or not: a copy of unsaved work.
+    unsaved_work,
+    /// The note or lock file of one, which holds no project.
+    note_or_lock,
+};
+
 /// Whether a project was saved, and why not.
 struct save_outcome {
     /// The system's reason the file could not be written.
@@ -26,13 +35,15 @@ struct save_outcome {
     /// The project holds what a project file cannot (a value that is not a
     /// number, anything read_project refuses); nothing was written.
     bool invalid_project = false;
-    /// The path names one of the program's own files in the settings folder
-    /// (an auto-save, recovered or not, its note or its lock file), itself or
-    /// through a link or another name: the program replaces and removes those
-    /// by itself, so nothing was written.
-    bool own_file = false;
+    /// Which of the program's own files in the settings folder the path
+    /// names, if any (an auto-save, recovered or not, its note or its lock
+    /// file), itself or through a link or another name: the program replaces
+    /// and removes those by itself, so nothing was written.
+    own_file_kind own_file = own_file_kind::none;
 
-    explicit operator bool() const noexcept { return !error && !invalid_project && !own_file; }
+    explicit operator bool() const noexcept {
+        return !error && !invalid_project && own_file == own_file_kind::none;
+    }
 };
 
 /// Reads a project file (T = file; the derived containers stay empty) or the
@@ -116,11 +127,11 @@ public:
     /// `project_path` is the auto-save file itself.
     void update_auto_save(const persisted_file& p, std::string_view project_path = {});
 
-    /// Whether `path` names one of the program's own files in the settings
-    /// folder: an auto-save of any copy, a recovered auto-save, or the note
+    /// Which of the program's own files in the settings folder `path` names,
+    /// if any: an auto-save of any copy, a recovered auto-save, or the note
     /// or lock file of one, by its name there or as the same file under
     /// another name (a link). Such a path is no place for a project.
-    bool is_own_file(std::string_view path) const;
+    own_file_kind own_file_kind_of(std::string_view path) const;
 
     /// Reads the auto-save file on the pool. The future throws
     /// std::runtime_error "failure to read auto save" when it is missing or

@@ -920,7 +920,8 @@ TEST_F(file_manager_test, a_recovered_auto_save_names_its_project_and_when_its_w
 // The program's own files in the settings folder are replaced and removed by
 // the program itself: a project saved there, under their names or through
 // another name of one of them, would be lost. Such a save is refused and
-// writes nothing; a file of such a name elsewhere is an ordinary project.
+// writes nothing, and says whether the file is a copy of unsaved work or a
+// note or lock file; a file of such a name elsewhere is an ordinary project.
 TEST_F(file_manager_test, a_save_to_one_of_the_programs_own_files_is_refused_and_writes_nothing) {
     manager_->update_auto_save(project("Work"));
     ASSERT_TRUE(manager_->finish_auto_save());
@@ -930,35 +931,37 @@ TEST_F(file_manager_test, a_save_to_one_of_the_programs_own_files_is_refused_and
     fs::create_symlink(auto_save(), dir_ / "projects" / "Linked.vyk3");
     fs::create_hard_link(auto_save(), dir_ / "projects" / "Hard.vyk3");
     fs::create_directory_symlink(dir_, dir_ / "projects" / "settings");
+    const own_file_kind work = own_file_kind::unsaved_work;
+    const own_file_kind note = own_file_kind::note_or_lock;
     struct row {
         const char* what;
         fs::path path;
-        bool refused;
+        own_file_kind refused;
     };
     const row rows[] = {
-        {"the auto-save", auto_save(), true},
-        {"the auto-save spelt another way", dir_ / "sub" / ".." / "auto_save.vyk3", true},
-        {"the auto-save through a link to its folder", dir_ / "projects" / "settings" / "auto_save.vyk3", true},
-        {"a link to the auto-save", dir_ / "projects" / "Linked.vyk3", true},
-        {"a hard link to the auto-save", dir_ / "projects" / "Hard.vyk3", true},
-        {"another copy's auto-save", dir_ / "auto_save_5.vyk3", true},
-        {"a recovered auto-save", dir_ / "auto_save_recovered_4.vyk3", true},
+        {"the auto-save", auto_save(), work},
+        {"the auto-save spelt another way", dir_ / "sub" / ".." / "auto_save.vyk3", work},
+        {"the auto-save through a link to its folder", dir_ / "projects" / "settings" / "auto_save.vyk3", work},
+        {"a link to the auto-save", dir_ / "projects" / "Linked.vyk3", work},
+        {"a hard link to the auto-save", dir_ / "projects" / "Hard.vyk3", work},
+        {"another copy's auto-save", dir_ / "auto_save_5.vyk3", work},
+        {"a recovered auto-save", dir_ / "auto_save_recovered_4.vyk3", work},
         {"another copy's auto-save, not there yet, through a link to its folder",
-         dir_ / "projects" / "settings" / "auto_save_5.vyk3", true},
+         dir_ / "projects" / "settings" / "auto_save_5.vyk3", work},
         {"a recovered auto-save, not there yet, spelt another way", dir_ / "sub" / ".." / "auto_save_recovered_7.vyk3",
-         true},
-        {"the auto-save's note", dir_ / "auto_save.note", true},
-        {"a lock file", dir_ / "auto_save.lock", true},
-        {"a project of that name in another folder", dir_ / "projects" / "auto_save.vyk3", false},
+         work},
+        {"the auto-save's note", dir_ / "auto_save.note", note},
+        {"a lock file", dir_ / "auto_save.lock", note},
+        {"a project of that name in another folder", dir_ / "projects" / "auto_save.vyk3", own_file_kind::none},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
         const bool existed = fs::exists(r.path);
         const std::string before = existed ? contents(r.path) : std::string();
         const save_outcome saved = manager_->save_file(r.path.string(), project("Saved"));
-        EXPECT_EQ(static_cast<bool>(saved), !r.refused);
+        EXPECT_EQ(static_cast<bool>(saved), r.refused == own_file_kind::none);
         EXPECT_EQ(saved.own_file, r.refused);
-        if (r.refused) {
+        if (r.refused != own_file_kind::none) {
             EXPECT_EQ(fs::exists(r.path), existed);
             if (existed) {
                 EXPECT_EQ(contents(r.path), before) << "nothing is written there";

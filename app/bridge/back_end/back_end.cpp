@@ -32,11 +32,27 @@ QString save_failure_reason(const vyk::save_outcome& outcome) {
     if (outcome.invalid_project) {
         return back_end::tr("The project holds values that a project file cannot store.");
     }
-    if (outcome.own_file) {
-        return back_end::tr("VYK Solvane keeps its own copies of unsaved work there and replaces or removes them "
-                            "by itself. Choose another name or folder.");
+    switch (outcome.own_file) {
+        case vyk::own_file_kind::unsaved_work:
+            return back_end::tr("VYK Solvane keeps its own copies of unsaved work there and replaces or removes "
+                                "them by itself. Choose another name or folder.");
+        case vyk::own_file_kind::note_or_lock:
+            return back_end::tr("VYK Solvane keeps this file for itself. Choose another name or folder.");
+        case vyk::own_file_kind::none: break;
     }
     return file_error_reason(outcome.error);
+}
+
+// Why one of the program's own files is no project to open.
+QString open_refusal_reason(vyk::own_file_kind kind, const QString& file_path) {
+    const QString file = QDir::toNativeSeparators(file_path);
+    if (kind == vyk::own_file_kind::note_or_lock) {
+        return back_end::tr("The file %1 holds no project. VYK Solvane keeps this file for itself.").arg(file);
+    }
+    return back_end::tr("The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or "
+                        "removes by itself. Save the work under another name when VYK Solvane offers it at start, "
+                        "or open a copy of the file kept in another folder.")
+        .arg(file);
 }
 
 // The settings keep the dialogs' folder as a local path. Earlier versions
@@ -142,6 +158,20 @@ void back_end::launch_then_open(const std::string& path) {
 void back_end::forget_offered_auto_save() {
     pending_auto_save_ = {};
     offered_auto_save_.clear();
+    offer_unanswered_ = false;
+}
+
+void back_end::open_after_offer() {
+    if (open_after_offer_.empty()) return;
+    // Queued behind the click of a prompt's button that may have asked for
+    // it; it waits again while other work is offered.
+    queue([this, path = std::exchange(open_after_offer_, {})]() { go_to_open_file(QString::fromStdString(path)); });
+}
+
+void back_end::remember_dialog_folder(const QUrl& chosen) {
+    if (!chosen.isLocalFile()) return;
+    // The folder as the dialog named it: "Rooms/.." names a file ".." in Rooms.
+    set_last_used_file_path(QUrl::fromLocalFile(QFileInfo(chosen.toLocalFile()).path()));
 }
 
 void back_end::close_now() {
@@ -193,20 +223,32 @@ void back_end::save_then(std::function<void()> then, std::function<void()> on_fa
     }
 }
 
-void back_end::go_to_open_file(const QString& file_path) {
+void back_end::go_to_open_file(const QString& file_path) { open_unless_own_file(file_path); }
+
+void back_end::go_to_open_file(const QUrl& url) {
+    if (open_unless_own_file(url.toLocalFile())) remember_dialog_folder(url);
+}
+
+bool back_end::open_unless_own_file(const QString& file_path) {
     const std::string path = file_path.toStdString();
-    if (file_manager->is_own_file(path)) {
-        prompt->show_ok(tr("Unable to open"),
-                        tr("The file %1 is a copy of unsaved work that VYK Solvane keeps for itself and replaces or "
-                           "removes by itself. Save the work under another name when VYK Solvane offers it at "
-                           "start, or open a copy of the file kept in another folder.")
-                            .arg(QDir::toNativeSeparators(file_path)),
-                        [] {});
-        return;
+    if (const vyk::own_file_kind own = file_manager->own_file_kind_of(path); own != vyk::own_file_kind::none) {
+        // Refused over the offer of an earlier run's work (a file named on
+        // the command line at start), the offer comes back once this is read.
+        prompt->show_ok(tr("Unable to open"), open_refusal_reason(own, file_path), [this]() {
+            if (offer_unanswered_) queue([this]() { ask_about_offered_auto_save(); });
+        });
+        return false;
     }
     if (!has_unsaved_work()) {
+        if (offer_unanswered_ || !open_after_offer_.empty()) {
+            // Opened under the offer, it would take the place of the work
+            // offered: "Save" would write it instead, "Discard" would find
+            // that work again.
+            open_after_offer_ = path;
+            return true;
+        }
         launch_then_open(path);
-        return;
+        return true;
     }
     prompt->show(
         tr("Opening a new file"), tr("Opening a new file, would you like to save your changes?"), tr("Yes"),
@@ -224,9 +266,8 @@ void back_end::go_to_open_file(const QString& file_path) {
             launch_then_open(path);
         },
         tr("Cancel"), [] {});
+    return true;
 }
-
-void back_end::go_to_open_file(const QUrl& url) { go_to_open_file(url.toLocalFile()); }
 
 void back_end::go_to_save() {
     if (current_file_path.empty()) {
@@ -247,12 +288,14 @@ void back_end::go_to_save_as(const QUrl& file_path) {
     set_show_save_as(false);
     // Refused before the question whether to replace it: the dialog comes
     // back for another name.
-    if (const std::string path = file_path.toLocalFile().toStdString(); file_manager->is_own_file(path)) {
+    const std::string path = file_path.toLocalFile().toStdString();
+    if (const vyk::own_file_kind own = file_manager->own_file_kind_of(path); own != vyk::own_file_kind::none) {
         vyk::save_outcome refused;
-        refused.own_file = true;
+        refused.own_file = own;
         show_save_failed(path, save_failure_reason(refused), [this]() { set_show_save_as(true); });
         return;
     }
+    remember_dialog_folder(file_path);
     // A name the dialog confirmed replacing is not asked about again; "No"
     // brings the dialog back for another name.
     confirm_save_destination(
@@ -272,7 +315,7 @@ void back_end::save_as_now(const std::string& path) {
             recovered = pending.get();
         } catch (const std::exception& e) {
             qDebug().noquote() << "auto save could not be read:" << e.what();
-            show_save_failed(path, tr("The recovered project could not be read."), [] {});
+            show_save_failed(path, tr("The recovered project could not be read."), [this]() { open_after_offer(); });
             return;
         }
         // Resetting announces another project, which forgets the offer:
@@ -281,15 +324,16 @@ void back_end::save_as_now(const std::string& path) {
         reset_project();
         static_cast<vyk::persisted_file&>(*open_file) = std::move(recovered);
     }
-    if (!save_or_say_why(path, [] {})) {
+    if (!save_or_say_why(path, [this]() { open_after_offer(); })) {
         // The recovered file stays for the next start to offer again.
         return;
     }
-    if (!recovered_from.empty()) {
-        file_manager->remove_recovered_auto_save(recovered_from);
+    if (!recovered_from.empty()) file_manager->remove_recovered_auto_save(recovered_from);
+    queue([this, offer_next = !recovered_from.empty()]() {
         // Another earlier run may have left work too.
-        queue([this]() { offer_auto_save({}); });
-    }
+        if (offer_next) offer_auto_save({});
+        open_after_offer();
+    });
     refresh_recent_files();
     set_current_file_path(path);
     if (save_as_completion_) {
@@ -297,7 +341,12 @@ void back_end::save_as_now(const std::string& path) {
     }
 }
 
-void back_end::save_as_dismissed() { set_show_save_as(false); }
+void back_end::save_as_dismissed() {
+    set_show_save_as(false);
+    // A project waiting for the offer's answer opens; the work offered stays
+    // aside for the next start.
+    open_after_offer();
+}
 
 void back_end::go_to_close_vyk_file() {
     if (current_state == APP_STATE::LAUNCH) {
@@ -392,16 +441,26 @@ void back_end::offer_auto_save(std::string path) {
     }
     offered_auto_save_ = std::move(path);
     pending_auto_save_ = file_manager->open_auto_save(offered_auto_save_);
+    ask_about_offered_auto_save();
+}
+
+void back_end::ask_about_offered_auto_save() {
+    offer_unanswered_ = true;
     prompt->show(
         tr("Autosave exists"), recovered_work_text(file_manager->recovered_work_of(offered_auto_save_)), tr("Save"),
-        [this]() { queue([this]() { go_to_save_as_window([] {}); }); }, tr("Discard"),
         [this]() {
+            offer_unanswered_ = false;
+            queue([this]() { go_to_save_as_window([] {}); });
+        },
+        tr("Discard"),
+        [this]() {
+            offer_unanswered_ = false;
             queue([this]() {
                 const std::string discarded = offered_auto_save_;
                 forget_offered_auto_save();
                 // One that cannot be removed is not offered again in this run.
-                if (!discarded.empty() && !file_manager->remove_recovered_auto_save(discarded)) return;
-                offer_auto_save({});
+                if (discarded.empty() || file_manager->remove_recovered_auto_save(discarded)) offer_auto_save({});
+                open_after_offer();
             });
         },
         QString(), [] {});

@@ -56,10 +56,23 @@ public:
     std::function<void()> quit_application;
 
 public slots:
+    /// Opens the project at `file_path`, asking first whether to save
+    /// unsaved wizard work; one of the program's own files is refused with
+    /// the reason. Without such work, while the offer of an earlier run's
+    /// work waits for its answer (a file named on the command line at
+    /// start), the project waits too: it opens once that work was saved
+    /// under a name or discarded and no other work is offered, or once its
+    /// save was cancelled or failed (the work then stays aside for the next
+    /// start).
     void go_to_open_file(const QString& file_path);
+    /// The open dialog's choice: as above, and the folder of a file not
+    /// refused becomes the one the file dialogs start in.
     void go_to_open_file(const QUrl& url);
     void go_to_save();
     void go_to_save_as_window();
+    /// The save dialog's choice. One of the program's own files is refused
+    /// with the reason and the dialog comes back; any other folder becomes
+    /// the one the file dialogs start in.
     void go_to_save_as(const QUrl& file_path);
     void save_as_dismissed();
     void go_to_close_vyk_file();
@@ -73,6 +86,14 @@ signals:
 
 private:
     bool has_unsaved_work() const;
+    /// go_to_open_file; false when the file was refused as one of the
+    /// program's own.
+    bool open_unless_own_file(const QString& file_path);
+    /// Asks again to open the project that waited for the answer to the
+    /// offer (see go_to_open_file).
+    void open_after_offer();
+    /// The folder of `chosen` becomes last_used_file_path.
+    void remember_dialog_folder(const QUrl& chosen);
     void open_now(const std::string& path);
     void launch_then_open(const std::string& path);
     void close_now();
@@ -89,6 +110,8 @@ private:
     /// Offers the auto-save at `path`, or the newest recovered one when
     /// `path` is empty (none: nothing is asked).
     void offer_auto_save(std::string path);
+    /// Asks whether to save or discard the offered auto-save.
+    void ask_about_offered_auto_save();
     /// The offer's message: which project the work belongs to (or that it
     /// was never saved) and when it was written, then the question.
     static QString recovered_work_text(const vyk::recovered_work& work);
@@ -98,6 +121,12 @@ private:
     // The recovered auto-save whose project `pending_auto_save_` reads: it is
     // deleted once that project was saved under a name, or discarded.
     std::string offered_auto_save_;
+    // The offer was shown and neither "Save" nor "Discard" was pressed: the
+    // refusal of one of the program's own files, shown over it, brings it
+    // back.
+    bool offer_unanswered_ = false;
+    // The project asked to be opened while the offer waited for its answer.
+    std::string open_after_offer_;
     std::function<void()> save_as_completion_;
     bool show_save_as_ = false;
     QUrl last_used_file_path_;

@@ -68,15 +68,17 @@ ApplicationWindow {
     font.family: Style.fontFamily
 
     onClosing: close.accepted = back_end.go_to_quit()
-    onSave_dialog_wantedChanged: if (save_dialog_wanted) save_dialog.open()
+    onSave_dialog_wantedChanged: if (save_dialog_wanted) open_in_last_used_folder(save_dialog)
 
     function open_file_dialog() {
-        open_dialog.open()
+        open_in_last_used_folder(open_dialog)
     }
 
-    function url_folder(url) {
-        var text = url.toString()
-        return text.substring(0, text.lastIndexOf("/"))
+    // A dialog keeps the folder it was left in, also one where the back end
+    // refused the file chosen: each opening starts in the back end's folder.
+    function open_in_last_used_folder(dialog) {
+        dialog.folder = back_end.last_used_file_path
+        dialog.open()
     }
 
     // Native menus vanish on Linux desktops without a global menu bar: the
@@ -194,12 +196,10 @@ ApplicationWindow {
         objectName: "save_dialog"
         title: qsTr("Please choose a directory to save to")
         fileMode: Platform.FileDialog.SaveFile
-        folder: back_end.last_used_file_path
         nameFilters: [qsTr("VYK3 files %1").arg("(*.vyk3)")]
-        onAccepted: {
-            back_end.go_to_save_as(file)
-            back_end.last_used_file_path = root.url_folder(file)
-        }
+        // The back end keeps the folder of a file it does not refuse as the
+        // dialogs' next one.
+        onAccepted: back_end.go_to_save_as(file)
         onRejected: back_end.save_as_dismissed()
     }
 
@@ -208,12 +208,8 @@ ApplicationWindow {
         objectName: "open_dialog"
         title: qsTr("Please choose a file to open")
         fileMode: Platform.FileDialog.OpenFile
-        folder: back_end.last_used_file_path
         nameFilters: [qsTr("VYK3 files %1").arg("(*.vyk3)")]
-        onAccepted: {
-            back_end.go_to_open_file(file)
-            back_end.last_used_file_path = root.url_folder(file)
-        }
+        onAccepted: back_end.go_to_open_file(file)
     }
 
     // A full-screen picture: loaded only while shown, so that the steps

@@ -1,10 +1,23 @@
+// The library's headers come before Qt's: Qt's keyword macros would rewrite them.
+#include "file_management/file_manager.h"
+#include "file_management/processor_project.h"
+
 #include "startup/vyk_application.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFileOpenEvent>
+#include <QTemporaryDir>
 
+#include "app/bridge/back_end/settings_folder.h"
+#include "app/bridge/back_end/step_edits.h"
 #include "app/bridge/models/message_log.h"
 #include "bridge/back_end/back_end.h"
 #include "app/unreachable_servers.h"
@@ -91,6 +104,151 @@ TEST_F(vyk_application_test, FileOpenEventBeforeTheBackEndExistsOpensWhenItStart
     app.back_end_ = &the_back_end;
     app.open_pending_file();
     EXPECT_EQ(opened(the_back_end), QStringList({"/home/a/early.vyk3"}));
+}
+
+// One of the program's own files named on the command line (the auto-save
+// left by a crash, found and double-clicked) is refused, and the offer of an
+// earlier run's work that the start made follows the refusal, as it would
+// have come without it; each answer to it then does what it always does.
+TEST_F(vyk_application_test, AnOwnFileOnTheCommandLineIsRefusedBeforeTheOfferOfEarlierWork) {
+    namespace fs = std::filesystem;
+    const std::string folder = testing::settings_folder();
+    const QString work_copy = QStringLiteral("is a copy of unsaved work that VYK Solvane keeps for itself");
+    const QString no_project = QStringLiteral("holds no project. VYK Solvane keeps this file for itself.");
+    enum answer { none, save, discard };
+    const struct {
+        const char* name;
+        bool earlier_work;
+        const char* file;
+        QString refusal;
+        answer pressed;
+    } rows[] = {
+        {"the auto-save, work saved", true, "auto_save.vyk3", work_copy, save},
+        {"the recovered auto-save, work discarded", true, "auto_save_recovered_1.vyk3", work_copy, discard},
+        {"the lock file, work saved", true, "auto_save.lock", no_project, save},
+        {"the lock file, nothing left to offer", false, "auto_save.lock", no_project, none},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        testing::remove_auto_saves();
+        if (r.earlier_work) std::ofstream(folder + "/auto_save.vyk3") << "an earlier run's work";
+        back_end the_back_end(nowhere);
+        qprompt& prompt = *the_back_end.prompt;
+        const QString offer = prompt.message();
+        ASSERT_EQ(prompt.active() ? prompt.title() : QString(), r.earlier_work ? "Autosave exists" : "");
+
+        const QString own = QString::fromStdString(folder + "/" + r.file);
+        app.take_command_line({"vyk3", own});
+        app.back_end_ = &the_back_end;
+        app.open_pending_file();
+        ASSERT_TRUE(prompt.active());
+        EXPECT_EQ(prompt.title(), "Unable to open");
+        EXPECT_TRUE(prompt.message().startsWith("The file " + own + " " + r.refusal)) << prompt.message().toStdString();
+        EXPECT_EQ(opened(the_back_end), QStringList());
+        prompt.primary_button()->invoke_action();  // "OK"
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+
+        if (r.pressed == none) {
+            EXPECT_FALSE(prompt.active()) << prompt.title().toStdString();
+            app.back_end_ = nullptr;
+            continue;
+        }
+        ASSERT_TRUE(prompt.active()) << "the offer follows the refusal";
+        EXPECT_EQ(prompt.title(), "Autosave exists");
+        EXPECT_EQ(prompt.message(), offer);
+        (r.pressed == save ? prompt.primary_button() : prompt.secondary_button())->invoke_action();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(the_back_end.show_save_as(), r.pressed == save) << "the save dialog asks for a name";
+        EXPECT_EQ(the_back_end.auto_save_pending(), r.pressed == save);
+        EXPECT_EQ(the_back_end.file_manager->recovered_auto_saves().size(), r.pressed == save ? 1u : 0u);
+        EXPECT_FALSE(fs::exists(folder + "/auto_save.vyk3")) << "set aside at start";
+        app.back_end_ = nullptr;
+    }
+    testing::remove_auto_saves();
+}
+
+// A project named on the command line while the start offers an earlier
+// run's work opens once the offer is answered, and no offer is left on
+// screen: "Save" first writes that work under the name chosen (a cancelled
+// dialog or a failed save keeps it aside for the next start), "Discard"
+// drops it; the work of another earlier run is offered before it opens.
+TEST_F(vyk_application_test, AProjectOnTheCommandLineOpensOnceTheOfferOfEarlierWorkIsAnswered) {
+    namespace fs = std::filesystem;
+    testing::install_processor_catalog();
+    QTemporaryDir dir;
+    const std::string project = dir.filePath(QStringLiteral("Living room.vyk3")).toStdString();
+    ASSERT_TRUE(testing::write_saved_project(project));
+    const std::string chosen = dir.filePath(QStringLiteral("Earlier.vyk3")).toStdString();
+    const std::string unwritable = dir.filePath(QStringLiteral("missing/Earlier.vyk3")).toStdString();
+    enum answer { save, cancel_save, save_fails, discard };
+    const struct {
+        const char* name;
+        int earlier_runs;     // each left its work, offered in turn
+        answer pressed;       // on each offer
+        const char* written;  // the project in the chosen file
+        std::size_t kept;     // recovered auto-saves left for the next start
+    } rows[] = {
+        {"saved", 1, save, "Earlier work", 0},
+        {"saved, the dialog cancelled", 1, cancel_save, "", 1},
+        {"saved, the save failed", 1, save_fails, "", 1},
+        {"discarded", 1, discard, "", 0},
+        {"two runs' work, both discarded", 2, discard, "", 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        testing::remove_auto_saves();
+        fs::remove(chosen);
+        {
+            processor_project::projects earlier;
+            vyk::file work = earlier.saved_project(vyk::progress_t::customizing_targets);
+            work.info.friendly_name = "Earlier work";
+            // Alive together, each copy writes an auto-save of its own.
+            std::vector<std::unique_ptr<vyk::file_manager>> crashed;
+            for (int run = 0; run < r.earlier_runs; ++run) {
+                crashed.push_back(std::make_unique<vyk::file_manager>(testing::settings_folder(), &earlier.pool));
+                crashed.back()->update_auto_save(work);
+                ASSERT_TRUE(crashed.back()->finish_auto_save());
+            }
+        }
+        testing::opened_project start;
+        back_end& be = start.be;
+        qprompt& prompt = *be.prompt;
+        app.take_command_line({"vyk3", QString::fromStdString(project)});
+        app.back_end_ = &be;
+        app.open_pending_file();
+        const auto at_targets = [&be] {
+            return be.current_state == APP_STATE::RUN_VYK && be.run_vyk_state == RUN_VYK_STATE::TARGETS;
+        };
+
+        for (int offer = 0; offer < r.earlier_runs; ++offer) {
+            // Whatever the start began ends before the user answers.
+            testing::settle_until([&] { return be.current_file_path.empty() || at_targets(); });
+            EXPECT_EQ(be.current_file_path, "") << "the project waits for the answer";
+            ASSERT_TRUE(prompt.active());
+            ASSERT_EQ(prompt.title(), "Autosave exists");
+            (r.pressed == discard ? prompt.secondary_button() : prompt.primary_button())->invoke_action();
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            if (r.pressed == discard) continue;
+            ASSERT_TRUE(be.show_save_as());
+            if (r.pressed == cancel_save) {
+                be.save_as_dismissed();
+                continue;
+            }
+            be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(r.pressed == save ? chosen : unwritable)));
+            if (r.pressed == save_fails) {
+                ASSERT_EQ(prompt.title(), "Unable to save");
+                prompt.primary_button()->invoke_action();  // "OK"
+            }
+        }
+        EXPECT_TRUE(testing::settle_until(at_targets));
+        EXPECT_EQ(be.current_file_path, project);
+        EXPECT_FALSE(prompt.active()) << prompt.title().toStdString();
+        const auto written = vyk::read<vyk::persisted_file>(chosen);
+        EXPECT_EQ(written ? written->info.friendly_name : std::string(), r.written);
+        EXPECT_EQ(be.file_manager->recovered_auto_saves().size(), r.kept);
+        app.back_end_ = nullptr;
+    }
+    testing::remove_auto_saves();
 }
 
 }  // namespace

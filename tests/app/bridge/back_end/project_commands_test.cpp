@@ -508,13 +508,18 @@ TEST_F(project_commands, the_offer_of_a_running_copys_auto_save_whose_lock_file_
 // The program's own copies of unsaved work in the settings folder are no
 // place for a project: the save dialog's choice of one is refused with the
 // reason and the dialog comes back; the open dialog's (or the recent list's)
-// is refused with the reason, and the open project stays.
+// is refused with the reason, and the open project stays. A note or a lock
+// file holds no project at all, and says so; neither is called a copy of
+// unsaved work when a save is refused either. Neither dialog starts in the
+// settings folder next time.
 TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the_reason) {
     const std::string own = config_folder() + "/auto_save.vyk3";
     const std::string note = config_folder() + "/auto_save.note";
-    const QString kept_by_itself =
-        QStringLiteral("VYK Solvane keeps its own copies of unsaved work there and replaces or removes them by "
-                       "itself. Choose another name or folder.");
+    const std::string lock = config_folder() + "/auto_save.lock";
+    const std::string linked_lock = path_in_dir("lock.vyk3");
+    const char* const copies_kept = "VYK Solvane keeps its own copies of unsaved work there and replaces or "
+                                    "removes them by itself. Choose another name or folder.";
+    const char* const kept_for_itself = "VYK Solvane keeps this file for itself. Choose another name or folder.";
     const auto open_refused = [](const std::string& path) {
         return std::pair<QString, QString>{
             QStringLiteral("Unable to open"),
@@ -523,15 +528,24 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
                            "start, or open a copy of the file kept in another folder.")
                 .arg(QString::fromStdString(path))};
     };
+    const auto no_project = [](const std::string& path) {
+        return std::pair<QString, QString>{
+            QStringLiteral("Unable to open"),
+            QStringLiteral("The file %1 holds no project. VYK Solvane keeps this file for itself.")
+                .arg(QString::fromStdString(path))};
+    };
     const struct {
         const char* name;
         bool save;
         std::string path;
         std::pair<QString, QString> told;
     } cases[] = {
-        {"save as the auto-save", true, own, save_failed(own, "")},
+        {"save as the auto-save", true, own, save_failed(own, copies_kept)},
+        {"save as its lock file", true, lock, save_failed(lock, kept_for_itself)},
         {"open the auto-save", false, own, open_refused(own)},
-        {"open its note", false, note, open_refused(note)},
+        {"open its note", false, note, no_project(note)},
+        {"open its lock file", false, lock, no_project(lock)},
+        {"open a link to its lock file", false, linked_lock, no_project(linked_lock)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -541,23 +555,28 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
         mark(*be.open_file, "Den");
         const std::string project = path_in_dir("room.vyk3");
         be.set_current_file_path(project);
+        be.set_last_used_file_path(QUrl::fromLocalFile(dir.path()));
         write_auto_save(be, "Den");
+        fs::create_symlink(lock, linked_lock);
         const std::string auto_saved = vyk::mini_pals::read_regular_file(own).bytes;
         if (c.save) {
             be.go_to_save_as_window([] {});
             be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(c.path)));
         } else {
-            be.go_to_open_file(QString::fromStdString(c.path));
+            be.go_to_open_file(QUrl::fromLocalFile(QString::fromStdString(c.path)));
         }
         ASSERT_TRUE(be.prompt->active());
         EXPECT_EQ(be.prompt->title(), c.told.first);
-        EXPECT_EQ(be.prompt->message(), c.save ? c.told.second + kept_by_itself : c.told.second);
+        EXPECT_EQ(be.prompt->message().toStdString(), c.told.second.toStdString());
         be.prompt->primary_button()->invoke_action();
         drain();
         EXPECT_EQ(be.show_save_as(), c.save) << "the save dialog comes back for another name";
+        EXPECT_EQ(be.last_used_file_path().toLocalFile().toStdString(), dir.path().toStdString())
+            << "the dialogs stay where the user was";
         EXPECT_EQ(be.current_file_path, project);
         EXPECT_EQ(be.open_file->info.friendly_name, "Den");
         EXPECT_EQ(vyk::mini_pals::read_regular_file(own).bytes, auto_saved) << "the auto-save is as it was";
+        fs::remove(linked_lock);
     }
 }
 
@@ -682,6 +701,7 @@ TEST_F(project_commands, a_read_only_project_file_is_not_replaced_and_the_messag
 // written with it, so that the open dialog lists it. A file the extension
 // names was not confirmed by the dialog: it is asked about first. A name that
 // would hide the file is refused with the reason, and the dialog comes back.
+// The dialogs start next time in the folder where the name was chosen.
 TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_file_it_names) {
     enum answer { none, yes, no, refused };
     const struct {
@@ -707,6 +727,7 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         mark(*be.open_file, "Wohnzimmer");
         const std::string written = path_in_dir("Wohnzimmer Müller.vyk3");
         if (c.exists) std::ofstream(written) << "an older project";
+        be.set_last_used_file_path({});
         int completions = 0;
         be.go_to_save_as_window([&completions] { ++completions; });
 
@@ -734,6 +755,8 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         EXPECT_EQ(completions, c.written ? 1 : 0);
         EXPECT_EQ(be.show_save_as(), c.dialog_again);
         EXPECT_FALSE(be.prompt->active());
+        EXPECT_EQ(be.last_used_file_path().toLocalFile().toStdString(), dir.path().toStdString())
+            << "the dialogs start where it was chosen";
         fs::remove(written);
         be.file_manager->remove_recent_file(written, false);
     }

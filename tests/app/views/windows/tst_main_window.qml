@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import Qt.labs.platform 1.1 as Platform
 import com.back_end_uri 1.0
 import VykMainWindowTest 1.0
 import "qrc:/style"
@@ -163,6 +164,59 @@ TestCase {
             mouseClick(open)
         }
         verify(window.open_dialog.visible)
+    }
+
+    // A file a dialog chose and the back end took: the dialogs start in its
+    // folder next time. One of the program's own files, refused: they stay
+    // where they were, not in the hidden settings folder.
+    function test_the_dialogs_start_where_a_file_was_taken_not_where_one_was_refused_data() {
+        var P = Platform.StandardPaths
+        var projects = String(P.writableLocation(P.TempLocation))
+        var settings = String(P.writableLocation(P.AppConfigLocation))
+        return [
+            { tag: "save, a project", dialog: "save", folder: projects, file: "room.vyk3", refusal: "" },
+            { tag: "save, the auto-save", dialog: "save", folder: settings, file: "auto_save.vyk3",
+              refusal: "Unable to save" },
+            { tag: "open, a project", dialog: "open", folder: projects, file: "room.vyk3", refusal: "" },
+            { tag: "open, the lock file", dialog: "open", folder: settings, file: "auto_save.lock",
+              refusal: "Unable to open" }
+        ]
+    }
+
+    function test_the_dialogs_start_where_a_file_was_taken_not_where_one_was_refused(data) {
+        var P = Platform.StandardPaths
+        var prompt = fixture.back_end.prompt
+        var before = String(P.writableLocation(P.HomeLocation))
+        fixture.back_end.last_used_file_path = before
+        compare(String(fixture.back_end.last_used_file_path), before)
+        // With unsaved work open, so that a project taken is asked about
+        // (and the question cancelled) rather than opened.
+        fixture.set_state(APP_STATE.RUN_VYK)
+        fixture.set_run_vyk_state(RUN_VYK_STATE.CONFIGURATION)
+        var dialog = data.dialog === "save" ? window.save_dialog : window.open_dialog
+        // Where the user went and what they chose there, whatever the
+        // platform's dialog shows.
+        dialog.folder = data.folder
+        dialog.file = data.folder + "/" + data.file
+        dialog.accepted()
+        if (data.refusal !== "") {
+            verify(prompt.active)
+            compare(prompt.title, data.refusal)
+        }
+        if (prompt.active)
+            (prompt.tertiary_button.visible ? prompt.tertiary_button : prompt.primary_button).invoke_action()
+        tryCompare(prompt, "active", false)
+        var expected = data.refusal === "" ? data.folder : before
+        compare(String(fixture.back_end.last_used_file_path), expected)
+        // The save dialog comes back by itself after a refusal.
+        if (!dialog.visible) {
+            if (data.dialog === "save")
+                fixture.set_show_save_as(true)
+            else
+                window.open_file_dialog()
+        }
+        verify(dialog.visible)
+        compare(String(dialog.folder), expected)
     }
 
     function test_loader_of_the_state_is_the_only_active_one() {
