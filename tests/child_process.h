@@ -14,6 +14,10 @@
 // same application object and folders of its own that the program gives
 // every run, and a single thread at its start.
 //
+// A test that waits for a child to get somewhere waits for as long as the
+// child works (started_child::wait_until): on a loaded machine the child's
+// work may take minutes, and only a child that stopped working is given up on.
+//
 // The tests run as root, whom no folder's permissions stop: a case about a
 // folder that may not be written runs its child as the user "nobody".
 
@@ -32,10 +36,14 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -197,6 +205,28 @@ inline std::string describe_status(int status) {
     if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) return std::string("ended by signal ") + ::strsignal(WTERMSIG(status));
     return "status " + std::to_string(status);
+}
+
+/// The processor time the process has used so far, all its threads
+/// together, those that ended too, in clock ticks; -1 when there is no such
+/// process.
+inline long long processor_time(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return -1;
+    // The name, in parentheses, may hold blanks; the fields after it do not:
+    // the state, then utime and stime as the 12th and 13th.
+    const auto name_end = line.rfind(')');
+    if (name_end == std::string::npos) return -1;
+    std::istringstream fields(line.substr(name_end + 1));
+    std::string field;
+    long long user = -1;
+    long long system = -1;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i == 12) user = std::stoll(field);
+        if (i == 13) system = std::stoll(field);
+    }
+    return user < 0 || system < 0 ? -1 : user + system;
 }
 
 /// A child body: run by name in a process of the test program of its own,
@@ -366,6 +396,40 @@ public:
         return status;
     }
     int wait(std::chrono::milliseconds limit = patience) { return wait(std::chrono::steady_clock::now() + limit); }
+
+    /// Polls `reached` until it holds, for as long as the child works
+    /// towards it: a child whose work is slow (on a loaded machine the
+    /// program's lowest-priority workers get a hundredth of the processor
+    /// time they get on an idle one) is waited for, however long it takes,
+    /// and only one that used no processor time for `idle`, as a hung one
+    /// uses none, is given up on. Empty when `reached` held; else what came
+    /// instead, beginning with "child: ": the child's end (it is reaped then)
+    /// or its hang (it is killed then).
+    std::string wait_until(const std::function<bool()>& reached, std::chrono::milliseconds idle = patience) {
+        if (pid_ <= 0) return not_started();
+        long long used = processor_time(pid_);
+        auto look_again = std::chrono::steady_clock::now() + idle;
+        while (!reached()) {
+            siginfo_t ended{};
+            if (::waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                ended.si_pid == pid_) {
+                const int status = wait();
+                const std::string why = not_started();
+                return why.empty() ? "child: " + describe_status(status) + " before it got there" : why;
+            }
+            if (std::chrono::steady_clock::now() >= look_again) {
+                const long long now_used = processor_time(pid_);
+                if (now_used == used) {
+                    kill();
+                    return "child: hung: no processor time used in " + std::to_string(idle.count()) + " ms";
+                }
+                used = now_used;
+                look_again = std::chrono::steady_clock::now() + idle;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return "";
+    }
 
     /// Kills the child now and reaps it: its wait status.
     int kill() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -141,6 +142,46 @@ TEST(run_child, a_program_started_in_a_child_bodys_place_holds_no_pipe_to_the_pa
     const std::string seen =
         vyk::testing::run_child(vyk::testing::child_body_program("becomes_a_shell_writing_on_3")).told();
     EXPECT_EQ(seen, "");
+}
+
+VYK_CHILD_BODY(works_for_ever) {
+    vyk::testing::tell_parent("working");
+    volatile unsigned long turns = 0;
+    for (;;) turns = turns + 1;
+}
+
+VYK_CHILD_BODY(waits_for_ever) {
+    vyk::testing::tell_parent("waiting");
+    for (;;) ::pause();
+}
+
+VYK_CHILD_BODY(ends) { return "ending"; }
+
+// However slowly a child works, it is waited for while it uses processor
+// time; once it uses none it is given up on, and one that ends first is told
+// by its end.
+TEST(started_child, waits_until_the_child_gets_there_for_as_long_as_it_works) {
+    const struct {
+        const char* body;
+        const char* told;
+        std::chrono::milliseconds idle;
+        // The point the parent waits for comes after three times `idle`;
+        // else not before its patience ran out.
+        bool gets_there;
+        std::string seen;
+    } rows[] = {
+        {"works_for_ever", "working", 1s, true, ""},
+        {"waits_for_ever", "waiting", 300ms, false, "child: hung: no processor time used in 300 ms"},
+        {"ends", "ending", vyk::testing::patience, false, "child: exit code 0 before it got there"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.body);
+        vyk::testing::started_child child(vyk::testing::child_body_program(r.body));
+        ASSERT_EQ(child.read_text(), r.told);
+        const auto since = std::chrono::steady_clock::now();
+        const auto there = since + (r.gets_there ? 3 * r.idle : std::chrono::milliseconds(vyk::testing::patience));
+        EXPECT_EQ(child.wait_until([&] { return std::chrono::steady_clock::now() >= there; }, r.idle), r.seen);
+    }
 }
 
 }  // namespace

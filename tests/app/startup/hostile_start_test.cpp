@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* report_variable = "VYK_START_REPORT";
+
+// How long a start may take before the test calls it hung. A start works all
+// the way, with no wait of its own, but on a loaded machine its second of
+// work stretches: about 7 s at a load of 30, over a minute at a load of 76.
+constexpr std::chrono::minutes start_patience{5};
 
 // The child: runs the program, closes the release notes or picks English on
 // the first launch, and once the back end exists writes to the report file
@@ -217,7 +223,7 @@ TEST_P(hostile_start, comes_up_and_tells_which_folder_cannot_be_written) {
         preparing.unset.insert(preparing.unset.end(), program.unset.begin(), program.unset.end());
         program = preparing;
     }
-    const vyk::testing::child_ending ended = vyk::testing::run_child(program);
+    const vyk::testing::child_ending ended = vyk::testing::run_child(program, start_patience);
     if (ended.text.starts_with(no_small_disk)) GTEST_SKIP() << ended.text;
     ASSERT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0) << ended.told();
     std::map<std::string, std::string> seen;

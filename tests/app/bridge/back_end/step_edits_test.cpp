@@ -239,21 +239,11 @@ TEST_F(step_edits, a_write_that_comes_due_while_the_step_stores_its_edits_waits_
 // Killed as a crash kills it, a few seconds after the edit.
 TEST_F(step_edits, a_level_edited_and_killed_after_the_auto_save_is_offered_at_the_next_start_and_recovered) {
     const std::string ready = path_in_dir("edited");
-    const pid_t pid = vyk::testing::start_child(vyk::testing::child_program(
+    vyk::testing::started_child child(vyk::testing::child_program(
         {VYK_STEP_EDITS_CRASH_CHILD, QCoreApplication::applicationName().toStdString(), project_path, ready}));
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    bool ended = false;
-    vyk::testing::eventually([&] {
-        ended = ::waitpid(pid, &status, WNOHANG) == pid;
-        return ended || fs::exists(ready);
-    });
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        status = vyk::testing::wait_for_child(pid);
-    }
+    ASSERT_EQ(child.wait_until([&] { return fs::exists(ready); }), "") << "the child did not edit";
+    const int status = child.kill();
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << vyk::testing::describe_status(status);
-    ASSERT_TRUE(fs::exists(ready)) << "the child did not edit";
     // The speaker's name on the first line, its edited trim on the second.
     std::ifstream told(ready);
     std::string speaker;

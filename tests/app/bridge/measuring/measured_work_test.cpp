@@ -163,28 +163,6 @@ TEST_F(measured_work, a_save_leaves_the_measurement_going) {
     EXPECT_EQ(measuring.screen.state(), qsub_screen::paused) << "at the prompt for position 3";
 }
 
-// A child process that is killed and reaped when the test leaves it early.
-class child_guard {
-public:
-    explicit child_guard(pid_t pid) : pid_(pid) {}
-    child_guard(const child_guard&) = delete;
-    child_guard& operator=(const child_guard&) = delete;
-    ~child_guard() { kill(); }
-    /// Kills the child and reaps it; its wait status.
-    int kill() {
-        if (pid_ <= 0) return -1;
-        ::kill(pid_, SIGKILL);
-        const int status = vyk::testing::wait_for_child(pid_);
-        pid_ = -1;
-        return status;
-    }
-    /// The child has been reaped elsewhere.
-    void release() { pid_ = -1; }
-
-private:
-    pid_t pid_;
-};
-
 struct crash_case {
     const char* name;
     // "prompt": the run reached the prompt for position 3; "no-prompt": it
@@ -202,22 +180,13 @@ TEST_F(measured_work, a_run_killed_after_two_positions_is_offered_at_the_next_st
         remove_auto_saves();
         const std::string measured = path_in_dir("measured");
         fs::remove(measured);
-        const pid_t pid = vyk::testing::start_child(vyk::testing::child_program(
+        // The child measures on the program's lowest-priority workers: on a
+        // loaded machine that takes minutes, and only a child that stopped
+        // working is given up on.
+        vyk::testing::started_child child(vyk::testing::child_program(
             {VYK_MEASURING_CRASH_CHILD, QCoreApplication::applicationName().toStdString(), "2", measured, c.next}));
-        ASSERT_GT(pid, 0);
-        child_guard child(pid);
-        int status = 0;
-        bool ended = false;
-        vyk::testing::eventually([&] {
-            ended = ::waitpid(pid, &status, WNOHANG) == pid;
-            return ended || fs::exists(measured);
-        });
-        if (ended) child.release();
-        if (ended || !fs::exists(measured)) {
-            child.kill();
-            FAIL() << "the child did not measure: " << vyk::testing::describe_status(status);
-        }
-        status = child.kill();
+        ASSERT_EQ(child.wait_until([&] { return fs::exists(measured); }), "") << "the child did not measure";
+        const int status = child.kill();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << vyk::testing::describe_status(status);
 
         back_end next(testing::nowhere);

@@ -5,7 +5,7 @@
 // application name, so that the child keeps its settings and its auto-save
 // in the test's folder. argv[4] is "prompt" to go on to the next position's
 // prompt, "no-prompt" to stop after the last take, as a pause there leaves
-// the run. A child nobody kills ends itself after two minutes.
+// the run. A child nobody kills ends itself two minutes after it measured.
 #include <unistd.h>
 
 #include <fstream>
