@@ -91,7 +91,7 @@ TEST(async_dispatch_queue, sync_post_on_its_own_thread_runs_inline_instead_of_de
     async_dispatch_queue q;
     std::atomic<bool> inner{false};
     auto done = std::async(std::launch::async, [&] { q.sync_impl([&] { q.sync_impl([&] { inner = true; }); }); });
-    ASSERT_EQ(done.wait_for(5s), std::future_status::ready);
+    ASSERT_EQ(done.wait_for(vyk::testing::patience), std::future_status::ready);
     EXPECT_TRUE(inner);
 }
 
@@ -116,15 +116,20 @@ TEST(async_dispatch_queue, process_until_delivers_on_the_caller_then_hands_back)
     async_dispatch_queue q;
     recorder r;
     std::atomic<bool> flag{false};
+    std::atomic<bool> asked{false};
     std::thread poster([&] {
-        std::this_thread::sleep_for(20ms);
+        // The caller asks its predicate first once it delivers itself.
+        EXPECT_TRUE(eventually([&] { return asked.load(); })) << "process_until never asked its predicate";
         q.async_impl([&] { r.add(1); });
         q.async_impl([&] {
             r.add(2);
             flag = true;
         });
     });
-    q.process_until([&] { return flag.load(); });
+    q.process_until([&] {
+        asked = true;
+        return flag.load();
+    });
     poster.join();
     ASSERT_EQ(r.order, (std::vector<int>{1, 2}));
     EXPECT_EQ(r.threads[0], std::this_thread::get_id());
@@ -215,7 +220,7 @@ TEST(dispatch_templates, async_posts_copies_that_run_later_in_order_on_the_dispa
         cb = [](int, const std::string&) { ADD_FAILURE() << "ran the caller's callback, not the posted copy"; };
         done = [] { ADD_FAILURE() << "ran the caller's callback, not the posted copy"; };
     });
-    EXPECT_EQ(posting.wait_for(5s), std::future_status::ready) << "posting waited for the callbacks";
+    EXPECT_EQ(posting.wait_for(vyk::testing::patience), std::future_status::ready) << "posting waited for the callbacks";
     {
         std::lock_guard lock(m);
         EXPECT_TRUE(calls.empty()) << "a callback ran before the dispatcher was free";
