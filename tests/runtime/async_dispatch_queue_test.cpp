@@ -143,6 +143,7 @@ TEST(async_dispatch_queue, destroying_drops_queued_tasks_and_releases_sync_poste
     // Held by a pointer: a poster that is never released is left behind with it.
     struct seen {
         std::atomic<bool> dropped_ran{false};
+        std::atomic<bool> holding{false};
         std::atomic<pid_t> poster{0};
         std::atomic<pid_t> destroyer{0};
         std::promise<void> poster_returned;
@@ -152,8 +153,13 @@ TEST(async_dispatch_queue, destroying_drops_queued_tasks_and_releases_sync_poste
     std::promise<void> release;
     auto released = release.get_future().share();
     auto q = std::make_unique<async_dispatch_queue>();
-    q->async_impl([released] { released.wait(); });
+    q->async_impl([s, released] {
+        s->holding = true;
+        released.wait();
+    });
     q->async_impl([s] { s->dropped_ran = true; });
+    // With the worker held in its task, no one else takes the queue's lock.
+    EXPECT_TRUE(eventually([&] { return s->holding.load(); })) << "the queue never ran its first task";
     std::thread poster([s, queue = q.get()] {
         s->poster = ::gettid();
         queue->sync_impl([s] { s->dropped_ran = true; });
