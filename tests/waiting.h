@@ -3,7 +3,13 @@
 // Bounded waits for the tests: poll a condition until it holds, or give up
 // when the time runs out, so that a fault fails the test instead of hanging it.
 
+#include <fcntl.h>
+#include <string.h>
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -31,6 +37,26 @@ inline bool eventually(const std::function<bool()>& ready, std::chrono::millisec
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+/// Whether the thread `tid` of this process sleeps now (state "S" in
+/// /proc/self/task/<tid>/stat): it waits in a futex, a poll or a sleep. A test
+/// that knows the one place where that thread can block learns from this that
+/// the thread got there. The state is read with open and read into a buffer on
+/// the stack: polling it allocates nothing, so it takes no allocator lock the
+/// watched thread might then wait for.
+inline bool sleeps(pid_t tid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/stat", static_cast<int>(tid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[256];
+    const ssize_t n = ::read(fd, text, sizeof text);
+    ::close(fd);
+    if (n <= 0) return false;
+    // "<tid> (<name>) <state> ...": the name may hold blanks and parentheses.
+    const auto* name_end = static_cast<const char*>(::memrchr(text, ')', static_cast<std::size_t>(n)));
+    return name_end != nullptr && name_end + 2 < text + n && name_end[2] == 'S';
 }
 
 #if defined(QT_CORE_LIB)

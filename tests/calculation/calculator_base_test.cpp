@@ -14,6 +14,7 @@
 #include "calculation/combine_positions.h"
 #include "calculation/speaker_levels.h"
 #include "calculation_fixture.h"
+#include "waiting.h"
 
 using namespace std::chrono_literals;
 using calculation_fixture::environment;
@@ -29,11 +30,11 @@ struct finish_order {
     int finished = 0;
     std::vector<int> completed;
 
-    /// Blocks (at most a few seconds) until `turn` tasks have finished, then
-    /// records `index` as finished.
+    /// Blocks (at most the tests' patience) until `turn` tasks have finished,
+    /// then records `index` as finished.
     void finish_at(int turn, int index) {
         std::unique_lock lock(mutex);
-        changed.wait_for(lock, 5s, [&] { return finished == turn; });
+        changed.wait_for(lock, vyk::testing::patience, [&] { return finished == turn; });
         ++finished;
         completed.push_back(index);
         changed.notify_all();
@@ -183,7 +184,7 @@ TEST(calculator_base, nested_fan_outs_finish_on_a_pool_of_one_thread) {
         }
         return vyk::calculations::balance_all_profiles(env.args(), combined, levels);
     });
-    if (done.wait_for(20s) != std::future_status::ready) {
+    if (done.wait_for(vyk::testing::patience) != std::future_status::ready) {
         // A deadlocked pool cannot be joined; report and leave.
         std::fprintf(stderr, "nested fan-outs deadlocked on a pool of one thread\n");
         std::_Exit(1);

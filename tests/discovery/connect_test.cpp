@@ -3,7 +3,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "discovery/discovery_fixture.h"
@@ -132,15 +131,16 @@ TEST_F(connecting, an_unreadable_passcode_state_is_error_3) {
 // hook takes to end the wait, instead of the connect's whole time.
 TEST_F(connecting, a_cancel_ends_a_connect_the_device_never_answers_at_once) {
     fake_device device;
-    finder->unanswered_connect = std::chrono::seconds(5);
+    finder->unanswered_connect = vyk::testing::patience;
     attempt_probe probe;
     const auto cancel = connect(probe, device, descriptor("Sub", "TP1", demo));
-    vyk::testing::happens_in_time([&] { return finder->connects.load() > 0; }, "the connect");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto asked = std::chrono::steady_clock::now();
+    vyk::testing::happens_in_time([&] { return finder->waiting_connects.load() > 0; }, "the connect's wait");
     EXPECT_TRUE(cancel());
+    // Ended by the hook or, at the latest, by its own time.
+    finder->unanswered_connect_end.wait(vyk::testing::fake_finder::wait_end::still_waiting);
+    EXPECT_EQ(finder->unanswered_connect_end.load(), vyk::testing::fake_finder::wait_end::woken)
+        << "the cancel left the connect to wait out its time";
     EXPECT_EQ(probe.end(), "canceled");
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
     settle();
 }
 

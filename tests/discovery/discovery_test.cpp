@@ -299,7 +299,7 @@ protected:
         std::unique_lock lock(gate_mutex_);
         holding_ = true;
         const int before = held_;
-        ASSERT_TRUE(gate_.wait_for(lock, 5s, [&] { return held_ > before; })) << "the loop sleeps";
+        ASSERT_TRUE(gate_.wait_for(lock, vyk::testing::patience, [&] { return held_ > before; })) << "the loop sleeps";
     }
     void release() {
         {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -71,10 +72,13 @@ public:
         // As a network connect to a device that never answers: the hook ends the wait.
         const auto woken = std::make_shared<std::atomic<bool>>(false);
         dac::run_interruptible(hook, [woken] { woken->store(true); }, [&] {
+            ++waiting_connects;
             const auto until = std::chrono::steady_clock::now() + unanswered_connect;
             while (!woken->load() && std::chrono::steady_clock::now() < until) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
+            unanswered_connect_end = woken->load() ? wait_end::woken : wait_end::timed_out;
+            unanswered_connect_end.notify_all();
         });
         throw dac::dc_exception("got system error code 110", "connect");
     }
@@ -97,6 +101,15 @@ public:
     /// When set, a connect waits this long for a device that never answers, then fails.
     std::chrono::milliseconds unanswered_connect{0};
     std::atomic<int> connects{0};
+    /// Connects that wait for a device that never answers, their wake installed.
+    std::atomic<int> waiting_connects{0};
+    /// How the last such wait ended: its wake called, or its time run out
+    /// (notified on each change).
+    enum class wait_end { still_waiting, woken, timed_out };
+    friend std::ostream& operator<<(std::ostream& out, wait_end end) {
+        return out << (end == wait_end::woken ? "woken" : end == wait_end::timed_out ? "timed out" : "still waiting");
+    }
+    std::atomic<wait_end> unanswered_connect_end{wait_end::still_waiting};
     std::atomic<int> searches{0};
     std::atomic<int> nexts{0};
     std::atomic<int> stops{0};

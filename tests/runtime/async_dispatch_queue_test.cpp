@@ -15,8 +15,11 @@
 
 #include "runtime/async_dispatch_queue.h"
 #include "runtime/worker_threadpool.h"
+#include "waiting.h"
 
 using namespace std::chrono_literals;
+using vyk::testing::eventually;
+using vyk::testing::sleeps;
 
 namespace {
 struct recorder {
@@ -88,7 +91,7 @@ TEST(async_dispatch_queue, sync_post_on_its_own_thread_runs_inline_instead_of_de
     async_dispatch_queue q;
     std::atomic<bool> inner{false};
     auto done = std::async(std::launch::async, [&] { q.sync_impl([&] { q.sync_impl([&] { inner = true; }); }); });
-    ASSERT_EQ(done.wait_for(5s), std::future_status::ready);
+    ASSERT_EQ(done.wait_for(vyk::testing::patience), std::future_status::ready);
     EXPECT_TRUE(inner);
 }
 
@@ -113,15 +116,20 @@ TEST(async_dispatch_queue, process_until_delivers_on_the_caller_then_hands_back)
     async_dispatch_queue q;
     recorder r;
     std::atomic<bool> flag{false};
+    std::atomic<bool> asked{false};
     std::thread poster([&] {
-        std::this_thread::sleep_for(20ms);
+        // The caller asks its predicate first once it delivers itself.
+        EXPECT_TRUE(eventually([&] { return asked.load(); })) << "process_until never asked its predicate";
         q.async_impl([&] { r.add(1); });
         q.async_impl([&] {
             r.add(2);
             flag = true;
         });
     });
-    q.process_until([&] { return flag.load(); });
+    q.process_until([&] {
+        asked = true;
+        return flag.load();
+    });
     poster.join();
     ASSERT_EQ(r.order, (std::vector<int>{1, 2}));
     EXPECT_EQ(r.threads[0], std::this_thread::get_id());
@@ -132,25 +140,49 @@ TEST(async_dispatch_queue, process_until_delivers_on_the_caller_then_hands_back)
 }
 
 TEST(async_dispatch_queue, destroying_drops_queued_tasks_and_releases_sync_posters) {
-    std::atomic<bool> dropped_ran{false};
+    // Held by a pointer: a poster that is never released is left behind with it.
+    struct seen {
+        std::atomic<bool> dropped_ran{false};
+        std::atomic<bool> holding{false};
+        std::atomic<pid_t> poster{0};
+        std::atomic<pid_t> destroyer{0};
+        std::promise<void> poster_returned;
+    };
+    const auto s = std::make_shared<seen>();
+    auto poster_returned = s->poster_returned.get_future();
     std::promise<void> release;
     auto released = release.get_future().share();
-    std::future<void> sync_poster;
-    {
-        async_dispatch_queue q;
-        q.async_impl([released] { released.wait(); });
-        q.async_impl([&] { dropped_ran = true; });
-        sync_poster = std::async(std::launch::async, [&] { q.sync_impl([&] { dropped_ran = true; }); });
-        std::this_thread::sleep_for(20ms);
-        std::thread opener([&] {
-            std::this_thread::sleep_for(20ms);
-            release.set_value();
-        });
-        opener.detach();
+    auto q = std::make_unique<async_dispatch_queue>();
+    q->async_impl([s, released] {
+        s->holding = true;
+        released.wait();
+    });
+    q->async_impl([s] { s->dropped_ran = true; });
+    // With the worker held in its task, no one else takes the queue's lock.
+    EXPECT_TRUE(eventually([&] { return s->holding.load(); })) << "the queue never ran its first task";
+    std::thread poster([s, queue = q.get()] {
+        s->poster = ::gettid();
+        queue->sync_impl([s] { s->dropped_ran = true; });
+        s->poster_returned.set_value();
+    });
+    // Between its id and its wait the poster only locks, allocates and queues:
+    // once it sleeps, its callback is queued.
+    EXPECT_TRUE(eventually([&] { return sleeps(s->poster); })) << "the sync poster never waited for its callback";
+    std::thread destroyer([&] {
+        s->destroyer = ::gettid();
+        q.reset();
+    });
+    // The destructor only locks and sets the stop flag before it joins the
+    // worker: once the destroyer sleeps, the worker can run nothing more.
+    EXPECT_TRUE(eventually([&] { return sleeps(s->destroyer); })) << "the destructor never waited for the worker";
+    release.set_value();
+    destroyer.join();
+    if (poster_returned.wait_for(vyk::testing::patience) != std::future_status::ready) {
+        poster.detach();
+        FAIL() << "the sync poster still waits for its dropped callback";
     }
-    ASSERT_EQ(sync_poster.wait_for(5s), std::future_status::ready);
-    EXPECT_NO_THROW(sync_poster.get());
-    EXPECT_FALSE(dropped_ran);
+    poster.join();
+    EXPECT_FALSE(s->dropped_ran);
 }
 
 TEST(dispatch_templates, async_posts_copies_that_run_later_in_order_on_the_dispatcher_thread) {
@@ -194,7 +226,7 @@ TEST(dispatch_templates, async_posts_copies_that_run_later_in_order_on_the_dispa
         cb = [](int, const std::string&) { ADD_FAILURE() << "ran the caller's callback, not the posted copy"; };
         done = [] { ADD_FAILURE() << "ran the caller's callback, not the posted copy"; };
     });
-    EXPECT_EQ(posting.wait_for(5s), std::future_status::ready) << "posting waited for the callbacks";
+    EXPECT_EQ(posting.wait_for(vyk::testing::patience), std::future_status::ready) << "posting waited for the callbacks";
     {
         std::lock_guard lock(m);
         EXPECT_TRUE(calls.empty()) << "a callback ran before the dispatcher was free";

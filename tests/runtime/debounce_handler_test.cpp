@@ -19,6 +19,7 @@
 #include "runtime/range_binding.h"
 #include "runtime/selector_binding.h"
 #include "runtime/worker_threadpool.h"
+#include "waiting.h"
 
 using namespace std::chrono_literals;
 
@@ -255,15 +256,10 @@ TEST(debounced_handler, on_the_worker_pool_runs_never_overlap_and_the_last_sees_
         final_name = std::string(static_cast<std::size_t>(16 + i % 97), static_cast<char>('a' + i % 26));
         row->binding.value.set(final_name);
     }
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    for (;;) {
-        {
-            std::lock_guard lock(seen_mutex);
-            if (last_seen == final_name) break;
-        }
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-        std::this_thread::sleep_for(1ms);
-    }
+    ASSERT_TRUE(vyk::testing::eventually([&] {
+        std::lock_guard lock(seen_mutex);
+        return last_seen == final_name;
+    })) << "no run saw the final value";
     EXPECT_EQ(most_active.load(), 1);
     row.reset();
 }

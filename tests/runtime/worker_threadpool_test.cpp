@@ -21,6 +21,7 @@ using vyk::worker_threadpool_waiter;
 namespace {
 
 using vyk::testing::eventually;
+using vyk::testing::sleeps;
 
 // A latch the tests open by hand, to hold workers busy.
 struct gate {
@@ -123,6 +124,7 @@ TEST(worker_threadpool, destroying_the_pool_drops_queued_tasks_with_broken_promi
     std::atomic<bool> running_finished{false};
     gate hold;
     std::thread opener;
+    std::atomic<bool> dropped_before_the_wait{false};
     {
         worker_threadpool pool(worker_threadpool_config{1, 30s});  // max 2
         std::atomic<int> started{0};
@@ -138,15 +140,16 @@ TEST(worker_threadpool, destroying_the_pool_drops_queued_tasks_with_broken_promi
         ASSERT_TRUE(eventually([&] { return started == 2; }));
         queued = pool.emplace([&] { queued_ran = true; });
         // The gate opens once the pool has dropped the queued task, which it
-        // does on entering its destructor; a pool that kept it would leave it
-        // waiting, and after the limit the task would run and be seen.
+        // does on entering its destructor, before it waits for the running
+        // ones; a pool that kept it would leave it waiting until the limit.
         opener = std::thread([&] {
-            queued.wait_for(10s);
+            dropped_before_the_wait = queued.wait_for(vyk::testing::patience) == std::future_status::ready;
             hold.open();
         });
         // leaving the scope: running tasks finish first, the queued one is dropped
     }
     opener.join();
+    EXPECT_TRUE(dropped_before_the_wait) << "the queued task was kept while the running ones were waited for";
     EXPECT_TRUE(running_finished);
     EXPECT_NO_THROW(running.get());
     EXPECT_FALSE(queued_ran);
@@ -189,7 +192,7 @@ TEST(worker_threadpool, waiting_on_sub_tasks_from_workers_never_starves_the_pool
         outer.get_all(sums);
         return sums;
     });
-    if (done.wait_for(20s) != std::future_status::ready) {
+    if (done.wait_for(vyk::testing::patience) != std::future_status::ready) {
         // A deadlocked pool cannot be joined; report and leave.
         std::fprintf(stderr, "waiting on sub-tasks deadlocked a pool of two workers\n");
         std::_Exit(1);
@@ -249,20 +252,18 @@ TEST(worker_threadpool_waiter, get_all_of_untyped_tasks_rethrows_the_first_failu
 TEST(worker_threadpool_waiter, waiting_on_a_worker_for_a_future_fed_from_outside_the_pool_returns) {
     worker_threadpool pool(worker_threadpool_config{1, 30s});
     std::promise<int> outside;
-    std::atomic<bool> waiting{false};
+    std::atomic<pid_t> worker{0};
     auto task = pool.emplace_rt([&] {
         worker_threadpool_waiter<int> waiter(&pool);
         waiter.add(outside.get_future());
-        waiting = true;
+        worker = ::gettid();
         std::vector<int> values;
         waiter.get_all(values);
         return values.at(0);
     });
-    while (!waiting) {
-        std::this_thread::yield();
-    }
-    std::this_thread::sleep_for(20ms);  // let the worker settle into its wait
+    // From here on the worker can block only in its wait for the future.
+    ASSERT_TRUE(eventually([&] { return sleeps(worker); })) << "the worker never waited";
     outside.set_value(5);
-    ASSERT_EQ(task.wait_for(20s), std::future_status::ready) << "waiter never saw the outside future";
+    ASSERT_EQ(task.wait_for(vyk::testing::patience), std::future_status::ready) << "waiter never saw the outside future";
     EXPECT_EQ(task.get(), 5);
 }

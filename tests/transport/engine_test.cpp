@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <thread>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -161,24 +160,28 @@ TEST_F(engine, a_command_that_keeps_restarting_ends_within_its_budget) {
 }
 
 TEST_F(engine, an_unrelated_stream_cannot_hold_a_setter_past_its_timeout) {
-    // Every read brings an unrelated message, never the confirmation.
+    // Every read brings an unrelated message, never the confirmation. The time
+    // is the test's: each message takes a millisecond to look at.
+    connection_helper::clock::time_point now{};
     auto noisy = std::make_shared<scripted_connection>();
     noisy->respond = [](const std::string&) {
         strings out;
         for (int i = 0; i < 3000; ++i) out.push_back("NOISE;");
         return out;
     };
-    connection_helper h(noisy);
+    noisy->waited = [&now](std::uint64_t ms) { now += std::chrono::milliseconds(ms); };
+    connection_helper h(noisy, [&now] { return now; });
     struct slow_noise : basic_command {
         using basic_command::basic_command;
         VSR verify_setter(std::string_view m) override {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            *now += std::chrono::milliseconds(1);
             return basic_command::verify_setter(m);
         }
+        connection_helper::clock::time_point* now = nullptr;
     } c(2, "set", "Z1VOL", "-20", 100);
-    const auto t0 = connection_helper::clock::now();
+    c.now = &now;
     EXPECT_FALSE(h.execute(c));
-    EXPECT_LT(connection_helper::clock::now() - t0, std::chrono::milliseconds(1000));
+    EXPECT_LT(now.time_since_epoch(), std::chrono::milliseconds(1000));
 }
 
 TEST_F(engine, a_getter_that_is_not_awaited_is_sent_once) {

@@ -12,6 +12,7 @@
 #include "transport/connection_helper.h"
 #include "transport/dc_exception.h"
 #include "transport/network_device_connection.h"
+#include "waiting.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
 using vyk::test::fake_device;
@@ -110,13 +111,18 @@ TEST(network_connection, sending_after_the_peer_is_gone_throws_instead_of_killin
     ASSERT_NE(port, 0);
     network_device_connection c(loopback(port));
     c.sendBytes("X;", 2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    try {
-        for (int i = 0; i < 10; ++i) c.sendBytes("Y;", 2);  // EPIPE/ECONNRESET, never SIGPIPE
-        ADD_FAILURE() << "sending into a reset connection succeeded";
-    } catch (const dc_exception& e) {
-        EXPECT_STREQ(e.where(), "send");
-    }
+    // Sends go out until the device's reset arrives; then EPIPE/ECONNRESET, never SIGPIPE.
+    std::string where;
+    EXPECT_TRUE(vyk::testing::eventually([&] {
+        try {
+            c.sendBytes("Y;", 2);
+            return false;
+        } catch (const dc_exception& e) {
+            where = e.where();
+            return true;
+        }
+    })) << "sending into a reset connection succeeded";
+    EXPECT_EQ(where, "send");
 }
 
 TEST(network_connection, a_scripted_device_answers_setters_and_getters_through_the_engine) {

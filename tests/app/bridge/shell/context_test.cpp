@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "bridge/shell/context.h"
+#include "waiting.h"
 
 using namespace std::chrono_literals;
 using vyk3_qml_cpp::context;
@@ -131,13 +132,16 @@ TEST(context, after_shutdown_nothing_runs_and_nobody_waits) {
 TEST(context, shutdown_releases_a_waiting_run_sync_caller) {
     context ctx;
     std::atomic<bool> returned{false};
+    std::atomic<bool> queued{false};
     bool ran = false;
+    // A direct connection runs on the caller, right after its task was appended.
+    QObject::connect(&ctx, &context::do_on_context, [&] { queued = true; });
     std::thread worker([&] {
         ctx.run_sync([&] { ran = true; });
         returned = true;
     });
     // do not pump: the task stays queued until shutdown drops it
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(vyk::testing::eventually([&] { return queued.load(); })) << "the task was not queued";
     ctx.shutdown();
     worker.join();
     EXPECT_TRUE(returned);
@@ -171,11 +175,9 @@ TEST(context, shutdown_releases_a_waiting_run_sync_rt_caller_with_shut_down) {
         }
     });
     // No events are processed: the task stays queued until shutdown drops it.
-    QElapsedTimer t;
-    t.start();
-    while (!shared->queued && t.elapsed() < 5000) std::this_thread::sleep_for(1ms);
+    vyk::testing::eventually([&] { return shared->queued.load(); });
     ctx->shutdown();
-    if (result.wait_for(5s) != std::future_status::ready) {
+    if (result.wait_for(vyk::testing::patience) != std::future_status::ready) {
         caller.detach();
         (void)ctx.release();
         FAIL() << "the caller is still waiting after shutdown";
