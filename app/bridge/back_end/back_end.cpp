@@ -286,20 +286,25 @@ void back_end::go_to_save_as_window() { go_to_save_as_window([] {}); }
 
 void back_end::go_to_save_as(const QUrl& file_path) {
     set_show_save_as(false);
-    // Refused before the question whether to replace it: the dialog comes
-    // back for another name.
-    const std::string path = file_path.toLocalFile().toStdString();
-    if (const vyk::own_file_kind own = file_manager->own_file_kind_of(path); own != vyk::own_file_kind::none) {
-        vyk::save_outcome refused;
-        refused.own_file = own;
-        show_save_failed(path, save_failure_reason(refused), [this]() { set_show_save_as(true); });
-        return;
+    // Refused before the question whether to replace it, by the name given
+    // or by the one the save writes ("auto_save" writes "auto_save.vyk3"):
+    // the dialog comes back for another name.
+    const QString suffix = QStringLiteral("vyk3");
+    const QString given = file_path.toLocalFile();
+    for (const QString& name : {given, with_default_suffix(given, suffix)}) {
+        const std::string path = name.toStdString();
+        if (const vyk::own_file_kind own = file_manager->own_file_kind_of(path); own != vyk::own_file_kind::none) {
+            vyk::save_outcome refused;
+            refused.own_file = own;
+            show_save_failed(path, save_failure_reason(refused), [this]() { set_show_save_as(true); });
+            return;
+        }
     }
     remember_dialog_folder(file_path);
     // A name the dialog confirmed replacing is not asked about again; "No"
     // brings the dialog back for another name.
     confirm_save_destination(
-        prompt.get(), file_path, QStringLiteral("vyk3"),
+        prompt.get(), file_path, suffix,
         [this](const QUrl& file) { save_as_now(file.toLocalFile().toStdString()); },
         [this]() { set_show_save_as(true); });
 }

@@ -193,6 +193,7 @@ TEST_F(vyk_application_test, AProjectOnTheCommandLineOpensOnceTheOfferOfEarlierW
         {"saved, the save failed", 1, save_fails, "", 1},
         {"discarded", 1, discard, "", 0},
         {"two runs' work, both discarded", 2, discard, "", 0},
+        {"two runs' work, both saved", 2, save, "Earlier work", 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -221,9 +222,11 @@ TEST_F(vyk_application_test, AProjectOnTheCommandLineOpensOnceTheOfferOfEarlierW
         };
 
         for (int offer = 0; offer < r.earlier_runs; ++offer) {
-            // Whatever the start began ends before the user answers.
-            testing::settle_until([&] { return be.current_file_path.empty() || at_targets(); });
-            EXPECT_EQ(be.current_file_path, "") << "the project waits for the answer";
+            // Whatever the start or the last answer began ends before the
+            // user answers.
+            testing::settle_until(
+                [&] { return (prompt.active() && be.current_file_path != project) || at_targets(); });
+            EXPECT_NE(be.current_file_path, project) << "the project waits for the answer";
             ASSERT_TRUE(prompt.active());
             ASSERT_EQ(prompt.title(), "Autosave exists");
             (r.pressed == discard ? prompt.secondary_button() : prompt.primary_button())->invoke_action();

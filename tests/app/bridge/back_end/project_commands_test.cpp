@@ -506,8 +506,8 @@ TEST_F(project_commands, the_offer_of_a_running_copys_auto_save_whose_lock_file_
 }
 
 // The program's own copies of unsaved work in the settings folder are no
-// place for a project: the save dialog's choice of one is refused with the
-// reason and the dialog comes back; the open dialog's (or the recent list's)
+// place for a project: the save dialog's choice of one, also without the
+// ending the save adds, is refused with the reason and the dialog comes back; the open dialog's (or the recent list's)
 // is refused with the reason, and the open project stays. A note or a lock
 // file holds no project at all, and says so; neither is called a copy of
 // unsaved work when a save is refused either. Neither dialog starts in the
@@ -541,6 +541,8 @@ TEST_F(project_commands, the_programs_own_files_are_refused_as_projects_with_the
         std::pair<QString, QString> told;
     } cases[] = {
         {"save as the auto-save", true, own, save_failed(own, copies_kept)},
+        {"save as the auto-save, its ending left out", true, config_folder() + "/auto_save",
+         save_failed(own, copies_kept)},
         {"save as its lock file", true, lock, save_failed(lock, kept_for_itself)},
         {"open the auto-save", false, own, open_refused(own)},
         {"open its note", false, note, no_project(note)},
