@@ -13,6 +13,8 @@
 #include <thread>
 #include <utility>
 
+#include "waiting.h"
+
 namespace vyk::testing {
 
 /// A FIFO (a named pipe) standing where a reader expects a file, removed at
@@ -41,7 +43,7 @@ public:
     /// Runs `read` on a thread of its own and fails the test when it has not
     /// returned within `limit`; it is then let go and waited for.
     template <class Read>
-    void expect_returns(Read&& read, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+    void expect_returns(Read&& read, std::chrono::milliseconds limit = patience) {
         std::atomic<bool> done{false};
         std::thread reader([&] {
             read();

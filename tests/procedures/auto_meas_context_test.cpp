@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "device/commands/command_generators.h"
@@ -32,6 +33,30 @@ using vyk::testing::happens_in_time;
 namespace {
 
 using context_err = vyk::auto_meas_context_proc::err_t;
+namespace dac = vyk::mini_pals::discovery_and_connection;
+
+// A network connection whose waits for data and for a connect last an hour,
+// far beyond the tests' patience: only its hook ends one in a test's time. It
+// tells which thread waits last.
+class unhurried_connection final : public dac::network_device_connection {
+public:
+    static constexpr std::chrono::milliseconds wait = std::chrono::hours(1);
+
+    explicit unhurried_connection(const hdevice_descriptor_t& device)
+        : network_device_connection(device, static_cast<int>(wait.count())) {}
+
+    std::size_t read_interruptibly(char* buffer, std::size_t capacity, std::uint64_t,
+                                   const dac::device_connection_interruption_hook& hook) override {
+        waiter = ::gettid();
+        return network_device_connection::read_interruptibly(buffer, capacity, wait.count(), hook);
+    }
+    void reconnect(const dac::device_connection_interruption_hook& hook) override {
+        waiter = ::gettid();
+        network_device_connection::reconnect(hook);
+    }
+
+    std::atomic<pid_t> waiter{0};
+};
 
 struct context_query : ::testing::Test {
     void SetUp() override {
@@ -160,7 +185,7 @@ TEST_F(context_query, runs_the_stop_commands_installed_in_the_engine_however_it_
 
 // Over the network, with a device that has stopped answering: the user's
 // cancel ends the wait at once instead of after the connection's or the
-// command's own time (5 s each).
+// command's own time.
 TEST_F(context_query, a_cancel_ends_a_wait_for_a_device_that_never_answers_at_once) {
     vyk::test::fake_device silent({}, [](const std::string&) { return vyk::test::fake_device::reply{}; });
     vyk::test::full_listener unanswered;
@@ -178,7 +203,7 @@ TEST_F(context_query, a_cancel_ends_a_wait_for_a_device_that_never_answers_at_on
         hdevice_descriptor_t device;
         device.address = "127.0.0.1";
         device.port = w.port;
-        auto connection = std::make_shared<vyk::mini_pals::discovery_and_connection::network_device_connection>(device);
+        auto connection = std::make_shared<unhurried_connection>(device);
         holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
                                                           vyk::connection_helper(connection), profile, true);
         if (w.closed) holder->engine.disconnect();
@@ -186,11 +211,10 @@ TEST_F(context_query, a_cancel_ends_a_wait_for_a_device_that_never_answers_at_on
         canceled = 0;
         make([](vyk::auto_meas_context_proc&) {});
         proc->start();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const auto asked = std::chrono::steady_clock::now();
+        // The worker blocks nowhere else once it came to the connection's wait.
+        happens_in_time([&] { return vyk::testing::sleeps(connection->waiter.load()); }, "the device's wait");
         proc->cancel();
-        happens_in_time([&] { return results + canceled > 0; }, "the end of the query");
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+        happens_in_time([&] { return results + canceled > 0; }, "the end of the device's wait at the cancel");
         EXPECT_EQ(canceled, 1);
         EXPECT_EQ(results, 0);
         vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -162,6 +161,8 @@ public:
     /// Reconnects that fail after the update (negative: every one).
     int away_for = 0;
     std::atomic<int> reconnects_after_update{0};
+    /// The thread that sent the last command: the procedure's worker.
+    std::atomic<pid_t> sender{0};
 
     updatable_device() {
         respond = [this](const std::string& s) { return answer(s); };
@@ -189,6 +190,7 @@ public:
 
 private:
     strings answer(const std::string& s) {
+        sender = ::gettid();
         if (s == "VER?;") return {"VER" + version + ";"};
         if (s == "PRGS0?;") return {"PRGS01;"};  // erased
         if (s == "BEF1;" && refuse_setup > 0) {
@@ -523,19 +525,17 @@ TEST_F(firmware_update, a_lost_set_up_is_error_0_and_runs_again_after_resume) {
     EXPECT_EQ(events->list(), (strings{"error 0", "uploaded", "completed"}));
 }
 
-TEST_F(firmware_update, a_cancel_during_the_reboot_wait_ends_the_task_within_a_second) {
-    wait = vyk::firmware_reboot_wait{};  // the real wait: 30 attempts of 20 one-second sleeps
+// The reboot wait is a sleep of an hour, far beyond the tests' patience: only
+// the cancel can end it in a test's time.
+TEST_F(firmware_update, a_cancel_during_the_reboot_wait_ends_the_wait) {
+    wait = vyk::firmware_reboot_wait{1, 1, std::chrono::hours(1)};
     device->away_for = -1;
     run(write("Unit v1.2.345.upd"));
     wait_for("uploaded");
-    // Well inside one of the one-second sleeps, not before the first.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const auto asked = std::chrono::steady_clock::now();
+    // After the upload the worker blocks nowhere but in the reboot wait.
+    happens_in_time([&] { return vyk::testing::sleeps(device->sender.load()); }, "the reboot wait");
     proc->cancel();
-    ASSERT_TRUE(vyk::testing::eventually([&] { return events->has("canceled"); }, std::chrono::seconds(5)));
-    // A generous bound for a loaded machine; a sleep that ignored the cancel
-    // would go on for the rest of the 600 s wait.
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    happens_in_time([&] { return events->has("canceled"); }, "the end of the reboot wait at the cancel");
     dispatcher.drain();
     EXPECT_EQ(events->list(), (strings{"uploaded", "canceled"})) << "no error";
     EXPECT_EQ(device->count("AFT1;"), 0);

@@ -15,6 +15,7 @@
 #include "transport/connection_helper.h"
 #include "transport/ndevice_descriptor.h"
 #include "transport/network_device_finder.h"
+#include "waiting.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
 using vyk::test::fake_device;
@@ -43,8 +44,8 @@ void send_to_finder(const void* data, std::size_t length) {
 }
 
 // Asks the finder until it reports a device or the deadline passes.
-bool next_within(network_device_finder& finder, hdevice_descriptor_t& d, std::chrono::milliseconds limit,
-                 bool search_again = false) {
+bool next_within(network_device_finder& finder, hdevice_descriptor_t& d,
+                 std::chrono::milliseconds limit = vyk::testing::patience, bool search_again = false) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     auto next_search = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < deadline) {
@@ -82,7 +83,7 @@ TEST_F(discovery, only_whole_valid_answers_are_reported) {
     send_to_finder(request.data(), request.size());
     send_to_finder(answer.data(), answer.size());
 
-    ASSERT_TRUE(next_within(finder, d, std::chrono::milliseconds(2000)));
+    ASSERT_TRUE(next_within(finder, d));
     EXPECT_EQ(d.address, "127.0.0.1");
     EXPECT_EQ(d.friendly_name, "Den");
     EXPECT_EQ(d.model_code, "AVR");
@@ -98,7 +99,7 @@ TEST_F(discovery, after_stop_the_sockets_are_reopened) {
     const auto answer = datagram_bytes(identity("Den", "AVR", "123"));
     send_to_finder(answer.data(), answer.size());
     hdevice_descriptor_t d;
-    EXPECT_TRUE(next_within(finder, d, std::chrono::milliseconds(2000)));
+    EXPECT_TRUE(next_within(finder, d));
 }
 
 TEST_F(discovery, an_address_that_cannot_be_bound_does_not_stop_the_others) {
@@ -120,7 +121,7 @@ TEST_F(discovery, an_address_that_cannot_be_bound_does_not_stop_the_others) {
     const auto answer = datagram_bytes(identity("Den", "AVR", "123"));
     send_to_finder(answer.data(), answer.size());
     hdevice_descriptor_t d;
-    EXPECT_TRUE(next_within(finder, d, std::chrono::milliseconds(2000)));
+    EXPECT_TRUE(next_within(finder, d));
     EXPECT_EQ(d.friendly_name, "Den");
     ::close(holder);
 }
@@ -159,7 +160,7 @@ TEST_F(discovery, finds_a_device_across_a_veth_pair_and_talks_to_it) {
     network_device_finder finder(1);
     EXPECT_EQ(finder.socket_count(), 3u) << "two addresses and the wildcard";
     hdevice_descriptor_t d;
-    ASSERT_TRUE(next_within(finder, d, std::chrono::milliseconds(5000), true));
+    ASSERT_TRUE(next_within(finder, d, vyk::testing::patience, true));
     EXPECT_EQ(d.address, "10.231.0.2");
     EXPECT_EQ(d.friendly_name, "Fake receiver");
     EXPECT_EQ(d.model_code, "VYKAVR1");

@@ -12,9 +12,10 @@ namespace vyk::testing {
 /// What leaves a wait the hook ended, as a canceled task's token raises.
 struct stopped {};
 
-/// Stands in for a procedure's progress token: `interrupt_after` calls the
-/// function the transport installed, and from then on install and remove
-/// raise `stopped`, as the token's do after a cancel.
+/// Stands in for a procedure's progress token: `interrupt` (or
+/// `interrupt_after`, on a thread of its own) calls the function the transport
+/// installed, and from then on install and remove raise `stopped`, as the
+/// token's do after a cancel.
 class interrupter {
 public:
     ~interrupter() {
@@ -34,12 +35,16 @@ public:
                 }};
     }
 
+    void interrupt() {
+        const std::lock_guard lock(mutex_);
+        interrupted_ = true;
+        if (wake_) wake_();
+    }
+
     void interrupt_after(std::chrono::milliseconds delay) {
         thread_ = std::thread([this, delay] {
             std::this_thread::sleep_for(delay);
-            const std::lock_guard lock(mutex_);
-            interrupted_ = true;
-            if (wake_) wake_();
+            interrupt();
         });
     }
 

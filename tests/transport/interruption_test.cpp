@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -125,8 +124,7 @@ TEST(interruption, the_stop_commands_run_to_their_end_after_an_interruption) {
     leave->add_setter("leave", "Z1VYKMEN", "0");
     ASSERT_TRUE(engine.set_session_commands(nullptr, std::move(leave)));
     engine.set_interruption_hook(cancel.hook());
-    cancel.interrupt_after(0ms);
-    std::this_thread::sleep_for(50ms);
+    cancel.interrupt();
     bool left = false;
     EXPECT_NO_THROW(left = engine.run_stop_commands());
     engine.set_interruption_hook({});

@@ -15,6 +15,7 @@
 #include "bridge/shell/context.h"
 #include "bridge/models/qt_fallback_lists.h"
 #include "runtime/async_dispatch_queue.h"
+#include "waiting.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -96,7 +97,7 @@ TEST(back_end_base, a_dispatcher_callback_waiting_for_the_gui_thread_does_not_st
     std::atomic<bool> ran{false};
     std::atomic<bool> torn_down{false};
     std::thread watchdog([&]() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + vyk::testing::patience;
         while (!torn_down) {
             if (std::chrono::steady_clock::now() >= end) {
                 std::fprintf(stderr, "FAILED: the back end's teardown waits for the dispatcher\n");

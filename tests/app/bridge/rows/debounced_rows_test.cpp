@@ -14,6 +14,7 @@
 
 #include "bridge/rows/binding_storages.h"
 #include "runtime/worker_threadpool.h"
+#include "waiting.h"
 
 using namespace std::chrono_literals;
 
@@ -31,7 +32,7 @@ public:
     }
     bool wait_for(std::size_t runs) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 10s, [&] { return seen_.size() >= runs; });
+        return changed_.wait_for(lock, vyk::testing::patience, [&] { return seen_.size() >= runs; });
     }
     std::vector<double> seen() const {
         std::lock_guard lock(mutex_);
@@ -45,7 +46,7 @@ private:
 };
 
 bool wait_until_idle(const vyk::worker_threadpool& pool) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + vyk::testing::patience;
     while (pool.busy_count() != 0 || pool.queued_count() != 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;

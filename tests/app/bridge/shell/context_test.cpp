@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include "bridge/shell/context.h"
@@ -22,15 +22,8 @@ using vyk3_qml_cpp::context;
 namespace {
 
 // Runs the event loop until `pred` holds (bounded).
-template <class P>
-bool pump_until(P pred, int limit_ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > limit_ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+bool pump_until(const std::function<bool()>& pred) {
+    return vyk::testing::within_time(pred, vyk::testing::patience);
 }
 
 struct screen {

@@ -93,7 +93,7 @@ public:
     bool hold_reads() {
         std::unique_lock lock(mutex_);
         held_ = true;
-        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return in_held_read_; });
+        return changed_.wait_for(lock, vyk::testing::patience, [&] { return in_held_read_; });
     }
     void release_reads() {
         std::lock_guard lock(mutex_);
