@@ -4,6 +4,7 @@
 #include "bridge/downloads/release_version.h"
 #include "http_script_server.h"
 #include "file_writing.h"
+#include "waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,10 @@ struct endless_case {
     const char* what;
     std::function<void(QTcpSocket*)> serve;
     const char* reason;
+    // The limit on a pause in the data; a server that never pauses is given
+    // more than the total limit, so that a late timer of its own cannot stall
+    // it first on a loaded machine.
+    std::chrono::milliseconds stall{400};
 };
 
 void PrintTo(const endless_case& c, std::ostream* os) { *os << c.what; }
@@ -288,7 +293,7 @@ std::vector<endless_case> endless_cases() {
          "announced 10000000 bytes, more than 16384"},
         {"a byte now and then, never stalling and never done",
          [](QTcpSocket* s) { keep_sending(s, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", "n", 50); },
-         "not finished within 1500 ms"},
+         "not finished within 1500 ms", vyk::testing::patience},
     };
 }
 
@@ -299,7 +304,7 @@ TEST_P(EndlessDownload, EndsOnItsLimitAsAFailureAndKeepsTheStoredFile) {
     serve([&](QTcpSocket* socket, const QByteArray&) { c.serve(socket); });
     vyk3_qml_cpp::download_limits limits;
     limits.calibration_file_bytes = 16384;
-    limits.stall = std::chrono::milliseconds(400);
+    limits.stall = c.stall;
     limits.total = std::chrono::milliseconds(1500);
     controller->set_limits(limits);
     write(cal("123456.cal"), old_body);
