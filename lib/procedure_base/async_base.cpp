@@ -1,6 +1,7 @@
 #include "procedure_base/async_base.h"
 
 #include <exception>
+#include <utility>
 
 namespace vyk::detail {
 namespace {
@@ -13,22 +14,33 @@ void post_canceled(progress_token& token, dispatcher_t& dispatcher, const std::f
 }  // namespace
 
 void run_task(progress_token& token, dispatcher_t& dispatcher, const std::function<void()>& task,
-              const std::function<void()>& canceled_callback, const std::function<void()>& paused_callback) {
+              const std::function<void()>& canceled_callback, const std::function<void()>& paused_callback,
+              std::function<void()>& completion) {
     try {
         task();
+        // Posted only now: the completion may start the next task at once,
+        // which the token refuses until it is idle.
+        const std::function<void()> done = std::exchange(completion, nullptr);
         token.reset();
+        if (done) {
+            dispatch_async_impl(dispatcher, done);
+        }
     } catch (const progress_token::canceled&) {
+        completion = nullptr;
         post_canceled(token, dispatcher, canceled_callback);
     } catch (const progress_token::paused&) {
+        completion = nullptr;
         token.reset();
         dispatch_async_impl(dispatcher, paused_callback ? paused_callback : canceled_callback);
     } catch (const std::exception& e) {
         // A failure the procedure did not expect (a device reply of an
         // unexpected type, say): the task is over, and the screen must leave
         // its busy state as after a cancel.
+        completion = nullptr;
         VYK_LOG_ERROR(async_base_log, "task ended by an unexpected exception: {}", e.what());
         post_canceled(token, dispatcher, canceled_callback);
     } catch (...) {
+        completion = nullptr;
         VYK_LOG_ERROR(async_base_log, "task ended by an unexpected exception of unknown type");
         post_canceled(token, dispatcher, canceled_callback);
     }

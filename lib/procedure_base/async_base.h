@@ -15,9 +15,12 @@ namespace vyk {
 
 namespace detail {
 // Runs one task on behalf of a procedure and turns the way it ended into the
-// procedure's canceled or paused callback (those it had when the task started).
+// procedure's canceled or paused callback (those it had when the task started),
+// or, when it returned, into the completion it left (taken and posted once the
+// token is idle again).
 void run_task(progress_token& token, dispatcher_t& dispatcher, const std::function<void()>& task,
-              const std::function<void()>& canceled_callback, const std::function<void()>& paused_callback);
+              const std::function<void()>& canceled_callback, const std::function<void()>& paused_callback,
+              std::function<void()>& completion);
 // The first steps of a procedure's destruction; see async_base::end_task.
 void end_task(progress_token& token, basic_threadpool& pool, logger_handle& log, std::string_view class_name);
 }  // namespace detail
@@ -58,8 +61,9 @@ protected:
     async_base(dispatcher_t* dispatcher, std::size_t threads) : dispatcher_(dispatcher), pool_(threads) {}
 
     /// Queues `task` unless a task exists (then false, and nothing is queued).
-    /// The task's way of ending becomes a callback: returning posts nothing (the
-    /// task posts its own completion), a cancel posts the canceled callback, a
+    /// The task's way of ending becomes a callback: returning posts what the
+    /// task left with `finish_and_post` (else nothing: the task posted its
+    /// own completion), a cancel posts the canceled callback, a
     /// pause the paused one (the canceled one when it is empty). Any other
     /// exception is logged and ends like a cancel. The task ends with the
     /// callbacks stored when it started: a start refused later leaves it alone,
@@ -72,7 +76,7 @@ protected:
         // Copies: the members belong to the thread that starts tasks, which
         // may store the next start's callbacks while the worker posts these.
         auto wrapped = [this, task = std::move(task), canceled = canceled_callback_, paused = paused_callback_] {
-            detail::run_task(token_, *dispatcher_, task, canceled, paused);
+            detail::run_task(token_, *dispatcher_, task, canceled, paused, completion_);
         };
         if (pool_.thread_count() == 0) {
             wrapped();
@@ -85,6 +89,16 @@ protected:
             throw;
         }
         return true;
+    }
+
+    /// Ends the running task well (the token's `finish`, which raises
+    /// `canceled` after a cancel) and leaves `done` to be posted once the task
+    /// has returned and the token is idle: a `done` that starts the next task
+    /// at once, as a quick screen does, is not refused as one that came while
+    /// this task still existed. The worker's call only.
+    void finish_and_post(std::function<void()> done) {
+        token_.finish();
+        completion_ = std::move(done);
     }
 
     /// Hands results over synchronously; see vyk::dispatch_sync with a token.
@@ -110,6 +124,8 @@ protected:
 
 private:
     pending_handovers handovers_;
+    /// What `finish_and_post` left for the running task's end; the worker's only.
+    std::function<void()> completion_;
 };
 
 }  // namespace vyk

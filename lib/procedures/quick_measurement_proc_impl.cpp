@@ -121,14 +121,6 @@ void quick_measurement_proc_impl::run_until_done(const std::unique_ptr<command_g
     }
 }
 
-void quick_measurement_proc_impl::finish_with(const std::function<void()>& done) {
-    token_.finish();
-    holder_->engine.set_interruption_hook({});
-    if (done) {
-        dispatch_async_impl(*dispatcher_, done);
-    }
-}
-
 void quick_measurement_proc_impl::prepare_task(const std::function<void()>& done) {
     auto& engine = holder_->engine;
     const target_profile& profile = *holder_->profile;
@@ -149,7 +141,7 @@ void quick_measurement_proc_impl::prepare_task(const std::function<void()>& done
         leave_session(engine);
         throw;
     }
-    finish_with(done);
+    finish_and_post(done);
 }
 
 void quick_measurement_proc_impl::measuring_task(bool with_correction, const speaker_profile* profile,
@@ -226,7 +218,7 @@ void quick_measurement_proc_impl::cleanup_task(const std::function<void()>& done
     // either way, so a failure is not reported.
     const auto leave = holder_->profile->measurement_mode_commands(false, false, nullptr);
     holder_->engine.execute_with_retry(leave);
-    finish_with(done);
+    finish_and_post(done);
 }
 
 std::unique_ptr<quick_measurement_proc> make_quick_measurement_proc(

@@ -39,7 +39,6 @@ private:
     bool check_for_audio_buffers(bool with_correction, const speaker_profile* profile, const speaker* spkr);
     void start_recorder();
     void run_until_done(const std::unique_ptr<command_generator>& commands);
-    void finish_with(const std::function<void()>& done);
 
     std::function<void(const CCurve&, double)> curve_;
     std::unique_ptr<audio_recorder> recorder_;

@@ -300,19 +300,13 @@ protected:
         ASSERT_EQ(dones, before + 1);
     }
 
-    // Starts a measurement as the user's Start does. The preparation reports
-    // its end just before its task returns, and a start meanwhile is refused
-    // (one task at a time): like a user pressing Start again, the start is
-    // repeated until the measurement has started the recorder.
+    // Starts a measurement as the user's Start does, once, and waits until
+    // the measurement has started the recorder.
     void start(bool with_correction, const vyk::speaker* spkr,
                const vyk::speaker_profile* profile = profiles::profile_1()) {
         const int before = recorder->starts;
-        const bool started = vyk::testing::eventually([&] {
-            proc->start(with_correction, profile, spkr);
-            return vyk::testing::eventually([&] { return recorder->starts > before; },
-                                            std::chrono::milliseconds(100));
-        });
-        if (!started) vyk::testing::give_up("the start of the measurement");
+        proc->start(with_correction, profile, spkr);
+        happens_in_time([&] { return recorder->starts > before; }, "the start of the measurement");
     }
 
     std::size_t curve_count() {
@@ -437,6 +431,23 @@ TEST_F(quick_measurement, the_prepared_demo_processor_delivers_a_level_and_a_cur
     EXPECT_NE(chirp.front(), "Z1VYKCRP00000000;");
     EXPECT_EQ(chirp.back(), "Z1VYKCRP00000000;") << "the end stops the sweep";
     EXPECT_EQ(canceled, 1);
+}
+
+TEST_F(quick_measurement, a_start_made_as_soon_as_the_preparation_reports_its_end_is_taken) {
+    connect();
+    make();
+    // The screen gets the report while the worker that posted it waits, and
+    // starts at once, as a user quicker than the worker could.
+    dispatcher.deliver_before_returning = true;
+    proc->prepare([this] {
+        ++dones;
+        proc->start(false, profiles::profile_1(), speakers::front_left());
+    });
+    wait_for_curves(1);
+    stop_measuring();
+    EXPECT_EQ(dones, 1);
+    EXPECT_EQ(curve_list().front().curve.m_Text, "Front Left");
+    EXPECT_TRUE(error_list().empty());
 }
 
 TEST_F(quick_measurement, levels_subwoofers_over_30_to_200_hz_and_other_speakers_over_300_to_3000_hz) {

@@ -71,7 +71,11 @@ public:
         if (record_posts) {
             record_posts->add("posted");
         }
-        queue_.async_impl(std::move(f));
+        if (deliver_before_returning) {
+            queue_.sync_impl(std::move(f));
+        } else {
+            queue_.async_impl(std::move(f));
+        }
     }
     void process_until(const std::function<bool()>& p) override { queue_.process_until(p); }
 
@@ -81,6 +85,9 @@ public:
     std::atomic<int> posts{0};
     /// When set, every post is recorded there as "posted".
     event_log* record_posts = nullptr;
+    /// When set, a post returns only once its function has run: as a GUI
+    /// thread that gets to a report before the worker that posted it goes on.
+    std::atomic<bool> deliver_before_returning{false};
 
 private:
     async_dispatch_queue queue_;
