@@ -16,6 +16,8 @@ void post_canceled(progress_token& token, dispatcher_t& dispatcher, const std::f
 void run_task(progress_token& token, dispatcher_t& dispatcher, const std::function<void()>& task,
               const std::function<void()>& canceled_callback, const std::function<void()>& paused_callback,
               std::function<void()>& completion) {
+    // What an earlier task left before it ended otherwise is not this one's.
+    completion = nullptr;
     try {
         task();
         // Posted only now: the completion may start the next task at once,
@@ -26,21 +28,17 @@ void run_task(progress_token& token, dispatcher_t& dispatcher, const std::functi
             dispatch_async_impl(dispatcher, done);
         }
     } catch (const progress_token::canceled&) {
-        completion = nullptr;
         post_canceled(token, dispatcher, canceled_callback);
     } catch (const progress_token::paused&) {
-        completion = nullptr;
         token.reset();
         dispatch_async_impl(dispatcher, paused_callback ? paused_callback : canceled_callback);
     } catch (const std::exception& e) {
         // A failure the procedure did not expect (a device reply of an
         // unexpected type, say): the task is over, and the screen must leave
         // its busy state as after a cancel.
-        completion = nullptr;
         VYK_LOG_ERROR(async_base_log, "task ended by an unexpected exception: {}", e.what());
         post_canceled(token, dispatcher, canceled_callback);
     } catch (...) {
-        completion = nullptr;
         VYK_LOG_ERROR(async_base_log, "task ended by an unexpected exception of unknown type");
         post_canceled(token, dispatcher, canceled_callback);
     }
