@@ -34,9 +34,18 @@ public:
         return false;
     }
     void resume() override { ++resumes; }
-    void customize(rooms_callback done) override { read = std::move(done); }
-    void set_name_and_type(rooms_callback done) override { written = std::move(done); }
-    void play_id_tone(std::function<void()> done) override { tone = std::move(done); }
+    bool customize(rooms_callback done) override {
+        read = std::move(done);
+        return true;
+    }
+    bool set_name_and_type(rooms_callback done) override {
+        written = std::move(done);
+        return true;
+    }
+    bool play_id_tone(std::function<void()> done) override {
+        tone = std::move(done);
+        return true;
+    }
 
     rooms_callback read;
     rooms_callback written;
