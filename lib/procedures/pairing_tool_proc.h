@@ -42,13 +42,18 @@ public:
 
     using rooms_callback = std::function<void(std::vector<te_speaker_room>&&)>;
 
-    /// Reads the speaker and delivers its group. Nothing while a task runs.
-    virtual void customize(rooms_callback done) = 0;
+    // Each operation's `done` is posted once its task has ended (the stop
+    // commands have run): an operation started from inside it is taken. Each
+    // start returns whether the task was started: false, and nothing is
+    // started, while a task of the procedure exists.
+
+    /// Reads the speaker and delivers its group.
+    virtual bool customize(rooms_callback done) = 0;
     /// Writes the name and side the group's rows hold now, then delivers the
-    /// group again. Nothing while a task runs.
-    virtual void set_name_and_type(rooms_callback done) = 0;
-    /// Plays the identification tone. Nothing while a task runs.
-    virtual void play_id_tone(std::function<void()> done) = 0;
+    /// group again.
+    virtual bool set_name_and_type(rooms_callback done) = 0;
+    /// Plays the identification tone.
+    virtual bool play_id_tone(std::function<void()> done) = 0;
 };
 
 }  // namespace vyk

@@ -24,6 +24,8 @@ constexpr auto reconnect_delay = std::chrono::milliseconds(500);
 constexpr const char* title_prefix = "<NOTR>";
 
 // Every end of a task leaves the device as the session's stop commands say.
+// The guard runs as the task returns, so before the task's completion (left
+// with finish_and_post) or its canceled callback is posted.
 type_erased_guard stop_commands_at_end(connection_helper& engine) {
     return type_erased_guard([&engine] {
         try {
@@ -49,28 +51,28 @@ pairing_tool_proc_impl::pairing_tool_proc_impl(std::shared_ptr<connection_holder
 
 pairing_tool_proc_impl::~pairing_tool_proc_impl() { end_task(pairing_tool_proc_impl_log, "pairing_tool_proc_impl"); }
 
-void pairing_tool_proc_impl::customize(rooms_callback done) {
+bool pairing_tool_proc_impl::customize(rooms_callback done) {
     // Unlike the tone and the write, the read leaves the engine without the
     // token's hook and checks the token nowhere: a cancel takes effect when the
     // task waits on an error or when it finishes, which then delivers nothing.
-    async_base<pairing_tool_proc>::start_async_task([this, done = std::move(done), error = error_] {
+    return async_base<pairing_tool_proc>::start_async_task([this, done = std::move(done), error = error_] {
         task_error_ = error;
         read_task(done);
     });
 }
 
-void pairing_tool_proc_impl::set_name_and_type(rooms_callback done) {
-    set_name_and_type(std::move(done), name_, type_index_);
+bool pairing_tool_proc_impl::set_name_and_type(rooms_callback done) {
+    return set_name_and_type(std::move(done), name_, type_index_);
 }
 
-void pairing_tool_proc_impl::set_name_and_type(rooms_callback done, std::string name, std::size_t type_index) {
-    start_async_task([this, done = std::move(done), name = std::move(name), type_index] {
+bool pairing_tool_proc_impl::set_name_and_type(rooms_callback done, std::string name, std::size_t type_index) {
+    return start_async_task([this, done = std::move(done), name = std::move(name), type_index] {
         write_task(done, name, type_index);
     });
 }
 
-void pairing_tool_proc_impl::play_id_tone(std::function<void()> done) {
-    start_async_task([this, done = std::move(done)] { tone_task(done); });
+bool pairing_tool_proc_impl::play_id_tone(std::function<void()> done) {
+    return start_async_task([this, done = std::move(done)] { tone_task(done); });
 }
 
 std::vector<te_speaker_room> pairing_tool_proc_impl::customize_rooms() {
@@ -127,9 +129,7 @@ void pairing_tool_proc_impl::read_task(const rooms_callback& done) {
     }
     auto rooms = customize_rooms();
     read_ = true;
-    token_.finish();
-    engine.set_interruption_hook({});
-    post_rooms(done, std::move(rooms));
+    finish_with_rooms(done, std::move(rooms));
     VYK_LOG_INFO(pairing_tool_proc_impl_log, "customize completed");
 }
 
@@ -177,11 +177,8 @@ void pairing_tool_proc_impl::tone_task(const std::function<void()>& done) {
         report_error(err_t::failed);
         return;
     }
-    token_.finish();
+    finish_and_post(done);
     engine.set_interruption_hook({});
-    if (done) {
-        dispatch_async_impl(*dispatcher_, done);
-    }
     VYK_LOG_INFO(pairing_tool_proc_impl_log, "play_id_tone completed");
 }
 
@@ -213,10 +210,7 @@ void pairing_tool_proc_impl::write_task(const rooms_callback& done, const std::s
         return;
     }
     run_steps(steps);
-    auto rooms = customize_rooms();
-    token_.finish();
-    engine.set_interruption_hook({});
-    post_rooms(done, std::move(rooms));
+    finish_with_rooms(done, customize_rooms());
     VYK_LOG_INFO(pairing_tool_proc_impl_log, "set_name_and_type completed");
 }
 
@@ -240,14 +234,16 @@ void pairing_tool_proc_impl::run_steps(std::vector<pairing_step>& steps) {
     }
 }
 
-void pairing_tool_proc_impl::post_rooms(const rooms_callback& done, std::vector<te_speaker_room> rooms) {
-    if (!done) {
-        return;
+void pairing_tool_proc_impl::finish_with_rooms(const rooms_callback& done, std::vector<te_speaker_room> rooms) {
+    std::function<void()> deliver;
+    if (done) {
+        // The group holds owned bindings and cannot be copied; the posted call
+        // moves it out of a shared box instead.
+        auto box = std::make_shared<std::vector<te_speaker_room>>(std::move(rooms));
+        deliver = [done, box] { done(std::move(*box)); };
     }
-    // The group holds owned bindings and cannot be copied; the posted call
-    // moves it out of a shared box instead.
-    auto box = std::make_shared<std::vector<te_speaker_room>>(std::move(rooms));
-    dispatcher_->async_impl([done, box] { done(std::move(*box)); });
+    finish_and_post(std::move(deliver));
+    holder_->engine.set_interruption_hook({});
 }
 
 }  // namespace vyk

@@ -20,21 +20,15 @@ public:
                            std::function<void()> canceled);
     ~pairing_tool_proc_impl() override;
 
-    void customize(rooms_callback done) override;
-    void set_name_and_type(rooms_callback done) override;
+    bool customize(rooms_callback done) override;
+    bool set_name_and_type(rooms_callback done) override;
     /// Writes `name` and side `type_index` (0 left, 1 right).
-    void set_name_and_type(rooms_callback done, std::string name, std::size_t type_index);
-    void play_id_tone(std::function<void()> done) override;
+    bool set_name_and_type(rooms_callback done, std::string name, std::size_t type_index);
+    bool play_id_tone(std::function<void()> done) override;
 
     /// The group over the state read last, which also puts the procedure's
     /// name, side and pairing flag back to it; empty before anything was read.
     std::vector<te_speaker_room> customize_rooms();
-
-    /// True once no task runs or waits to run. A task delivers its result
-    /// before its end has run the stop commands, and until that end a new
-    /// start is refused: a caller that starts the next operation right after
-    /// a result waits for this first.
-    bool is_idle() const { return pool_.is_idle(); }
 
 private:
     void read_task(const rooms_callback& done);
@@ -43,7 +37,8 @@ private:
     /// Error 1 with `message` unless a read has gone through; whether one has.
     bool require_read(const char* message);
     void run_steps(std::vector<pairing_step>& steps);
-    void post_rooms(const rooms_callback& done, std::vector<te_speaker_room> rooms);
+    /// Ends the task well and leaves `rooms` to be delivered to `done` once it has returned.
+    void finish_with_rooms(const rooms_callback& done, std::vector<te_speaker_room> rooms);
 
     const pairing_manager* manager_;
     std::unique_ptr<pairing_manager_context> context_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -223,10 +224,7 @@ struct pairing_tool : ::testing::Test {
         speaker = std::make_shared<fake_pair>();
         holder = std::make_shared<vyk::connection_holder>(&dispatcher, vyk::property_container{},
                                                           vyk::connection_helper(speaker), &profile);
-        // Stop commands that show when a task's end ran them.
-        auto stop = std::make_unique<vyk::basic_command_generator>();
-        stop->add_query(0, "stop", "STOP");
-        EXPECT_TRUE(holder->engine.set_session_commands(nullptr, std::move(stop)));
+        arm_stop_commands();
         proc = std::make_unique<vyk::pairing_tool_proc_impl>(
             holder,
             [this](pairing_err code) {
@@ -234,6 +232,14 @@ struct pairing_tool : ::testing::Test {
                 if (on_error) on_error(code);
             },
             [this] { events->add("canceled"); });
+    }
+
+    // Stop commands that show when a task's end ran them; the end of the
+    // next task runs and drops them.
+    void arm_stop_commands() {
+        auto stop = std::make_unique<vyk::basic_command_generator>();
+        stop->add_query(0, "stop", "STOP");
+        EXPECT_TRUE(holder->engine.set_session_commands(nullptr, std::move(stop)));
     }
 
     vyk::pairing_tool_proc::rooms_callback keep_rooms(std::string event) {
@@ -260,16 +266,7 @@ struct pairing_tool : ::testing::Test {
         proc->customize(keep_rooms("read"));
         wait_for("read");
         ASSERT_EQ(rooms.size(), 1u);
-        settle();
         fresh_events();
-    }
-
-    // The group reaches the test before the task's end has run the stop
-    // commands; the speaker is changed and the next operation started only
-    // after that end, or the start would be refused.
-    void settle() {
-        happens_in_time([&] { return proc->is_idle(); }, "the end of the task");
-        dispatcher.drain();
     }
 
     // The commands the speaker took after the first `skip`.
@@ -287,9 +284,8 @@ struct pairing_tool : ::testing::Test {
 
 TEST_F(pairing_tool, reading_shows_name_side_and_pairing_flag_as_one_untranslated_group) {
     read();
-    // The group is posted before the task's end runs the stop commands.
-    happens_in_time([&] { return speaker->commands().size() >= 4; }, "the stop commands");
-    EXPECT_EQ(speaker->commands(), (strings{"BTPAIR?", "CHAN?", "IDF?", "STOP?"}));
+    EXPECT_EQ(speaker->commands(), (strings{"BTPAIR?", "CHAN?", "IDF?", "STOP?"}))
+        << "the task's end ran before it reported";
     auto& room = rooms.at(0);
     ASSERT_EQ(room.settings.size(), 3u);
     EXPECT_EQ(name_row().label.get(), "Name");
@@ -523,15 +519,56 @@ TEST_F(pairing_tool, write_steps_run_in_order_with_retry_only_where_they_are_req
 
 TEST_F(pairing_tool, a_tone_canceled_as_it_starts_still_runs_the_stop_commands) {
     read();
-    auto stop = std::make_unique<vyk::basic_command_generator>();
-    stop->add_query(0, "stop", "STOP");
-    ASSERT_TRUE(holder->engine.set_session_commands(nullptr, std::move(stop)));
+    arm_stop_commands();
     const std::size_t before = speaker->commands().size();
     proc->play_id_tone(record("tone played"));
     // A worker that got to the tone first may have finished it: then nothing
     // is canceled, and the tone is reported played.
     wait_for(proc->cancel() ? "canceled" : "tone played");
-    settle();
     const strings taken = commands_after(before);
     EXPECT_NE(std::find(taken.begin(), taken.end(), "STOP?"), taken.end()) << "wherever the cancel landed";
+}
+
+TEST_F(pairing_tool, a_tone_pressed_from_inside_each_completion_is_taken_and_the_stop_commands_ran_before_it) {
+    struct operation {
+        const char* name;
+        bool read_first;
+        std::function<bool(pairing_tool&, std::function<void()> press)> start;
+    };
+    const operation operations[] = {
+        {"read", false,
+         [](pairing_tool& t, std::function<void()> press) {
+             return t.proc->customize([press](std::vector<te_speaker_room>&&) { press(); });
+         }},
+        {"tone", true, [](pairing_tool& t, std::function<void()> press) { return t.proc->play_id_tone(press); }},
+        {"write", true,
+         [](pairing_tool& t, std::function<void()> press) {
+             return t.proc->set_name_and_type([press](std::vector<te_speaker_room>&&) { press(); });
+         }},
+    };
+    for (const auto& o : operations) {
+        SCOPED_TRACE(o.name);
+        use(pair_profile);
+        if (o.read_first) {
+            read();
+            arm_stop_commands();
+        }
+        // The report reaches the screen while the worker that posted it
+        // waits, and the user presses the tone at once, as a quick user on a
+        // busy machine can.
+        dispatcher.deliver_before_returning = true;
+        std::atomic<bool> stopped_first{false};
+        std::atomic<bool> taken{false};
+        ASSERT_TRUE(o.start(*this, [this, &stopped_first, &taken] {
+            stopped_first = speaker->commands().back() == "STOP?";
+            taken = proc->play_id_tone(record("pressed tone played"));
+            events->add("reported");
+        }));
+        wait_for("reported");
+        dispatcher.deliver_before_returning = false;
+        EXPECT_TRUE(stopped_first) << "the task's end ran the stop commands before it reported";
+        ASSERT_TRUE(taken) << "the tone was refused: the task that reported still existed";
+        wait_for("pressed tone played");
+        EXPECT_EQ(events->list(), (strings{"reported", "pressed tone played"}));
+    }
 }

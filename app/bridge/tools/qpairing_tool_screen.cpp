@@ -139,7 +139,10 @@ void qpairing_tool_screen::activate() {
         set_busy(false);
         return;
     }
-    procedure_->customize(queued_groups(&qpairing_tool_screen::customized));
+    if (!procedure_->customize(queued_groups(&qpairing_tool_screen::customized))) {
+        // Refused: nothing will report back either.
+        set_busy(false);
+    }
 }
 
 void qpairing_tool_screen::deactivate() {
@@ -233,13 +236,16 @@ void qpairing_tool_screen::room_valid_reported() {
 }
 
 void qpairing_tool_screen::play_tone() {
-    if (!procedure_) return;
+    // The screen changes only once the procedure has taken the task: a start
+    // it refuses (one of its tasks still exists) leaves the screen as it was,
+    // never busy with nothing running. Its report is queued to this thread,
+    // so it comes after the changes below.
+    if (!procedure_ || !procedure_->play_id_tone(queued(&qpairing_tool_screen::tone_complete))) return;
     set_busy(true);
     lock_rows(true);
     play_tone_button_.set_loading(true);
     apply_changes_button_.set_enabled(false);
     set_status(qpairing_tool_screen::tr("Playing ID Tone"));
-    procedure_->play_id_tone(queued(&qpairing_tool_screen::tone_complete));
 }
 
 void qpairing_tool_screen::tone_complete() {
@@ -248,13 +254,15 @@ void qpairing_tool_screen::tone_complete() {
 }
 
 void qpairing_tool_screen::apply_changes() {
-    if (!procedure_) return;
+    // As play_tone: only a task the procedure took changes the screen. The
+    // worker reads the fields the rows write into at once, but an edit is an
+    // event of this thread: none comes between the start and the lock below.
+    if (!procedure_ || !procedure_->set_name_and_type(queued_groups(&qpairing_tool_screen::changes_complete))) return;
     set_busy(true);
     lock_rows(true);
     apply_changes_button_.set_loading(true);
     play_tone_button_.set_enabled(false);
     set_status(qpairing_tool_screen::tr("Configuring personality"));
-    procedure_->set_name_and_type(queued_groups(&qpairing_tool_screen::changes_complete));
 }
 
 QStringList qpairing_tool_screen::summary_lines(std::vector<vyk::te_speaker_room>& groups) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,15 +35,24 @@ public:
         return false;
     }
     void resume() override { ++resumes; }
-    void customize(rooms_callback done) override { read = std::move(done); }
-    void set_name_and_type(rooms_callback done) override { written = std::move(done); }
-    void play_id_tone(std::function<void()> done) override { tone = std::move(done); }
+    bool customize(rooms_callback done) override { return take(read, std::move(done)); }
+    bool set_name_and_type(rooms_callback done) override { return take(written, std::move(done)); }
+    bool play_id_tone(std::function<void()> done) override { return take(tone, std::move(done)); }
 
     rooms_callback read;
     rooms_callback written;
     std::function<void()> tone;
     int cancels = 0;
     int resumes = 0;
+    /// False: every start is refused, as while a task of the procedure still exists.
+    bool takes_starts = true;
+
+private:
+    template <class Callback>
+    bool take(Callback& kept, Callback done) {
+        if (takes_starts) kept = std::move(done);
+        return takes_starts;
+    }
 };
 
 class pairing_tool : public ::testing::Test {
@@ -51,6 +61,7 @@ protected:
         screen.set_procedure_factory([this](qpairing_tool_screen::procedure_inputs in) {
             inputs = std::move(in);
             auto p = std::make_unique<pairing_double>();
+            p->takes_starts = takes_starts;
             made = p.get();
             return p;
         });
@@ -67,12 +78,29 @@ protected:
         settle();
     }
     QString card_title(int i = 0) const { return screen.cards()->rows().at(static_cast<std::size_t>(i))->title(); }
+    // What the user sees of the screen's state, in one line.
+    std::string face() {
+        std::string rows;
+        if (screen.cards()) {
+            for (QPropertyInterfaceBase* row : screen.cards()->rows()[0]->rows().rows()) {
+                rows += row->enabled() ? '1' : '0';
+            }
+        }
+        auto button = [](qbutton* b) {
+            return std::string(b->enabled() ? "enabled" : "disabled") + (b->loading() ? " loading" : "");
+        };
+        return std::string(screen.busy() ? "busy" : "idle") + ", \"" + screen.status_message().toStdString() +
+               "\", rows " + rows + ", tone " + button(screen.play_tone_button()) + ", apply " +
+               button(screen.apply_changes_button());
+    }
 
     back_end_base be;
     qt_device_information device;
     qpairing_tool_screen screen{be, be.prompt.get(), &device};
     qpairing_tool_screen::procedure_inputs inputs;
     pairing_double* made = nullptr;
+    /// Whether the procedures made from now on take their starts.
+    bool takes_starts = true;
     speaker_fields device_state{"Study", 0, true};
 };
 
@@ -207,6 +235,58 @@ TEST_F(pairing_tool, a_report_of_a_procedure_already_gone_is_dropped) {
     settle();
     EXPECT_EQ(screen.cards(), nullptr);
     EXPECT_EQ(screen.status_message(), "Initializing");
+}
+
+// A press whose start the procedure refuses, as while a task of it still
+// exists: the screen stays as it was, and its state then goes on as ever.
+struct refused_press {
+    const char* name;
+    void (qpairing_tool_screen::*press)();
+    bool while_reading;
+};
+
+void PrintTo(const refused_press& p, std::ostream* os) { *os << p.name; }
+
+class a_press_whose_start_is_refused : public pairing_tool, public ::testing::WithParamInterface<refused_press> {};
+
+TEST_P(a_press_whose_start_is_refused, leaves_the_screen_as_it_was) {
+    const std::string idle = "idle, \"Select the personality\", rows 110, tone enabled, apply enabled";
+    auto read = made->read;
+    if (!GetParam().while_reading) {
+        read_speaker();
+        ASSERT_EQ(face(), idle);
+    }
+    const std::string before = face();
+    made->takes_starts = false;
+    (screen.*GetParam().press)();
+    settle();
+    EXPECT_EQ(face(), before);
+    if (GetParam().while_reading) {
+        read(speaker_groups(device_state));
+        settle();
+        EXPECT_EQ(face(), idle) << "the read's report frees the screen as ever";
+    }
+    be.set_current_state(APP_STATE::LAUNCH, {});
+    EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH) << "the screen can be left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    pairing_tool, a_press_whose_start_is_refused,
+    ::testing::Values(refused_press{"tone", &qpairing_tool_screen::play_tone, false},
+                      refused_press{"apply", &qpairing_tool_screen::apply_changes, false},
+                      refused_press{"tone_while_the_speaker_is_read", &qpairing_tool_screen::play_tone, true},
+                      refused_press{"apply_while_the_speaker_is_read", &qpairing_tool_screen::apply_changes, true}),
+    [](const ::testing::TestParamInfo<refused_press>& info) { return std::string(info.param.name); });
+
+TEST_F(pairing_tool, a_read_refused_as_the_screen_opens_leaves_it_free_to_be_left) {
+    read_speaker();  // the first visit can be left
+    be.set_current_state(APP_STATE::LAUNCH, {});
+    takes_starts = false;
+    be.set_current_pairing_tool_state(PAIRING_TOOL_STATE::PAIRING_TOOL);
+    ASSERT_EQ(be.current_screen, &screen);
+    EXPECT_FALSE(screen.busy());
+    be.set_current_state(APP_STATE::LAUNCH, {});
+    EXPECT_EQ(be.get_current_state(), APP_STATE::LAUNCH);
 }
 
 }  // namespace

@@ -27,9 +27,18 @@ class pairing_stand_in final : public vyk::pairing_tool_proc {
 public:
     bool cancel() override { return false; }
     void resume() override {}
-    void customize(rooms_callback done) override { done(vyk3_qml_cpp::testing::speaker_groups(fields_)); }
-    void set_name_and_type(rooms_callback done) override { done(vyk3_qml_cpp::testing::speaker_groups(fields_)); }
-    void play_id_tone(std::function<void()> done) override { done(); }
+    bool customize(rooms_callback done) override {
+        done(vyk3_qml_cpp::testing::speaker_groups(fields_));
+        return true;
+    }
+    bool set_name_and_type(rooms_callback done) override {
+        done(vyk3_qml_cpp::testing::speaker_groups(fields_));
+        return true;
+    }
+    bool play_id_tone(std::function<void()> done) override {
+        done();
+        return true;
+    }
 
 private:
     vyk3_qml_cpp::testing::speaker_fields fields_{"Study", 0, true};
