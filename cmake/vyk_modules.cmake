@@ -114,11 +114,14 @@ endfunction()
 # those programs are built with Qt's flags and do not reuse the shared header).
 # WORKERS_AT_LOWEST_PRIORITY: the workers take the lowest priority, as in the
 # program, for the tests of that priority; the other programs' workers run at
-# the test's own (vyk_workers_at_test_priority).
+# the test's own (vyk_workers_at_test_priority). TIMEOUT: each case's time
+# limit in seconds, for a case that hangs: by default 300, where a case takes
+# at most some seconds on an idle machine and ten times that and more beside
+# busy programs on a loaded one.
 function(vyk_add_gtest target)
   cmake_parse_arguments(ARG "OWN_MAIN;WORKERS_AT_LOWEST_PRIORITY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 300)
   endif()
   # A main of several programs (a file named test_main.cpp or
   # <something>_test_main.cpp) is compiled once, into a library of its own that

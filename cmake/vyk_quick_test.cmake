@@ -61,7 +61,10 @@ function(vyk_add_quick_test)
     set(widgets -widgets)
   endif()
   add_test(NAME quick.${ARG_NAME} COMMAND ${ARG_NAME} ${widgets} -input "${dir}")
+  # The whole program is one test: up to some ten seconds on an idle machine,
+  # ten times that and more beside busy programs on a loaded one. The time
+  # limit is for a program that hangs.
   set_tests_properties(quick.${ARG_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
-    TIMEOUT 120)
+    TIMEOUT 600)
 endfunction()
