@@ -91,14 +91,37 @@ function(vyk_test_pch_carrier)
     <string_view> <thread> <utility> <variant> <vector>)
 endfunction()
 
-# vyk_add_gtest(<target> [OWN_MAIN] SOURCES <files...> LIBS <targets...>)
+# vyk_workers_at_test_priority(<target>): the target's workers stay at the
+# priority of the thread that starts them instead of taking the lowest, as the
+# program's do (tests/workers_at_test_priority.cpp says why). For test programs
+# and the test children that run workers; the program links it nowhere.
+function(vyk_workers_at_test_priority target)
+  if(NOT TARGET vyk_test_worker_priority)
+    add_library(vyk_test_worker_priority OBJECT ${PROJECT_SOURCE_DIR}/tests/workers_at_test_priority.cpp)
+    target_compile_options(vyk_test_worker_priority PRIVATE ${VYK_WARNINGS})
+    vyk_test_code_options(vyk_test_worker_priority)
+    target_link_libraries(vyk_test_worker_priority PRIVATE vyk_pals)
+    set_target_properties(vyk_test_worker_priority PROPERTIES VYK_FOLDER "${PROJECT_SOURCE_DIR}/tests")
+    set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS vyk_test_worker_priority)
+  endif()
+  target_link_libraries(${target} PRIVATE vyk_test_worker_priority)
+endfunction()
+
+# vyk_add_gtest(<target> [OWN_MAIN] [WORKERS_AT_LOWEST_PRIORITY] [TIMEOUT <s>]
+#               SOURCES <files...> LIBS <targets...>)
 # One test program per folder; every test case is its own ctest test (and so its
 # own process). OWN_MAIN: the sources bring main() (for a Qt application object;
 # those programs are built with Qt's flags and do not reuse the shared header).
+# WORKERS_AT_LOWEST_PRIORITY: the workers take the lowest priority, as in the
+# program, for the tests of that priority; the other programs' workers run at
+# the test's own (vyk_workers_at_test_priority). TIMEOUT: each case's time
+# limit in seconds, for a case that hangs: by default 300, where a case takes
+# at most some seconds on an idle machine and ten times that and more beside
+# busy programs on a loaded one.
 function(vyk_add_gtest target)
-  cmake_parse_arguments(ARG "OWN_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;WORKERS_AT_LOWEST_PRIORITY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 300)
   endif()
   # A main of several programs (a file named test_main.cpp or
   # <something>_test_main.cpp) is compiled once, into a library of its own that
@@ -133,6 +156,9 @@ function(vyk_add_gtest target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  if(NOT ARG_WORKERS_AT_LOWEST_PRIORITY)
+    vyk_workers_at_test_priority(${target})
   endif()
   if(VYK_USE_PCH AND NOT ARG_OWN_MAIN)
     vyk_test_pch_carrier()

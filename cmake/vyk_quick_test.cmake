@@ -53,6 +53,7 @@ function(vyk_add_quick_test)
   target_link_libraries(${ARG_NAME} PRIVATE
     vyk_quick_test_fixtures vyk_bridge_resources vyk_bridge_registration vyk_bridge_enums vyk_bridge_widgets vyk_bridge_models
     Qt5::QuickTest Qt5::Quick Qt5::Qml Qt5::Gui ${ARG_LINKS})
+  vyk_workers_at_test_priority(${ARG_NAME})
   set_target_properties(${ARG_NAME} PROPERTIES VYK_FOLDER "${CMAKE_CURRENT_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS ${ARG_NAME})
   set(widgets "")
@@ -60,7 +61,10 @@ function(vyk_add_quick_test)
     set(widgets -widgets)
   endif()
   add_test(NAME quick.${ARG_NAME} COMMAND ${ARG_NAME} ${widgets} -input "${dir}")
+  # The whole program is one test: up to some ten seconds on an idle machine,
+  # ten times that and more beside busy programs on a loaded one. The time
+  # limit is for a program that hangs.
   set_tests_properties(quick.${ARG_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
-    TIMEOUT 120)
+    TIMEOUT 600)
 endfunction()

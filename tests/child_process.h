@@ -398,11 +398,10 @@ public:
     int wait(std::chrono::milliseconds limit = patience) { return wait(std::chrono::steady_clock::now() + limit); }
 
     /// Polls `reached` until it holds, for as long as the child works
-    /// towards it: a child whose work is slow (on a loaded machine the
-    /// program's lowest-priority workers get a hundredth of the processor
-    /// time they get on an idle one) is waited for, however long it takes,
-    /// and only one that used no processor time for `idle`, as a hung one
-    /// uses none, is given up on. Empty when `reached` held; else what came
+    /// towards it: a child whose work is slow (on a loaded machine it may
+    /// take many times as long as on an idle one) is waited for, however
+    /// long it takes, and only one that used no processor time for `idle`,
+    /// as a hung one uses none, is given up on. Empty when `reached` held; else what came
     /// instead, beginning with "child: ": the child's end (it is reaped then)
     /// or its hang (it is killed then).
     std::string wait_until(const std::function<bool()>& reached, std::chrono::milliseconds idle = patience) {

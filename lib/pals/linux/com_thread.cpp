@@ -60,13 +60,17 @@ private:
 
 }  // namespace
 
+[[gnu::weak]] bool workers_take_the_lowest_priority() { return true; }
+
 void run_com_thread_body(const std::function<void()>& body) {
-    // The launcher is made before the first worker lowers itself, so that it
-    // keeps the priority that worker was started with.
-    launcher::instance();
-    // On Linux the nice value of a thread id applies to that thread alone.
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), lowest_thread_nice);
-    lowered = true;
+    if (workers_take_the_lowest_priority()) {
+        // The launcher is made before the first worker lowers itself, so that
+        // it keeps the priority that worker was started with.
+        launcher::instance();
+        // On Linux the nice value of a thread id applies to that thread alone.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), lowest_thread_nice);
+        lowered = true;
+    }
     body();
 }
 

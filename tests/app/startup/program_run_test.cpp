@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +13,8 @@
 #include <QTimer>
 
 #include "bridge/back_end/back_end.h"
+#include "pals/com_thread.h"
+#include "runtime/worker_threadpool.h"
 #include "startup/startup.h"
 #include "program_test_main.h"
 
@@ -47,6 +52,27 @@ TEST(program_run, ReleasesTheEngineThenTheBackEndThenTheApplicationObject) {
 
     EXPECT_TRUE(application_watched);
     EXPECT_EQ(released, (std::vector<std::string>{"engine", "back end", "application"}));
+}
+
+// The program's work yields to everything else on the machine: its workers
+// take the lowest priority. This program links the library's own choice of
+// that priority, as the program does; the other test programs keep their
+// workers at the test's own (tests/workers_at_test_priority.cpp).
+TEST(program_run, RunsItsWorkersAtTheLowestPriority) {
+    int worker_nice = -100;
+    startup_hooks hooks;
+    hooks.back_end_made = [&](back_end& made) {
+        worker_nice = made.worker_pool
+                          ->emplace_rt([] { return ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())); })
+                          .get();
+    };
+    hooks.before_loop = [](QQmlApplicationEngine&) { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
+
+    char name[] = "vyk3";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(run_program(1, argv, hooks), 0);
+
+    EXPECT_EQ(worker_nice, vyk::mini_pals::lowest_thread_nice);
 }
 
 }  // namespace

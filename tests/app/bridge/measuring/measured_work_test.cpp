@@ -180,9 +180,8 @@ TEST_F(measured_work, a_run_killed_after_two_positions_is_offered_at_the_next_st
         remove_auto_saves();
         const std::string measured = path_in_dir("measured");
         fs::remove(measured);
-        // The child measures on the program's lowest-priority workers: on a
-        // loaded machine that takes minutes, and only a child that stopped
-        // working is given up on.
+        // The child measures two positions: on a loaded machine that takes
+        // minutes, and only a child that stopped working is given up on.
         vyk::testing::started_child child(vyk::testing::child_program(
             {VYK_MEASURING_CRASH_CHILD, QCoreApplication::applicationName().toStdString(), "2", measured, c.next}));
         ASSERT_EQ(child.wait_until([&] { return fs::exists(measured); }), "") << "the child did not measure";
