@@ -33,6 +33,19 @@ bool is_redirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
 }
 
+class qt_timer final : public download_timer {
+public:
+    explicit qt_timer(std::function<void()> expired) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, std::move(expired));
+    }
+    void start(std::chrono::milliseconds after) override { timer_.start(after); }
+    void stop() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
 }  // namespace
 
 QUrl server_addresses::default_calibration_server() { return QUrl(QStringLiteral(VYK_CALIBRATION_SERVER)); }
@@ -46,13 +59,17 @@ struct download_controller::transfer {
     qint64 minimum_size = 0;
     qint64 maximum_size = 0;
     qint64 written = 0;
+    std::chrono::milliseconds stall_limit{0};
     /// Restarted by every byte that arrives.
-    QTimer stall;
-    QTimer total;
+    std::unique_ptr<download_timer> stall;
+    std::unique_ptr<download_timer> total;
 };
 
 download_controller::download_controller(file_controller& folders, server_addresses servers, QObject* parent)
-    : QObject(parent), folders_(folders), servers_(std::move(servers)) {
+    : QObject(parent),
+      folders_(folders),
+      servers_(std::move(servers)),
+      make_timer_([](std::function<void()> expired) { return std::make_unique<qt_timer>(std::move(expired)); }) {
     network_manager_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
@@ -148,16 +165,12 @@ void download_controller::start_download(const QUrl& url, const QString& target_
     });
     const auto stall_ms = static_cast<int>(limits_.stall.count());
     const auto total_ms = static_cast<int>(limits_.total.count());
-    t->stall.setSingleShot(true);
-    t->total.setSingleShot(true);
-    connect(&t->stall, &QTimer::timeout, this, [this, raw, stall_ms] {
-        abandon(raw, QStringLiteral("no data for %1 ms").arg(stall_ms));
-    });
-    connect(&t->total, &QTimer::timeout, this, [this, raw, total_ms] {
-        abandon(raw, QStringLiteral("not finished within %1 ms").arg(total_ms));
-    });
-    t->stall.start(stall_ms);
-    t->total.start(total_ms);
+    t->stall_limit = limits_.stall;
+    t->stall = make_timer_([this, raw, stall_ms] { abandon(raw, QStringLiteral("no data for %1 ms").arg(stall_ms)); });
+    t->total = make_timer_(
+        [this, raw, total_ms] { abandon(raw, QStringLiteral("not finished within %1 ms").arg(total_ms)); });
+    t->stall->start(limits_.stall);
+    t->total->start(limits_.total);
     qDebug().noquote() << "Downloading" << url.toString() << "to" << target_path;
     transfers_.push_back(std::move(t));
 }
@@ -165,7 +178,7 @@ void download_controller::start_download(const QUrl& url, const QString& target_
 bool download_controller::take_in(transfer& t) {
     const QByteArray bytes = t.reply->readAll();
     if (bytes.isEmpty()) return true;
-    t.stall.start();
+    t.stall->start(t.stall_limit);
     if (t.written + bytes.size() > t.maximum_size) {
         abandon(&t, QStringLiteral("larger than %1 bytes").arg(t.maximum_size));
         return false;
@@ -183,8 +196,8 @@ void download_controller::abandon(transfer* found, const QString& reason) {
     // abort's own finished signal and a callback that starts the next
     // download find nothing of it.
     const std::unique_ptr<transfer> t = take_transfer(found);
-    t->stall.stop();
-    t->total.stop();
+    t->stall->stop();
+    t->total->stop();
     disconnect(t->reply, nullptr, this, nullptr);
     t->reply->abort();
     t->reply->deleteLater();
@@ -226,8 +239,8 @@ void download_controller::downloadFinished() {
     // Off the list before any callback runs, so that a callback may start the
     // next download.
     const std::unique_ptr<transfer> t = take_transfer(found);
-    t->stall.stop();
-    t->total.stop();
+    t->stall->stop();
+    t->total->stop();
     t->reply->deleteLater();
 
     const int status = t->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

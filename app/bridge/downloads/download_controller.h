@@ -43,6 +43,16 @@ struct download_limits {
     std::chrono::milliseconds total{120000};
 };
 
+/// A one-shot timer of a download's time limits.
+class download_timer {
+public:
+    virtual ~download_timer() = default;
+    /// Fires once, `after` from now, unless started again or stopped first;
+    /// starting it again replaces the earlier time.
+    virtual void start(std::chrono::milliseconds after) = 0;
+    virtual void stop() = 0;
+};
+
 /// Fetches microphone calibration files and the update channel's version file.
 /// Every download has its own reply, file and callbacks, so downloads may
 /// overlap; the callbacks run on the controller's (GUI) thread. A download is
@@ -57,6 +67,8 @@ public:
     using finished_callback = std::function<void(QString)>;
     using progress_callback = std::function<void(qint64, qint64)>;
     using error_callback = std::function<void()>;
+    /// Makes a stopped timer that calls `expired` on the controller's thread.
+    using timer_factory = std::function<std::unique_ptr<download_timer>(std::function<void()> expired)>;
 
     struct callbacks {
         finished_callback on_finished;  ///< the target's full path
@@ -97,6 +109,10 @@ public:
     void set_limits(const download_limits& limits) { limits_ = limits; }
     const download_limits& limits() const noexcept { return limits_; }
 
+    /// Replaces the timers of the downloads started from now on: Qt timers
+    /// by default, which a test may replace by timers on a clock of its own.
+    void set_timers(timer_factory make) { make_timer_ = std::move(make); }
+
     /// The common step: GET `url` into `target_path`. A body shorter than
     /// `minimum_size` bytes or longer than `maximum_size` bytes is a failure.
     /// When the target cannot be opened, `on_error` is called at once and
@@ -127,6 +143,7 @@ private:
     file_controller& folders_;
     server_addresses servers_;
     download_limits limits_;
+    timer_factory make_timer_;
     QNetworkAccessManager network_manager_;
     std::vector<std::unique_ptr<transfer>> transfers_;
 };

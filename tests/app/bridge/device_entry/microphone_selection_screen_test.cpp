@@ -20,6 +20,7 @@
 #include "bridge/core/back_end_base.h"
 #include "bridge/device_entry/qmicrophone_selection_screen.h"
 #include "bridge/downloads/file_controller.h"
+#include "app/bridge/downloads/hand_timers.h"
 #include "app/bridge/downloads/http_script_server.h"
 #include "audio/calibration_file_writer.h"
 #include "app/bridge/screens/work_state.h"
@@ -49,6 +50,7 @@ protected:
         });
         QDir(folder()).removeRecursively();
         QDir().mkpath(folder());
+        download_clock.drive(*be.download_controller_);
     }
 
     static server_addresses servers_of(const http_script_server& s) {
@@ -103,6 +105,8 @@ protected:
         if (!server_answers) return;
         http_script_server::answer(socket, http_script_server::response(200, QByteArray(body_size, 'c')));
     }};
+    // The time limits of the downloads run on this clock.
+    testing::hand_timers download_clock;
     back_end_base be{servers_of(server)};
     std::shared_ptr<fake_enumerator> enumerator = std::make_shared<fake_enumerator>();
     int enumerators_made = 0;
@@ -313,14 +317,12 @@ TEST_F(microphone_selection, a_download_is_listed_only_when_it_can_be_a_calibrat
 // time limit, the user hears of it and can submit again.
 TEST_F(microphone_selection, a_download_that_never_ends_gives_the_submit_button_back_with_an_error) {
     server_answers = false;
-    download_limits limits;
-    limits.stall = std::chrono::milliseconds(300);
-    limits.total = std::chrono::milliseconds(1000);
-    be.download_controller_->set_limits(limits);
     show();
     screen.on_microphone_selected(1);
     screen.on_submit_serial_number(QStringLiteral("123456"));
+    ASSERT_TRUE(within_time([&] { return server.requests().size() == 1; }));
     EXPECT_FALSE(screen.submit_button()->enabled());
+    download_clock.advance(be.download_controller_->limits().total);
     ASSERT_TRUE(within_time([&] { return screen.submit_button()->enabled(); }));
     EXPECT_FALSE(screen.submit_button()->loading());
     EXPECT_TRUE(be.prompt->active());

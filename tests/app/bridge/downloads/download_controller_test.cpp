@@ -2,8 +2,9 @@
 
 #include "bridge/downloads/file_controller.h"
 #include "bridge/downloads/release_version.h"
-#include "http_script_server.h"
 #include "file_writing.h"
+#include "hand_timers.h"
+#include "http_script_server.h"
 #include "waiting.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace {
 using vyk3_qml_cpp::download_controller;
 using vyk3_qml_cpp::file_controller;
 
-constexpr int wait_ms = 10000;
+constexpr int wait_ms = static_cast<int>(std::chrono::milliseconds(vyk::testing::patience).count());
 
 QByteArray read(const QString& path) {
     QFile f(path);
@@ -60,17 +61,32 @@ protected:
         ASSERT_TRUE(server->listening());
         controller = std::make_unique<download_controller>(
             folders, vyk3_qml_cpp::server_addresses{server->base(), server->base()});
+        clock.drive(*controller);
     }
     void download(const QString& serial, outcome& o) {
         controller->download_calibration_file(serial, o.on_finished(), o.on_progress(), o.on_error());
     }
     static bool wait_for(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, wait_ms); }
+    // Limits a test reaches quickly: 16 KiB, and a pause of 400 ms or 1.5 s
+    // in all.
+    static vyk3_qml_cpp::download_limits small_limits() {
+        vyk3_qml_cpp::download_limits limits;
+        limits.calibration_file_bytes = 16384;
+        limits.stall = std::chrono::milliseconds(400);
+        limits.total = std::chrono::milliseconds(1500);
+        return limits;
+    }
+    // Once `o` has ended: it ended as one failure for `reason`, nothing
+    // followed however long the time went on, and the stored file is as it was.
+    void expect_one_failure_that_kept_the_stored_file(const outcome& o, const char* reason);
     QString cal(const QString& name) const { return folders.calibration_folder + "/" + name; }
     QStringList stored() const { return QDir(folders.calibration_folder).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir root;
     file_controller folders{nullptr, root.path(), root.path()};
     std::unique_ptr<http_script_server> server;
+    // The time limits of `controller`'s downloads run on this clock.
+    vyk3_qml_cpp::testing::hand_timers clock;
     std::unique_ptr<download_controller> controller;
 };
 
@@ -253,19 +269,28 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-// Servers that never finish: each download ends on one of its limits, as a
+void DownloadTest::expect_one_failure_that_kept_the_stored_file(const outcome& o, const char* reason) {
+    clock.advance(std::chrono::hours(1));
+    QTest::qWait(100);  // nothing more may follow
+    EXPECT_EQ(o.errors, 1);
+    EXPECT_TRUE(o.finished.isEmpty());
+    ASSERT_EQ(failure_log::lines().size(), 1);
+    EXPECT_TRUE(failure_log::lines()[0].startsWith(QStringLiteral("ERROR: Download Failed: ") + reason))
+        << failure_log::lines()[0].toStdString();
+    EXPECT_EQ(read(cal("123456.cal")), old_body);
+    EXPECT_EQ(stored(), QStringList{"123456.cal"});
+    EXPECT_EQ(controller->downloads_in_flight(), 0);
+}
+
+// Servers that send too much: the download ends on its size limit, as a
 // failure, and leaves the stored file as it was.
-struct endless_case {
+struct oversized_case {
     const char* what;
     std::function<void(QTcpSocket*)> serve;
     const char* reason;
-    // The limit on a pause in the data; a server that never pauses is given
-    // more than the total limit, so that a late timer of its own cannot stall
-    // it first on a loaded machine.
-    std::chrono::milliseconds stall{400};
 };
 
-void PrintTo(const endless_case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const oversized_case& c, std::ostream* os) { *os << c.what; }
 
 // Sends `chunk` every `interval_ms` for as long as the connection lasts.
 void keep_sending(QTcpSocket* socket, const QByteArray& head, const QByteArray& chunk, int interval_ms) {
@@ -277,12 +302,8 @@ void keep_sending(QTcpSocket* socket, const QByteArray& head, const QByteArray& 
     timer->start(interval_ms);
 }
 
-std::vector<endless_case> endless_cases() {
+std::vector<oversized_case> oversized_cases() {
     return {
-        {"a server that never answers", [](QTcpSocket*) {}, "no data for 400 ms"},
-        {"a body that stops half-way",
-         [](QTcpSocket* s) { s->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(600, 'n')); },
-         "no data for 400 ms"},
         {"a body without end",
          [](QTcpSocket* s) {
              keep_sending(s, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", QByteArray(4096, 'n'), 2);
@@ -291,40 +312,116 @@ std::vector<endless_case> endless_cases() {
         {"a body announced larger than the limit",
          [](QTcpSocket* s) { s->write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\n\r\n" + QByteArray(600, 'n')); },
          "announced 10000000 bytes, more than 16384"},
-        {"a byte now and then, never stalling and never done",
-         [](QTcpSocket* s) { keep_sending(s, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", "n", 50); },
-         "not finished within 1500 ms", vyk::testing::patience},
     };
 }
 
-class EndlessDownload : public DownloadTest, public ::testing::WithParamInterface<endless_case> {};
+class OversizedDownload : public DownloadTest, public ::testing::WithParamInterface<oversized_case> {};
 
-TEST_P(EndlessDownload, EndsOnItsLimitAsAFailureAndKeepsTheStoredFile) {
-    const endless_case& c = GetParam();
+TEST_P(OversizedDownload, EndsOnItsSizeLimitAsAFailureAndKeepsTheStoredFile) {
+    const oversized_case& c = GetParam();
     serve([&](QTcpSocket* socket, const QByteArray&) { c.serve(socket); });
-    vyk3_qml_cpp::download_limits limits;
-    limits.calibration_file_bytes = 16384;
-    limits.stall = c.stall;
-    limits.total = std::chrono::milliseconds(1500);
-    controller->set_limits(limits);
+    controller->set_limits(small_limits());
     write(cal("123456.cal"), old_body);
     const failure_log log;
 
     outcome o;
     download("123456", o);
     ASSERT_TRUE(wait_for([&] { return o.done(); }));
-    QTest::qWait(100);  // nothing more may follow
-    EXPECT_EQ(o.errors, 1);
-    EXPECT_TRUE(o.finished.isEmpty());
-    ASSERT_EQ(failure_log::lines().size(), 1);
-    EXPECT_TRUE(failure_log::lines()[0].startsWith(QStringLiteral("ERROR: Download Failed: ") + c.reason))
-        << failure_log::lines()[0].toStdString();
-    EXPECT_EQ(read(cal("123456.cal")), old_body);
-    EXPECT_EQ(stored(), QStringList{"123456.cal"});
-    EXPECT_EQ(controller->downloads_in_flight(), 0);
+    expect_one_failure_that_kept_the_stored_file(o, c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, OversizedDownload, ::testing::ValuesIn(oversized_cases()));
+
+// Servers that never finish: the download ends when one of its time limits
+// runs out, not a millisecond earlier or later, as a failure, and leaves the
+// stored file as it was. Its clock moves on only by the test's steps, so no
+// other limit comes first however late the test's thread runs.
+struct endless_case {
+    const char* what;
+    QByteArray first;  // sent once the clock has moved on by one step from the start
+    QByteArray then;   // sent at every further step
+    std::chrono::milliseconds step;
+    std::chrono::milliseconds ends_after;  // from the start of the download
+    const char* reason;
+};
+
+void PrintTo(const endless_case& c, std::ostream* os) { *os << c.what; }
+
+std::vector<endless_case> endless_cases() {
+    using ms = std::chrono::milliseconds;
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
+    return {
+        {"a server that never answers", "", "", ms(100), ms(400), "no data for 400 ms"},
+        // The pause counts from the last byte.
+        {"a body that stops half-way", head + QByteArray(600, 'n'), "", ms(100), ms(500), "no data for 400 ms"},
+        {"a byte now and then, never stalling and never done", head + "n", "n", ms(300), ms(1500),
+         "not finished within 1500 ms"},
+    };
+}
+
+class EndlessDownload : public DownloadTest, public ::testing::WithParamInterface<endless_case> {};
+
+TEST_P(EndlessDownload, EndsWhenItsTimeLimitRunsOutAsAFailureAndKeepsTheStoredFile) {
+    using std::chrono::milliseconds;
+    const endless_case& c = GetParam();
+    QTcpSocket* socket = nullptr;
+    serve([&](QTcpSocket* s, const QByteArray&) { socket = s; });
+    const vyk3_qml_cpp::download_limits limits = small_limits();
+    controller->set_limits(limits);
+    write(cal("123456.cal"), old_body);
+    const failure_log log;
+
+    outcome o;
+    download("123456", o);
+    ASSERT_TRUE(wait_for([&] { return socket != nullptr; }));
+    for (milliseconds t = c.step; t < c.ends_after; t += c.step) {
+        clock.advance(c.step);
+        const QByteArray bytes = t == c.step ? c.first : c.then;
+        if (!bytes.isEmpty()) {
+            socket->write(bytes);
+            // The bytes are in once the pause limit counts from now.
+            ASSERT_TRUE(wait_for([&] { return o.done() || clock.fires_at(clock.now() + limits.stall); }))
+                << "the pause limit did not start again on the bytes sent at " << t.count() << " ms";
+        }
+        ASSERT_FALSE(o.done()) << "ended at " << t.count() << " ms";
+    }
+    clock.advance(c.ends_after - clock.now() - milliseconds(1));
+    ASSERT_FALSE(o.done()) << "ended before " << c.ends_after.count() << " ms";
+    clock.advance(milliseconds(1));
+    ASSERT_TRUE(o.done()) << "not ended at " << c.ends_after.count() << " ms";
+    expect_one_failure_that_kept_the_stored_file(o, c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, EndlessDownload, ::testing::ValuesIn(endless_cases()));
+
+// The controller's own timers: a download from a server that never answers
+// ends on either time limit, the other one set far beyond any wait here.
+TEST_F(DownloadTest, TheQtTimersEndADownloadOnEitherTimeLimit) {
+    using std::chrono::milliseconds;
+    serve([](QTcpSocket*, const QByteArray&) {});
+    struct row {
+        milliseconds stall;
+        milliseconds total;
+        const char* reason;
+    };
+    for (const row& r : {row{milliseconds(300), std::chrono::hours(1), "no data for 300 ms"},
+                         row{std::chrono::hours(1), milliseconds(300), "not finished within 300 ms"}}) {
+        SCOPED_TRACE(r.reason);
+        download_controller own(folders, vyk3_qml_cpp::server_addresses{server->base(), server->base()});
+        vyk3_qml_cpp::download_limits limits;
+        limits.stall = r.stall;
+        limits.total = r.total;
+        own.set_limits(limits);
+        const failure_log log;
+        outcome o;
+        own.download_calibration_file("123456", o.on_finished(), o.on_progress(), o.on_error());
+        ASSERT_TRUE(wait_for([&] { return o.done(); }));
+        EXPECT_EQ(o.errors, 1);
+        ASSERT_EQ(failure_log::lines().size(), 1);
+        EXPECT_TRUE(failure_log::lines()[0].startsWith(QStringLiteral("ERROR: Download Failed: ") + r.reason))
+            << failure_log::lines()[0].toStdString();
+    }
+}
 
 TEST_F(DownloadTest, AVersionFileIsHeldToItsOwnSmallerLimit) {
     serve([](QTcpSocket* socket, const QByteArray&) {
