@@ -157,6 +157,8 @@ void qopen_file_screen::completion() {
         back_end().file_manager->recent_list().record_opened(opening_path_, opened_.info);
         back_end().reset_project();
         *back_end().open_file = std::move(opened_);
+        // Emptied with the project it replaced: the file is this project's now.
+        back_end().set_current_file_path(opening_path_);
     });
     opened_ = vyk::file();
 }

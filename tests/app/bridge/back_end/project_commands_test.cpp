@@ -247,7 +247,8 @@ TEST_F(project_commands, a_kept_auto_save_is_written_under_the_chosen_name) {
     const auto written = vyk::read<vyk::file>(target);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->info.friendly_name, "Recovered");
-    EXPECT_EQ(be.current_file_path, target);
+    EXPECT_EQ(be.current_file_path, "") << "the work was written, no project opened";
+    EXPECT_EQ(be.formatted_file_path().toStdString(), "");
     EXPECT_FALSE(auto_save_exists());
     EXPECT_TRUE(be.file_manager->recovered_auto_saves().empty());
     const auto recent = be.file_manager->recent_list().entries();
@@ -277,7 +278,9 @@ TEST_F(project_commands, the_launch_screen_showing_keeps_the_offered_auto_save) 
 }
 
 // After "Save" on the offer and a cancelled dialog, the user went on with
-// another project: saving that one must write it, not the old auto-save.
+// another project: saving that one must write it, not the old auto-save, and
+// must not offer the old work again (its "Save" would write it over the
+// project just saved); that work waits for the next start.
 TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
     using start_another = void (*)(back_end&);
     const std::pair<const char*, start_another> roads[] = {
@@ -307,10 +310,15 @@ TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
         const std::string target = path_in_dir("new.vyk3");
         be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
 
+        drain();
+        EXPECT_FALSE(be.prompt->active() && be.prompt->title() == QStringLiteral("Autosave exists"))
+            << "the old work offered again";
         const auto written = vyk::read<vyk::file>(target);
         ASSERT_TRUE(written.has_value());
         EXPECT_EQ(written->info.friendly_name, "New");
         EXPECT_EQ(be.open_file->info.friendly_name, "New");
+        EXPECT_EQ(be.current_file_path, target);
+        EXPECT_EQ(be.file_manager->recovered_auto_saves().size(), 1u) << "kept for the next start";
         fs::remove(target);
         remove_auto_saves();
     }
@@ -757,8 +765,14 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         EXPECT_EQ(completions, c.written ? 1 : 0);
         EXPECT_EQ(be.show_save_as(), c.dialog_again);
         EXPECT_FALSE(be.prompt->active());
-        EXPECT_EQ(be.last_used_file_path().toLocalFile().toStdString(), dir.path().toStdString())
-            << "the dialogs start where it was chosen";
+        EXPECT_EQ(be.last_used_file_path().toLocalFile() == dir.path(), c.written)
+            << "the dialogs start where a file was written";
+        if (c.pressed == no) {
+            EXPECT_EQ(be.proposed_save_file().toLocalFile(), dir.path() + "/" + QString::fromUtf8(c.chosen))
+                << "the dialog comes back with the file chosen";
+        } else if (c.pressed == refused) {
+            EXPECT_EQ(be.proposed_save_file(), QUrl()) << "a name of no file is not proposed";
+        }
         fs::remove(written);
         be.file_manager->remove_recent_file(written, false);
     }
@@ -896,6 +910,50 @@ TEST_F(project_commands, the_dialog_folder_reads_back_after_a_restart_as_that_lo
         back_end later(nowhere);
         EXPECT_TRUE(later.last_used_file_path().isLocalFile());
         EXPECT_EQ(later.last_used_file_path().toLocalFile(), folder);
+    }
+}
+
+// The save dialog proposes, in the folder it starts in, the name last typed
+// for the open project, else its file's name; never one of the program's own
+// files, and nothing typed for another project. A save that fails leaves the
+// folder the dialogs start in where it was.
+TEST_F(project_commands, the_save_dialog_proposes_the_name_typed_or_the_projects_own_never_the_programs) {
+    const QString projects = dir.path();
+    const QString settings = QString::fromStdString(config_folder());
+    const struct {
+        const char* name;
+        QString last_folder;
+        std::string project;
+        std::vector<QString> typed;  // each chosen in the dialog in turn
+        bool another_project;        // started after the names were typed
+        QString proposed;            // a file name in last_folder; empty: none
+    } rows[] = {
+        {"a project never saved", projects, "", {}, false, ""},
+        {"a project's own file", projects, "/elsewhere/Room.vyk3", {}, false, "Room.vyk3"},
+        {"a name typed in a folder that is not there", projects, "/elsewhere/Room.vyk3", {projects + "/not there/Den"}, false, "Den"},
+        {"the lock file typed after a name", projects, "", {projects + "/not there/Den", settings + "/auto_save.lock"}, false, "Den"},
+        {"the lock file typed alone", projects, "", {settings + "/auto_save.lock"}, false, ""},
+        {"a name typed for the project before", projects, "", {projects + "/not there/Den"}, true, ""},
+        {"a project named as the auto-save, the settings folder last used", settings, "/elsewhere/auto_save.vyk3", {}, false, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        back_end be(nowhere);
+        be.set_last_used_file_path(QUrl::fromLocalFile(r.last_folder));
+        be.current_state = APP_STATE::RUN_VYK;
+        be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
+        mark(*be.open_file, "Den");
+        for (const QString& typed : r.typed) {
+            be.go_to_save_as(QUrl::fromLocalFile(typed));
+            ASSERT_EQ(be.prompt->title(), QStringLiteral("Unable to save"));
+            be.prompt->primary_button()->invoke_action();
+            drain();
+        }
+        if (r.another_project) be.new_file_clicked();
+        be.set_current_file_path(r.project);
+        EXPECT_EQ(be.last_used_file_path().toLocalFile(), r.last_folder) << "where no file was written";
+        EXPECT_EQ(be.proposed_save_file(),
+                  r.proposed.isEmpty() ? QUrl() : QUrl::fromLocalFile(r.last_folder + "/" + r.proposed));
     }
 }
 
