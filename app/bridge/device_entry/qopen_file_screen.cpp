@@ -119,6 +119,8 @@ void qopen_file_screen::open_task(std::string path) {
 void qopen_file_screen::failed(const std::string& path, const vyk::speaker* silent) {
     if (task_.valid()) task_.wait();
     task_ = {};
+    // A file that did not open is no project's: the title names none.
+    back_end().set_current_file_path({});
     const QString file = QString::fromStdString(path);
     // A project whose takes hold no signal is sound as a file, but no
     // correction can be calculated from it: the speaker to measure again is named.

@@ -134,7 +134,8 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
         {"a project on the command line, closed", road::opened_then_closed},
         {"an opened project saves in place", road::opened_saves_in_place},
     };
-    for (const road_case& c : cases) {
+    // Each row in a call of its own: a row that stops early lets the next ones run.
+    const auto take = [&](const road_case& c) {
         SCOPED_TRACE(c.name);
         testing::remove_auto_saves();
         for (const auto& entry : fs::directory_iterator(dir.path().toStdString())) fs::remove_all(entry.path());
@@ -191,6 +192,7 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
                     app.open_pending_file();
                 }
                 ASSERT_TRUE(testing::settle_until([&] { return showing(be, "File Corrupted"); }));
+                EXPECT_EQ(be.formatted_file_path().toStdString(), "") << "a file that did not open is no project's";
                 prompt.primary_button()->invoke_action();  // "OK"
                 break;
             }
@@ -225,7 +227,7 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
             const auto saved = vyk::read<vyk::persisted_file>(room);
             EXPECT_EQ(saved ? saved->info.friendly_name : std::string(), "Edited");
             app.back_end_ = nullptr;
-            continue;
+            return;
         }
 
         ASSERT_TRUE(testing::settle_until([&] { return at(be, APP_STATE::LAUNCH) && !prompt.active(); }))
@@ -254,7 +256,8 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
         be.save_as_dismissed();
         EXPECT_EQ(changed_since_road(), std::vector<std::string>()) << "no file was written";
         app.back_end_ = nullptr;
-    }
+    };
+    for (const road_case& c : cases) take(c);
 }
 
 }  // namespace

@@ -114,7 +114,11 @@ TEST_F(vyk_application_test, ARelativePathOnTheCommandLineIsTakenFromTheFolderTh
     namespace fs = std::filesystem;
     testing::install_processor_catalog();
     QTemporaryDir dir;
-    const QString started_in = QDir::currentPath();
+    // The test program goes on in the folder it was started in, however this test ends.
+    const struct back_to_start {
+        QString folder = QDir::currentPath();
+        ~back_to_start() { QDir::setCurrent(folder); }
+    } started_in;
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const QString here = QDir::currentPath();
     const struct {
@@ -136,9 +140,9 @@ TEST_F(vyk_application_test, ARelativePathOnTheCommandLineIsTakenFromTheFolderTh
     app.take_command_line({"vyk3", "Rooms/A.vyk3"});
     app.back_end_ = &start.be;
     app.open_pending_file();
-    const bool opened = testing::settle_until([&] { return start.be.run_vyk_state == RUN_VYK_STATE::TARGETS; });
-    ASSERT_TRUE(QDir::setCurrent(started_in));
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(testing::settle_until([&] { return start.be.run_vyk_state == RUN_VYK_STATE::TARGETS; }));
+    // Kept by its whole path: the same from the folder the test started in.
+    ASSERT_TRUE(QDir::setCurrent(started_in.folder));
     const std::string whole = (here + "/Rooms/A.vyk3").toStdString();
     EXPECT_EQ(start.be.current_file_path, whole);
     const auto recent = start.be.file_manager->recent_list().entries();

@@ -38,6 +38,7 @@
 #include "bridge/windows/window_controller.h"
 #include "app/unreachable_servers.h"
 #include "child_process.h"
+#include "waiting.h"
 #include "settings_folder.h"
 
 namespace vyk3_qml_cpp {
@@ -183,6 +184,11 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
             shown.emplace_back(be.prompt->title(), be.prompt->message());
         });
         const QString other = QString::fromStdString(path_in_dir("other.vyk3"));
+        // The files the project was given, in turn: the opening step, failing
+        // on its own worker, may have taken the file away again by the checks.
+        std::vector<std::string> named;
+        QObject::connect(&be, &back_end_base::formatted_file_path_changed,
+                         [&]() { named.push_back(be.current_file_path); });
 
         bool returned = false;
         switch (c.cmd) {
@@ -215,7 +221,7 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
         EXPECT_EQ(be.show_save_as(), c.save_dialog);
         EXPECT_EQ(returned, c.cmd == command::quit && c.before == work::none_launch);
         if (c.cmd == command::open && c.answer != 2) {
-            EXPECT_EQ(be.current_file_path, other.toStdString());
+            EXPECT_NE(std::find(named.begin(), named.end(), other.toStdString()), named.end());
             EXPECT_EQ(be.open_file->info.friendly_name, "");  // reset before the path was stored
         }
         fs::remove(project);
@@ -285,7 +291,12 @@ TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
     using start_another = void (*)(back_end&);
     const std::pair<const char*, start_another> roads[] = {
         {"new", [](back_end& be) { be.new_file_clicked(); }},
-        {"open", [](back_end& be) { be.go_to_open_file(QStringLiteral("/nonexistent/x.vyk3")); }},
+        {"open", [](back_end& be) {
+             // A file that is not there: told, and back on the launch screen.
+             be.go_to_open_file(QStringLiteral("/nonexistent/x.vyk3"));
+             ASSERT_TRUE(vyk::testing::within_time([&be] { return be.prompt->title() == "File Corrupted"; }));
+             be.prompt->primary_button()->invoke_action();
+         }},
         {"close", [](back_end& be) {
              be.current_state = APP_STATE::RUN_VYK;
              be.run_vyk_state = RUN_VYK_STATE::DISCOVERY;
@@ -768,10 +779,10 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         EXPECT_EQ(be.last_used_file_path().toLocalFile() == dir.path(), c.written)
             << "the dialogs start where a file was written";
         if (c.pressed == no) {
-            EXPECT_EQ(be.proposed_save_file().toLocalFile(), dir.path() + "/" + QString::fromUtf8(c.chosen))
+            EXPECT_EQ(be.proposed_save_file().toLocalFile().toStdString(), path_in_dir(c.chosen))
                 << "the dialog comes back with the file chosen";
         } else if (c.pressed == refused) {
-            EXPECT_EQ(be.proposed_save_file(), QUrl()) << "a name of no file is not proposed";
+            EXPECT_EQ(be.proposed_save_file().toString().toStdString(), "") << "a name of no file is not proposed";
         }
         fs::remove(written);
         be.file_manager->remove_recent_file(written, false);
@@ -952,8 +963,8 @@ TEST_F(project_commands, the_save_dialog_proposes_the_name_typed_or_the_projects
         if (r.another_project) be.new_file_clicked();
         be.set_current_file_path(r.project);
         EXPECT_EQ(be.last_used_file_path().toLocalFile(), r.last_folder) << "where no file was written";
-        EXPECT_EQ(be.proposed_save_file(),
-                  r.proposed.isEmpty() ? QUrl() : QUrl::fromLocalFile(r.last_folder + "/" + r.proposed));
+        EXPECT_EQ(be.proposed_save_file().toString().toStdString(),
+                  r.proposed.isEmpty() ? "" : QUrl::fromLocalFile(r.last_folder + "/" + r.proposed).toString().toStdString());
     }
 }
 

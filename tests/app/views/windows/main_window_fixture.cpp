@@ -207,14 +207,18 @@ QString main_window_fixture::shown_file_name() const {
     return name ? name->text() : QStringLiteral("(no name field)");
 }
 
-bool main_window_fixture::choose_in_shown_dialog(const QUrl& folder, const QString& name) {
+bool main_window_fixture::choose_in_shown_dialog(const QUrl& file) {
     QFileDialog* dialog = shown_file_dialog();
     auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
     // A file that exists would be asked about in a window of the dialog's own.
-    if (!field || QFileInfo::exists(QDir(folder.toLocalFile()).filePath(name))) return false;
-    dialog->setDirectoryUrl(folder);
-    field->setText(name);
+    if (!field || QFileInfo::exists(file.toLocalFile())) return false;
+    field->setText(file.toLocalFile());
     return QMetaObject::invokeMethod(dialog, "accept");
+}
+
+QUrl main_window_fixture::projects_folder() {
+    if (!projects_) projects_ = std::make_unique<QTemporaryDir>();
+    return QUrl::fromLocalFile(projects_->path());
 }
 
 void main_window_fixture::set_sub_state(int app_state, int sub_state) {

@@ -173,7 +173,7 @@ TestCase {
     // hidden settings folder nor in one that is not there.
     function test_the_dialogs_start_where_a_file_was_taken_not_where_one_was_refused_data() {
         var P = Platform.StandardPaths
-        var projects = String(P.writableLocation(P.TempLocation))
+        var projects = String(fixture.projects_folder())
         var settings = String(P.writableLocation(P.AppConfigLocation))
         return [
             { tag: "save, a project", dialog: "save", folder: projects, file: "room.vyk3", refusal: "" },
@@ -235,8 +235,7 @@ TestCase {
     // auto-save) proposes the name last typed for the project, else the name
     // of the project's file, else none: never the file refused.
     function test_the_save_dialog_proposes_the_projects_name_never_a_file_of_the_program_data() {
-        var P = Platform.StandardPaths
-        var projects = String(P.writableLocation(P.TempLocation))
+        var projects = String(fixture.projects_folder())
         return [
             { tag: "a project never saved", project: "", typed: "", shown: "" },
             { tag: "an opened project", project: projects + "/Room.vyk3", typed: "", shown: "Room.vyk3" },
@@ -246,7 +245,7 @@ TestCase {
 
     function test_the_save_dialog_proposes_the_projects_name_never_a_file_of_the_program(data) {
         var P = Platform.StandardPaths
-        var projects = String(P.writableLocation(P.TempLocation))
+        var projects = String(fixture.projects_folder())
         var settings = String(P.writableLocation(P.AppConfigLocation))
         var prompt = fixture.back_end.prompt
         // Another project: nothing typed for it yet.
@@ -259,16 +258,18 @@ TestCase {
         function choose(folder, name) {
             fixture.set_show_save_as(true)
             verify(window.save_dialog.visible)
-            verify(fixture.choose_in_shown_dialog(folder, name))
+            verify(fixture.choose_in_shown_dialog(folder + "/" + name))
         }
         if (data.typed !== "") {
             // Into a folder that is not there: the save fails.
             choose(projects + "/not there", data.typed)
+            verify(prompt.active)
             compare(prompt.title, "Unable to save")
             prompt.primary_button.invoke_action()
             tryCompare(prompt, "active", false)
         }
         choose(settings, "auto_save")
+        verify(prompt.active)
         compare(prompt.title, "Unable to save")
         prompt.primary_button.invoke_action()
         tryCompare(prompt, "active", false)
