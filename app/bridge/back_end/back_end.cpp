@@ -409,6 +409,10 @@ bool back_end::go_to_quit() {
         window_controller_->set_show_preferences(false);
     }
     if (has_unsaved_work()) {
+        // A message or question showing is answered first: the quit question
+        // would take its place, and what waits for its answer (a step that
+        // leaves once its failure is read) would wait for ever.
+        if (prompt->active()) return false;
         prompt->show(
             tr("Closing Application"), tr("Would you like to save your changes?"), tr("Yes"),
             [this]() {

@@ -86,6 +86,9 @@ public slots:
     void go_to_save_as(const QUrl& file_path);
     void save_as_dismissed();
     void go_to_close_vyk_file();
+    /// The window's close request; true when the window may close. With
+    /// unsaved wizard work it asks whether to save first, unless a message
+    /// or question shows: that one is answered first (false, nothing asked).
     bool go_to_quit();
     void go_remove_recent_file(const QString& file_path);
     void check_for_updates();

@@ -162,8 +162,11 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
     };
     for (const command_case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The auto-save an earlier row kept would be offered at the start.
+        remove_auto_saves();
         back_end be(nowhere);
         ASSERT_EQ(be.current_state, APP_STATE::LAUNCH);
+        ASSERT_FALSE(be.prompt->active()) << be.prompt->title().toStdString();
         int quits = 0;
         be.quit_application = [&quits]() { ++quits; };
         if (c.before != work::none_launch) {
@@ -827,6 +830,23 @@ TEST_F(project_commands, unwritten_auto_save_and_recent_list_are_told_once_with_
     fail_both_writes();
     drain();
     EXPECT_FALSE(be.prompt->active()) << "told once";
+}
+
+// Closing the window while a message shows (the open of a file that is not
+// there failed) keeps the message: the quit question would take its place,
+// and the step that leaves once the message is read would stay busy for good.
+TEST_F(project_commands, a_message_showing_is_answered_before_the_quit_question) {
+    back_end be(nowhere);
+    int quits = 0;
+    be.quit_application = [&quits]() { ++quits; };
+    be.go_to_open_file(QString::fromStdString(path_in_dir("not there.vyk3")));
+    ASSERT_TRUE(vyk::testing::within_time([&be] { return be.prompt->title() == "File Corrupted"; }));
+    EXPECT_FALSE(be.go_to_quit()) << "the window stays";
+    EXPECT_EQ(be.prompt->title().toStdString(), "File Corrupted");
+    be.prompt->primary_button()->invoke_action();  // "OK"
+    ASSERT_TRUE(vyk::testing::within_time([&be] { return be.current_state == APP_STATE::LAUNCH; }));
+    EXPECT_TRUE(be.go_to_quit()) << "nothing left to save";
+    EXPECT_EQ(quits, 0);
 }
 
 TEST_F(project_commands, quitting_from_launch_returns_true_and_hides_the_preferences) {
