@@ -1,6 +1,7 @@
 #include "startup/vyk_application.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 
 #include "bridge/back_end/back_end.h"
@@ -25,8 +26,11 @@ void vyk_application::take_command_line(const QStringList& arguments) {
     for (int i = 0; i < arguments.size(); ++i) {
         qDebug().noquote() << "Arg" << i << ":" << arguments.at(i);
     }
-    if (arguments.size() > 1) {
-        file_to_open = arguments.at(1);
+    if (arguments.size() > 1 && !arguments.at(1).isEmpty()) {
+        // Kept in the recent list and the auto-save's note, and read again
+        // from other folders: a relative path is taken from the folder the
+        // program was started in.
+        file_to_open = QFileInfo(arguments.at(1)).absoluteFilePath();
     }
 }
 

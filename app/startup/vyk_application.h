@@ -19,7 +19,8 @@ public:
     bool event(QEvent* event) override;
 
     /// Writes one "Arg" line per argument, the program included, and keeps the
-    /// first one after the program as the file to open.
+    /// first one after the program as the file to open, made absolute from
+    /// the current folder.
     void take_command_line(const QStringList& arguments);
 
     /// Opens `file_to_open` when there is one and the back end waits on the

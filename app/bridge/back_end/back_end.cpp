@@ -27,6 +27,9 @@
 namespace vyk3_qml_cpp {
 namespace {
 
+// The extension the save dialog adds to a name without one.
+const QString project_suffix = QStringLiteral("vyk3");
+
 // Why a save failed, said so that the user can act on it.
 QString save_failure_reason(const vyk::save_outcome& outcome) {
     if (outcome.invalid_project) {
@@ -98,7 +101,10 @@ back_end::back_end(const server_addresses& servers)
     // project: saving under a name must never replace it with the old copy.
     // (Closing drops it in close_now.) The recovered file stays where it
     // was set aside, and the next start offers it again.
-    connect(this, &back_end_base::another_project_started, this, [this]() { forget_offered_auto_save(); });
+    connect(this, &back_end_base::another_project_started, this, [this]() {
+        forget_offered_auto_save();
+        typed_save_path_.clear();
+    });
     // An auto-save file found at start is an earlier run's work: it goes
     // aside before this run writes one of its own. When it cannot be renamed
     // it is offered where it lies.
@@ -226,7 +232,10 @@ void back_end::save_then(std::function<void()> then, std::function<void()> on_fa
 void back_end::go_to_open_file(const QString& file_path) { open_unless_own_file(file_path); }
 
 void back_end::go_to_open_file(const QUrl& url) {
-    if (open_unless_own_file(url.toLocalFile())) remember_dialog_folder(url);
+    // Only a folder a file is read from is where the dialogs start next.
+    if (open_unless_own_file(url.toLocalFile()) && QFileInfo(url.toLocalFile()).isFile()) {
+        remember_dialog_folder(url);
+    }
 }
 
 bool back_end::open_unless_own_file(const QString& file_path) {
@@ -284,27 +293,47 @@ void back_end::go_to_save_as_window(std::function<void()> completion) {
 
 void back_end::go_to_save_as_window() { go_to_save_as_window([] {}); }
 
+QUrl back_end::proposed_save_file() const {
+    const QDir start_folder(last_used_file_path().toLocalFile());
+    QString path;
+    if (!typed_save_path_.isEmpty()) {
+        // Where it was typed while that folder exists ("No" to replacing a
+        // file there brings the dialog back to it).
+        const QFileInfo typed(typed_save_path_);
+        path = typed.dir().exists() ? typed_save_path_ : start_folder.filePath(typed.fileName());
+    } else if (!current_file_path.empty()) {
+        path = start_folder.filePath(QFileInfo(QString::fromStdString(current_file_path)).fileName());
+    }
+    return path.isEmpty() || own_file_written(path) ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+std::optional<std::pair<std::string, vyk::own_file_kind>> back_end::own_file_written(const QString& path) const {
+    for (const QString& name : {path, with_default_suffix(path, project_suffix)}) {
+        const std::string written = name.toStdString();
+        if (const vyk::own_file_kind own = file_manager->own_file_kind_of(written); own != vyk::own_file_kind::none) {
+            return std::pair{written, own};
+        }
+    }
+    return std::nullopt;
+}
+
 void back_end::go_to_save_as(const QUrl& file_path) {
     set_show_save_as(false);
     // Refused before the question whether to replace it, by the name given
     // or by the one the save writes ("auto_save" writes "auto_save.vyk3"):
     // the dialog comes back for another name.
-    const QString suffix = QStringLiteral("vyk3");
     const QString given = file_path.toLocalFile();
-    for (const QString& name : {given, with_default_suffix(given, suffix)}) {
-        const std::string path = name.toStdString();
-        if (const vyk::own_file_kind own = file_manager->own_file_kind_of(path); own != vyk::own_file_kind::none) {
-            vyk::save_outcome refused;
-            refused.own_file = own;
-            show_save_failed(path, save_failure_reason(refused), [this]() { set_show_save_as(true); });
-            return;
-        }
+    if (const auto own = own_file_written(given)) {
+        vyk::save_outcome refused;
+        refused.own_file = own->second;
+        show_save_failed(own->first, save_failure_reason(refused), [this]() { set_show_save_as(true); });
+        return;
     }
-    remember_dialog_folder(file_path);
+    if (names_a_file(given, project_suffix)) typed_save_path_ = given;
     // A name the dialog confirmed replacing is not asked about again; "No"
     // brings the dialog back for another name.
     confirm_save_destination(
-        prompt.get(), file_path, suffix,
+        prompt.get(), file_path, project_suffix,
         [this](const QUrl& file) { save_as_now(file.toLocalFile().toStdString()); },
         [this]() { set_show_save_as(true); });
 }
@@ -333,6 +362,8 @@ void back_end::save_as_now(const std::string& path) {
         // The recovered file stays for the next start to offer again.
         return;
     }
+    // Only a folder a file was written to is where the dialogs start next.
+    remember_dialog_folder(QUrl::fromLocalFile(QString::fromStdString(path)));
     if (!recovered_from.empty()) file_manager->remove_recovered_auto_save(recovered_from);
     queue([this, offer_next = !recovered_from.empty()]() {
         // Another earlier run may have left work too.
@@ -340,7 +371,9 @@ void back_end::save_as_now(const std::string& path) {
         open_after_offer();
     });
     refresh_recent_files();
-    set_current_file_path(path);
+    // The work offered was written, not a project opened: the launch screen
+    // stays, and the next project has no file until it is saved.
+    if (recovered_from.empty()) set_current_file_path(path);
     if (save_as_completion_) {
         save_as_completion_();
     }
@@ -376,6 +409,10 @@ bool back_end::go_to_quit() {
         window_controller_->set_show_preferences(false);
     }
     if (has_unsaved_work()) {
+        // A message or question showing is answered first: the quit question
+        // would take its place, and what waits for its answer (a step that
+        // leaves once its failure is read) would wait for ever.
+        if (prompt->active()) return false;
         prompt->show(
             tr("Closing Application"), tr("Would you like to save your changes?"), tr("Yes"),
             [this]() {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <QString>
 #include <QUrl>
@@ -11,6 +13,7 @@
 
 namespace vyk {
 struct recovered_work;
+enum class own_file_kind;
 }
 
 namespace vyk3_qml_cpp {
@@ -45,6 +48,13 @@ public:
     /// name has succeeded.
     void go_to_save_as_window(std::function<void()> completion);
 
+    /// The file the save dialog proposes: the file last chosen in it for the
+    /// open project (in the folder the dialogs start in when its own folder
+    /// is not there), else the name of the project's own file in the folder
+    /// the dialogs start in; never one of the program's own files, nor a
+    /// name refused as naming no file (empty: nothing to propose).
+    Q_INVOKABLE QUrl proposed_save_file() const;
+
     /// As File > Close: asks whether to save unsaved wizard work first.
     void close_project() override { go_to_close_vyk_file(); }
 
@@ -76,6 +86,9 @@ public slots:
     void go_to_save_as(const QUrl& file_path);
     void save_as_dismissed();
     void go_to_close_vyk_file();
+    /// The window's close request; true when the window may close. With
+    /// unsaved wizard work it asks whether to save first, unless a message
+    /// or question shows: that one is answered first (false, nothing asked).
     bool go_to_quit();
     void go_remove_recent_file(const QString& file_path);
     void check_for_updates();
@@ -86,6 +99,10 @@ signals:
 
 private:
     bool has_unsaved_work() const;
+    /// The program's own file that a save to `path` would write, with its
+    /// kind: the name given, or the one the save writes ("auto_save" writes
+    /// "auto_save.vyk3"); none when it writes no such file.
+    std::optional<std::pair<std::string, vyk::own_file_kind>> own_file_written(const QString& path) const;
     /// go_to_open_file; false when the file was refused as one of the
     /// program's own.
     bool open_unless_own_file(const QString& file_path);
@@ -127,6 +144,9 @@ private:
     bool offer_unanswered_ = false;
     // The project asked to be opened while the offer waited for its answer.
     std::string open_after_offer_;
+    // The file last chosen in the save dialog for the open project, unless
+    // it was refused as one of the program's own files or as no file's name.
+    QString typed_save_path_;
     std::function<void()> save_as_completion_;
     bool show_save_as_ = false;
     QUrl last_used_file_path_;

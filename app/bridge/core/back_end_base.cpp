@@ -251,6 +251,9 @@ void back_end_base::go_to_data_terminal() { set_current_data_terminal_state(DATA
 void back_end_base::reset_project(bool another_project) {
     // Assigned in place: screens keep a reference to the open project.
     *open_file = vyk::file();
+    // An empty project has no file: a Save must ask for a name rather than
+    // write over the file of a project that is no longer open.
+    if (!current_file_path.empty()) set_current_file_path({});
     selected_device.reset();
     microphone.reset();
     device_connection.reset();

@@ -119,7 +119,7 @@ public:
     void set_current_firmware_update_state(FIRMWARE_UPDATE_STATE state);
     void set_current_pairing_tool_state(PAIRING_TOOL_STATE state);
     void set_current_data_terminal_state(DATA_TERMINAL_STATE state);
-    /// Empty project, no device, connection or microphone, no detour.
+    /// Empty project, no file, no device, connection or microphone, no detour.
     /// `another_project` is false when a screen only clears what it shows
     /// (the launch screen on each activation): nothing new was started.
     void reset_project(bool another_project = true);
@@ -215,6 +215,9 @@ public:
     file_controller* file_controller_ = nullptr;
     download_controller* download_controller_ = nullptr;
     window_controller* window_controller_ = nullptr;
+    /// The open project's file: named while that project is open (from the
+    /// start of its opening, or from its first save under a name), empty
+    /// from the moment another project, or none, takes its place.
     std::string current_file_path;
     std::shared_ptr<vyk::dev_info_t> selected_device;
     std::shared_ptr<vyk::connection_holder> device_connection;

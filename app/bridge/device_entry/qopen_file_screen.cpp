@@ -119,6 +119,8 @@ void qopen_file_screen::open_task(std::string path) {
 void qopen_file_screen::failed(const std::string& path, const vyk::speaker* silent) {
     if (task_.valid()) task_.wait();
     task_ = {};
+    // A file that did not open is no project's: the title names none.
+    back_end().set_current_file_path({});
     const QString file = QString::fromStdString(path);
     // A project whose takes hold no signal is sound as a file, but no
     // correction can be calculated from it: the speaker to measure again is named.
@@ -157,6 +159,8 @@ void qopen_file_screen::completion() {
         back_end().file_manager->recent_list().record_opened(opening_path_, opened_.info);
         back_end().reset_project();
         *back_end().open_file = std::move(opened_);
+        // Emptied with the project it replaced: the file is this project's now.
+        back_end().set_current_file_path(opening_path_);
     });
     opened_ = vyk::file();
 }

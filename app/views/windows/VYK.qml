@@ -50,7 +50,7 @@ ApplicationWindow {
         }
     }
     readonly property alias open_dialog: open_dialog
-    readonly property alias save_dialog: save_dialog
+    readonly property alias save_dialog: save_dialog_loader.item
     readonly property var popups: ({ about: about_popup, license: license_popup,
                                      preferences: preferences_popup, supported_devices: supported_devices_popup })
 
@@ -68,7 +68,7 @@ ApplicationWindow {
     font.family: Style.fontFamily
 
     onClosing: close.accepted = back_end.go_to_quit()
-    onSave_dialog_wantedChanged: if (save_dialog_wanted) open_in_last_used_folder(save_dialog)
+    onSave_dialog_wantedChanged: if (save_dialog_wanted) open_save_dialog()
 
     function open_file_dialog() {
         open_in_last_used_folder(open_dialog)
@@ -79,6 +79,19 @@ ApplicationWindow {
     function open_in_last_used_folder(dialog) {
         dialog.folder = back_end.last_used_file_path
         dialog.open()
+    }
+
+    // A new save dialog, with the name the back end proposes (none: empty).
+    function open_save_dialog() {
+        save_dialog_loader.active = false
+        save_dialog_loader.active = true
+        var dialog = save_dialog_loader.item
+        dialog.folder = back_end.last_used_file_path
+        dialog.open()
+        // Only an open dialog takes a file to show.
+        var proposed = back_end.proposed_save_file()
+        if (String(proposed) !== "")
+            dialog.currentFile = proposed
     }
 
     // Native menus vanish on Linux desktops without a global menu bar: the
@@ -191,16 +204,22 @@ ApplicationWindow {
         }
     }
 
-    Platform.FileDialog {
-        id: save_dialog
-        objectName: "save_dialog"
-        title: qsTr("Please choose a directory to save to")
-        fileMode: Platform.FileDialog.SaveFile
-        nameFilters: [qsTr("VYK3 files %1").arg("(*.vyk3)")]
-        // The back end keeps the folder of a file it does not refuse as the
-        // dialogs' next one.
-        onAccepted: back_end.go_to_save_as(file)
-        onRejected: back_end.save_as_dismissed()
+    // The save dialog is made anew at each opening: a dialog shown again
+    // keeps the name last chosen in it, also one the back end refused.
+    Loader {
+        id: save_dialog_loader
+        sourceComponent: Component {
+            Platform.FileDialog {
+                objectName: "save_dialog"
+                title: qsTr("Please choose a directory to save to")
+                fileMode: Platform.FileDialog.SaveFile
+                nameFilters: [qsTr("VYK3 files %1").arg("(*.vyk3)")]
+                // The back end keeps the folder of a file it writes as the
+                // dialogs' next one.
+                onAccepted: back_end.go_to_save_as(file)
+                onRejected: back_end.save_as_dismissed()
+            }
+        }
     }
 
     Platform.FileDialog {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileOpenEvent>
 #include <QTemporaryDir>
 
@@ -106,6 +107,50 @@ TEST_F(vyk_application_test, FileOpenEventBeforeTheBackEndExistsOpensWhenItStart
     EXPECT_EQ(opened(the_back_end), QStringList({"/home/a/early.vyk3"}));
 }
 
+// A project named by a relative path is kept by its whole path from the
+// folder the program was started in: the recent list, the auto-save's note
+// and the title then name it wherever the program starts next.
+TEST_F(vyk_application_test, ARelativePathOnTheCommandLineIsTakenFromTheFolderTheProgramStartedIn) {
+    namespace fs = std::filesystem;
+    testing::install_processor_catalog();
+    QTemporaryDir dir;
+    // The test program goes on in the folder it was started in, however this test ends.
+    const struct back_to_start {
+        QString folder = QDir::currentPath();
+        ~back_to_start() { QDir::setCurrent(folder); }
+    } started_in;
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString here = QDir::currentPath();
+    const struct {
+        const char* given;
+        QString kept;
+    } rows[] = {
+        {"Rooms/A.vyk3", here + "/Rooms/A.vyk3"},
+        {"./A.vyk3", here + "/A.vyk3"},
+        {"/elsewhere/A.vyk3", "/elsewhere/A.vyk3"},
+    };
+    for (const auto& r : rows) {
+        app.take_command_line({"vyk3", r.given});
+        EXPECT_EQ(app.file_to_open.toStdString(), r.kept.toStdString()) << r.given;
+    }
+
+    fs::create_directories(dir.filePath("Rooms").toStdString());
+    ASSERT_TRUE(testing::write_saved_project(dir.filePath("Rooms/A.vyk3").toStdString()));
+    testing::opened_project start;
+    app.take_command_line({"vyk3", "Rooms/A.vyk3"});
+    app.back_end_ = &start.be;
+    app.open_pending_file();
+    ASSERT_TRUE(testing::settle_until([&] { return start.be.run_vyk_state == RUN_VYK_STATE::TARGETS; }));
+    // Kept by its whole path: the same from the folder the test started in.
+    ASSERT_TRUE(QDir::setCurrent(started_in.folder));
+    const std::string whole = (here + "/Rooms/A.vyk3").toStdString();
+    EXPECT_EQ(start.be.current_file_path, whole);
+    const auto recent = start.be.file_manager->recent_list().entries();
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(recent.front().file_path, whole);
+    app.back_end_ = nullptr;
+}
+
 // One of the program's own files named on the command line (the auto-save
 // left by a crash, found and double-clicked) is refused, and the offer of an
 // earlier run's work that the start made follows the refusal, as it would
@@ -181,25 +226,36 @@ TEST_F(vyk_application_test, AProjectOnTheCommandLineOpensOnceTheOfferOfEarlierW
     const std::string chosen = dir.filePath(QStringLiteral("Earlier.vyk3")).toStdString();
     const std::string unwritable = dir.filePath(QStringLiteral("missing/Earlier.vyk3")).toStdString();
     enum answer { save, cancel_save, save_fails, discard };
+    // What the earlier runs left: a project, a file that holds none, or one
+    // that cannot be removed (a folder with something inside, whoever runs
+    // the test).
+    enum left { project_work, unreadable, unremovable };
     const struct {
         const char* name;
         int earlier_runs;     // each left its work, offered in turn
+        left what;
         answer pressed;       // on each offer
         const char* written;  // the project in the chosen file
         std::size_t kept;     // recovered auto-saves left for the next start
     } rows[] = {
-        {"saved", 1, save, "Earlier work", 0},
-        {"saved, the dialog cancelled", 1, cancel_save, "", 1},
-        {"saved, the save failed", 1, save_fails, "", 1},
-        {"discarded", 1, discard, "", 0},
-        {"two runs' work, both discarded", 2, discard, "", 0},
-        {"two runs' work, both saved", 2, save, "Earlier work", 0},
+        {"saved", 1, project_work, save, "Earlier work", 0},
+        {"saved, the dialog cancelled", 1, project_work, cancel_save, "", 1},
+        {"saved, the save failed", 1, project_work, save_fails, "", 1},
+        {"discarded", 1, project_work, discard, "", 0},
+        {"two runs' work, both discarded", 2, project_work, discard, "", 0},
+        {"two runs' work, both saved", 2, project_work, save, "Earlier work", 0},
+        {"unreadable work, saved", 1, unreadable, save, "", 1},
+        {"work that cannot be removed, discarded", 1, unremovable, discard, "", 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         testing::remove_auto_saves();
         fs::remove(chosen);
-        {
+        if (r.what == unreadable) {
+            std::ofstream(testing::settings_folder() + "/auto_save.vyk3") << "not a project";
+        } else if (r.what == unremovable) {
+            fs::create_directories(testing::settings_folder() + "/auto_save_recovered_1.vyk3/inside");
+        } else {
             processor_project::projects earlier;
             vyk::file work = earlier.saved_project(vyk::progress_t::customizing_targets);
             work.info.friendly_name = "Earlier work";
@@ -238,8 +294,9 @@ TEST_F(vyk_application_test, AProjectOnTheCommandLineOpensOnceTheOfferOfEarlierW
                 continue;
             }
             be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(r.pressed == save ? chosen : unwritable)));
-            if (r.pressed == save_fails) {
+            if (r.pressed == save_fails || r.what == unreadable) {
                 ASSERT_EQ(prompt.title(), "Unable to save");
+                if (r.what == unreadable) EXPECT_TRUE(prompt.message().endsWith("The recovered project could not be read."));
                 prompt.primary_button()->invoke_action();  // "OK"
             }
         }

@@ -38,6 +38,7 @@
 #include "bridge/windows/window_controller.h"
 #include "app/unreachable_servers.h"
 #include "child_process.h"
+#include "waiting.h"
 #include "settings_folder.h"
 
 namespace vyk3_qml_cpp {
@@ -161,8 +162,11 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
     };
     for (const command_case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The auto-save an earlier row kept would be offered at the start.
+        remove_auto_saves();
         back_end be(nowhere);
         ASSERT_EQ(be.current_state, APP_STATE::LAUNCH);
+        ASSERT_FALSE(be.prompt->active()) << be.prompt->title().toStdString();
         int quits = 0;
         be.quit_application = [&quits]() { ++quits; };
         if (c.before != work::none_launch) {
@@ -183,6 +187,11 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
             shown.emplace_back(be.prompt->title(), be.prompt->message());
         });
         const QString other = QString::fromStdString(path_in_dir("other.vyk3"));
+        // The files the project was given, in turn: the opening step, failing
+        // on its own worker, may have taken the file away again by the checks.
+        std::vector<std::string> named;
+        QObject::connect(&be, &back_end_base::formatted_file_path_changed,
+                         [&]() { named.push_back(be.current_file_path); });
 
         bool returned = false;
         switch (c.cmd) {
@@ -215,7 +224,7 @@ TEST_F(project_commands, ask_before_losing_work_and_keep_or_delete_the_auto_save
         EXPECT_EQ(be.show_save_as(), c.save_dialog);
         EXPECT_EQ(returned, c.cmd == command::quit && c.before == work::none_launch);
         if (c.cmd == command::open && c.answer != 2) {
-            EXPECT_EQ(be.current_file_path, other.toStdString());
+            EXPECT_NE(std::find(named.begin(), named.end(), other.toStdString()), named.end());
             EXPECT_EQ(be.open_file->info.friendly_name, "");  // reset before the path was stored
         }
         fs::remove(project);
@@ -247,7 +256,8 @@ TEST_F(project_commands, a_kept_auto_save_is_written_under_the_chosen_name) {
     const auto written = vyk::read<vyk::file>(target);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->info.friendly_name, "Recovered");
-    EXPECT_EQ(be.current_file_path, target);
+    EXPECT_EQ(be.current_file_path, "") << "the work was written, no project opened";
+    EXPECT_EQ(be.formatted_file_path().toStdString(), "");
     EXPECT_FALSE(auto_save_exists());
     EXPECT_TRUE(be.file_manager->recovered_auto_saves().empty());
     const auto recent = be.file_manager->recent_list().entries();
@@ -277,12 +287,19 @@ TEST_F(project_commands, the_launch_screen_showing_keeps_the_offered_auto_save) 
 }
 
 // After "Save" on the offer and a cancelled dialog, the user went on with
-// another project: saving that one must write it, not the old auto-save.
+// another project: saving that one must write it, not the old auto-save, and
+// must not offer the old work again (its "Save" would write it over the
+// project just saved); that work waits for the next start.
 TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
     using start_another = void (*)(back_end&);
     const std::pair<const char*, start_another> roads[] = {
         {"new", [](back_end& be) { be.new_file_clicked(); }},
-        {"open", [](back_end& be) { be.go_to_open_file(QStringLiteral("/nonexistent/x.vyk3")); }},
+        {"open", [](back_end& be) {
+             // A file that is not there: told, and back on the launch screen.
+             be.go_to_open_file(QStringLiteral("/nonexistent/x.vyk3"));
+             ASSERT_TRUE(vyk::testing::within_time([&be] { return be.prompt->title() == "File Corrupted"; }));
+             be.prompt->primary_button()->invoke_action();
+         }},
         {"close", [](back_end& be) {
              be.current_state = APP_STATE::RUN_VYK;
              be.run_vyk_state = RUN_VYK_STATE::DISCOVERY;
@@ -307,10 +324,15 @@ TEST_F(project_commands, a_project_started_after_the_offer_is_saved_as_itself) {
         const std::string target = path_in_dir("new.vyk3");
         be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(target)));
 
+        drain();
+        EXPECT_FALSE(be.prompt->active() && be.prompt->title() == QStringLiteral("Autosave exists"))
+            << "the old work offered again";
         const auto written = vyk::read<vyk::file>(target);
         ASSERT_TRUE(written.has_value());
         EXPECT_EQ(written->info.friendly_name, "New");
         EXPECT_EQ(be.open_file->info.friendly_name, "New");
+        EXPECT_EQ(be.current_file_path, target);
+        EXPECT_EQ(be.file_manager->recovered_auto_saves().size(), 1u) << "kept for the next start";
         fs::remove(target);
         remove_auto_saves();
     }
@@ -757,8 +779,14 @@ TEST_F(project_commands, save_as_adds_the_extension_and_asks_before_replacing_a_
         EXPECT_EQ(completions, c.written ? 1 : 0);
         EXPECT_EQ(be.show_save_as(), c.dialog_again);
         EXPECT_FALSE(be.prompt->active());
-        EXPECT_EQ(be.last_used_file_path().toLocalFile().toStdString(), dir.path().toStdString())
-            << "the dialogs start where it was chosen";
+        EXPECT_EQ(be.last_used_file_path().toLocalFile() == dir.path(), c.written)
+            << "the dialogs start where a file was written";
+        if (c.pressed == no) {
+            EXPECT_EQ(be.proposed_save_file().toLocalFile().toStdString(), path_in_dir(c.chosen))
+                << "the dialog comes back with the file chosen";
+        } else if (c.pressed == refused) {
+            EXPECT_EQ(be.proposed_save_file().toString().toStdString(), "") << "a name of no file is not proposed";
+        }
         fs::remove(written);
         be.file_manager->remove_recent_file(written, false);
     }
@@ -802,6 +830,23 @@ TEST_F(project_commands, unwritten_auto_save_and_recent_list_are_told_once_with_
     fail_both_writes();
     drain();
     EXPECT_FALSE(be.prompt->active()) << "told once";
+}
+
+// Closing the window while a message shows (the open of a file that is not
+// there failed) keeps the message: the quit question would take its place,
+// and the step that leaves once the message is read would stay busy for good.
+TEST_F(project_commands, a_message_showing_is_answered_before_the_quit_question) {
+    back_end be(nowhere);
+    int quits = 0;
+    be.quit_application = [&quits]() { ++quits; };
+    be.go_to_open_file(QString::fromStdString(path_in_dir("not there.vyk3")));
+    ASSERT_TRUE(vyk::testing::within_time([&be] { return be.prompt->title() == "File Corrupted"; }));
+    EXPECT_FALSE(be.go_to_quit()) << "the window stays";
+    EXPECT_EQ(be.prompt->title().toStdString(), "File Corrupted");
+    be.prompt->primary_button()->invoke_action();  // "OK"
+    ASSERT_TRUE(vyk::testing::within_time([&be] { return be.current_state == APP_STATE::LAUNCH; }));
+    EXPECT_TRUE(be.go_to_quit()) << "nothing left to save";
+    EXPECT_EQ(quits, 0);
 }
 
 TEST_F(project_commands, quitting_from_launch_returns_true_and_hides_the_preferences) {
@@ -896,6 +941,50 @@ TEST_F(project_commands, the_dialog_folder_reads_back_after_a_restart_as_that_lo
         back_end later(nowhere);
         EXPECT_TRUE(later.last_used_file_path().isLocalFile());
         EXPECT_EQ(later.last_used_file_path().toLocalFile(), folder);
+    }
+}
+
+// The save dialog proposes, in the folder it starts in, the name last typed
+// for the open project, else its file's name; never one of the program's own
+// files, and nothing typed for another project. A save that fails leaves the
+// folder the dialogs start in where it was.
+TEST_F(project_commands, the_save_dialog_proposes_the_name_typed_or_the_projects_own_never_the_programs) {
+    const QString projects = dir.path();
+    const QString settings = QString::fromStdString(config_folder());
+    const struct {
+        const char* name;
+        QString last_folder;
+        std::string project;
+        std::vector<QString> typed;  // each chosen in the dialog in turn
+        bool another_project;        // started after the names were typed
+        QString proposed;            // a file name in last_folder; empty: none
+    } rows[] = {
+        {"a project never saved", projects, "", {}, false, ""},
+        {"a project's own file", projects, "/elsewhere/Room.vyk3", {}, false, "Room.vyk3"},
+        {"a name typed in a folder that is not there", projects, "/elsewhere/Room.vyk3", {projects + "/not there/Den"}, false, "Den"},
+        {"the lock file typed after a name", projects, "", {projects + "/not there/Den", settings + "/auto_save.lock"}, false, "Den"},
+        {"the lock file typed alone", projects, "", {settings + "/auto_save.lock"}, false, ""},
+        {"a name typed for the project before", projects, "", {projects + "/not there/Den"}, true, ""},
+        {"a project named as the auto-save, the settings folder last used", settings, "/elsewhere/auto_save.vyk3", {}, false, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        back_end be(nowhere);
+        be.set_last_used_file_path(QUrl::fromLocalFile(r.last_folder));
+        be.current_state = APP_STATE::RUN_VYK;
+        be.run_vyk_state = RUN_VYK_STATE::CONFIGURATION;
+        mark(*be.open_file, "Den");
+        for (const QString& typed : r.typed) {
+            be.go_to_save_as(QUrl::fromLocalFile(typed));
+            ASSERT_EQ(be.prompt->title(), QStringLiteral("Unable to save"));
+            be.prompt->primary_button()->invoke_action();
+            drain();
+        }
+        if (r.another_project) be.new_file_clicked();
+        be.set_current_file_path(r.project);
+        EXPECT_EQ(be.last_used_file_path().toLocalFile(), r.last_folder) << "where no file was written";
+        EXPECT_EQ(be.proposed_save_file().toString().toStdString(),
+                  r.proposed.isEmpty() ? "" : QUrl::fromLocalFile(r.last_folder + "/" + r.proposed).toString().toStdString());
     }
 }
 

@@ -22,7 +22,7 @@ inline void remove_auto_saves() {
     for (const auto& entry : std::filesystem::directory_iterator(settings_folder())) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("auto_save") && (name.ends_with(".vyk3") || name.ends_with(".note"))) {
-            std::filesystem::remove(entry.path());
+            std::filesystem::remove_all(entry.path());
         }
     }
 }

@@ -4,12 +4,17 @@
 
 #include "file_management/app_settings.h"
 #include "file_management/app_settings_controller.h"
+#include "device/models/model_codes.h"
 #include "profiles/catalog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QImage>
 #include <QQmlComponent>
@@ -169,6 +174,52 @@ void main_window_fixture::go_to_run_vyk_state(int step) {
 }
 
 void main_window_fixture::set_show_save_as(bool show) { back_end_->set_show_save_as(show); }
+
+void main_window_fixture::set_project_file(const QString& path) { back_end_->set_current_file_path(path.toStdString()); }
+
+void main_window_fixture::make_project_writable() {
+    vyk::profiles::install_program_catalog();
+    back_end_->open_file->measurement_metadata.model_name = vyk::model_codes::dq10;
+}
+
+bool main_window_fixture::touch_file(const QUrl& file_url) {
+    QFile file(file_url.toLocalFile());
+    return file.exists() || file.open(QIODevice::WriteOnly);
+}
+
+namespace {
+
+// Without a desktop's own dialogs, the platform's file dialog is Qt's.
+QFileDialog* shown_file_dialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString main_window_fixture::shown_file_name() const {
+    QFileDialog* dialog = shown_file_dialog();
+    if (!dialog) return QStringLiteral("(no dialog)");
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return name ? name->text() : QStringLiteral("(no name field)");
+}
+
+bool main_window_fixture::choose_in_shown_dialog(const QUrl& file) {
+    QFileDialog* dialog = shown_file_dialog();
+    auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    // A file that exists would be asked about in a window of the dialog's own.
+    if (!field || QFileInfo::exists(file.toLocalFile())) return false;
+    field->setText(file.toLocalFile());
+    return QMetaObject::invokeMethod(dialog, "accept");
+}
+
+QUrl main_window_fixture::projects_folder() {
+    if (!projects_) projects_ = std::make_unique<QTemporaryDir>();
+    return QUrl::fromLocalFile(projects_->path());
+}
 
 void main_window_fixture::set_sub_state(int app_state, int sub_state) {
     switch (static_cast<APP_STATE>(app_state)) {

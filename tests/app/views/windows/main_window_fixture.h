@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QQmlContext>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace vyk3_qml_cpp {
 class back_end;
@@ -51,6 +53,22 @@ public:
     /// after ending any detour.
     Q_INVOKABLE void go_to_run_vyk_state(int step);
     Q_INVOKABLE void set_show_save_as(bool show);
+    /// Makes `path` the open project's file (empty: none).
+    Q_INVOKABLE void set_project_file(const QString& path);
+    /// Gives the open project a model the catalogue knows, so that a save
+    /// writes it.
+    Q_INVOKABLE void make_project_writable();
+    /// Makes an empty file unless there is one; false when none is there then.
+    Q_INVOKABLE bool touch_file(const QUrl& file);
+    /// The name a shown file dialog holds in its name field, as the user sees
+    /// it; "(no dialog)" when none is shown.
+    Q_INVOKABLE QString shown_file_name() const;
+    /// Types the whole path of `file` into the shown file dialog's name field
+    /// and accepts it, as the user may; false when no dialog is shown, or
+    /// when the file exists (the dialog would ask whether to replace it).
+    Q_INVOKABLE bool choose_in_shown_dialog(const QUrl& file);
+    /// A folder of this fixture's own for the files a test writes, gone with it.
+    Q_INVOKABLE QUrl projects_folder();
     /// The back end's tool sub-states by application state.
     Q_INVOKABLE void set_sub_state(int app_state, int sub_state);
     /// Saves a grab of the window to `path` (for the screenshots).
@@ -109,6 +127,7 @@ private:
     vyk3_qml_cpp::translation_controller* translations_ = nullptr;
     std::unique_ptr<language_check> language_check_;
     QStringList cut_texts_;
+    std::unique_ptr<QTemporaryDir> projects_;
     std::unique_ptr<vyk3_qml_cpp::back_end> back_end_;
     QQmlContext* context_ = nullptr;
     QObject* window_ = nullptr;

@@ -31,7 +31,8 @@ TestCase {
     }
 
     function cleanup() {
-        window.save_dialog.close()
+        if (window.save_dialog)
+            window.save_dialog.close()
         window.open_dialog.close()
     }
 
@@ -166,17 +167,20 @@ TestCase {
         verify(window.open_dialog.visible)
     }
 
-    // A file a dialog chose and the back end took: the dialogs start in its
-    // folder next time. One of the program's own files, refused: they stay
-    // where they were, not in the hidden settings folder.
+    // A file a dialog chose that the back end wrote or reads: the dialogs
+    // start in its folder next time. One of the program's own files,
+    // refused, or a save that failed: they stay where they were, not in the
+    // hidden settings folder nor in one that is not there.
     function test_the_dialogs_start_where_a_file_was_taken_not_where_one_was_refused_data() {
         var P = Platform.StandardPaths
-        var projects = String(P.writableLocation(P.TempLocation))
+        var projects = String(fixture.projects_folder())
         var settings = String(P.writableLocation(P.AppConfigLocation))
         return [
             { tag: "save, a project", dialog: "save", folder: projects, file: "room.vyk3", refusal: "" },
             { tag: "save, the auto-save", dialog: "save", folder: settings, file: "auto_save.vyk3",
               refusal: "Unable to save" },
+            { tag: "save, a folder that is not there", dialog: "save", folder: projects + "/not there",
+              file: "room.vyk3", refusal: "Unable to save" },
             { tag: "open, a project", dialog: "open", folder: projects, file: "room.vyk3", refusal: "" },
             { tag: "open, the lock file", dialog: "open", folder: settings, file: "auto_save.lock",
               refusal: "Unable to open" }
@@ -189,10 +193,16 @@ TestCase {
         var before = String(P.writableLocation(P.HomeLocation))
         fixture.back_end.last_used_file_path = before
         compare(String(fixture.back_end.last_used_file_path), before)
+        // Another project: no name chosen for it yet.
+        fixture.back_end.new_file_clicked()
         // With unsaved work open, so that a project taken is asked about
-        // (and the question cancelled) rather than opened.
+        // (and the question cancelled) rather than opened; one that can be
+        // written, and a file to open.
         fixture.set_state(APP_STATE.RUN_VYK)
         fixture.set_run_vyk_state(RUN_VYK_STATE.CONFIGURATION)
+        fixture.make_project_writable()
+        if (data.dialog === "open" && data.refusal === "")
+            verify(fixture.touch_file(data.folder + "/" + data.file))
         var dialog = data.dialog === "save" ? window.save_dialog : window.open_dialog
         // Where the user went and what they chose there, whatever the
         // platform's dialog shows.
@@ -208,15 +218,65 @@ TestCase {
         tryCompare(prompt, "active", false)
         var expected = data.refusal === "" ? data.folder : before
         compare(String(fixture.back_end.last_used_file_path), expected)
-        // The save dialog comes back by itself after a refusal.
-        if (!dialog.visible) {
-            if (data.dialog === "save")
+        // The save dialog comes back by itself after a refusal, made anew.
+        if (data.dialog === "save") {
+            if (!window.save_dialog.visible)
                 fixture.set_show_save_as(true)
-            else
-                window.open_file_dialog()
+            dialog = window.save_dialog
+        } else if (!dialog.visible) {
+            window.open_file_dialog()
         }
         verify(dialog.visible)
         compare(String(dialog.folder), expected)
+    }
+
+    // The save dialog that comes back after the refusal of one of the
+    // program's own files ("auto_save" in the settings folder names the
+    // auto-save) proposes the name last typed for the project, else the name
+    // of the project's file, else none: never the file refused.
+    function test_the_save_dialog_proposes_the_projects_name_never_a_file_of_the_program_data() {
+        var projects = String(fixture.projects_folder())
+        return [
+            { tag: "a project never saved", project: "", typed: "", shown: "" },
+            { tag: "an opened project", project: projects + "/Room.vyk3", typed: "", shown: "Room.vyk3" },
+            { tag: "a name typed before", project: projects + "/Room.vyk3", typed: "Den", shown: "Den" }
+        ]
+    }
+
+    function test_the_save_dialog_proposes_the_projects_name_never_a_file_of_the_program(data) {
+        var P = Platform.StandardPaths
+        var projects = String(fixture.projects_folder())
+        var settings = String(P.writableLocation(P.AppConfigLocation))
+        var prompt = fixture.back_end.prompt
+        // Another project: nothing typed for it yet.
+        fixture.back_end.new_file_clicked()
+        fixture.set_project_file(data.project)
+        fixture.set_state(APP_STATE.RUN_VYK)
+        fixture.set_run_vyk_state(RUN_VYK_STATE.CONFIGURATION)
+        fixture.make_project_writable()
+        // Typed into the dialog by the user.
+        function choose(folder, name) {
+            fixture.set_show_save_as(true)
+            verify(window.save_dialog.visible)
+            verify(fixture.choose_in_shown_dialog(folder + "/" + name))
+        }
+        if (data.typed !== "") {
+            // Into a folder that is not there: the save fails.
+            choose(projects + "/not there", data.typed)
+            verify(prompt.active)
+            compare(prompt.title, "Unable to save")
+            prompt.primary_button.invoke_action()
+            tryCompare(prompt, "active", false)
+        }
+        choose(settings, "auto_save")
+        verify(prompt.active)
+        compare(prompt.title, "Unable to save")
+        prompt.primary_button.invoke_action()
+        tryCompare(prompt, "active", false)
+        tryVerify(function() { return window.save_dialog && window.save_dialog.visible }, 5000,
+                  "the dialog comes back")
+        compare(fixture.shown_file_name(), data.shown)
+        fixture.set_project_file("")
     }
 
     function test_loader_of_the_state_is_the_only_active_one() {
