@@ -296,7 +296,9 @@ TEST_F(vyk_application_test, AProjectOnTheCommandLineOpensOnceTheOfferOfEarlierW
             be.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(r.pressed == save ? chosen : unwritable)));
             if (r.pressed == save_fails || r.what == unreadable) {
                 ASSERT_EQ(prompt.title(), "Unable to save");
-                if (r.what == unreadable) EXPECT_TRUE(prompt.message().endsWith("The recovered project could not be read."));
+                if (r.what == unreadable) {
+                    EXPECT_TRUE(prompt.message().endsWith("The recovered project could not be read."));
+                }
                 prompt.primary_button()->invoke_action();  // "OK"
             }
         }
