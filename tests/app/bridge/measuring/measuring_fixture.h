@@ -7,42 +7,30 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
-namespace vyk3_qml_cpp::testing {
+#include "waiting.h"
 
-inline bool within(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+namespace vyk3_qml_cpp::testing {
 
 /// Runs `start`, which makes a worker hand a result over to the GUI thread
 /// through `gui`'s run_sync, and returns once that hand-over is queued there
 /// and its worker waits for this thread (which has not run its queue); false
-/// when that has not happened within `limit`. However late the worker gets to
-/// the hand-over, the caller then acts while it is blocked in it.
-inline bool blocked_in_run_sync(context& gui, const std::function<void()>& start,
-                                std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+/// when that has not happened within the tests' patience. However late the
+/// worker gets to the hand-over, the caller then acts while it is blocked in it.
+inline bool blocked_in_run_sync(context& gui, const std::function<void()>& start) {
     // Shared: after a time-out the signal may still come while disconnecting.
     auto queued = std::make_shared<std::atomic<bool>>(false);
     const auto connection = QObject::connect(
         &gui, &context::do_on_context, &gui, [queued] { *queued = true; }, Qt::DirectConnection);
     start();
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!*queued && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const bool in_time = vyk::testing::eventually([&] { return queued->load(); });
     QObject::disconnect(connection);
-    return *queued;
+    return in_time;
 }
 
 /// A back end with a project on the demo processor's configuration, every

@@ -16,7 +16,6 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using testing::settle;
-using testing::within;
 using testing::ws;
 using calibrator_proc = vyk::auto_phase_calibrator_proc;
 using calibration_error = calibrator_proc::err_t;
