@@ -575,8 +575,7 @@ TEST_F(measurement_step, quitting_during_a_blocked_curve_hand_over_returns) {
         });
     }));
     made.reset();  // the screen holds the only reference
-    // A deadlock would never return; the bound is generous for a loaded machine.
-    EXPECT_LT(quit([&] { owned.reset(); }), std::chrono::seconds(10));
+    quit([&] { owned.reset(); });
     EXPECT_FALSE(went_on);
 }
 

@@ -4,7 +4,6 @@
 #include "measuring_project.h"
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include "procedures/bounded_wait.h"
 #include "waiting.h"
 
 namespace vyk3_qml_cpp::testing {
@@ -66,14 +66,17 @@ protected:
     /// Quits as the program does: the controllers go first with their screens
     /// (`drop_screens`), then the back end, whose machinery shuts the GUI
     /// context down (releasing a run_sync that waits for this thread) before
-    /// it stops the dispatcher and the pool. Returns how long that took;
-    /// `be` is gone afterwards.
-    std::chrono::steady_clock::duration quit(const std::function<void()>& drop_screens) {
-        const auto start = std::chrono::steady_clock::now();
-        be.current_screen = nullptr;
-        drop_screens();
-        owned_back_end.reset();
-        return std::chrono::steady_clock::now() - start;
+    /// it stops the dispatcher and the pool. A quit that has not returned
+    /// within the tests' patience (a deadlock) ends the test program with a
+    /// failure. `be` is gone afterwards.
+    void quit(const std::function<void()>& drop_screens) {
+        vyk::testing::returns_in_time(
+            [&] {
+                be.current_screen = nullptr;
+                drop_screens();
+                owned_back_end.reset();
+            },
+            "the quit");
     }
 
     std::unique_ptr<back_end_base> owned_back_end = std::make_unique<back_end_base>();
