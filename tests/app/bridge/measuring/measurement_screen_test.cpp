@@ -291,11 +291,13 @@ TEST_F(measurement_step, abort_cancels_and_returns_to_launch_after_two_seconds) 
     be.prompt->tertiary_button()->invoke_action();
     EXPECT_EQ(made->cancels, 1);
     EXPECT_EQ(screen.state(), ws::canceling);
+    // Before the end of the cancel is reported: the two seconds count from
+    // then, however long this thread takes to see it.
+    const auto start = std::chrono::steady_clock::now();
     made->cb.canceled();
     settle();
     EXPECT_EQ(screen.state(), ws::canceled);
     EXPECT_EQ(be.get_current_state(), APP_STATE::RUN_VYK);
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(within_time([&] { return be.get_current_state() == APP_STATE::LAUNCH; }));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
     EXPECT_EQ(stored_curves(), 0u) << "an abort stores nothing";
