@@ -41,19 +41,15 @@ public:
     std::string string() const { return path_.string(); }
 
     /// Runs `read` on a thread of its own and fails the test when it has not
-    /// returned within `limit`; it is then let go and waited for.
+    /// returned within the tests' patience; it is then let go and waited for.
     template <class Read>
-    void expect_returns(Read&& read, std::chrono::milliseconds limit = patience) {
+    void expect_returns(Read&& read) {
         std::atomic<bool> done{false};
         std::thread reader([&] {
             read();
             done = true;
         });
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_TRUE(done) << "the reader blocked on the FIFO " << path_;
+        EXPECT_TRUE(eventually([&] { return done.load(); })) << "the reader blocked on the FIFO " << path_;
         while (!done) {
             release_readers();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

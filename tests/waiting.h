@@ -61,8 +61,10 @@ inline bool sleeps(pid_t tid) {
 
 #if defined(QT_CORE_LIB)
 /// As eventually, for a condition that the calling thread's own events make
-/// true: between polls it handles them for up to 10 ms.
-inline bool within_time(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+/// true: between polls it handles them for up to 10 ms. The tests' one wait
+/// that runs the event loop: a test passes a shorter `limit` only to see that
+/// something does not happen.
+inline bool within_time(const std::function<bool()>& done, std::chrono::milliseconds limit = patience) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;

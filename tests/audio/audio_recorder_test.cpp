@@ -94,7 +94,7 @@ struct recorders : ::testing::Test {
         feed_take(good);
         int code = 1;
         EXPECT_TRUE(eventually([&] { return (code = r.poll_for_fr(out, vyk::speakers::center(), level, [] {},
-                                                                   nullptr)) != 1; }, std::chrono::seconds(20)));
+                                                                   nullptr)) != 1; }));
         EXPECT_TRUE(eventually([&] { return device->script_done(); }));
         return code;
     }

@@ -107,11 +107,10 @@ TEST(logger, a_killed_run_leaves_its_lines_in_the_file) {
 
     const pid_t informed = vyk::testing::start_child(vyk::testing::child_program({VYK_LOG_CHILD, dir.string(), "info"}));
     const bool seen = vyk::testing::eventually(
-        [&] { return slurp(dir / "VykLog.txt").find("information before the end") != std::string::npos; },
-        std::chrono::seconds(20));
+        [&] { return slurp(dir / "VykLog.txt").find("information before the end") != std::string::npos; });
     ::kill(informed, SIGKILL);
     vyk::testing::wait_for_child(informed);
-    EXPECT_TRUE(seen) << "flushed within a few seconds";
+    EXPECT_TRUE(seen) << "flushed while the run goes on";
     EXPECT_EQ(slurp(dir / "VykLog.txt").find("warning before the kill"), std::string::npos)
         << "each start begins a new file";
     fs::remove_all(dir);

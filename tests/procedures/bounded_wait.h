@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,20 @@ inline void finishes_in_time(const std::function<void()>& f, const char* what) {
         give_up(what);
     }
     t.join();
+}
+
+/// Runs `f` on the calling thread (work that must run there, as the GUI
+/// thread's) while a watchdog gives up on a deadlock.
+inline void returns_in_time(const std::function<void()>& f, const char* what) {
+    std::atomic<bool> returned{false};
+    std::thread watchdog([&] {
+        if (!eventually([&] { return returned.load(); })) {
+            give_up(what);
+        }
+    });
+    f();
+    returned = true;
+    watchdog.join();
 }
 
 }  // namespace vyk::testing

@@ -10,6 +10,7 @@
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/harness/short_names.h"
+#include "procedures/bounded_wait.h"
 
 namespace {
 
@@ -32,14 +33,16 @@ TEST(engine_runner, a_command_that_moves_the_position_skips_what_it_says) {
     EXPECT_EQ(run.sent, (strings{"PWR?;", "MUT0;", "MUT?;"}));
 }
 
+// A wait of an hour, far beyond the tests' patience: slept, it would not end
+// in a test's time.
 TEST(engine_runner, reply_waits_are_recorded_instead_of_slept) {
     vyk::basic_pcommand_generator g;
-    g.add(std::make_unique<vyk::sleep_command>(0, "wait for the sweep", "VYKCRP", 1500));
-    const auto start = std::chrono::steady_clock::now();
-    const auto run = vyk::test::run_through_engine(g, registers("1"));
+    g.add(std::make_unique<vyk::sleep_command>(0, "wait for the sweep", "VYKCRP", 60 * 60 * 1000));
+    vyk::test::engine_run run;
+    vyk::testing::finishes_in_time([&] { run = vyk::test::run_through_engine(g, registers("1")); },
+                                   "the run of a command that waits an hour");
     ASSERT_TRUE(run.ok);
-    EXPECT_EQ(run.waits, (std::vector<std::chrono::milliseconds>{1500ms}));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_EQ(run.waits, (std::vector<std::chrono::milliseconds>{1h}));
 }
 
 TEST(golden_list, reads_every_field_and_leaves_the_list_rewound) {

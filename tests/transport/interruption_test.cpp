@@ -20,23 +20,21 @@
 #include "transport/connection_helper.h"
 #include "transport/network_device_connection.h"
 #include "transport/network_device_finder.h"
+#include "transport/scripted_connection.h"
 
 using namespace vyk::mini_pals::discovery_and_connection;
 using vyk::test::fake_device;
 using vyk::test::loopback;
 using vyk::test::full_listener;
+using vyk::testing::end_of_interrupted_wait;
 using vyk::testing::interrupter;
 using vyk::testing::stopped;
-using namespace std::chrono_literals;
 
 namespace {
 
-// Every wait here would last 5 s: ended by the hook, it is over well within 2 s.
-void ends_when_interrupted(const std::function<void()>& wait) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(wait(), stopped);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-}
+// Each wait here is given an hour, far beyond the tests' patience: only the
+// interrupt can end it in a test's time.
+constexpr int an_hour_ms = 60 * 60 * 1000;
 
 fake_device::handler silent() {
     return [](const std::string&) { return fake_device::reply{}; };
@@ -47,10 +45,9 @@ fake_device::handler silent() {
 TEST(interruption, a_reconnect_nobody_answers_ends_when_the_hook_asks) {
     full_listener listener;
     ASSERT_NE(listener.port(), 0);
-    network_device_connection c(loopback(listener.port()));  // takes the one place
+    network_device_connection c(loopback(listener.port()), an_hour_ms);  // takes the one place
     interrupter cancel;
-    cancel.interrupt_after(100ms);
-    ends_when_interrupted([&] { c.reconnect(cancel.hook()); });
+    EXPECT_EQ(end_of_interrupted_wait(cancel, [&] { c.reconnect(cancel.hook()); }), "stopped");
     EXPECT_TRUE(c.is_open()) << "the connection it had stays";
 }
 
@@ -58,47 +55,70 @@ TEST(interruption, a_connect_nobody_answers_ends_when_the_hook_asks) {
     full_listener listener;
     ASSERT_NE(listener.port(), 0);
     network_device_connection first(loopback(listener.port()));  // takes the one place
+    interrupter cancel;
+    const auto connect = [&] { const network_device_connection c(loopback(listener.port()), cancel.hook(), an_hour_ms); };
+    EXPECT_EQ(end_of_interrupted_wait(cancel, connect), "stopped");
+}
+
+// The finder's connect is the connection's above, with the hook handed on: a
+// cancel that came before it ends it at once, as the connection's own install
+// of the hook raises. (Its wait is the fixed one of a connect; had the hook
+// not been handed on, the connect would run into that wait's end and fail.)
+TEST(interruption, a_connect_through_the_finder_goes_through_the_hook) {
+    full_listener listener;
+    ASSERT_NE(listener.port(), 0);
+    network_device_connection first(loopback(listener.port()));  // takes the one place
     network_device_finder finder(1);
     interrupter cancel;
-    cancel.interrupt_after(100ms);
-    ends_when_interrupted([&] { finder.connect_interruptibly(loopback(listener.port()), cancel.hook()); });
+    cancel.interrupt();
+    EXPECT_THROW(finder.connect_interruptibly(loopback(listener.port()), cancel.hook()), stopped);
 }
 
 TEST(interruption, a_read_from_a_device_that_never_answers_ends_when_the_hook_asks) {
     fake_device device({}, silent());
     network_device_connection c(loopback(device.ready()));
     interrupter cancel;
-    cancel.interrupt_after(100ms);
     char buffer[64];
-    ends_when_interrupted([&] { c.read_interruptibly(buffer, sizeof buffer, 5000, cancel.hook()); });
+    EXPECT_EQ(end_of_interrupted_wait(
+                  cancel, [&] { c.read_interruptibly(buffer, sizeof buffer, an_hour_ms, cancel.hook()); }),
+              "stopped");
 }
 
 TEST(interruption, the_engines_waits_end_when_the_hook_asks) {
-    std::map<std::string, std::string> registers{{"IDS", "1"}};
+    fake_device silent_device({}, silent());
     const struct {
         const char* name;
-        fake_device::handler device;
+        std::function<std::shared_ptr<device_connection>()> connect;
         std::function<bool(vyk::connection_helper&)> run;
     } cases[] = {
-        {"a reply that never comes", silent(),
+        {"a reply that never comes",
+         [&] { return std::make_shared<network_device_connection>(loopback(silent_device.ready())); },
          [](vyk::connection_helper& engine) {
-             vyk::basic_command c(1, "set volume", "Z1VOL", "-20", 5000);
+             vyk::basic_command c(1, "set volume", "Z1VOL", "-20", an_hour_ms);
              return engine.execute(c);
          }},
-        {"the time a command gives the device", fake_device::registers(registers),
+        // The device answers at once, so that the engine waits nowhere but
+        // in the time the command gives it.
+        {"the time a command gives the device",
+         [] {
+             auto device = std::make_shared<vyk::test::scripted_connection>();
+             device->respond = [](const std::string& sent) -> std::vector<std::string> {
+                 if (sent == "IDS?;") return {"IDS1;"};
+                 return {};
+             };
+             return device;
+         },
          [](vyk::connection_helper& engine) {
-             vyk::sleep_command c(1, "wait for power on", "IDS", 5000);
+             vyk::sleep_command c(1, "wait for power on", "IDS", an_hour_ms);
              return engine.execute(c);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake_device device({}, c.device);
         interrupter cancel;  // outlives the engine, which holds its hook
-        vyk::connection_helper engine(std::make_shared<network_device_connection>(loopback(device.ready())));
+        vyk::connection_helper engine(c.connect());
         engine.set_interruption_hook(cancel.hook());
-        cancel.interrupt_after(100ms);
-        ends_when_interrupted([&] { c.run(engine); });
+        EXPECT_EQ(end_of_interrupted_wait(cancel, [&] { c.run(engine); }), "stopped");
         engine.set_interruption_hook({});
     }
 }
@@ -107,10 +127,9 @@ TEST(interruption, an_engine_reconnect_nobody_answers_ends_when_the_hook_asks) {
     full_listener listener;
     ASSERT_NE(listener.port(), 0);
     interrupter cancel;  // outlives the engine, which holds its hook
-    vyk::connection_helper engine(std::make_shared<network_device_connection>(loopback(listener.port())));
+    vyk::connection_helper engine(std::make_shared<network_device_connection>(loopback(listener.port()), an_hour_ms));
     engine.set_interruption_hook(cancel.hook());
-    cancel.interrupt_after(100ms);
-    ends_when_interrupted([&] { engine.reconnect(); });
+    EXPECT_EQ(end_of_interrupted_wait(cancel, [&] { engine.reconnect(); }), "stopped");
     engine.set_interruption_hook({});
 }
 

@@ -191,7 +191,7 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
                     app.take_command_line({"vyk3", QString::fromStdString(in_dir("Missing.vyk3"))});
                     app.open_pending_file();
                 }
-                ASSERT_TRUE(testing::settle_until([&] { return showing(be, "File Corrupted"); }));
+                ASSERT_TRUE(vyk::testing::within_time([&] { return showing(be, "File Corrupted"); }));
                 EXPECT_EQ(be.formatted_file_path().toStdString(), "") << "a file that did not open is no project's";
                 prompt.primary_button()->invoke_action();  // "OK"
                 break;
@@ -200,7 +200,7 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
             case road::opened_saves_in_place:
                 app.take_command_line({"vyk3", QString::fromStdString(room)});
                 app.open_pending_file();
-                ASSERT_TRUE(testing::settle_until([&] { return at(be, APP_STATE::RUN_VYK, RUN_VYK_STATE::TARGETS); }));
+                ASSERT_TRUE(vyk::testing::within_time([&] { return at(be, APP_STATE::RUN_VYK, RUN_VYK_STATE::TARGETS); }));
                 ASSERT_EQ(be.formatted_file_path().toStdString(), " (Room.vyk3)");
                 if (c.taken == road::opened_then_closed) {
                     be.go_to_close_vyk_file();
@@ -230,7 +230,7 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
             return;
         }
 
-        ASSERT_TRUE(testing::settle_until([&] { return at(be, APP_STATE::LAUNCH) && !prompt.active(); }))
+        ASSERT_TRUE(vyk::testing::within_time([&] { return at(be, APP_STATE::LAUNCH) && !prompt.active(); }))
             << prompt.title().toStdString();
         EXPECT_EQ(be.formatted_file_path().toStdString(), "") << "the title names no file";
         be.get_launch_screen()->start_button()->invoke_action();  // "Start a new VYK File"

@@ -140,7 +140,7 @@ TEST_F(vyk_application_test, ARelativePathOnTheCommandLineIsTakenFromTheFolderTh
     app.take_command_line({"vyk3", "Rooms/A.vyk3"});
     app.back_end_ = &start.be;
     app.open_pending_file();
-    ASSERT_TRUE(testing::settle_until([&] { return start.be.run_vyk_state == RUN_VYK_STATE::TARGETS; }));
+    ASSERT_TRUE(vyk::testing::within_time([&] { return start.be.run_vyk_state == RUN_VYK_STATE::TARGETS; }));
     // Kept by its whole path: the same from the folder the test started in.
     ASSERT_TRUE(QDir::setCurrent(started_in.folder));
     const std::string whole = (here + "/Rooms/A.vyk3").toStdString();
@@ -280,7 +280,7 @@ TEST_F(vyk_application_test, AProjectOnTheCommandLineOpensOnceTheOfferOfEarlierW
         for (int offer = 0; offer < r.earlier_runs; ++offer) {
             // Whatever the start or the last answer began ends before the
             // user answers.
-            testing::settle_until(
+            vyk::testing::within_time(
                 [&] { return (prompt.active() && be.current_file_path != project) || at_targets(); });
             EXPECT_NE(be.current_file_path, project) << "the project waits for the answer";
             ASSERT_TRUE(prompt.active());
@@ -302,7 +302,7 @@ TEST_F(vyk_application_test, AProjectOnTheCommandLineOpensOnceTheOfferOfEarlierW
                 prompt.primary_button()->invoke_action();  // "OK"
             }
         }
-        EXPECT_TRUE(testing::settle_until(at_targets));
+        EXPECT_TRUE(vyk::testing::within_time(at_targets));
         EXPECT_EQ(be.current_file_path, project);
         EXPECT_FALSE(prompt.active()) << prompt.title().toStdString();
         const auto written = vyk::read<vyk::persisted_file>(chosen);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <chrono>
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "pals/usb/hid_api.h"
@@ -26,11 +27,31 @@ struct fake_hid_device {
     int write_result = 64;
     std::vector<std::vector<std::uint8_t>> written;
     std::deque<std::vector<std::uint8_t>> inbox;
-    /// An empty inbox makes a read wait out its timeout in real time (else it
-    /// returns at once).
-    bool waits = false;
+    /// An empty inbox makes a read wait until `let_go` and then return as if
+    /// its time had run out (else, and once let go, it returns at once).
+    bool holds = false;
+    /// Reads that found the inbox empty.
+    std::atomic<int> empty_reads{0};
+
+    void let_go() {
+        {
+            const std::lock_guard lock(hold_mutex);
+            let_go_ = true;
+        }
+        hold_changed.notify_all();
+    }
+    void wait_until_let_go() {
+        std::unique_lock lock(hold_mutex);
+        hold_changed.wait(lock, [this] { return let_go_; });
+    }
+
     int opens = 0;
     int closes = 0;
+
+private:
+    std::mutex hold_mutex;
+    std::condition_variable hold_changed;
+    bool let_go_ = false;
 };
 
 /// A 64-byte report with report id 1, length byte and payload.
@@ -65,7 +86,8 @@ public:
     int read_timeout(unsigned char* data, std::size_t length, int timeout_ms) override {
         last_timeout = timeout_ms;
         if (d_->inbox.empty()) {
-            if (d_->waits) std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+            ++d_->empty_reads;
+            if (d_->holds) d_->wait_until_let_go();
             return 0;
         }
         auto r = std::move(d_->inbox.front());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "transport/expect_dc_exception.h"
@@ -211,19 +210,23 @@ TEST_F(hid_fixture, CommandsAndReplies) {
 }
 
 // A subwoofer that stopped answering holds a cancel no longer than one slice
-// of the read: the wait ends when the hook asks, not when its second runs out.
+// of the read: once the hook has asked, no further slice begins. The slice
+// under way is held until then (and then ends as its time running out would
+// end it); had the hook not asked, slices would follow until the read's
+// second ran out.
 TEST_F(hid_fixture, AReadFromADeviceThatNeverAnswersEndsWhenTheHookAsks) {
     auto dev = api->add("/dev/hidraw1", L"", 0, "n", code);
-    dev->waits = true;
     hdevice_descriptor_t d;
     d.address = "/dev/hidraw1";
     hid_device_connection c(d, api);
+    dev->holds = true;
+    const int before = dev->empty_reads;
     vyk::testing::interrupter cancel;
-    cancel.interrupt_after(std::chrono::milliseconds(100));
     char buf[64];
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(c.read_interruptibly(buf, sizeof buf, 5000, cancel.hook()), vyk::testing::stopped);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(hid_read_timeout_ms));
+    EXPECT_EQ(vyk::testing::end_of_interrupted_wait(
+                  cancel, [&] { c.read_interruptibly(buf, sizeof buf, 5000, cancel.hook()); }, [&] { dev->let_go(); }),
+              "stopped");
+    EXPECT_EQ(dev->empty_reads - before, 1) << "slices read";
     EXPECT_TRUE(c.is_open());
 }
 

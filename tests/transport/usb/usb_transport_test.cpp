@@ -337,17 +337,18 @@ TEST_F(usb_fixture, Timeouts) {
 }
 
 // A device that stopped answering holds a cancel no longer than one slice of
-// the read: the wait ends when the hook asks, not when its 5 s run out.
+// the read: given an hour, far beyond the tests' patience, the wait ends in a
+// test's time only when the hook asks.
 TEST_F(usb_fixture, AReadFromADeviceThatNeverAnswersEndsWhenTheHookAsks) {
     auto d = add_device(*api, row("DQ8"), "usb:1-1");
     auto c = open(row("DQ8"), "usb:1-1");
     d->waits = true;
     vyk::testing::interrupter cancel;
-    cancel.interrupt_after(std::chrono::milliseconds(100));
     char buf[512];
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(c->read_interruptibly(buf, sizeof buf, 5000, cancel.hook()), vyk::testing::stopped);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    constexpr std::uint64_t an_hour_ms = 60 * 60 * 1000;
+    EXPECT_EQ(vyk::testing::end_of_interrupted_wait(
+                  cancel, [&] { c->read_interruptibly(buf, sizeof buf, an_hour_ms, cancel.hook()); }),
+              "stopped");
     EXPECT_TRUE(c->is_open());
 }
 

@@ -17,8 +17,6 @@
 #include <string>
 #include <utility>
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QString>
 
 #include "app/unreachable_servers.h"
@@ -30,6 +28,7 @@
 #include "bridge/screens/qspeaker_enables_screen.h"
 #include "bridge/screens/qspeaker_profiles_screen.h"
 #include "bridge/screens/qtargets_screen.h"
+#include "waiting.h"
 
 namespace vyk3_qml_cpp::testing {
 
@@ -81,16 +80,6 @@ inline bool write_saved_project(const std::string& path, bool two_profiles = fal
     return static_cast<bool>(files.save_file(path, project));
 }
 
-/// Handles the GUI thread's events until `done` holds or a minute ran out.
-inline bool settle_until(const std::function<bool()>& done) {
-    const auto end = steady::now() + std::chrono::minutes(1);
-    while (!done()) {
-        if (steady::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
 /// The step an edit is made in, and the edit.
 enum class step_edit {
     speaker_level,     ///< a speaker's trim, "-" pressed four times
@@ -120,7 +109,7 @@ struct opened_project {
     /// targets step the project stands at.
     bool open(const std::string& path) {
         be.go_to_open_file(QString::fromStdString(path));
-        return settle_until([&] {
+        return vyk::testing::within_time([&] {
             return be.current_state == APP_STATE::RUN_VYK && be.run_vyk_state == RUN_VYK_STATE::TARGETS;
         });
     }

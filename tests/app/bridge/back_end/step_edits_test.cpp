@@ -225,7 +225,7 @@ TEST_F(step_edits, a_write_that_comes_due_while_the_step_stores_its_edits_waits_
     EXPECT_TRUE(written_at.empty()) << "a copy was taken while the project was being written";
     EXPECT_TRUE(open.clock.due.has_value()) << "the write was given up";
 
-    ASSERT_TRUE(testing::settle_until([&] { return open.be.run_vyk_state == RUN_VYK_STATE::TARGETS; }));
+    ASSERT_TRUE(vyk::testing::within_time([&] { return open.be.run_vyk_state == RUN_VYK_STATE::TARGETS; }));
     open.clock.advance(10s);
     EXPECT_EQ(written_at, std::vector<RUN_VYK_STATE>{RUN_VYK_STATE::TARGETS}) << "the step change writes once";
     ASSERT_TRUE(open.be.file_manager->finish_auto_save());
@@ -257,7 +257,6 @@ TEST_F(step_edits, a_level_edited_and_killed_after_the_auto_save_is_offered_at_t
     ASSERT_EQ(next.prompt->title(), QStringLiteral("Autosave exists"));
     EXPECT_TRUE(next.prompt->message().contains(QStringLiteral("Living room.vyk3"))) << next.prompt->message().toStdString();
     next.prompt->primary_button()->invoke_action();  // "Save"
-    testing::settle_until([] { return true; });
     const std::string recovered = path_in_dir("recovered.vyk3");
     next.go_to_save_as(QUrl::fromLocalFile(QString::fromStdString(recovered)));
     const std::optional<vyk::persisted_file> project = vyk::read<vyk::persisted_file>(recovered);

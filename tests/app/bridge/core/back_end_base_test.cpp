@@ -1,6 +1,4 @@
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -15,7 +13,7 @@
 #include "bridge/shell/context.h"
 #include "bridge/models/qt_fallback_lists.h"
 #include "runtime/async_dispatch_queue.h"
-#include "waiting.h"
+#include "procedures/bounded_wait.h"
 
 namespace vyk3_qml_cpp {
 namespace {
@@ -95,31 +93,20 @@ TEST(back_end_base, context_is_shut_down_before_the_dispatcher_goes) {
 TEST(back_end_base, a_dispatcher_callback_waiting_for_the_gui_thread_does_not_stall_the_teardown) {
     std::atomic<bool> started{false};
     std::atomic<bool> ran{false};
-    std::atomic<bool> torn_down{false};
-    std::thread watchdog([&]() {
-        const auto end = std::chrono::steady_clock::now() + vyk::testing::patience;
-        while (!torn_down) {
-            if (std::chrono::steady_clock::now() >= end) {
-                std::fprintf(stderr, "FAILED: the back end's teardown waits for the dispatcher\n");
-                std::_Exit(EXIT_FAILURE);
+    vyk::testing::returns_in_time(
+        [&] {
+            auto be = std::make_unique<back_end_base>();
+            context* gui = be->gui_context();
+            be->dispatcher->async_impl([&, gui]() {
+                started = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                gui->run_sync([&]() { ran = true; });
+            });
+            while (!started) {
+                std::this_thread::yield();
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
-    {
-        auto be = std::make_unique<back_end_base>();
-        context* gui = be->gui_context();
-        be->dispatcher->async_impl([&, gui]() {
-            started = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            gui->run_sync([&]() { ran = true; });
-        });
-        while (!started) {
-            std::this_thread::yield();
-        }
-    }
-    torn_down = true;
-    watchdog.join();
+        },
+        "the back end's teardown");
     EXPECT_FALSE(ran);
 }
 

@@ -10,11 +10,13 @@
 #include <QTest>
 
 #include "bridge/core/qheaders.h"
+#include "waiting.h"
 
 namespace vyk3_qml_cpp::testing {
 namespace {
 
 using A = APP_STATE;
+using vyk::testing::within_time;
 
 class state_machine : public ::testing::Test {
 protected:
@@ -238,12 +240,12 @@ TEST_F(state_machine, free_memory_is_released_once_the_screens_have_settled) {
     be->set_current_run_vyk_state(S::SPEAKER_PROFILES, nullptr);
     be->set_current_run_vyk_state(S::SPEAKER_ENABLES, nullptr);
     EXPECT_EQ(releases, 0);  // not while the screens are changing
-    EXPECT_TRUE(QTest::qWaitFor([&releases] { return releases > 0; }, 5000));
+    EXPECT_TRUE(within_time([&releases] { return releases > 0; }));
     QTest::qWait(100);
     EXPECT_EQ(releases, 1);
 
     be->set_current_run_vyk_state(S::LEVELS, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&releases] { return releases > 1; }, 5000));
+    EXPECT_TRUE(within_time([&releases] { return releases > 1; }));
     EXPECT_EQ(releases, 2);
 }
 
@@ -257,7 +259,7 @@ TEST_F(state_machine, free_memory_is_released_after_a_report) {
     QTest::qWait(100);
     EXPECT_EQ(releases, 0);  // not while writing
     export_window.set_busy(false);
-    EXPECT_TRUE(QTest::qWaitFor([&releases] { return releases > 0; }, 5000));
+    EXPECT_TRUE(within_time([&releases] { return releases > 0; }));
     EXPECT_EQ(releases, 1);
 }
 

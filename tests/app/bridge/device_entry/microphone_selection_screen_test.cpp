@@ -249,8 +249,7 @@ TEST_F(microphone_selection, the_opened_microphone_reaches_the_back_end_only_on_
     screen.on_microphone_selected(0);
     // Without the event loop, nothing the worker posts runs: the back end must
     // not have the microphone however long the worker has had.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < until && !opening.load()) QThread::msleep(5);
+    ASSERT_TRUE(vyk::testing::eventually([&] { return opening.load(); }));
     QThread::msleep(100);
     EXPECT_EQ(be.microphone, nullptr);
     ASSERT_TRUE(within_time([&] { return screen.state() == ws::finished; }));

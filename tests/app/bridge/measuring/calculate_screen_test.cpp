@@ -15,7 +15,7 @@
 namespace vyk3_qml_cpp {
 namespace {
 
-using testing::within;
+using vyk::testing::within_time;
 using testing::ws;
 
 class calculate_step : public testing::measuring_step {
@@ -52,7 +52,7 @@ protected:
         ASSERT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::CALCULATING);
         ASSERT_EQ(be.current_screen, &screen);
         ASSERT_EQ(screen.state(), ws::running);
-        ASSERT_TRUE(within([this] {
+        ASSERT_TRUE(within_time([this] {
             std::lock_guard lock(mutex);
             return started;
         }));
@@ -71,7 +71,7 @@ TEST_F(calculate_step, a_calculated_project_replaces_the_open_one_and_the_wizard
     EXPECT_TRUE(screen.busy());
     EXPECT_EQ(profile_name(), "Before") << "the calculation works on a copy";
     release();
-    ASSERT_TRUE(within([this] { return be.get_run_vyk_state() != RUN_VYK_STATE::CALCULATING; }));
+    ASSERT_TRUE(within_time([this] { return be.get_run_vyk_state() != RUN_VYK_STATE::CALCULATING; }));
     EXPECT_EQ(profile_name(), "Calculated");
     EXPECT_EQ(screen.state(), ws::finished);
     EXPECT_FALSE(be.prompt->active());
@@ -81,7 +81,7 @@ TEST_F(calculate_step, a_failing_calculation_is_reported_and_left_with_the_proje
     fail = true;
     enter();
     release();
-    ASSERT_TRUE(within([this] { return be.prompt->active(); }));
+    ASSERT_TRUE(within_time([this] { return be.prompt->active(); }));
     EXPECT_FALSE(screen.busy());
     EXPECT_EQ(screen.state(), ws::canceled);
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Calculation Failed"));
@@ -89,7 +89,7 @@ TEST_F(calculate_step, a_failing_calculation_is_reported_and_left_with_the_proje
     EXPECT_EQ(profile_name(), "Before");
 
     be.prompt->primary_button()->invoke_action();  // OK
-    ASSERT_TRUE(within([this] { return be.current_screen != &screen; })) << "left as Cancel leaves";
+    ASSERT_TRUE(within_time([this] { return be.current_screen != &screen; })) << "left as Cancel leaves";
     EXPECT_EQ(profile_name(), "Before");
     EXPECT_EQ(be.open_file->profile_progress.at(profile), vyk::progress_t::calculate);
 }
@@ -100,14 +100,14 @@ TEST_F(calculate_step, takes_without_signal_are_reported_with_the_speaker_to_mea
     });
     be.set_current_run_vyk_state(RUN_VYK_STATE::REVIEW, profile);
     ASSERT_EQ(be.current_screen, &screen);
-    ASSERT_TRUE(within([this] { return be.prompt->active(); }));
+    ASSERT_TRUE(within_time([this] { return be.prompt->active(); }));
     EXPECT_EQ(screen.state(), ws::canceled);
     EXPECT_EQ(be.prompt->title(), QStringLiteral("Calculation Failed"));
     EXPECT_EQ(be.prompt->message(),
               QStringLiteral("The VYK corrections could not be calculated: the measurements of Subwoofer hold no "
                              "signal. Check microphone and speaker connections and measure Subwoofer again."));
     be.prompt->primary_button()->invoke_action();  // OK
-    ASSERT_TRUE(within([this] { return be.current_screen != &screen; }));
+    ASSERT_TRUE(within_time([this] { return be.current_screen != &screen; }));
     EXPECT_EQ(be.open_file->profile_progress.at(profile), vyk::progress_t::calculate) << "nothing to upload";
 }
 
@@ -118,14 +118,14 @@ TEST_F(calculate_step, cancel_during_the_calculation_waits_for_it_and_still_take
     EXPECT_TRUE(screen.busy());
     EXPECT_FALSE(screen.calculation_canceled());
     release();
-    ASSERT_TRUE(within([this] { return screen.state() == ws::canceled; }));
+    ASSERT_TRUE(within_time([this] { return screen.state() == ws::canceled; }));
     EXPECT_TRUE(screen.calculation_canceled()) << "the step says so";
     EXPECT_EQ(profile_name(), "Calculated");
     EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::CALCULATING) << "no countdown: Cancel is pressed again";
 
     // Cancel again: back to the step before, with the project still open.
     screen.cancel_button()->invoke_action();
-    ASSERT_TRUE(within([this] { return be.current_screen != &screen; }));
+    ASSERT_TRUE(within_time([this] { return be.current_screen != &screen; }));
     EXPECT_EQ(be.get_current_state(), APP_STATE::RUN_VYK);
     EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::TARGETS);
     EXPECT_EQ(profile_name(), "Calculated");

@@ -22,7 +22,7 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using testing::settle;
-using testing::within;
+using vyk::testing::within_time;
 using testing::ws;
 using measurement_proc = vyk::full_measurement_proc;
 using measurement_error = measurement_proc::err_t;
@@ -291,12 +291,14 @@ TEST_F(measurement_step, abort_cancels_and_returns_to_launch_after_two_seconds) 
     be.prompt->tertiary_button()->invoke_action();
     EXPECT_EQ(made->cancels, 1);
     EXPECT_EQ(screen.state(), ws::canceling);
+    // Before the end of the cancel is reported: the two seconds count from
+    // then, however long this thread takes to see it.
+    const auto start = std::chrono::steady_clock::now();
     made->cb.canceled();
     settle();
     EXPECT_EQ(screen.state(), ws::canceled);
     EXPECT_EQ(be.get_current_state(), APP_STATE::RUN_VYK);
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(within([&] { return be.get_current_state() == APP_STATE::LAUNCH; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(within_time([&] { return be.get_current_state() == APP_STATE::LAUNCH; }));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
     EXPECT_EQ(stored_curves(), 0u) << "an abort stores nothing";
 }
@@ -362,9 +364,9 @@ TEST_F(measurement_step, back_from_a_canceled_calculation_the_step_waits_for_the
     run.press_continue();      // as the countdown does
     ASSERT_EQ(be.current_screen, &calculation);
     calculation.cancel_button()->invoke_action();
-    ASSERT_TRUE(within([&] { return calculation.calculation_canceled(); }));
+    ASSERT_TRUE(within_time([&] { return calculation.calculation_canceled(); }));
     calculation.cancel_button()->invoke_action();
-    ASSERT_TRUE(within([&] { return be.current_screen == &screen; }));
+    ASSERT_TRUE(within_time([&] { return be.current_screen == &screen; }));
 
     EXPECT_EQ(run.made_count, 1) << "nothing is measured again unasked";
     EXPECT_EQ(screen.state(), ws::finished);
@@ -553,7 +555,7 @@ TEST_F(measurement_step, a_curve_handed_over_when_the_screen_has_canceled_is_not
     }));
     screen.cancel_button()->invoke_action();
     ASSERT_EQ(screen.state(), ws::canceling);
-    ASSERT_TRUE(within([&] { return p->idle(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(within_time([&] { return p->idle(); }));
     settle();
     EXPECT_TRUE(screen.legend()->names().isEmpty());
     EXPECT_EQ(screen.graph()->title(), QString());
@@ -575,8 +577,7 @@ TEST_F(measurement_step, quitting_during_a_blocked_curve_hand_over_returns) {
         });
     }));
     made.reset();  // the screen holds the only reference
-    // A deadlock would never return; the bound is generous for a loaded machine.
-    EXPECT_LT(quit([&] { owned.reset(); }), std::chrono::seconds(10));
+    quit([&] { owned.reset(); });
     EXPECT_FALSE(went_on);
 }
 
@@ -618,7 +619,7 @@ TEST_F(demo_measurement, measures_every_speaker_at_every_position_and_stores_the
     ASSERT_EQ(be.current_screen, &screen);
     int prompts = 0;
     // The user places the microphone when asked and accepts every question.
-    const bool finished = within(
+    const bool finished = within_time(
         [&] {
             if (be.prompt->active()) {
                 qbutton* go_on = be.prompt->secondary_button()->text() == QStringLiteral("Continue")

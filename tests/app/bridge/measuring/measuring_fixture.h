@@ -4,45 +4,33 @@
 #include "measuring_project.h"
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
-namespace vyk3_qml_cpp::testing {
+#include "procedures/bounded_wait.h"
+#include "waiting.h"
 
-inline bool within(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+namespace vyk3_qml_cpp::testing {
 
 /// Runs `start`, which makes a worker hand a result over to the GUI thread
 /// through `gui`'s run_sync, and returns once that hand-over is queued there
 /// and its worker waits for this thread (which has not run its queue); false
-/// when that has not happened within `limit`. However late the worker gets to
-/// the hand-over, the caller then acts while it is blocked in it.
-inline bool blocked_in_run_sync(context& gui, const std::function<void()>& start,
-                                std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+/// when that has not happened within the tests' patience. However late the
+/// worker gets to the hand-over, the caller then acts while it is blocked in it.
+inline bool blocked_in_run_sync(context& gui, const std::function<void()>& start) {
     // Shared: after a time-out the signal may still come while disconnecting.
     auto queued = std::make_shared<std::atomic<bool>>(false);
     const auto connection = QObject::connect(
         &gui, &context::do_on_context, &gui, [queued] { *queued = true; }, Qt::DirectConnection);
     start();
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!*queued && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const bool in_time = vyk::testing::eventually([&] { return queued->load(); });
     QObject::disconnect(connection);
-    return *queued;
+    return in_time;
 }
 
 /// A back end with a project on the demo processor's configuration, every
@@ -78,14 +66,17 @@ protected:
     /// Quits as the program does: the controllers go first with their screens
     /// (`drop_screens`), then the back end, whose machinery shuts the GUI
     /// context down (releasing a run_sync that waits for this thread) before
-    /// it stops the dispatcher and the pool. Returns how long that took;
-    /// `be` is gone afterwards.
-    std::chrono::steady_clock::duration quit(const std::function<void()>& drop_screens) {
-        const auto start = std::chrono::steady_clock::now();
-        be.current_screen = nullptr;
-        drop_screens();
-        owned_back_end.reset();
-        return std::chrono::steady_clock::now() - start;
+    /// it stops the dispatcher and the pool. A quit that has not returned
+    /// within the tests' patience (a deadlock) ends the test program with a
+    /// failure. `be` is gone afterwards.
+    void quit(const std::function<void()>& drop_screens) {
+        vyk::testing::returns_in_time(
+            [&] {
+                be.current_screen = nullptr;
+                drop_screens();
+                owned_back_end.reset();
+            },
+            "the quit");
     }
 
     std::unique_ptr<back_end_base> owned_back_end = std::make_unique<back_end_base>();

@@ -16,7 +16,6 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using testing::settle;
-using testing::within;
 using testing::ws;
 using calibrator_proc = vyk::auto_phase_calibrator_proc;
 using calibration_error = calibrator_proc::err_t;
@@ -160,8 +159,7 @@ TEST_F(phase_step, quitting_during_a_blocked_curve_hand_over_returns) {
         });
     }));
     made.reset();
-    // A deadlock would never return; the bound is generous for a loaded machine.
-    EXPECT_LT(quit([&] { owned.reset(); }), std::chrono::seconds(10));
+    quit([&] { owned.reset(); });
     EXPECT_FALSE(went_on);
 }
 

@@ -19,7 +19,7 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using testing::settle;
-using testing::within;
+using vyk::testing::within_time;
 using testing::ws;
 using upload_error = vyk::upload_proc::err_t;
 
@@ -242,7 +242,7 @@ TEST_F(upload_to_the_demo_processor, a_semicolon_in_the_file_name_never_reaches_
     be.set_current_file_path("/home/me/a;b.vyk3");
     be.set_current_run_vyk_state(RUN_VYK_STATE::UPLOAD, nullptr);
     ASSERT_EQ(be.current_screen, &screen);
-    ASSERT_TRUE(within([this] { return be.prompt->active(); }, std::chrono::seconds(180)));
+    ASSERT_TRUE(within_time([this] { return be.prompt->active(); }, std::chrono::seconds(180)));
     ASSERT_EQ(be.prompt->title(), QStringLiteral("Upload Completed"));
     be.prompt->primary_button()->invoke_action();
     EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::REVIEW);
@@ -269,7 +269,7 @@ TEST_F(upload_to_the_demo_processor, the_percentage_moves_from_the_first_command
     // Each held command waits until it is let through: the next arrival
     // comes only after the open below.
     for (std::size_t seen = 0;; ++seen) {
-        ASSERT_TRUE(within([&] { return link->arrivals() > seen || be.prompt->active(); }, std::chrono::seconds(180)));
+        ASSERT_TRUE(within_time([&] { return link->arrivals() > seen || be.prompt->active(); }));
         if (be.prompt->active()) break;
         settle();
         steps.push_back({screen.preparing(), screen.percent_complete()});

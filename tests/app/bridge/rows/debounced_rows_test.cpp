@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "bridge/rows/binding_storages.h"
@@ -46,14 +45,7 @@ private:
 };
 
 bool wait_until_idle(const vyk::worker_threadpool& pool) {
-    const auto deadline = std::chrono::steady_clock::now() + vyk::testing::patience;
-    while (pool.busy_count() != 0 || pool.queued_count() != 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return vyk::testing::eventually([&] { return pool.busy_count() == 0 && pool.queued_count() == 0; });
 }
 
 // A level slider as a levels step builds it.

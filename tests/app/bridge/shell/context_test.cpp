@@ -18,13 +18,9 @@
 
 using namespace std::chrono_literals;
 using vyk3_qml_cpp::context;
+using vyk::testing::within_time;
 
 namespace {
-
-// Runs the event loop until `pred` holds (bounded).
-bool pump_until(const std::function<bool()>& pred) {
-    return vyk::testing::within_time(pred, vyk::testing::patience);
-}
 
 struct screen {
     std::vector<int> seen;
@@ -43,7 +39,7 @@ TEST(context, run_async_from_a_worker_runs_on_the_gui_thread) {
     std::thread::id ran_on;
     std::thread worker([&] { ctx.run_async([&] { ran_on = std::this_thread::get_id(); }); });
     worker.join();
-    ASSERT_TRUE(pump_until([&] { return ran_on != std::thread::id{}; }));
+    ASSERT_TRUE(within_time([&] { return ran_on != std::thread::id{}; }));
     EXPECT_EQ(ran_on, std::this_thread::get_id());
 }
 
@@ -52,7 +48,7 @@ TEST(context, run_async_on_the_gui_thread_runs_later) {
     bool ran = false;
     ctx.run_async([&] { ran = true; });
     EXPECT_FALSE(ran);
-    ASSERT_TRUE(pump_until([&] { return ran; }));
+    ASSERT_TRUE(within_time([&] { return ran; }));
 }
 
 // A worker that keeps posting (an upload reports each command it sent) must
@@ -66,7 +62,7 @@ TEST(context, a_task_posted_while_the_queue_runs_waits_for_the_events_posted_bef
         QTimer::singleShot(0, [&] { order.push_back("event"); });
         ctx.run_async([&] { order.push_back("second"); });
     });
-    ASSERT_TRUE(pump_until([&] { return order.size() == 3; }));
+    ASSERT_TRUE(within_time([&] { return order.size() == 3; }));
     EXPECT_EQ(order, (std::vector<std::string>{"first", "event", "second"}));
 }
 
@@ -90,7 +86,7 @@ TEST(context, run_sync_from_a_worker_blocks_until_done_and_swallows_exceptions) 
         });
         returned = true;
     });
-    ASSERT_TRUE(pump_until([&] { return returned.load(); }));
+    ASSERT_TRUE(within_time([&] { return returned.load(); }));
     worker.join();
     EXPECT_TRUE(ran);
 }
@@ -100,7 +96,7 @@ TEST(context, run_sync_rt_returns_the_value_and_rethrows) {
     std::future<int> value = std::async(std::launch::async, [&] { return ctx.run_sync_rt<int>([] { return 5; }); });
     std::future<int> thrown =
         std::async(std::launch::async, [&] { return ctx.run_sync_rt<int>([]() -> int { throw std::logic_error("x"); }); });
-    ASSERT_TRUE(pump_until([&] { return value.wait_for(0s) == std::future_status::ready &&
+    ASSERT_TRUE(within_time([&] { return value.wait_for(0s) == std::future_status::ready &&
                                         thrown.wait_for(0s) == std::future_status::ready; }));
     EXPECT_EQ(value.get(), 5);
     EXPECT_THROW(thrown.get(), std::logic_error);
@@ -197,7 +193,7 @@ TEST(context, shims_post_member_calls_to_the_gui_thread) {
         sync_cb(4);  // waits: runs after the three queued before it
         done = true;
     });
-    ASSERT_TRUE(pump_until([&] { return done.load(); }));
+    ASSERT_TRUE(within_time([&] { return done.load(); }));
     worker.join();
     EXPECT_EQ(s.seen, (std::vector<int>{1, 2, 3, 4}));
     for (auto id : s.threads) EXPECT_EQ(id, std::this_thread::get_id());

@@ -36,14 +36,7 @@ namespace {
 
 namespace dac = vyk::mini_pals::discovery_and_connection;
 
-bool within(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using vyk::testing::within_time;
 
 // The terminal's end of a socket pair. Its reads can be held (the terminal
 // then waits inside a read until released) and its next send made to fail.
@@ -130,17 +123,21 @@ protected:
         ::close(device_fd);
     }
 
-    // What reached the device within `limit`.
-    std::string device_received(std::size_t at_least, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (got.size() < at_least && std::chrono::steady_clock::now() < end) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            pollfd p{device_fd, POLLIN, 0};
-            if (::poll(&p, 1, 10) <= 0) continue;
-            char buffer[256];
-            const ssize_t n = ::recv(device_fd, buffer, sizeof buffer, 0);
-            if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
-        }
+    // What reached the device once it has `at_least` bytes, or when `limit`
+    // ran out (a shorter limit: to see that nothing more comes).
+    std::string device_received(std::size_t at_least, std::chrono::milliseconds limit = vyk::testing::patience) {
+        within_time(
+            [&] {
+                pollfd p{device_fd, POLLIN, 0};
+                char buffer[256];
+                while (::poll(&p, 1, 0) > 0) {
+                    const ssize_t n = ::recv(device_fd, buffer, sizeof buffer, 0);
+                    if (n <= 0) break;
+                    got.append(buffer, static_cast<std::size_t>(n));
+                }
+                return got.size() >= at_least;
+            },
+            limit);
         return got;
     }
     void device_sends(const std::string& bytes) {
@@ -163,18 +160,18 @@ TEST_F(data_terminal, the_typed_text_goes_out_byte_for_byte_with_nothing_appende
     type_and_send(QString::fromUtf8("ZVL?; caf\xC3\xA9\t"));
     EXPECT_FALSE(screen.send_command_button()->enabled()) << "until the text is out";
     EXPECT_EQ(device_received(12), "ZVL?; caf\xC3\xA9\t");
-    EXPECT_TRUE(within([&] { return screen.send_command_button()->enabled(); }));
+    EXPECT_TRUE(within_time([&] { return screen.send_command_button()->enabled(); }));
     EXPECT_EQ(screen.command_text(), QString::fromUtf8("ZVL?; caf\xC3\xA9\t")) << "the text stays in the field";
     EXPECT_EQ(device_received(13, std::chrono::milliseconds(300)).size(), 12u) << "nothing follows";
 }
 
 TEST_F(data_terminal, replies_are_shown_as_latin1_and_appended_until_cleared) {
     device_sends("ok\xE9");
-    ASSERT_TRUE(within([&] { return screen.rx_text() == QString::fromUtf8("ok\xC3\xA9"); })) << screen.rx_text().toStdString();
+    ASSERT_TRUE(within_time([&] { return screen.rx_text() == QString::fromUtf8("ok\xC3\xA9"); })) << screen.rx_text().toStdString();
     screen.clear();
     EXPECT_TRUE(screen.rx_text().isEmpty());
     device_sends("\xC3\xA9");
-    EXPECT_TRUE(within([&] { return screen.rx_text() == QString::fromUtf8("\xC3\x83\xC2\xA9"); }))
+    EXPECT_TRUE(within_time([&] { return screen.rx_text() == QString::fromUtf8("\xC3\x83\xC2\xA9"); }))
         << "a UTF-8 character shows as its two bytes";
 }
 
@@ -184,13 +181,13 @@ TEST_F(data_terminal, a_text_not_yet_sent_is_replaced_by_a_newer_one) {
     type_and_send("second");
     connection->release_reads();
     EXPECT_EQ(device_received(6), "second");
-    EXPECT_TRUE(within([&] { return screen.send_command_button()->enabled(); }));
+    EXPECT_TRUE(within_time([&] { return screen.send_command_button()->enabled(); }));
 }
 
 TEST_F(data_terminal, after_send_failed_and_ok_the_next_text_goes_out) {
     connection->fail_next_send = true;
     type_and_send("lost");
-    ASSERT_TRUE(within([&] { return be.prompt->active(); }));
+    ASSERT_TRUE(within_time([&] { return be.prompt->active(); }));
     EXPECT_EQ(be.prompt->title(), "Send Failed");
     EXPECT_EQ(be.prompt->message(), "Failed to send the message");
     EXPECT_EQ(be.prompt->primary_button()->text(), "OK");
@@ -200,14 +197,14 @@ TEST_F(data_terminal, after_send_failed_and_ok_the_next_text_goes_out) {
     type_and_send("again");
     EXPECT_EQ(device_received(5), "again");
     device_sends("pong");
-    EXPECT_TRUE(within([&] { return screen.rx_text().endsWith("> again\npong"); })) << "receiving goes on too";
+    EXPECT_TRUE(within_time([&] { return screen.rx_text().endsWith("> again\npong"); })) << "receiving goes on too";
 }
 
 TEST_F(data_terminal, each_sent_text_shows_on_a_line_of_its_own_with_its_reply_after_it) {
     type_and_send("Z1POW?;");
     ASSERT_EQ(device_received(7), "Z1POW?;");
     device_sends("Z1POW0;");
-    ASSERT_TRUE(within([&] { return screen.rx_text().endsWith("Z1POW0;"); })) << screen.rx_text().toStdString();
+    ASSERT_TRUE(within_time([&] { return screen.rx_text().endsWith("Z1POW0;"); })) << screen.rx_text().toStdString();
     EXPECT_FALSE(screen.awaiting_reply()) << "the reply ends the wait for it";
     type_and_send("IDS?;");
     EXPECT_EQ(screen.rx_text().toStdString(), "> Z1POW?;\nZ1POW0;\n> IDS?;\n");
@@ -223,7 +220,7 @@ TEST_F(data_terminal, a_text_the_device_does_not_answer_is_reported_and_an_unend
         screen.clear();
         screen.set_reply_wait(std::chrono::milliseconds(0));
         type_and_send(c.text);
-        EXPECT_TRUE(within([&] { return screen.rx_text() == c.said; }))
+        EXPECT_TRUE(within_time([&] { return screen.rx_text() == c.said; }))
             << c.text << ": " << screen.rx_text().toStdString();
     }
 }
@@ -239,7 +236,7 @@ TEST_F(data_terminal, back_stops_the_terminal_and_returns_to_discovery) {
     screen.disconnect_button()->invoke_action();
     EXPECT_TRUE(screen.busy());
     EXPECT_FALSE(screen.disconnect_button()->enabled());
-    ASSERT_TRUE(within([&] { return be.get_data_terminal_state() == DATA_TERMINAL_STATE::DISCOVERY; }));
+    ASSERT_TRUE(within_time([&] { return be.get_data_terminal_state() == DATA_TERMINAL_STATE::DISCOVERY; }));
     EXPECT_FALSE(screen.busy());
 }
 
@@ -288,7 +285,7 @@ TEST_F(data_terminal, a_device_that_keeps_talking_shows_only_the_last_part_with_
             be.dispatcher->sync_impl([] {});
             connection->release_reads();
         }
-        const bool ended = within([&] { return screen.rx_text().endsWith(QStringLiteral("END;")); });
+        const bool ended = within_time([&] { return screen.rx_text().endsWith(QStringLiteral("END;")); });
         if (device.joinable()) device.join();
         ASSERT_TRUE(all_read);
         ASSERT_TRUE(ended);

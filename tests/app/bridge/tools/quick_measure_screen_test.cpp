@@ -17,7 +17,7 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using testing::settle;
-using testing::within;
+using vyk::testing::within_time;
 using quick_error = vyk::quick_measurement_proc::err_t;
 
 class scripted_quick final : public testing::scripted_procedure<vyk::quick_measurement_proc> {
@@ -353,7 +353,7 @@ TEST_F(quick_measure_tool, leaving_during_a_blocked_result_hand_over_returns_and
         });
     }));
     be.set_current_state(APP_STATE::LAUNCH, {});
-    ASSERT_TRUE(within([&] { return be.get_current_state() == APP_STATE::LAUNCH; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(within_time([&] { return be.get_current_state() == APP_STATE::LAUNCH; }));
     EXPECT_FALSE(went_on);
     EXPECT_EQ(screen.sensitivity(), 0.0) << "the result given up is not taken";
     EXPECT_FALSE(screen.pin_button()->enabled());

@@ -12,7 +12,7 @@ namespace vyk3_qml_cpp {
 namespace {
 
 using testing::settle;
-using testing::within;
+using vyk::testing::within_time;
 using testing::ws;
 using update_error = vyk::firmware_update_proc::err_t;
 
@@ -43,7 +43,7 @@ protected:
         be.set_current_state(APP_STATE::FIRMWARE_UPDATE, {});
         be.set_current_firmware_update_state(FIRMWARE_UPDATE_STATE::FIRMWARE_UPDATE);
         ASSERT_EQ(be.current_screen, &screen);
-        ASSERT_TRUE(within([this] { return screen.file_dialog_visible(); }, std::chrono::seconds(10)));
+        ASSERT_TRUE(within_time([this] { return screen.file_dialog_visible(); }));
     }
     void choose_file() {
         screen.set_update_file_path(QUrl::fromLocalFile(QStringLiteral("/tmp/new.upd")));

@@ -7,6 +7,8 @@
 #include "device/models/model_codes.h"
 #include "profiles/catalog.h"
 
+#include <chrono>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
@@ -27,6 +29,7 @@
 #include "bridge/back_end/back_end.h"
 #include "bridge/registration/qml_registration.h"
 #include "bridge/translation/translation_controller.h"
+#include "waiting.h"
 
 namespace vyk::testing::quick {
 
@@ -35,7 +38,7 @@ using namespace vyk3_qml_cpp;
 namespace {
 
 // How long a grab waits for the display to expose a window just shown.
-constexpr int window_expose_timeout_ms = 60000;
+constexpr int window_expose_timeout_ms = static_cast<int>(std::chrono::milliseconds(vyk::testing::patience).count());
 
 /// The language the screenshots ask for, as the settings keep it; English
 /// when none is asked for or the code is unknown.
