@@ -21,11 +21,9 @@
 namespace vyk::testing {
 
 /// How long a test waits for another thread before it calls the wait failed.
-/// Only a deadlock should run it out: the procedures' workers run at the
-/// lowest priority, and on a loaded machine each of their wake-ups may take a
-/// few hundred milliseconds (a hundred times what it takes at normal
-/// priority), so work of a few dozen wake-ups or thousands of commands
-/// legitimately takes well over ten seconds there.
+/// Only a deadlock should run it out: on a machine loaded several times over,
+/// work of a few dozen wake-ups or thousands of commands legitimately takes
+/// well over ten seconds.
 inline constexpr std::chrono::seconds patience{60};
 
 /// Polls `ready` until it holds, sleeping a millisecond between polls; false

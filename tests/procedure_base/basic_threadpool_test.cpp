@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -117,4 +120,17 @@ TEST(basic_threadpool, a_worker_stopping_its_own_pool_gets_the_resource_deadlock
     ASSERT_EQ(result.wait_for(vyk::testing::patience), std::future_status::ready);
     EXPECT_EQ(result.get(), std::errc::resource_deadlock_would_occur);
     finishes_in_time([&] { pool.reset(); }, "destroying the pool");
+}
+
+// The test programs keep their workers at the priority of the thread that
+// starts them (tests/workers_at_test_priority.cpp), so that a loaded machine
+// slows a test's workers no more than the test itself. Should that choice stop
+// reaching the link, the workers would take the program's lowest priority
+// again, and every test would wait for the scheduler.
+TEST(basic_threadpool, a_test_programs_workers_run_at_the_priority_of_the_test) {
+    basic_threadpool pool(1);
+    std::atomic<int> worker_nice{-100};
+    pool.push([&] { worker_nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())); });
+    finishes_in_time([&] { pool.wait_idle(); }, "wait_idle");
+    EXPECT_EQ(worker_nice.load(), ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())));
 }

@@ -255,8 +255,9 @@ void qpairing_tool_screen::tone_complete() {
 
 void qpairing_tool_screen::apply_changes() {
     // As play_tone: only a task the procedure took changes the screen. The
-    // worker reads the fields the rows write into at once, but an edit is an
-    // event of this thread: none comes between the start and the lock below.
+    // procedure copies the rows' name and side as it takes the start, and an
+    // edit is an event of this thread: none comes between the start and the
+    // lock below.
     if (!procedure_ || !procedure_->set_name_and_type(queued_groups(&qpairing_tool_screen::changes_complete))) return;
     set_busy(true);
     lock_rows(true);

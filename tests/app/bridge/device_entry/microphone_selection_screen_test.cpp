@@ -243,14 +243,14 @@ TEST_F(microphone_selection, a_pick_while_a_microphone_opens_is_ignored_and_the_
 }
 
 TEST_F(microphone_selection, the_opened_microphone_reaches_the_back_end_only_on_the_gui_thread) {
-    std::atomic<bool> opening{false};
-    enumerator->before_open = [&] { opening = true; };
+    std::atomic<pid_t> worker{0};
+    enumerator->before_open = [&] { worker = ::gettid(); };
     show();
     screen.on_microphone_selected(0);
     // Without the event loop, nothing the worker posts runs: the back end must
-    // not have the microphone however long the worker has had.
-    ASSERT_TRUE(vyk::testing::eventually([&] { return opening.load(); }));
-    QThread::msleep(100);
+    // not have the microphone once the worker has opened it, posted it and
+    // gone to sleep.
+    ASSERT_TRUE(vyk::testing::eventually([&] { return worker.load() != 0 && vyk::testing::sleeps(worker.load()); }));
     EXPECT_EQ(be.microphone, nullptr);
     ASSERT_TRUE(within_time([&] { return screen.state() == ws::finished; }));
     EXPECT_NE(be.microphone, nullptr);

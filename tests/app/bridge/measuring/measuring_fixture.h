@@ -49,8 +49,8 @@ protected:
         ASSERT_GE(speakers.size(), 2u);
         // What an auto-save writes is the measured work's tests' concern. Here
         // each position's would write the whole project so far (some 25 MB by
-        // the last position) on a worker of the lowest priority, and the next
-        // one wait for that: beside other work, most of these tests' time.
+        // the last position) on the worker pool, and the next one wait for
+        // that: beside other work, most of these tests' time.
         be.auto_save_writer = [](const vyk::persisted_file&) {};
     }
 
