@@ -4,8 +4,10 @@
 
 #include "startup/vyk_application.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -22,6 +24,8 @@
 #include "app/bridge/back_end/settings_folder.h"
 #include "app/bridge/back_end/step_edits.h"
 #include "bridge/back_end/back_end.h"
+#include "bridge/controllers/flow_controllers.h"
+#include "bridge/device_entry/qopen_file_screen.h"
 #include "bridge/screens/qlaunch_screen.h"
 
 namespace vyk3_qml_cpp {
@@ -70,6 +74,7 @@ enum class road {
     damaged_from_launch_list,  ///< the same project chosen in the launch screen's list
     missing_on_command_line,   ///< a file named on the command line that is not there
     opened_then_closed,        ///< a sound project named on the command line, then File > Close
+    open_cancelled_in_read,    ///< ... its open cancelled while the file is read
     opened_saves_in_place,     ///< the control: an opened project saves to its own file
 };
 
@@ -132,6 +137,7 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
         {"a damaged project from the launch list", road::damaged_from_launch_list},
         {"a missing file on the command line", road::missing_on_command_line},
         {"a project on the command line, closed", road::opened_then_closed},
+        {"a sound project's open cancelled while it is read", road::open_cancelled_in_read},
         {"an opened project saves in place", road::opened_saves_in_place},
     };
     // Each row in a call of its own: a row that stops early lets the next ones run.
@@ -208,6 +214,33 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
                     prompt.secondary_button()->invoke_action();  // "No"
                 }
                 break;
+            case road::open_cancelled_in_read: {
+                // The real read, held until Cancel has been pressed: the
+                // Cancel lands during the read however late the worker runs.
+                // A row that stops early drops `cancel_pressed`, which lets
+                // the read go on as well.
+                qopen_file_screen& opening = *start.flow.get_open_file_screen();
+                const qopen_file_screen::opener files = qopen_file_screen::project_files(be.worker_pool.get());
+                const auto reading = std::make_shared<std::atomic<bool>>(false);
+                std::promise<void> cancel_pressed;
+                opening.set_opener({[files, reading, pressed = cancel_pressed.get_future().share()](
+                                        const std::string& path) {
+                                        *reading = true;
+                                        pressed.wait();
+                                        return files.read(path);
+                                    },
+                                    files.prepare});
+                app.take_command_line({"vyk3", QString::fromStdString(room)});
+                app.open_pending_file();
+                ASSERT_TRUE(vyk::testing::within_time([&] { return reading->load(); }));
+                ASSERT_TRUE(at(be, APP_STATE::RUN_VYK, RUN_VYK_STATE::OPENING_FILE));
+                EXPECT_EQ(be.formatted_file_path().toStdString(), " (Room.vyk3)") << "named while it opens";
+                opening.cancel_button()->invoke_action();  // "Cancel"
+                const auto after_cancel = opening.state();
+                cancel_pressed.set_value();
+                ASSERT_EQ(after_cancel, qsub_screen::cancel_pending) << "the Cancel was taken during the read";
+                break;
+            }
         }
         drain();
 
