@@ -273,7 +273,7 @@ TestCase {
         compare(prompt.title, "Unable to save")
         prompt.primary_button.invoke_action()
         tryCompare(prompt, "active", false)
-        tryVerify(function() { return window.save_dialog && window.save_dialog.visible }, 5000,
+        tryVerify(function() { return window.save_dialog && window.save_dialog.visible }, patience,
                   "the dialog comes back")
         compare(fixture.shown_file_name(), data.shown)
         fixture.set_project_file("")
