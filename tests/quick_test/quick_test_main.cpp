@@ -4,11 +4,13 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "bridge/resources/resources.h"
 #include "quick_test/quick_fixtures.h"
 #include "quick_test/lsan_qt_gui.h"
+#include "waiting.h"
 
 class quick_test_setup : public QObject {
     Q_OBJECT
@@ -37,9 +39,14 @@ public slots:
     }
 
     // A test that can picture its page writes it to the file this names.
+    // `patience` is the tests' one limit, in milliseconds, of a wait for what
+    // other threads, the image loader, the renderer or a timer bring about.
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->rootContext()->setContextProperty(QStringLiteral("gallery_png"),
                                                   qEnvironmentVariable("VYK_GALLERY_PNG"));
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("patience"),
+            static_cast<int>(std::chrono::milliseconds(vyk::testing::patience).count()));
     }
 };
 

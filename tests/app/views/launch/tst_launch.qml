@@ -140,7 +140,7 @@ Item {
                 return false
             }
             if (data.cut)
-                tryVerify(function() { return shown(top.overlay) }, 5000, "no tool tip with the whole name")
+                tryVerify(function() { return shown(top.overlay) }, patience, "no tool tip with the whole name")
             mouseMove(launch, 900, 700)
         }
         function test_keys_open_and_remove_the_current_row() {

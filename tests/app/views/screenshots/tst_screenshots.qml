@@ -45,7 +45,10 @@ TestCase {
     readonly property var may_shorten: ["recent_file_name", "recent_file_path"]
 
     // A wait for long work (a measurement, a calculation, a project opened),
-    // `ms` in the optimised build: longer in a slower build.
+    // `ms` in the optimised build: longer in a slower build. The demo devices
+    // work in real time, on the worker pool: each wait for them is the tests'
+    // `patience`, the longest steps (a whole position's takes, a calculation,
+    // an upload) twice or three times it.
     function slow(ms) {
         return ms * (fixture.slowdown || 1)
     }
@@ -150,19 +153,19 @@ TestCase {
         // The first position's prompt, then a few curves of it.
         // In the language of the run, as the screen says it.
         tryCompare(measure, "status_message",
-                   qsTranslate("vyk3_qml_cpp::qmeasurement_screen", "Measuring from position %1").arg(1), slow(60000))
+                   qsTranslate("vyk3_qml_cpp::qmeasurement_screen", "Measuring from position %1").arg(1), slow(patience))
         tryCompare(measure.continue_button, "enabled", true)
         // Where to hold and point the microphone, read whole.
         save(window, "07a_measuring_position.png")
         measure.continue_button.invoke_action()
-        tryVerify(function() { return measure.legend.names.length >= 2 }, slow(120000), "two curves of the first position")
+        tryVerify(function() { return measure.legend.names.length >= 2 }, slow(2 * patience), "two curves of the first position")
         save(window, "07_measuring.png")
         // Pause, then leave for the calculation over a synthetic room.
         measure.continue_button.invoke_action()
-        tryVerify(function() { return !measure.busy }, slow(60000), "the measurement paused")
+        tryVerify(function() { return !measure.busy }, slow(patience), "the measurement paused")
         measuring.go(RUN_VYK_STATE.CONFIGURATION)
-        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, slow(60000))
-        tryVerify(function() { return !controller.configuration_screen.busy }, slow(60000), "the configuration step ready")
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, slow(patience))
+        tryVerify(function() { return !controller.configuration_screen.busy }, slow(patience), "the configuration step ready")
         compare(measuring.measure_synthetic_room(), "")
 
         var calculate = controller.calculate_screen
@@ -174,46 +177,46 @@ TestCase {
         // Cancel waits for the calculation, then says it was canceled; a
         // second Cancel goes back to the step it was asked from.
         calculate.cancel_button.invoke_action()
-        tryCompare(calculate, "calculation_canceled", true, slow(120000))
+        tryCompare(calculate, "calculation_canceled", true, slow(2 * patience))
         save(window, "08b_calculation_canceled.png")
         calculate.cancel_button.invoke_action()
-        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, 10000)
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, patience)
         compare(fixture.back_end.current_state, APP_STATE.RUN_VYK)
         // Every position measured: the measuring step waits for the user.
         measuring.go(RUN_VYK_STATE.MEASUREMENT)
-        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.MEASUREMENT, 10000)
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.MEASUREMENT, patience)
         compare(measure.status_message, qsTranslate("vyk3_qml_cpp::qmeasurement_screen", "Measurements Complete"))
         verify(!measure.busy)
         save(window, "07b_measurements_complete.png")
         measuring.go(RUN_VYK_STATE.REVIEW)
-        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(120000))
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(2 * patience))
 
         // The review asks whether to upload now: "Upload Now" goes on to the
         // upload, as a user would, and takes the prompt away.
         var upload = controller.upload_screen
         var prompt = fixture.back_end.prompt
-        tryCompare(prompt, "active", true, 10000)
+        tryCompare(prompt, "active", true, patience)
         // The offer in the wizard mode: "Upload Now" and "Review".
         compare(prompt.title, qsTranslate("vyk3_qml_cpp::qreview_screen", "Upload Available"))
         save(window, "09a_upload_offer.png")
         prompt.primary_button.invoke_action()
-        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.UPLOAD, 10000)
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.UPLOAD, patience)
         tryCompare(prompt, "active", false)
-        tryVerify(function() { return upload.percent_complete > 20 }, slow(120000), "the upload past 20 %")
+        tryVerify(function() { return upload.percent_complete > 20 }, slow(2 * patience), "the upload past 20 %")
         save(window, "09_uploading.png")
-        tryVerify(function() { return !upload.busy }, slow(180000), "the upload's end")
+        tryVerify(function() { return !upload.busy }, slow(3 * patience), "the upload's end")
         save(window, "10_upload_completed.png")
         fixture.back_end.prompt.primary_button.invoke_action()
-        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 10000)
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, patience)
 
         // A project the device's family refuses: the reason in a prompt.
         measuring.hide_configuration(true)
         measuring.go(RUN_VYK_STATE.UPLOAD)
-        tryCompare(fixture.back_end.prompt, "title", qsTranslate("vyk3_qml_cpp::qupload_screen", "Upload Refused"), 10000)
+        tryCompare(fixture.back_end.prompt, "title", qsTranslate("vyk3_qml_cpp::qupload_screen", "Upload Refused"), patience)
         save(window, "10b_upload_refused.png")
         measuring.hide_configuration(false)
         fixture.back_end.prompt.primary_button.invoke_action()
-        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, 10000)
+        tryCompare(fixture.back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, patience)
     }
 
     // The device entry steps on the demo devices: Start, the device list, the
@@ -226,7 +229,7 @@ TestCase {
         tryCompare(window, "visible", true)
         back_end.new_file_clicked()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.DISCOVERY)
-        tryVerify(function() { return findChild(window.contentItem, "device_2") !== null }, slow(60000), "three devices listed")
+        tryVerify(function() { return findChild(window.contentItem, "device_2") !== null }, slow(patience), "three devices listed")
         // The demo receiver: its configuration is what the wizard goes on with.
         // Its row is looked up again each time: a device found later may
         // move it down the list or make it anew.
@@ -259,7 +262,7 @@ TestCase {
             }
             return named_by_model
         }
-        for (var waited = 0; !read_rows() && waited < slow(60000); waited += 100)
+        for (var waited = 0; !read_rows() && waited < slow(patience); waited += 100)
             wait(100)
         var named_twice = []
         for (var m = 0; m < makers.length; ++m)
@@ -271,7 +274,7 @@ TestCase {
             mouseMove(window.contentItem, 0, 0)
             mouseMove(row, 100, 30)
             return row.containsMouse
-        }, slow(60000), "the pointer over the receiver's row")
+        }, slow(patience), "the pointer over the receiver's row")
         wait(2500)
         save(window, "11b_discovery_tool_tip.png")
         mouseMove(window.contentItem, 0, 0)
@@ -279,16 +282,16 @@ TestCase {
         receiver_row().choose()
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONNECTING)
         save(window, "12_connecting.png")
-        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, slow(30000))
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION, slow(patience))
         var configuration = back_end.run_vyk_controller.configuration_screen
-        tryVerify(function() { return !configuration.busy }, slow(60000), "the configuration step ready")
+        tryVerify(function() { return !configuration.busy }, slow(patience), "the configuration step ready")
         // The cards draw their rooms once they exist.
         wait(1500)
         save(window, "12b_configuration.png")
 
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.RECONNECTING_TO)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.RECONNECTING_TO)
-        tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, slow(60000), "a device listed")
+        tryVerify(function() { return findChild(window.contentItem, "device_0") !== null }, slow(patience), "a device listed")
         save(window, "13_reconnecting_to.png")
         // The project's device, whose model begins with its maker: the
         // title and the message name the maker once, and the model whole.
@@ -301,7 +304,7 @@ TestCase {
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
         var microphone = back_end.run_vyk_controller.microphone_selection_screen
-        tryVerify(function() { return !microphone.busy }, slow(60000), "the microphone step ready")
+        tryVerify(function() { return !microphone.busy }, slow(patience), "the microphone step ready")
         save(window, "14_microphone_selection.png")
 
         // In the professional mode the header shows the four steps, the
@@ -309,13 +312,13 @@ TestCase {
         fixture.set_professional_mode(true)
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.CONFIGURATION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.CONFIGURATION)
-        tryVerify(function() { return !configuration.busy }, slow(60000), "the configuration step ready")
+        tryVerify(function() { return !configuration.busy }, slow(patience), "the configuration step ready")
         wait(1500)
         save(window, "12c_configuration_professional.png")
         fixture.set_professional_mode(false)
         fixture.go_to_run_vyk_state(RUN_VYK_STATE.MICROPHONE_SELECTION)
         tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.MICROPHONE_SELECTION)
-        tryVerify(function() { return !microphone.busy }, slow(60000), "the microphone step ready")
+        tryVerify(function() { return !microphone.busy }, slow(patience), "the microphone step ready")
 
         verify(named_by_model, "no listed device whose model begins with its maker among " + makers)
         verify(wanted_by_model, "the project's device: " + wanted.brand_name + " " + wanted.model_name)
@@ -386,7 +389,7 @@ TestCase {
         var cards = findChild(window.contentItem, "run_vyk_loader").item.grid.grid
         var crossover = qsTranslate("AdjustTargetsTr", "Subwoofer Crossover Frequency\n(or Low-Frequency Extension)")
         var label = null
-        tryVerify(function() { label = text_under(cards, crossover); return label !== null }, 10000,
+        tryVerify(function() { label = text_under(cards, crossover); return label !== null }, patience,
                   "no crossover row on the targets step")
         // The card's rows in view, the crossover row among them.
         var rows = label
@@ -414,36 +417,36 @@ TestCase {
 
         tools.enter(back_end, APP_STATE.QUICK_MEASURE, QUICK_MEASURE_STATE.QUICK_MEASURE)
         var quick = back_end.run_quick_measure_controller.quick_measure_screen
-        tryVerify(function() { return !quick.busy }, slow(60000), "the quick measure ready to start")
+        tryVerify(function() { return !quick.busy }, slow(patience), "the quick measure ready to start")
         verify(quick.start_button.enabled)
         quick.start_button.invoke_action()
-        tryVerify(function() { return quick.sensitivity > 0 }, slow(180000), "the quick measure's first reading")
+        tryVerify(function() { return quick.sensitivity > 0 }, slow(3 * patience), "the quick measure's first reading")
         quick.pin_button.invoke_action()
         wait(3000)
         save(window, "40_quick_measure.png")
         quick.stop_button.invoke_action()
         tools.enter(back_end, APP_STATE.LAUNCH, 0)
-        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, slow(30000))
+        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, slow(patience))
 
         // The launch screen forgets the device: connect again, as the flow does.
         compare(measuring.connect_demo_processor(back_end), "")
         tools.enter(back_end, APP_STATE.RESET_EQUALIZATION, RESET_EQUALIZATION_STATE.RESET_EQUALIZATION)
-        tryCompare(back_end.prompt, "active", true, 10000)
+        tryCompare(back_end.prompt, "active", true, patience)
         save(window, "41_reset_equalization.png")
         back_end.prompt.secondary_button.invoke_action()
-        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 10000)
+        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, patience)
 
         compare(measuring.connect_demo_processor(back_end), "")
         tools.script_firmware_update(back_end)
         tools.enter(back_end, APP_STATE.FIRMWARE_UPDATE, FIRMWARE_UPDATE_STATE.FIRMWARE_UPDATE)
         var firmware = back_end.firmware_update_controller.update_firmware_screen
-        tryCompare(firmware, "file_dialog_visible", true, 10000)
+        tryCompare(firmware, "file_dialog_visible", true, patience)
         firmware.set_update_file_path("file:///home/me/Downloads/tvp-e7-2.10.3.upd")
         tools.firmware_progress(42.5)
         wait(500)
         save(window, "42_firmware_update.png")
         firmware.cancel_button.invoke_action()
-        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, 10000)
+        tryCompare(back_end, "current_state", APP_STATE.LAUNCH, patience)
     }
 
     function test_5c_levels() {
@@ -463,14 +466,14 @@ TestCase {
         // In the professional mode the header shows every step of the wizard.
         fixture.set_professional_mode(true)
         demo.show_step(fixture.back_end, RUN_VYK_STATE.TARGETS)
-        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.TARGETS }, slow(60000), "the targets step")
+        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.TARGETS }, slow(patience), "the targets step")
         verify(demo.show_step(fixture.back_end, RUN_VYK_STATE.LEVELS))
         wait(3000)
         save(window, "22b_levels_professional.png")
         fixture.set_professional_mode(false)
         // Leaving stores the edited levels first.
         demo.show_step(fixture.back_end, RUN_VYK_STATE.DISCOVERY)
-        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.DISCOVERY }, slow(60000), "the discovery step")
+        tryVerify(function() { return fixture.back_end.run_vyk_state === RUN_VYK_STATE.DISCOVERY }, slow(patience), "the discovery step")
         demo.leave(fixture.back_end)
     }
 
@@ -494,7 +497,7 @@ TestCase {
         // The offer in the professional mode, with its three buttons.
         fixture.set_professional_mode(true)
         verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
-        tryCompare(back_end.prompt, "active", true, 10000)
+        tryCompare(back_end.prompt, "active", true, patience)
         var prompt = back_end.prompt
         compare(prompt.title, qsTranslate("vyk3_qml_cpp::qreview_screen", "Upload Available"))
         verify(prompt.tertiary_button.visible, "the offer shows two buttons in the professional mode")
@@ -541,7 +544,7 @@ TestCase {
         compare(measuring.connect_demo_amplifier(back_end), "")
         compare(measuring.measure_synthetic_room(), "")
         measuring.go(RUN_VYK_STATE.REVIEW)
-        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(120000))
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(2 * patience))
         if (back_end.prompt.active) {
             var prompt = back_end.prompt
             var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
@@ -554,16 +557,16 @@ TestCase {
         var phase = back_end.run_vyk_controller.phase_adjust_screen
         // The step starts working at once (Continue pauses it); the position
         // prompt pauses it until Resume, then the takes come in.
-        tryCompare(phase.continue_button, "text", qsTranslate("qsub_screen", "Resume"), slow(60000))
+        tryCompare(phase.continue_button, "text", qsTranslate("qsub_screen", "Resume"), slow(patience))
         tryCompare(phase.continue_button, "enabled", true)
         save(window, "28_phase_adjust_position.png")
         phase.continue_button.invoke_action()
-        tryVerify(function() { return phase.legend.names.length >= 3 }, slow(120000), "three curves of the phase adjustment")
+        tryVerify(function() { return phase.legend.names.length >= 3 }, slow(2 * patience), "three curves of the phase adjustment")
         save(window, "28b_phase_adjust.png")
         // The adjustment ends on the amplifier; its prompt leads back.
-        tryCompare(back_end.prompt, "active", true, slow(120000))
+        tryCompare(back_end.prompt, "active", true, slow(2 * patience))
         back_end.prompt.primary_button.invoke_action()
-        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(60000))
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(patience))
         demo.leave(back_end)
     }
 
@@ -598,14 +601,14 @@ TestCase {
         var path = demo.save_metric_project(back_end, dir)
         verify(path !== "")
         back_end.go_to_open_file(path)
-        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(120000))
-        tryCompare(back_end.prompt, "active", true, 10000)
+        tryCompare(back_end, "run_vyk_state", RUN_VYK_STATE.REVIEW, slow(2 * patience))
+        tryCompare(back_end.prompt, "active", true, patience)
         var prompt = back_end.prompt
         var review = prompt.tertiary_button.text !== "" ? prompt.tertiary_button : prompt.secondary_button
         review.invoke_action()
         verify(demo.show_step(back_end, RUN_VYK_STATE.LEVELS))
         // The levels draw on the worker pool once the charts exist.
-        tryVerify(function() { return demo.levels_drawn(back_end) }, slow(60000), "the levels drawn")
+        tryVerify(function() { return demo.levels_drawn(back_end) }, slow(patience), "the levels drawn")
         save(window, "22c_levels_reopened.png")
         if (dir !== "") {
             verify(demo.show_step(back_end, RUN_VYK_STATE.REVIEW))
@@ -617,17 +620,17 @@ TestCase {
             back_end.run_vyk_controller.review_screen.export_to_pdf_button.invoke_action()
             tryCompare(export_window, "shown", true)
             export_window.export_to_pdf("file://" + dir + "/30_report_reopened.pdf")
-            tryCompare(export_window, "shown", false, slow(60000))
+            tryCompare(export_window, "shown", false, slow(patience))
             // Saved under its name without the extension: the file with it
             // exists, which the dialog did not ask about.
             back_end.go_to_save_as("file://" + dir + "/Wohnzimmer metrisch")
-            tryCompare(back_end.prompt, "active", true, 10000)
+            tryCompare(back_end.prompt, "active", true, patience)
             save(window, "31_replace_file.png")
             back_end.prompt.primary_button.invoke_action()
-            tryCompare(back_end.prompt, "active", false, 10000)
+            tryCompare(back_end.prompt, "active", false, patience)
             // A folder that does not exist: the message says so.
             back_end.go_to_save_as("file:///nonexistent/Wohnzimmer.vyk3")
-            tryCompare(back_end.prompt, "active", true, 10000)
+            tryCompare(back_end.prompt, "active", true, patience)
             save(window, "32_save_failed.png")
             back_end.prompt.primary_button.invoke_action()
         }
@@ -680,8 +683,8 @@ TestCase {
         tryCompare(window, "visible", true)
         verify(pairing_terminal.show_pairing_tool(fixture.back_end))
         var pairing = fixture.back_end.pairing_tool_controller.pairing_tool_screen
-        tryVerify(function() { return !pairing.busy && pairing.settings !== null }, slow(60000), "the pairing tool's settings")
-        tryVerify(function() { return findChild(window.contentItem, "play_tone") !== null }, slow(60000), "the pairing tool's tone button")
+        tryVerify(function() { return !pairing.busy && pairing.settings !== null }, slow(patience), "the pairing tool's settings")
+        tryVerify(function() { return findChild(window.contentItem, "play_tone") !== null }, slow(patience), "the pairing tool's tone button")
         save(window, "43_pairing_tool.png")
         // The card's rows, scrolled to.
         var rows = findChild(findChild(window.contentItem, "pairing_tool_page"), "grid").grid.flickable
@@ -689,16 +692,16 @@ TestCase {
         save(window, "43b_pairing_tool_rows.png")
         // Its help, from the header's button.
         pairing.show_help()
-        tryCompare(fixture.back_end.prompt, "active", true, 10000)
+        tryCompare(fixture.back_end.prompt, "active", true, patience)
         save(window, "43c_pairing_tool_help.png")
         fixture.back_end.prompt.primary_button.invoke_action()
-        tryCompare(fixture.back_end.prompt, "active", false, 10000)
+        tryCompare(fixture.back_end.prompt, "active", false, patience)
         pairing_terminal.leave(fixture.back_end)
 
         verify(pairing_terminal.show_data_terminal(fixture.back_end))
         var terminal = fixture.back_end.data_terminal_controller.data_terminal_screen
-        tryVerify(function() { return terminal.rx_text.length > 0 }, slow(60000), "the data terminal's first reply")
-        tryVerify(function() { return findChild(window.contentItem, "received") !== null }, slow(60000), "the data terminal's received text")
+        tryVerify(function() { return terminal.rx_text.length > 0 }, slow(patience), "the data terminal's first reply")
+        tryVerify(function() { return findChild(window.contentItem, "received") !== null }, slow(patience), "the data terminal's received text")
         save(window, "44_data_terminal.png")
         pairing_terminal.leave(fixture.back_end)
         tryCompare(fixture.back_end, "current_state", APP_STATE.LAUNCH)
@@ -706,7 +709,7 @@ TestCase {
         // The launch screen with the project saved earlier in its recent
         // files, the pointer on it: its remove control shows.
         var recent = null
-        tryVerify(function() { recent = findChild(window.contentItem, "recent_0"); return recent !== null }, slow(60000), "a recent file listed")
+        tryVerify(function() { recent = findChild(window.contentItem, "recent_0"); return recent !== null }, slow(patience), "a recent file listed")
         // Below the tools in a low window: scrolled to.
         for (var column = recent.parent; column; column = column.parent) {
             if (column.reveal !== undefined) {

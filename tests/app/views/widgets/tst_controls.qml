@@ -82,9 +82,10 @@ Item {
 
         function test_svg_image_renders_at_the_item_size() {
             // The picture is 200 x 120: the width limits, the height is rounded down.
-            tryCompare(wide_picture, "status", Image.Ready)
+            // Each loads on the image loader's thread, then again at its size.
+            tryCompare(wide_picture, "status", Image.Ready, patience)
             tryCompare(wide_picture, "sourceSize", Qt.size(100, 60))
-            tryCompare(stretched_picture, "sourceSize", Qt.size(100, 100))
+            tryCompare(stretched_picture, "sourceSize", Qt.size(100, 100), patience)
             wide_picture.height = 30
             compare(wide_picture.sourceSize, Qt.size(50, 30))
             wide_picture.height = 100

@@ -133,7 +133,7 @@ Rectangle {
                 done = true
             })
             verify(grabbed)
-            tryVerify(function() { return done })
+            tryVerify(function() { return done }, patience)
         }
     }
 }

@@ -169,21 +169,24 @@ TestCase {
 
     // A file a dialog chose that the back end wrote or reads: the dialogs
     // start in its folder next time. One of the program's own files,
-    // refused, or a save that failed: they stay where they were, not in the
-    // hidden settings folder nor in one that is not there.
+    // refused, a save that failed or a file to open that is not there: they
+    // stay where they were, not in the hidden settings folder, in one that is
+    // not there nor in one where nothing was read.
     function test_the_dialogs_start_where_a_file_was_taken_not_where_one_was_refused_data() {
         var P = Platform.StandardPaths
         var projects = String(fixture.projects_folder())
         var settings = String(P.writableLocation(P.AppConfigLocation))
         return [
-            { tag: "save, a project", dialog: "save", folder: projects, file: "room.vyk3", refusal: "" },
+            { tag: "save, a project", dialog: "save", folder: projects, file: "room.vyk3", refusal: "", taken: true },
             { tag: "save, the auto-save", dialog: "save", folder: settings, file: "auto_save.vyk3",
-              refusal: "Unable to save" },
+              refusal: "Unable to save", taken: false },
             { tag: "save, a folder that is not there", dialog: "save", folder: projects + "/not there",
-              file: "room.vyk3", refusal: "Unable to save" },
-            { tag: "open, a project", dialog: "open", folder: projects, file: "room.vyk3", refusal: "" },
+              file: "room.vyk3", refusal: "Unable to save", taken: false },
+            { tag: "open, a project", dialog: "open", folder: projects, file: "room.vyk3", refusal: "", taken: true },
             { tag: "open, the lock file", dialog: "open", folder: settings, file: "auto_save.lock",
-              refusal: "Unable to open" }
+              refusal: "Unable to open", taken: false },
+            { tag: "open, a file that is not there", dialog: "open", folder: projects, file: "gone.vyk3",
+              refusal: "", taken: false }
         ]
     }
 
@@ -201,7 +204,7 @@ TestCase {
         fixture.set_state(APP_STATE.RUN_VYK)
         fixture.set_run_vyk_state(RUN_VYK_STATE.CONFIGURATION)
         fixture.make_project_writable()
-        if (data.dialog === "open" && data.refusal === "")
+        if (data.dialog === "open" && data.taken)
             verify(fixture.touch_file(data.folder + "/" + data.file))
         var dialog = data.dialog === "save" ? window.save_dialog : window.open_dialog
         // Where the user went and what they chose there, whatever the
@@ -216,7 +219,7 @@ TestCase {
         if (prompt.active)
             (prompt.tertiary_button.visible ? prompt.tertiary_button : prompt.primary_button).invoke_action()
         tryCompare(prompt, "active", false)
-        var expected = data.refusal === "" ? data.folder : before
+        var expected = data.taken ? data.folder : before
         compare(String(fixture.back_end.last_used_file_path), expected)
         // The save dialog comes back by itself after a refusal, made anew.
         if (data.dialog === "save") {
@@ -273,7 +276,7 @@ TestCase {
         compare(prompt.title, "Unable to save")
         prompt.primary_button.invoke_action()
         tryCompare(prompt, "active", false)
-        tryVerify(function() { return window.save_dialog && window.save_dialog.visible }, 5000,
+        tryVerify(function() { return window.save_dialog && window.save_dialog.visible }, patience,
                   "the dialog comes back")
         compare(fixture.shown_file_name(), data.shown)
         fixture.set_project_file("")

@@ -65,7 +65,7 @@ Rectangle {
                     verify(result.saveToFile(gallery_png))
                 done = true
             })
-            tryVerify(function() { return done })
+            tryVerify(function() { return done }, patience)
         }
     }
 }

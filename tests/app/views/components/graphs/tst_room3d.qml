@@ -129,7 +129,7 @@ Item {
             for (var item of [room, whole]) {
                 verify(item.grabToImage(function(result) { grabs.push(result.image) }))
             }
-            tryVerify(function() { return grabs.length === 2 })
+            tryVerify(function() { return grabs.length === 2 }, patience)
             // Scaled pictures are filtered from other pixel phases: a level or
             // two of rounding, where a pixel's shift shows as hundreds.
             var largest = fixture.largest_difference(grabs[0], grabs[1])

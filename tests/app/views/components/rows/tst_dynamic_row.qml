@@ -206,14 +206,14 @@ Item {
             mouseMove(data.row, 5, 5)
             tryCompare(label, "highlighted", true)
             if (data.shortened)
-                tryVerify(function() { return tool_tips_shown(Overlay.overlay).indexOf(label.text) >= 0 }, 5000,
+                tryVerify(function() { return tool_tips_shown(Overlay.overlay).indexOf(label.text) >= 0 }, patience,
                           "no tool tip with the whole label")
             else
                 wait(1500)
             compare(tool_tips_shown(Overlay.overlay).length, data.shortened ? 1 : 0, tool_tips_shown(Overlay.overlay))
             mouseMove(list, 5, 5)
             tryCompare(label, "highlighted", false)
-            tryVerify(function() { return tool_tips_shown(Overlay.overlay).length === 0 }, 5000,
+            tryVerify(function() { return tool_tips_shown(Overlay.overlay).length === 0 }, patience,
                       "the tool tip stays after the row")
         }
 

@@ -24,7 +24,7 @@ Item {
 
         function test_a_shows_the_cards_and_waits_for_their_rooms_before_continue() {
             fixture.enter()
-            tryCompare(fixture.screen, "busy", false)
+            tryCompare(fixture.screen, "busy", false, patience)
             var shown = cards()
             compare(shown.length, fixture.screen.settings.count)
             compare(findChild(shown[0], "title").text, "Profile Wide Settings")
@@ -38,14 +38,15 @@ Item {
             verify(!findChild(shown[1], "caret").visible, "no menu, no caret")
             if (gallery_png !== "") {
                 wait(300)
-                page.grabToImage(function(result) { result.saveToFile(gallery_png) })
-                wait(300)
+                var done = false
+                page.grabToImage(function(result) { result.saveToFile(gallery_png); done = true })
+                tryVerify(function() { return done }, patience)
             }
         }
 
         function test_b_continue_applies_the_configuration() {
             mouseClick(view.continueButton)
-            tryVerify(function() { return fixture.project_applied() })
+            tryVerify(function() { return fixture.project_applied() }, patience)
         }
     }
 }

@@ -21,7 +21,7 @@ Item {
 
         function initTestCase() {
             fixture.enter()
-            tryCompare(fixture.screen, "busy", false)
+            tryCompare(fixture.screen, "busy", false, patience)
         }
 
         // The drop-down of the first row labelled `label`, in any card.
