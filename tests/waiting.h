@@ -23,7 +23,10 @@ namespace vyk::testing {
 /// How long a test waits for another thread before it calls the wait failed.
 /// Only a deadlock should run it out: on a machine loaded several times over,
 /// work of a few dozen wake-ups or thousands of commands legitimately takes
-/// well over ten seconds.
+/// well over ten seconds. A wait passes a limit of its own in two cases only:
+/// a multiple of patience for work known to take minutes (a whole demo run,
+/// measurement, upload or phase adjustment), and a short limit to see that
+/// something does not happen.
 inline constexpr std::chrono::seconds patience{60};
 
 /// Polls `ready` until it holds, sleeping a millisecond between polls; false
@@ -61,7 +64,8 @@ inline bool sleeps(pid_t tid) {
 /// As eventually, for a condition that the calling thread's own events make
 /// true: between polls it handles them for up to 10 ms. The tests' one wait
 /// that runs the event loop: a test passes a shorter `limit` only to see that
-/// something does not happen.
+/// something does not happen, and a multiple of patience only for work known
+/// to take minutes.
 inline bool within_time(const std::function<bool()>& done, std::chrono::milliseconds limit = patience) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "pals/com_thread.h"
 #include "procedure_base/basic_threadpool.h"
 #include "procedures/bounded_wait.h"
 
@@ -126,8 +127,12 @@ TEST(basic_threadpool, a_worker_stopping_its_own_pool_gets_the_resource_deadlock
 // starts them (tests/workers_at_test_priority.cpp), so that a loaded machine
 // slows a test's workers no more than the test itself. Should that choice stop
 // reaching the link, the workers would take the program's lowest priority
-// again, and every test would wait for the scheduler.
+// again, and every test would wait for the scheduler. The answer linked is
+// asked as well: a suite started at the lowest priority would see the workers
+// at the test's priority with either.
 TEST(basic_threadpool, a_test_programs_workers_run_at_the_priority_of_the_test) {
+    EXPECT_FALSE(vyk::mini_pals::workers_take_the_lowest_priority())
+        << "this program's workers take the lowest priority";
     basic_threadpool pool(1);
     std::atomic<int> worker_nice{-100};
     pool.push([&] { worker_nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())); });

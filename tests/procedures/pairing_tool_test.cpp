@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -529,46 +530,58 @@ TEST_F(pairing_tool, a_tone_canceled_as_it_starts_still_runs_the_stop_commands) 
     EXPECT_NE(std::find(taken.begin(), taken.end(), "STOP?"), taken.end()) << "wherever the cancel landed";
 }
 
-TEST_F(pairing_tool, a_tone_pressed_from_inside_each_completion_is_taken_and_the_stop_commands_ran_before_it) {
-    struct operation {
-        const char* name;
-        bool read_first;
-        std::function<bool(pairing_tool&, std::function<void()> press)> start;
-    };
-    const operation operations[] = {
-        {"read", false,
-         [](pairing_tool& t, std::function<void()> press) {
-             return t.proc->customize([press](std::vector<te_speaker_room>&&) { press(); });
-         }},
-        {"tone", true, [](pairing_tool& t, std::function<void()> press) { return t.proc->play_id_tone(press); }},
-        {"write", true,
-         [](pairing_tool& t, std::function<void()> press) {
-             return t.proc->set_name_and_type([press](std::vector<te_speaker_room>&&) { press(); });
-         }},
-    };
-    for (const auto& o : operations) {
-        SCOPED_TRACE(o.name);
-        use(pair_profile);
-        if (o.read_first) {
-            read();
-            arm_stop_commands();
-        }
-        // The report reaches the screen while the worker that posted it
-        // waits, and the user presses the tone at once, as a quick user on a
-        // busy machine can.
-        dispatcher.deliver_before_returning = true;
-        std::atomic<bool> stopped_first{false};
-        std::atomic<bool> taken{false};
-        ASSERT_TRUE(o.start(*this, [this, &stopped_first, &taken] {
-            stopped_first = speaker->commands().back() == "STOP?";
-            taken = proc->play_id_tone(record("pressed tone played"));
-            events->add("reported");
-        }));
-        wait_for("reported");
-        dispatcher.deliver_before_returning = false;
-        EXPECT_TRUE(stopped_first) << "the task's end ran the stop commands before it reported";
-        ASSERT_TRUE(taken) << "the tone was refused: the task that reported still existed";
-        wait_for("pressed tone played");
-        EXPECT_EQ(events->list(), (strings{"reported", "pressed tone played"}));
+// An operation whose completion the user answers with a tone at once: each
+// in a fixture of its own, so that one stopped early leaves the others to run
+// and none starts from another's state.
+struct completing_operation {
+    const char* name;
+    bool read_first;
+    std::function<bool(pairing_tool&, std::function<void()> press)> start;
+};
+
+void PrintTo(const completing_operation& o, std::ostream* os) { *os << o.name; }
+
+class a_tone_pressed_from_inside_the_completion : public pairing_tool,
+                                                  public ::testing::WithParamInterface<completing_operation> {};
+
+TEST_P(a_tone_pressed_from_inside_the_completion, is_taken_and_the_stop_commands_ran_before_it) {
+    if (GetParam().read_first) {
+        read();
+        arm_stop_commands();
     }
+    // The report reaches the screen while the worker that posted it waits,
+    // and the user presses the tone at once, as a quick user on a busy
+    // machine can.
+    dispatcher.deliver_before_returning = true;
+    std::atomic<bool> stopped_first{false};
+    std::atomic<bool> taken{false};
+    ASSERT_TRUE(GetParam().start(*this, [this, &stopped_first, &taken] {
+        stopped_first = speaker->commands().back() == "STOP?";
+        taken = proc->play_id_tone(record("pressed tone played"));
+        events->add("reported");
+    }));
+    wait_for("reported");
+    dispatcher.deliver_before_returning = false;
+    EXPECT_TRUE(stopped_first) << "the task's end ran the stop commands before it reported";
+    ASSERT_TRUE(taken) << "the tone was refused: the task that reported still existed";
+    wait_for("pressed tone played");
+    EXPECT_EQ(events->list(), (strings{"reported", "pressed tone played"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    pairing_tool, a_tone_pressed_from_inside_the_completion,
+    ::testing::Values(completing_operation{"read", false,
+                                           [](pairing_tool& t, std::function<void()> press) {
+                                               return t.proc->customize(
+                                                   [press](std::vector<te_speaker_room>&&) { press(); });
+                                           }},
+                      completing_operation{"tone", true,
+                                           [](pairing_tool& t, std::function<void()> press) {
+                                               return t.proc->play_id_tone(press);
+                                           }},
+                      completing_operation{"write", true,
+                                           [](pairing_tool& t, std::function<void()> press) {
+                                               return t.proc->set_name_and_type(
+                                                   [press](std::vector<te_speaker_room>&&) { press(); });
+                                           }}),
+    [](const ::testing::TestParamInfo<completing_operation>& info) { return std::string(info.param.name); });

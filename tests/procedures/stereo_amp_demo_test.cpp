@@ -113,7 +113,7 @@ struct stereo_amp_demo : vyk::testing::measuring_suite {
                 results.push_back(std::move(r));
                 ended = true;
             });
-        if (!vyk::testing::eventually([&] { return ended || canceled; }, std::chrono::seconds(180))) {
+        if (!vyk::testing::eventually([&] { return ended || canceled; }, 3 * vyk::testing::patience)) {
             vyk::testing::give_up("the end of the phase adjustment");
         }
         vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");
@@ -132,7 +132,7 @@ struct stereo_amp_demo : vyk::testing::measuring_suite {
             },
             [&canceled] { ++canceled; }, [&completed] { ++completed; }, nullptr);
         proc->start();
-        if (!vyk::testing::eventually([&] { return completed + canceled > 0; }, std::chrono::seconds(120))) {
+        if (!vyk::testing::eventually([&] { return completed + canceled > 0; }, 2 * vyk::testing::patience)) {
             vyk::testing::give_up("the end of the upload");
         }
         vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");

@@ -135,7 +135,7 @@ struct upload_fixture : ::testing::Test {
             return completed + canceled > 0 ||
                    std::find(errors.begin(), errors.end(), upload_err::refused) != errors.end();
         };
-        if (!vyk::testing::eventually(ended, std::chrono::seconds(180))) {
+        if (!vyk::testing::eventually(ended, 3 * vyk::testing::patience)) {
             vyk::testing::give_up("the end of the task");
         }
         vyk::testing::finishes_in_time([&] { proc.reset(); }, "the procedure's destruction");

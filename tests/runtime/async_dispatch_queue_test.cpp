@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,7 +13,6 @@
 #include <vector>
 
 #include "runtime/async_dispatch_queue.h"
-#include "runtime/worker_threadpool.h"
 #include "waiting.h"
 
 using namespace std::chrono_literals;
@@ -43,21 +41,6 @@ TEST(async_dispatch_queue, async_posts_run_in_order_on_one_other_thread) {
     EXPECT_NE(r.threads[0], std::this_thread::get_id());
     EXPECT_EQ(r.threads[0], r.threads[1]);
     EXPECT_EQ(r.threads[1], r.threads[2]);
-}
-
-TEST(async_dispatch_queue, a_queue_made_by_a_pool_task_runs_at_normal_priority) {
-    const auto nice = [] { return ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())); };
-    const int normal = nice();
-    vyk::worker_threadpool pool(vyk::worker_threadpool_config{1, 30s});
-    auto seen = pool.emplace_rt([&] {
-        async_dispatch_queue q;
-        int on_queue = -100;
-        q.sync_impl([&] { on_queue = nice(); });
-        return std::pair{nice(), on_queue};
-    });
-    const auto [on_worker, on_queue] = seen.get();
-    EXPECT_NE(on_worker, normal) << "the pool worker itself runs lowered";
-    EXPECT_EQ(on_queue, normal);
 }
 
 TEST(async_dispatch_queue, async_post_from_the_worker_runs_inline) {

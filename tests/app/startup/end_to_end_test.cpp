@@ -14,6 +14,7 @@
 #include "startup/startup.h"
 #include "startup/vyk_application.h"
 #include "program_test_main.h"
+#include "waiting.h"
 
 // The whole program, windows and all, run on the demo processor and the demo
 // recorder the way a user goes through the wizard: buttons pressed through
@@ -41,7 +42,7 @@ TEST(end_to_end, a_demo_run_from_start_to_upload_leaves_the_correction_and_a_pro
     run_record record;
     std::unique_ptr<wizard_user> user;
     QTimer ticks;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+    const auto limit = std::chrono::steady_clock::now() + 8 * vyk::testing::patience;
 
     startup_hooks hooks;
     hooks.back_end_made = [&](back_end& be) {

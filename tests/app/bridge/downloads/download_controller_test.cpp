@@ -27,8 +27,6 @@ namespace {
 using vyk3_qml_cpp::download_controller;
 using vyk3_qml_cpp::file_controller;
 
-constexpr int wait_ms = static_cast<int>(std::chrono::milliseconds(vyk::testing::patience).count());
-
 QByteArray read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -66,7 +64,7 @@ protected:
     void download(const QString& serial, outcome& o) {
         controller->download_calibration_file(serial, o.on_finished(), o.on_progress(), o.on_error());
     }
-    static bool wait_for(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, wait_ms); }
+    static bool wait_for(const std::function<bool()>& condition) { return vyk::testing::within_time(condition); }
     // Limits a test reaches quickly: 16 KiB, and a pause of 400 ms or 1.5 s
     // in all.
     static vyk3_qml_cpp::download_limits small_limits() {

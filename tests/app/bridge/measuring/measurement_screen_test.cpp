@@ -632,7 +632,7 @@ TEST_F(demo_measurement, measures_every_speaker_at_every_position_and_stores_the
             }
             return screen.state() == ws::finished;
         },
-        std::chrono::seconds(300));
+        5 * vyk::testing::patience);
     ASSERT_TRUE(finished) << screen.status_message().toStdString() << " / " << screen.current_message().toStdString();
     const vyk::file& project = *be.open_file;
     EXPECT_EQ(project.profile_progress.at(profile), vyk::progress_t::customizing_mappings);

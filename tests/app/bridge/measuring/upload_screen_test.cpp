@@ -242,7 +242,7 @@ TEST_F(upload_to_the_demo_processor, a_semicolon_in_the_file_name_never_reaches_
     be.set_current_file_path("/home/me/a;b.vyk3");
     be.set_current_run_vyk_state(RUN_VYK_STATE::UPLOAD, nullptr);
     ASSERT_EQ(be.current_screen, &screen);
-    ASSERT_TRUE(within_time([this] { return be.prompt->active(); }, std::chrono::seconds(180)));
+    ASSERT_TRUE(within_time([this] { return be.prompt->active(); }, 3 * vyk::testing::patience));
     ASSERT_EQ(be.prompt->title(), QStringLiteral("Upload Completed"));
     be.prompt->primary_button()->invoke_action();
     EXPECT_EQ(be.get_run_vyk_state(), RUN_VYK_STATE::REVIEW);
