@@ -11,7 +11,7 @@
 #include "discovery/discovery_and_query_proc_impl.h"
 #include "discovery/fake_devices.h"
 #include "log_capture.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/test_support.h"
 
 namespace vyk::testing {

@@ -14,7 +14,7 @@
 #include "facade/vyk_lib.h"
 #include "log_capture.h"
 #include "pals/log_helper.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/test_support.h"
 #include "transport/netns.h"
 

@@ -16,7 +16,7 @@
 #include "procedure_base/async_proc.h"
 #include "procedure_base/handover.h"
 #include "procedure_base/wait_for_user.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/test_support.h"
 
 using vyk::progress_token;

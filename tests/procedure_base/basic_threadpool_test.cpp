@@ -13,7 +13,7 @@
 
 #include "pals/com_thread.h"
 #include "procedure_base/basic_threadpool.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 
 using vyk::basic_threadpool;
 using vyk::testing::eventually;

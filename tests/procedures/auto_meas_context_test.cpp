@@ -16,7 +16,7 @@
 #include "log_capture.h"
 #include "model/speaker_profile.h"
 #include "procedures/auto_meas_context_proc_impl.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/demo_link.h"
 #include "procedures/test_support.h"
 #include "profiles/catalog.h"

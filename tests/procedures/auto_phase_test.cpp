@@ -25,7 +25,7 @@
 #include "model/speaker_profile.h"
 #include "pals/log_helper.h"
 #include "procedures/auto_phase_calibrator.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/demo_link.h"
 #include "procedures/measuring_suite.h"
 #include "procedures/moment_table.h"

@@ -19,7 +19,7 @@
 #include "log_capture.h"
 #include "pals/common/logger.h"
 #include "procedure_base/async_proc.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/connected_async_base.h"
 #include "procedures/interruption_hook.h"
 #include "procedures/stop_commands.h"

@@ -17,7 +17,7 @@
 
 #include "discovery/connection_holder.h"
 #include "log_capture.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/data_terminal_proc_impl.h"
 #include "procedures/test_support.h"
 #include "transport/dc_exception.h"

@@ -22,7 +22,7 @@
 #include "device/property_builders.h"
 #include "discovery/connection_holder.h"
 #include "log_capture.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/firmware_update_proc_impl.h"
 #include "procedures/test_support.h"
 #include "profiles/q4/q4.h"

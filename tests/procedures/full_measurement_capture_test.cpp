@@ -36,7 +36,7 @@
 #include "pals/audio/audio_rec.h"
 #include "pals/audio/fake_capture_endpoint.h"
 #include "procedure_base/wait_for_user.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/demo_link.h"
 #include "procedures/demo_sweep.h"
 #include "procedures/full_measurement_support.h"

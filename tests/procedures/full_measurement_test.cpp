@@ -24,7 +24,7 @@
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
 #include "pals/log_helper.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/demo_link.h"
 #include "procedures/full_measurement_support.h"
 #include "procedures/measuring_suite.h"

@@ -16,7 +16,7 @@
 #include "device/profile_fixture.h"
 #include "discovery/connection_holder.h"
 #include "log_capture.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/interruption_hook.h"
 #include "procedures/pairing_tool_proc_impl.h"
 #include "procedures/test_support.h"

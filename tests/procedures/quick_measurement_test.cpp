@@ -18,7 +18,7 @@
 #include "discovery/connection_holder.h"
 #include "model/speaker.h"
 #include "model/speaker_profile.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/quick_measurement_proc_impl.h"
 #include "procedures/test_support.h"
 #include "profiles/catalog.h"

@@ -21,7 +21,7 @@
 #include "model/speaker_combination.h"
 #include "model/speaker_profile.h"
 #include "procedures/auto_phase_calibrator.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/demo_link.h"
 #include "procedures/measuring_suite.h"
 #include "procedures/synthetic_project.h"

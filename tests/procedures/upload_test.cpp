@@ -22,7 +22,7 @@
 #include "discovery/connection_holder.h"
 #include "file_management/project_record.h"
 #include "log_capture.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "procedures/demo_link.h"
 #include "procedures/synthetic_project.h"
 #include "procedures/test_support.h"

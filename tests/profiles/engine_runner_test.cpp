@@ -10,7 +10,7 @@
 #include "profiles/harness/engine_runner.h"
 #include "profiles/harness/golden_list.h"
 #include "profiles/harness/short_names.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 
 namespace {
 

@@ -10,11 +10,15 @@
 #include <string>
 #include <thread>
 
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "transport/device_connection_interruption_hook.h"
 #include "waiting.h"
 
 namespace vyk::testing {
+
+/// The time limit of the waits the interruption tests end through the hook:
+/// far beyond the tests' patience, so that only the hook can end them in time.
+inline constexpr int an_hour_ms = 60 * 60 * 1000;
 
 /// What leaves a wait the hook ended, as a canceled task's token raises.
 struct stopped {};

@@ -26,15 +26,12 @@ using namespace vyk::mini_pals::discovery_and_connection;
 using vyk::test::fake_device;
 using vyk::test::loopback;
 using vyk::test::full_listener;
+using vyk::testing::an_hour_ms;
 using vyk::testing::end_of_interrupted_wait;
 using vyk::testing::interrupter;
 using vyk::testing::stopped;
 
 namespace {
-
-// Each wait here is given an hour, far beyond the tests' patience: only the
-// interrupt can end it in a test's time.
-constexpr int an_hour_ms = 60 * 60 * 1000;
 
 fake_device::handler silent() {
     return [](const std::string&) { return fake_device::reply{}; };

@@ -345,9 +345,8 @@ TEST_F(usb_fixture, AReadFromADeviceThatNeverAnswersEndsWhenTheHookAsks) {
     d->waits = true;
     vyk::testing::interrupter cancel;
     char buf[512];
-    constexpr std::uint64_t an_hour_ms = 60 * 60 * 1000;
     EXPECT_EQ(vyk::testing::end_of_interrupted_wait(
-                  cancel, [&] { c->read_interruptibly(buf, sizeof buf, an_hour_ms, cancel.hook()); }),
+                  cancel, [&] { c->read_interruptibly(buf, sizeof buf, vyk::testing::an_hour_ms, cancel.hook()); }),
               "stopped");
     EXPECT_TRUE(c->is_open());
 }

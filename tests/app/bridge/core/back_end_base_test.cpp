@@ -13,7 +13,7 @@
 #include "bridge/shell/context.h"
 #include "bridge/models/qt_fallback_lists.h"
 #include "runtime/async_dispatch_queue.h"
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 
 namespace vyk3_qml_cpp {
 namespace {

@@ -12,7 +12,7 @@
 
 #include <QCoreApplication>
 
-#include "procedures/bounded_wait.h"
+#include "bounded_wait.h"
 #include "waiting.h"
 
 namespace vyk3_qml_cpp::testing {
