@@ -786,7 +786,9 @@ TEST_F(file_manager_test, a_copy_whose_lock_file_was_deleted_never_shares_its_sl
             if (contents(kept) == text_of(project("Ended"))) ended.push_back(kept);
         }
         ASSERT_EQ(ended.size(), r.ended_copy_left_work ? 1u : 0u) << "an ended copy's work is set aside, not written over";
-        if (!ended.empty()) EXPECT_EQ(next->recovered_work_of(ended[0]).project_path, "/p/Ended.vyk3");
+        if (!ended.empty()) {
+            EXPECT_EQ(next->recovered_work_of(ended[0]).project_path, "/p/Ended.vyk3");
+        }
         next.reset();
         first.remove_auto_save();
         EXPECT_FALSE(fs::exists(first.auto_save_path()));

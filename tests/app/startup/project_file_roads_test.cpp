@@ -99,16 +99,6 @@ protected:
 
     std::string in_dir(const char* name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
 
-    // An earlier run's work, left as its auto-save.
-    static void leave_earlier_work() {
-        processor_project::projects earlier;
-        vyk::file work = earlier.saved_project(vyk::progress_t::customizing_targets);
-        work.info.friendly_name = "Earlier work";
-        vyk::file_manager crashed(testing::settings_folder(), &earlier.pool);
-        crashed.update_auto_save(work);
-        ASSERT_TRUE(crashed.finish_auto_save());
-    }
-
     vyk_application& app;
     QTemporaryDir dir;
 };
@@ -153,7 +143,9 @@ TEST_F(project_file_roads, a_save_writes_only_the_open_projects_own_file_or_asks
         }
         const bool offered = c.taken == road::offer_saved || c.taken == road::offer_save_cancelled ||
                              c.taken == road::offer_save_failed || c.taken == road::offer_discarded;
-        if (offered) leave_earlier_work();
+        if (offered) {
+            ASSERT_TRUE(testing::leave_earlier_work(testing::settings_folder()));
+        }
 
         testing::opened_project start;
         back_end& be = start.be;

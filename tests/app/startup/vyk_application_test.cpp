@@ -256,16 +256,7 @@ TEST_F(vyk_application_test, AProjectOnTheCommandLineOpensOnceTheOfferOfEarlierW
         } else if (r.what == unremovable) {
             fs::create_directories(testing::settings_folder() + "/auto_save_recovered_1.vyk3/inside");
         } else {
-            processor_project::projects earlier;
-            vyk::file work = earlier.saved_project(vyk::progress_t::customizing_targets);
-            work.info.friendly_name = "Earlier work";
-            // Alive together, each copy writes an auto-save of its own.
-            std::vector<std::unique_ptr<vyk::file_manager>> crashed;
-            for (int run = 0; run < r.earlier_runs; ++run) {
-                crashed.push_back(std::make_unique<vyk::file_manager>(testing::settings_folder(), &earlier.pool));
-                crashed.back()->update_auto_save(work);
-                ASSERT_TRUE(crashed.back()->finish_auto_save());
-            }
+            ASSERT_TRUE(testing::leave_earlier_work(testing::settings_folder(), r.earlier_runs));
         }
         testing::opened_project start;
         back_end& be = start.be;

@@ -347,7 +347,9 @@ TEST(back_roads, lead_back_inside_the_project_or_ask_before_leaving_it) {
         be.auto_save_writer = [](const vyk::persisted_file&) {};
         c.to(be);
         drain();
-        if (be.current_state == A::RUN_VYK) ASSERT_EQ(be.run_vyk_state, c.shown);
+        if (be.current_state == A::RUN_VYK) {
+            ASSERT_EQ(be.run_vyk_state, c.shown);
+        }
         std::vector<std::string> asked;
         QObject::connect(be.prompt.get(), &qprompt::content_changed, [&]() { asked.push_back(be.prompt->title().toStdString()); });
 

@@ -13,9 +13,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -78,6 +80,23 @@ inline bool write_saved_project(const std::string& path, bool two_profiles = fal
     const vyk::file project = projects.saved_project(vyk::progress_t::customizing_targets, two_profiles);
     vyk::file_manager files(std::filesystem::path(path).parent_path().string(), &projects.pool);
     return static_cast<bool>(files.save_file(path, project));
+}
+
+/// Leaves in `folder` (the settings folder) the work of `runs` earlier runs
+/// that ended without closing: each copy's auto-save of a project at its
+/// targets named "Earlier work"; true once every one is written.
+inline bool leave_earlier_work(const std::string& folder, int runs = 1) {
+    processor_project::projects earlier;
+    vyk::file work = earlier.saved_project(vyk::progress_t::customizing_targets);
+    work.info.friendly_name = "Earlier work";
+    // Alive together, each copy writes an auto-save of its own.
+    std::vector<std::unique_ptr<vyk::file_manager>> copies;
+    for (int run = 0; run < runs; ++run) {
+        copies.push_back(std::make_unique<vyk::file_manager>(folder, &earlier.pool));
+        copies.back()->update_auto_save(work);
+        if (!copies.back()->finish_auto_save()) return false;
+    }
+    return true;
 }
 
 /// The step an edit is made in, and the edit.

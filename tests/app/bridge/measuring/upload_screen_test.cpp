@@ -287,7 +287,9 @@ TEST_F(upload_to_the_demo_processor, the_percentage_moves_from_the_first_command
             EXPECT_GT(steps[i].percent, 0.0f) << "every command after the first moves the percentage";
             const bool same_phase = steps[i].preparing == steps[i - 1].preparing;
             EXPECT_TRUE(steps[i - 1].preparing || !steps[i].preparing) << "the entry comes before the upload";
-            if (same_phase) EXPECT_GE(steps[i].percent, steps[i - 1].percent);
+            if (same_phase) {
+                EXPECT_GE(steps[i].percent, steps[i - 1].percent);
+            }
         }
     }
     EXPECT_GE(entry_steps, 3u) << "the power check, the settling wait and the entry command";
