@@ -166,7 +166,9 @@ function(vyk_add_gtest target)
   endif()
   set_target_properties(${target} PROPERTIES VYK_FOLDER "${CMAKE_CURRENT_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY VYK_TEST_PROGRAMS ${target})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+  # The test list is read from the program as the tests start: beside busy
+  # programs that may take many times the second it takes alone.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 

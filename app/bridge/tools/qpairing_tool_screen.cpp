@@ -193,6 +193,14 @@ void qpairing_tool_screen::to_idle() {
     apply_changes_button_.set_enabled(true);
 }
 
+void qpairing_tool_screen::to_busy(qbutton& running, qbutton& other, const QString& status) {
+    set_busy(true);
+    lock_rows(true);
+    running.set_loading(true);
+    other.set_enabled(false);
+    set_status(status);
+}
+
 void qpairing_tool_screen::customized(std::vector<vyk::te_speaker_room>&& groups) {
     set_status(qpairing_tool_screen::tr("Select the personality"));
     set_busy(false);
@@ -241,11 +249,7 @@ void qpairing_tool_screen::play_tone() {
     // never busy with nothing running. Its report is queued to this thread,
     // so it comes after the changes below.
     if (!procedure_ || !procedure_->play_id_tone(queued(&qpairing_tool_screen::tone_complete))) return;
-    set_busy(true);
-    lock_rows(true);
-    play_tone_button_.set_loading(true);
-    apply_changes_button_.set_enabled(false);
-    set_status(qpairing_tool_screen::tr("Playing ID Tone"));
+    to_busy(play_tone_button_, apply_changes_button_, qpairing_tool_screen::tr("Playing ID Tone"));
 }
 
 void qpairing_tool_screen::tone_complete() {
@@ -259,11 +263,7 @@ void qpairing_tool_screen::apply_changes() {
     // edit is an event of this thread: none comes between the start and the
     // lock below.
     if (!procedure_ || !procedure_->set_name_and_type(queued_groups(&qpairing_tool_screen::changes_complete))) return;
-    set_busy(true);
-    lock_rows(true);
-    apply_changes_button_.set_loading(true);
-    play_tone_button_.set_enabled(false);
-    set_status(qpairing_tool_screen::tr("Configuring personality"));
+    to_busy(apply_changes_button_, play_tone_button_, qpairing_tool_screen::tr("Configuring personality"));
 }
 
 QStringList qpairing_tool_screen::summary_lines(std::vector<vyk::te_speaker_room>& groups) {

@@ -87,6 +87,9 @@ private:
     void bind(std::vector<vyk::te_speaker_room>&& groups);
     void room_valid_reported();
     void to_idle();
+    /// Busy with a task the procedure has taken: rows locked, `running`
+    /// loading, `other` disabled, `status` shown.
+    void to_busy(qbutton& running, qbutton& other, const QString& status);
     /// Disables every enabled row of the cards, or enables again the rows it
     /// disabled. While the procedure works its worker writes the fields the
     /// rows write into.

@@ -86,8 +86,7 @@ ApplicationWindow {
         save_dialog_loader.active = false
         save_dialog_loader.active = true
         var dialog = save_dialog_loader.item
-        dialog.folder = back_end.last_used_file_path
-        dialog.open()
+        open_in_last_used_folder(dialog)
         // Only an open dialog takes a file to show.
         var proposed = back_end.proposed_save_file()
         if (String(proposed) !== "")

@@ -84,7 +84,7 @@ Item {
             // The picture is 200 x 120: the width limits, the height is rounded down.
             // Each loads on the image loader's thread, then again at its size.
             tryCompare(wide_picture, "status", Image.Ready, patience)
-            tryCompare(wide_picture, "sourceSize", Qt.size(100, 60))
+            tryCompare(wide_picture, "sourceSize", Qt.size(100, 60), patience)
             tryCompare(stretched_picture, "sourceSize", Qt.size(100, 100), patience)
             wide_picture.height = 30
             compare(wide_picture.sourceSize, Qt.size(50, 30))
