@@ -284,8 +284,18 @@ struct pairing_tool : ::testing::Test {
 }  // namespace
 
 TEST_F(pairing_tool, reading_shows_name_side_and_pairing_flag_as_one_untranslated_group) {
-    read();
-    EXPECT_EQ(speaker->commands(), (strings{"BTPAIR?", "CHAN?", "IDF?", "STOP?"}))
+    // The group reaches the test while the worker that posted it waits: what
+    // the speaker has taken by then is what the task did before it reported.
+    dispatcher.deliver_before_returning = true;
+    strings taken_at_report;
+    proc->customize([this, &taken_at_report, keep = keep_rooms("read")](std::vector<te_speaker_room>&& delivered) {
+        taken_at_report = speaker->commands();
+        keep(std::move(delivered));
+    });
+    wait_for("read");
+    dispatcher.deliver_before_returning = false;
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(taken_at_report, (strings{"BTPAIR?", "CHAN?", "IDF?", "STOP?"}))
         << "the task's end ran before it reported";
     auto& room = rooms.at(0);
     ASSERT_EQ(room.settings.size(), 3u);

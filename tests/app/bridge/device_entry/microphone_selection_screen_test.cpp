@@ -20,6 +20,7 @@
 #include "bridge/core/back_end_base.h"
 #include "bridge/device_entry/qmicrophone_selection_screen.h"
 #include "bridge/downloads/file_controller.h"
+#include "bridge/shell/context.h"
 #include "app/bridge/downloads/hand_timers.h"
 #include "app/bridge/downloads/http_script_server.h"
 #include "audio/calibration_file_writer.h"
@@ -243,15 +244,26 @@ TEST_F(microphone_selection, a_pick_while_a_microphone_opens_is_ignored_and_the_
 }
 
 TEST_F(microphone_selection, the_opened_microphone_reaches_the_back_end_only_on_the_gui_thread) {
-    std::atomic<pid_t> worker{0};
-    enumerator->before_open = [&] { worker = ::gettid(); };
+    // Shared: a post may still be signalled while the connection goes.
+    auto worker = std::make_shared<std::atomic<pid_t>>(0);
+    auto posted = std::make_shared<std::atomic<bool>>(false);
+    enumerator->before_open = [worker] { *worker = ::gettid(); };
+    // The opening worker's first post after it opened the microphone, seen as
+    // it is queued on the GUI thread's context.
+    context& gui = *be.gui_context();
+    const auto connection = QObject::connect(
+        &gui, &context::do_on_context_queued, &gui,
+        [worker, posted] {
+            if (::gettid() == worker->load()) *posted = true;
+        },
+        Qt::DirectConnection);
     show();
     screen.on_microphone_selected(0);
-    // Without the event loop, nothing the worker posts runs: the back end must
-    // not have the microphone once the worker has opened it, posted it and
-    // gone to sleep.
-    ASSERT_TRUE(vyk::testing::eventually([&] { return worker.load() != 0 && vyk::testing::sleeps(worker.load()); }));
-    EXPECT_EQ(be.microphone, nullptr);
+    const bool handed_over = vyk::testing::eventually([&] { return posted->load(); });
+    QObject::disconnect(connection);
+    ASSERT_TRUE(handed_over) << "the worker handed the microphone to the GUI thread";
+    // No event loop has run since: the hand-over is still queued.
+    EXPECT_EQ(be.microphone, nullptr) << "the worker set the back end's microphone itself";
     ASSERT_TRUE(within_time([&] { return screen.state() == ws::finished; }));
     EXPECT_NE(be.microphone, nullptr);
 }

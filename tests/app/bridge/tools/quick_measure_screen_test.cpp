@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -24,10 +25,17 @@ class scripted_quick final : public testing::scripted_procedure<vyk::quick_measu
 public:
     using scripted_procedure::scripted_procedure;
     void prepare(std::function<void()> done) override { prepared = std::move(done); }
+    // Once the test runs tasks through the procedure base, the clean-up is a
+    // task too, as the device's: refused while a task still exists, and
+    // `done` posted once it has ended.
     void cleanup(std::function<void()> done) override {
+        if (working && !this->start_async_task([this, done] { this->finish_and_post(done); })) {
+            ++refused_cleanups;
+            return;
+        }
         ++cleanups;
         if (on_cleanup) on_cleanup();
-        done();
+        if (!working) done();
     }
     std::vector<const vyk::speaker_profile*> speaker_profiles() const override { return profiles; }
     std::vector<const vyk::speaker*> speakers(const vyk::speaker_profile* p) const override {
@@ -42,6 +50,9 @@ public:
         active = true;
         started_with = {with_correction, p, s};
     }
+    /// A check point for a task of `work`: raises the cancel as the device's
+    /// measuring task does.
+    void check() const { this->token_.check(); }
 
     std::function<void()> prepared;
     std::vector<const vyk::speaker_profile*> profiles;
@@ -49,6 +60,7 @@ public:
     std::vector<const vyk::speaker_profile*> with_level_offset;
     int starts = 0;
     int cleanups = 0;
+    int refused_cleanups = 0;
     std::function<void()> on_cleanup;  // set by the fixture: outlives the procedure
     std::tuple<bool, const vyk::speaker_profile*, const vyk::speaker*> started_with{};
 };
@@ -247,6 +259,34 @@ TEST_F(quick_measure_tool, leaving_runs_the_cleanup_commands_before_switching) {
     EXPECT_EQ(state_at_cleanup, APP_STATE::QUICK_MEASURE) << "cleaned up before the switch";
     EXPECT_TRUE(screen.legend()->names().isEmpty());
     EXPECT_TRUE(series().isEmpty());
+}
+
+TEST_F(quick_measure_tool, back_right_after_stop_leaves_once_the_measuring_task_has_ended) {
+    enter();
+    screen.start_button()->invoke_action();
+    // The measuring task, held before its check point until released.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    scripted_quick* p = made;
+    p->work([p, released] {
+        released.wait();
+        p->check();
+    });
+    screen.stop_button()->invoke_action();
+    // Back while the task unwinds from the Stop: there is nothing left to
+    // cancel, and the clean-up is refused while the task exists.
+    be.set_current_state(APP_STATE::LAUNCH, {});
+    const int refused = p->refused_cleanups;
+    const bool busy_meanwhile = screen.busy();
+    release.set_value();
+
+    EXPECT_EQ(refused, 1) << "Back came while the measuring task existed";
+    EXPECT_TRUE(busy_meanwhile);
+    ASSERT_TRUE(within_time([&] { return be.get_current_state() == APP_STATE::LAUNCH; }))
+        << "the leave completes once the task has ended";
+    EXPECT_FALSE(screen.busy());
+    EXPECT_EQ(cleanups, 1);
+    EXPECT_EQ(state_at_cleanup, APP_STATE::QUICK_MEASURE) << "cleaned up before the switch";
 }
 
 TEST_F(quick_measure_tool, leaving_while_idle_cleans_up_before_switching) {
